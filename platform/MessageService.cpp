@@ -1,0 +1,43 @@
+// The process-wide message service and its silent default.
+#include "platform/MessageService.h"
+
+namespace {
+
+class SilentMessageService : public IMessageService {
+public:
+    MessageAnswer Show(const Message& message) override
+    {
+        switch (message.buttons) {
+        case MessageButtons::Ok: return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel: return MessageAnswer::No;
+        default: return MessageAnswer::Cancel;
+        }
+    }
+};
+
+SilentMessageService g_silent;
+IMessageService* g_service = &g_silent;
+
+} // namespace
+
+IMessageService& Messages()
+{
+    return *g_service;
+}
+
+IMessageService* SetMessageService(IMessageService* service)
+{
+    IMessageService* previous = g_service;
+    g_service = service ? service : &g_silent;
+    return previous == &g_silent ? nullptr : previous;
+}
+
+MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
+{
+    Message m;
+    m.text = text;
+    m.icon = icon;
+    m.buttons = buttons;
+    return Messages().Show(m);
+}

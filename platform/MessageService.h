@@ -1,0 +1,33 @@
+// Every message box and question raised by logic goes through this service.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+    std::string text;
+    std::string caption;                 // empty: the application's title
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+    unsigned helpId = 0;                 // non-zero: the box carries a Help button
+    std::function<void()> helpAction;    // run by the Help button without closing the box
+};
+
+class IMessageService {
+public:
+    virtual ~IMessageService() = default;
+    virtual MessageAnswer Show(const Message& message) = 0;
+};
+
+// The service in use; SetMessageService returns the previous one (null restores the default,
+// which answers Ok / Cancel / No without showing anything).
+IMessageService& Messages();
+IMessageService* SetMessageService(IMessageService* service);
+
+// Shorthands.
+MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::Information,
+                          MessageButtons buttons = MessageButtons::Ok);

@@ -1,0 +1,34 @@
+// Test message service: answers scripted messages in order and fails the test on any other.
+//
+//   ScriptedMessageService messages;              // installs itself, restores on destruction
+//   messages.Expect("NULL Arch Object!", MessageAnswer::Ok);
+//   ... code under test ...
+//   messages.Expect(...) entries not shown by the end fail the test too.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/MessageService.h"
+
+class ScriptedMessageService : public IMessageService {
+public:
+    ScriptedMessageService();
+    ~ScriptedMessageService() override;
+
+    // The next message must contain `textPart`; it is answered with `answer`.
+    void Expect(const std::string& textPart, MessageAnswer answer = MessageAnswer::Ok);
+    MessageAnswer Show(const Message& message) override;
+
+    const std::vector<Message>& Shown() const { return m_shown; }
+
+private:
+    struct Expected {
+        std::string textPart;
+        MessageAnswer answer;
+    };
+    std::deque<Expected> m_expected;
+    std::vector<Message> m_shown;
+    IMessageService* m_previous;
+};
