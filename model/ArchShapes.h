@@ -1,0 +1,37 @@
+// Generators of the arch ring by shape: intrados and extrados points of joints 0..N-1,
+// from the left springing to the right springing.
+#pragma once
+
+#include <vector>
+
+#include "model/DoublePoint.h"
+#include "model/ModelTypes.h"
+
+// Each generator resizes intrados and extrados to N points (N = n + 1, n even) and fills them.
+// It returns false, leaving both arrays empty, when no arch can be built from the values
+// (a zero rise, a quarter rise outside the shape's range, a joint normal that misses the
+// extrados, or any point that is not finite).
+bool MakeCircularArch(const CDoublePoint& L, double S, double H, double tS, double tC,
+                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
+                      Polyline& extrados);
+bool MakeEllipticArch(const CDoublePoint& L, double S, double H, double tS, double tC,
+                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
+                      Polyline& extrados);
+bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS,
+                          double tC, SkewMode skewMode, int skewAngle, int N,
+                          Polyline& intrados, Polyline& extrados);
+bool MakePointedArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
+                     SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
+                     Polyline& extrados);
+bool MakeFlatArch(const CDoublePoint& L, double S, double t, int N, Polyline& intrados,
+                  Polyline& extrados);
+
+// Stretch of the span by the skew: 1/cos for CentresOnSquare, cos for CentresOnSkew.
+double SkewFactor(SkewMode skewMode, int skewAngle);
+
+// Quarter ellipse from (0, 0) to the crown (a, b), centre (a, -c); m points equally spaced
+// in the parameter; d receives the outward unit normal at the springing.
+Polyline MakeQuarterEllipse(double a, double b, int m, double c, CDoublePoint& d);
+CDoublePoint EllipsePoint(double A, double B, double theta, double k);
+// Two-circle half arch of m points from (0, 0) to the crown (S/2, H).
+Polyline MakeThreeCentredHalfArch(double S, double H, double Q, int m);
