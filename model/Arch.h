@@ -1,0 +1,277 @@
+// One arch span of the bridge: the engineer's values, the ring geometry generated from them,
+// the join with its neighbours and the result fields that the assessment fills.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Backing.h"
+#include "model/DoublePoint.h"
+#include "model/Envelope.h"
+#include "model/Hinge.h"
+#include "model/ModelTypes.h"
+#include "model/ThrustLine.h"
+#include "model/TrueShapeData.h"
+#include "platform/Archive.h"
+#include "platform/Rect.h"
+
+// The user's adjustment of the final thrust (factors of the crown thrust, position 0..1).
+struct ThrustAdjustment {
+    int32_t active = 0;
+    double hFactor = 0.0;
+    double vFactor = 0.0;
+    double position = 1.0;
+    friend bool operator==(const ThrustAdjustment&, const ThrustAdjustment&) = default;
+};
+
+// Load arrays of the assessment (kN, kN·m per metre width). The per-joint and per-segment
+// arrays hold n + 1 values; a per-segment array holds segment j at index j + 1. Ring weight
+// and force vector ends hold n values, segment j at index j.
+struct ArchLoads {
+    std::vector<double> verticalPressure;
+    std::vector<double> fillH, fillV, fillM;
+    std::vector<double> deadH, deadV, deadM;
+    std::vector<double> liveH, liveV, liveM;
+    std::vector<double> passiveH, passiveM;
+    std::vector<double> cumulativeDeadH, cumulativeDeadV, cumulativeDeadM;
+    std::vector<double> cumulativeLiveH, cumulativeLiveV, cumulativeLiveM;
+    std::vector<double> cumulativePassiveH, cumulativePassiveM;
+    std::vector<double> totalH, totalV, totalM;
+    std::vector<double> ringWeight;
+    Polyline forceVectorEnds;
+};
+
+// One thrust solution: the hinge search's working one or the final one. The thrust
+// (h0, v0, m0) acts at the effective intrados point of joint n.
+struct ThrustSolution {
+    CThrustLine line;
+    ThrustResult result = ThrustResult::Uninitialised;
+    std::vector<double> jointH, jointV, jointM;
+    double h0 = 0.0;
+    double v0 = 0.0;
+    double m0 = 0.0;
+};
+
+// Joints 0..n run from the left springing, the crown at n/2; segment j lies between joints j
+// and j + 1. Side 0 is the left springing, any other side the right one. Millimetres, y up.
+class CArch : public CObject {
+    TOLVAN_DECLARE_SERIAL(CArch)
+
+public:
+    static constexpr int HINGE_COUNT = 5;
+    // Largest segment count accepted from a file.
+    static constexpr int MAX_SEGMENTS = 10000;
+
+    // Defaults only: no arrays, no backings, no measured shape.
+    CArch();
+    // Takes the measured shape (may be null); creates two None backings of the unit weight.
+    CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
+          double quarterRise, double crownThickness, double springingThickness,
+          double strength, double unitWeight, double mortarLoss,
+          std::unique_ptr<CTrueShapeData> trueShape, int skewAngle, SkewMode skewMode);
+    // Copies the input values, backings, measured shape, segment count, thrust adjustment and
+    // passive switch; skew, geometry and results start afresh (regenerate before use).
+    CArch(const CArch& other);
+    CArch& operator=(const CArch&) = delete;
+    ~CArch() override;
+
+    static std::unique_ptr<CObject> CreateObject();
+
+    // The arch record of the bridge file. Loading throws CArchiveException(Format) for a shape
+    // code out of range, a bad segment count, a value that is not finite or a measured-shape
+    // arch without its measured shape.
+    void Serialize(CArchive& ar) override;
+
+    // Input values only; doubles compared exactly.
+    bool operator==(const CArch& other) const;
+    bool operator!=(const CArch& other) const { return !(*this == other); }
+
+    // ---- geometry ----
+    // Replaces every array, the thrust lines, hinges and envelope for the current count.
+    void AllocateArrays();
+    // Builds the ring for the shape. False when the shape's values give no arch: the arch then
+    // has no geometry (HasGeometry) and its point arrays hold zeros.
+    bool GenerateGeometry();
+    // Whether the point arrays hold a generated ring.
+    bool HasGeometry() const { return m_hasGeometry; }
+    // Called on the left arch of a pair over a pier: cuts both rings where their extrados cross.
+    ArchJoinResult JoinNextArch(CArch& right);
+    // Stores one corner and its segment, then ClipJointsAtCorners.
+    bool SetCorner(int joint, const CDoublePoint& point, int side);
+    // Cuts the joints beyond the corners at the corners' verticals and fills the outline;
+    // false when a joint that must be cut misses its corner's vertical.
+    bool ClipJointsAtCorners();
+    void ComputeEffectiveIntrados();
+    void ComputeSegmentAreas();
+
+    // ---- queries ----
+    // Effective intrados point of joint i + t × (extrados − effective intrados).
+    CDoublePoint PointOnJoint(int i, double t) const;
+    // Effective intrados to extrados (cut) of joint i, in metres.
+    double GetJointLength(int i) const;
+    // Effective intrados to generated extrados of joint i, in metres.
+    double GetGeneratedJointLength(int i) const;
+    double GetExtradosLevelAt(double x) const;
+    double GetExtradosTop() const;
+    CRect GetBoundingRect() const;
+    double GetIntradosSpan() const;
+    bool HitTest(int x, int y) const;
+    std::string GetShapeName() const;
+    static std::string GetShapeName(ArchShape shape);
+
+    // ---- input values ----
+    ArchShape GetShape() const { return m_shape; }
+    CDoublePoint GetLHS() const { return m_lhs; }
+    double GetSpan() const { return m_span; }
+    double GetRise() const { return m_rise; }
+    double GetQuarterRise() const { return m_quarterRise; }
+    double GetCrownThickness() const { return m_crownThickness; }
+    double GetSpringingThickness() const { return m_springingThickness; }
+    double GetStrength() const { return m_strength; }      // MPa
+    double GetUnitWeight() const { return m_unitWeight; }  // kN/m³
+    double GetMortarLoss() const { return m_mortarLoss; }
+    int GetSegmentCount() const { return m_segments; }
+    int GetSkewAngle() const { return m_skewAngle; }
+    SkewMode GetSkewMode() const { return m_skewMode; }
+    int GetIndex() const { return m_index; }
+    const CTrueShapeData* GetTrueShapeData() const { return m_trueShape.get(); }
+
+    void SetShape(ArchShape shape) { m_shape = shape; }
+    void SetLHS(const CDoublePoint& lhs) { m_lhs = lhs; }
+    void SetSpan(double span) { m_span = span; }
+    void SetRise(double rise) { m_rise = rise; }
+    void SetQuarterRise(double quarterRise) { m_quarterRise = quarterRise; }
+    void SetCrownThickness(double t) { m_crownThickness = t; }
+    void SetSpringingThickness(double t) { m_springingThickness = t; }
+    void SetStrength(double strength) { m_strength = strength; }
+    void SetUnitWeight(double unitWeight) { m_unitWeight = unitWeight; }
+    void SetMortarLoss(double mortarLoss) { m_mortarLoss = mortarLoss; }
+    void SetIndex(int index) { m_index = index; }
+    // A different count reallocates and regenerates; the same count changes nothing.
+    void SetSegmentCount(int n);
+    void SetSkew(int angle, SkewMode mode);
+    // Keeps a copy of data (none for null).
+    void SetTrueShapeData(const CTrueShapeData* data);
+
+    // The backing of a side, which may be none; the arch owns it.
+    CBacking* GetBacking(int side);
+    const CBacking* GetBacking(int side) const;
+    void SetBacking(int side, std::unique_ptr<CBacking> backing);
+    void SetBackings(std::unique_ptr<CBacking> left, std::unique_ptr<CBacking> right);
+
+    // ---- ring geometry (n + 1 joint points each unless noted) ----
+    const Polyline& GetIntrados() const { return m_intrados; }
+    const Polyline& GetEffectiveIntrados() const { return m_effectiveIntrados; }
+    // Extrados cut at the corners.
+    const Polyline& GetExtrados() const { return m_extrados; }
+    const Polyline& GetGeneratedExtrados() const { return m_generatedExtrados; }
+    // n + 3 points: the extrados with the left corner after the left corner joint and the
+    // right corner after the right corner joint.
+    const Polyline& GetExtradosOutline() const { return m_extradosOutline; }
+    CDoublePoint GetCorner(int side) const;
+    // Segment holding the corner: −1 (left) and n (right) when the ring is not cut.
+    int GetCornerJoint(int side) const;
+    // n values: area of segment j (m²).
+    const std::vector<double>& GetSegmentAreas() const { return m_segmentAreas; }
+    // Centroid of segment j relative to the effective intrados point of joint j (m).
+    const Polyline& GetSegmentCentroids() const { return m_segmentCentroids; }
+
+    // ---- assessment settings and results ----
+    double GetPassivePressureLimit() const { return m_passiveProportion; }
+    void SetPassivePressureLimit(double proportion) { m_passiveProportion = proportion; }
+    int GetPassivePressure() const { return m_passiveOn; }
+    // Switching off also clears both passive-active flags.
+    void SetPassivePressure(int on);
+    int GetPassiveActive(int side) const;
+    void SetPassiveActive(int side, int active);
+    double GetPassiveMultiplier(int side) const;
+    void SetPassiveMultiplier(int side, double multiplier);
+
+    const ThrustAdjustment& GetThrustAdjustment() const { return m_adjustment; }
+    void SetThrustAdjustment(int active, double hFactor, double vFactor, double position);
+    const ThrustAdjustment& GetSavedThrustAdjustment() const { return m_savedAdjustment; }
+    void SetSavedThrustAdjustment(const ThrustAdjustment& saved) { m_savedAdjustment = saved; }
+
+    ArchLoads& GetLoads() { return m_loads; }
+    const ArchLoads& GetLoads() const { return m_loads; }
+    ThrustSolution& GetWorking() { return m_working; }
+    const ThrustSolution& GetWorking() const { return m_working; }
+    ThrustSolution& GetFinal() { return m_final; }
+    const ThrustSolution& GetFinal() const { return m_final; }
+    // 0 left springing, 1 crown, 2 right springing, 3 right backing, 4 left backing.
+    CHinge& GetHinge(int i);
+    const CHinge& GetHinge(int i) const;
+    CEnvelope& GetEnvelope() { return m_envelope; }
+    const CEnvelope& GetEnvelope() const { return m_envelope; }
+    // (n + 1) × 4 points: one stress-block quadrilateral per joint.
+    std::vector<CPoint>& GetStressBlocks() { return m_stressBlocks; }
+    const std::vector<CPoint>& GetStressBlocks() const { return m_stressBlocks; }
+    // The envelope restarts from the final line, or empty and invalid when it failed.
+    void ResetEnvelope();
+    // The envelope takes the final line when its result is OK, else becomes invalid.
+    void UpdateEnvelope();
+
+private:
+    bool GenerateRing();
+    bool GenerateTrueShape();
+    void ClearGeometry();
+    void PlaceSpringingBackingHinges();
+    bool CutJoint(int i, double probeX, double probeLow, double probeHigh);
+    void ResetCorners(int side);
+    void ReadRecord(CArchive& ar);
+    void WriteRecord(CArchive& ar) const;
+    void CheckSide(int side) const;
+
+    double m_passiveProportion = 0.3;
+    std::array<int32_t, 2> m_passiveActive{};
+    int32_t m_passiveOn = 0;
+    std::array<double, 2> m_passiveMultiplier{};
+    ThrustAdjustment m_adjustment;
+    ThrustAdjustment m_savedAdjustment;
+    int32_t m_skewAngle = 0;
+    SkewMode m_skewMode = SkewMode::CentresOnSquare;
+    double m_strength = 0.0;
+    double m_unitWeight = 0.0;
+    std::unique_ptr<CBacking> m_leftBacking;
+    std::unique_ptr<CBacking> m_rightBacking;
+    Polyline m_segmentCentroids;
+    std::vector<double> m_segmentAreas;
+    CEnvelope m_envelope;
+    std::unique_ptr<CTrueShapeData> m_trueShape;
+    double m_mortarLoss = 0.0;
+    ArchLoads m_loads;
+    ThrustSolution m_working;
+    ThrustSolution m_final;
+    ArchShape m_shape = ArchShape::Circular;
+    CDoublePoint m_lhs;
+    double m_span = 0.0;
+    double m_rise = 0.0;
+    double m_quarterRise = 0.0;
+    double m_crownThickness = 0.0;
+    double m_springingThickness = 0.0;
+    int32_t m_segments = 0;
+    Polyline m_effectiveIntrados;
+    Polyline m_intrados;
+    Polyline m_extrados;
+    Polyline m_generatedExtrados;
+    Polyline m_extradosOutline;
+    std::array<CDoublePoint, 2> m_corners{};
+    std::array<int32_t, 2> m_cornerJoints{};
+    std::array<CHinge, HINGE_COUNT> m_hinges{};
+    int32_t m_index = 0;
+    std::vector<CPoint> m_stressBlocks;
+    bool m_arraysAllocated = false;
+    bool m_hasGeometry = false;
+};
+
+// Quarter rise of an intrados polyline: its height above points[0] a quarter of the x range in.
+double ComputeQuarterRise(int count, const Polyline& points);
+// Span from the measured shape's first and last stored points; rise from the intrados.
+void GetTrueShapeSpanAndRise(const CTrueShapeData& trueShape, int count, const Polyline& intrados,
+                             double& span, double& rise);
+
+// Reads an arch through its object reference (null for the null object).
+CArchive& operator>>(CArchive& ar, std::unique_ptr<CArch>& arch);
