@@ -65,6 +65,7 @@ private:
     void BuildNone(const Walk& w);
     void BuildFlatTop(const Walk& w);
     void BuildTangential(const Walk& w);
+    CDoublePoint TangentialBackCorner(const Walk& w);
     void BuildPolygon(const Walk& w);
     // Ends of the top line: the one with the smaller x first.
     void TopLineEnds(CDoublePoint& a, CDoublePoint& z) const;

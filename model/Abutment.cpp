@@ -1,0 +1,84 @@
+// Abutment outline, hit test, equality and record.
+#include "model/Abutment.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "model/Geometry.h"
+#include "platform/Region.h"
+
+TOLVAN_IMPLEMENT_SERIAL(CAbutment);
+
+CAbutment::CAbutment() = default;
+
+CAbutment::CAbutment(double baseLevel, double thickness, double unitWeight, double strength,
+                     bool exists)
+    : m_exists(exists ? 1 : 0)
+{
+    m_baseLevel = baseLevel;
+    m_thickness = thickness;
+    m_unitWeight = unitWeight;
+    m_strength = strength;
+}
+
+CAbutment::CAbutment(const CAbutment& other)
+    : CAbutment(other.m_baseLevel, other.m_thickness, other.m_unitWeight, other.m_strength,
+                other.m_exists != 0)
+{
+}
+
+void CAbutment::BuildOutline(int side, const CDoublePoint* intrados,
+                             const CDoublePoint* extrados, int pointCount)
+{
+    const int joint = side == 0 ? 0 : pointCount - 1;
+    const CDoublePoint i = intrados[joint];
+    const CDoublePoint e = extrados[joint];
+    const double thickness = m_exists ? m_thickness : std::abs(i.x - e.x);
+    const double outerX = side == 0 ? i.x - thickness : i.x + thickness;
+    if (m_exists)
+        m_outline = {i, e, CDoublePoint(outerX, e.y), CDoublePoint(outerX, m_baseLevel),
+                     CDoublePoint(i.x, m_baseLevel)};
+    else
+        m_outline = {i, e, e, e, i};
+    m_referencePoint = m_outline[2];
+    // Coordinates cut towards zero, as the drawing extent counts them.
+    m_extent = CRect{TruncateToInt(i.x), TruncateToInt(m_baseLevel), TruncateToInt(outerX),
+                     TruncateToInt(e.y)};
+    m_extent.Normalize();
+}
+
+bool CAbutment::HitTest(int x, int y) const
+{
+    std::vector<CPoint> points;
+    points.reserve(OUTLINE_POINTS);
+    for (const CDoublePoint& p : m_outline)
+        points.push_back(CPoint{RoundToInt(p.x), RoundToInt(p.y)});
+    return CPolygonRegion(std::move(points)).Contains(CPoint{x, y});
+}
+
+bool CAbutment::operator!=(const CAbutment& other) const
+{
+    return !(m_baseLevel == other.m_baseLevel && m_thickness == other.m_thickness &&
+             m_unitWeight == other.m_unitWeight && m_strength == other.m_strength &&
+             m_exists == other.m_exists);
+}
+
+void CAbutment::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_baseLevel << m_thickness << m_outline[0].y << m_unitWeight << m_strength;
+        for (const CDoublePoint& p : m_outline)
+            ar << p;
+        return;
+    }
+    m_baseLevel = ReadFiniteDouble(ar);
+    m_thickness = ReadFiniteDouble(ar);
+    ar.ReadDouble();
+    m_unitWeight = ReadFiniteDouble(ar);
+    m_strength = ReadFiniteDouble(ar);
+    // The outline is rebuilt from the arch; the stored one is skipped.
+    CDoublePoint ignored;
+    for (int k = 0; k < OUTLINE_POINTS; ++k)
+        ar >> ignored;
+}

@@ -1,0 +1,56 @@
+// Fill record, equality and hit test.
+#include "model/Fill.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Region.h"
+
+TOLVAN_IMPLEMENT_SERIAL(CFill);
+
+namespace {
+
+// Whole degrees towards zero, held inside the int range (NaN gives 0).
+int TruncateAngle(double angle)
+{
+    if (std::isnan(angle))
+        return 0;
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    if (angle >= hi)
+        return std::numeric_limits<int32_t>::max();
+    if (angle <= lo)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int>(angle);
+}
+
+}  // namespace
+
+CFill::CFill(double unitWeight, double angle)
+    : m_unitWeight(unitWeight), m_angle(TruncateAngle(angle))
+{
+}
+
+CFill::CFill(const CFill& other) : m_unitWeight(other.m_unitWeight), m_angle(other.m_angle) {}
+
+bool CFill::HitTest(int x, int y) const
+{
+    return CPolygonRegion(m_outline).Contains(CPoint{x, y});
+}
+
+bool CFill::operator!=(const CFill& other) const
+{
+    return !(m_unitWeight == other.m_unitWeight && m_angle == other.m_angle);
+}
+
+void CFill::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_unitWeight << m_angle;
+        return;
+    }
+    m_unitWeight = ar.ReadDouble();
+    if (!std::isfinite(m_unitWeight))
+        throw CArchiveException(ArchiveError::Format, "Fill unit weight is not a finite number");
+    m_angle = ar.ReadInt();
+}
