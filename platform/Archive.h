@@ -112,7 +112,11 @@ private:
     void RequireStoring() const;
     void RequireLoading() const;
     void WriteTag(uint32_t value, bool isClass);
+    void WriteClass(const CRuntimeClass* cls);
     uint32_t NextIndex();
+    const CRuntimeClass* LoadedClass(uint32_t index) const;
+    [[noreturn]] void RefuseObjectReference(uint32_t index) const;
+    std::unique_ptr<CObject> ReadNewObject(const CRuntimeClass* cls);
 
     Mode m_mode;
     std::vector<uint8_t> m_buffer;
