@@ -216,14 +216,17 @@ public:
 
 private:
     bool GenerateRing();
-    bool GenerateTrueShape();
+    bool FitTrueShape(Polyline& intrados, Polyline& extrados) const;
+    void UpdateComputedDimensions();
+    void FinishGeometry();
     void ClearGeometry();
-    void PlaceSpringingBackingHinges();
+    void ResetCorner(int side);
     bool CutJoint(int i, double probeX, double probeLow, double probeHigh);
-    void ResetCorners(int side);
-    void ReadRecord(CArchive& ar);
+    ArchJoinResult CutAtCrossing(CArch& right, int t, int kMax);
+    void ComputeSegmentArea(int j);
     void WriteRecord(CArchive& ar) const;
-    void CheckSide(int side) const;
+    void ReadRecord(CArchive& ar);
+    void RepairThickness();
 
     double m_passiveProportion = 0.3;
     std::array<int32_t, 2> m_passiveActive{};

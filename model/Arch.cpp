@@ -1,0 +1,818 @@
+// Arch span: construction and copy, ring generation by shape, joins with the neighbours,
+// segment areas, queries and the arch record.
+#include "model/Arch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "model/ArchShapes.h"
+#include "model/Geometry.h"
+#include "platform/MessageService.h"
+#include "platform/Region.h"
+
+TOLVAN_IMPLEMENT_SERIAL(CArch);
+
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+const char* const kThicknessRepairText =
+    "Data in .brg file has ring thickness at springing less than that at crown. "
+    "Setting to equal.";
+
+std::size_t ArraySize(int count)
+{
+    return static_cast<std::size_t>(std::max(count, 0));
+}
+
+int SideIndex(int side)
+{
+    return side == 0 ? kLeft : kRight;
+}
+
+bool AllFinite(const Polyline& points)
+{
+    return std::all_of(points.begin(), points.end(), [](const CDoublePoint& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y);
+    });
+}
+
+int32_t TruncToInt(double v)
+{
+    const double t = std::trunc(v);
+    if (!(t > std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (t >= std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(t);
+}
+
+CPoint RoundedPoint(const CDoublePoint& p)
+{
+    return CPoint{RoundToInt(p.x), RoundToInt(p.y)};
+}
+
+double HighestLevel(const Polyline& points)
+{
+    double top = -std::numeric_limits<double>::infinity();
+    for (const CDoublePoint& p : points)
+        top = std::max(top, p.y);
+    return points.empty() ? 0.0 : top;
+}
+
+// Area (m², positive clockwise) of the triangle p, a, b and its centroid relative to p (mm).
+struct Triangle {
+    double area;
+    CDoublePoint centroid;
+};
+
+Triangle MakeTriangle(const CDoublePoint& p, const CDoublePoint& a, const CDoublePoint& b)
+{
+    const double area = ((a.y - p.y) * (b.x - p.x) - (b.y - p.y) * (a.x - p.x)) / 2.0 / 1.0e6;
+    return {area, CDoublePoint((a.x - p.x + b.x - p.x) / 3.0, (a.y - p.y + b.y - p.y) / 3.0)};
+}
+
+void Zero(std::vector<double>& values, std::size_t size)
+{
+    values.assign(size, 0.0);
+}
+
+void AllocateLoads(ArchLoads& loads, std::size_t segments)
+{
+    const std::size_t joints = segments + 1;
+    for (std::vector<double>* a :
+         {&loads.verticalPressure, &loads.fillH, &loads.fillV, &loads.fillM, &loads.deadH,
+          &loads.deadV, &loads.deadM, &loads.liveH, &loads.liveV, &loads.liveM, &loads.passiveH,
+          &loads.passiveM, &loads.cumulativeDeadH, &loads.cumulativeDeadV,
+          &loads.cumulativeDeadM, &loads.cumulativeLiveH, &loads.cumulativeLiveV,
+          &loads.cumulativeLiveM, &loads.cumulativePassiveH, &loads.cumulativePassiveM,
+          &loads.totalH, &loads.totalV, &loads.totalM})
+        Zero(*a, joints);
+    Zero(loads.ringWeight, segments);
+    loads.forceVectorEnds.assign(segments, CDoublePoint());
+}
+
+void AllocateSolution(ThrustSolution& solution, int segments)
+{
+    const std::size_t joints = ArraySize(segments) + 1;
+    solution.line = CThrustLine(segments);
+    Zero(solution.jointH, joints);
+    Zero(solution.jointV, joints);
+    Zero(solution.jointM, joints);
+}
+
+[[noreturn]] void FailFormat(const char* what)
+{
+    throw CArchiveException(ArchiveError::Format, what);
+}
+
+} // namespace
+
+// ---- construction ----
+
+CArch::CArch() = default;
+
+CArch::CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
+             double quarterRise, double crownThickness, double springingThickness,
+             double strength, double unitWeight, double mortarLoss,
+             std::unique_ptr<CTrueShapeData> trueShape, int skewAngle, SkewMode skewMode)
+    : m_skewAngle(skewAngle), m_skewMode(skewMode), m_strength(strength),
+      m_unitWeight(unitWeight),
+      m_leftBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
+      m_rightBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
+      m_trueShape(std::move(trueShape)), m_mortarLoss(mortarLoss), m_shape(shape), m_lhs(lhs),
+      m_span(span), m_rise(rise), m_quarterRise(quarterRise), m_crownThickness(crownThickness),
+      m_springingThickness(springingThickness), m_segments(segments)
+{
+}
+
+CArch::CArch(const CArch& other)
+    : CObject(), m_passiveOn(other.m_passiveOn), m_adjustment(other.m_adjustment),
+      m_strength(other.m_strength), m_unitWeight(other.m_unitWeight),
+      m_mortarLoss(other.m_mortarLoss), m_shape(other.m_shape), m_lhs(other.m_lhs),
+      m_span(other.m_span), m_rise(other.m_rise), m_quarterRise(other.m_quarterRise),
+      m_crownThickness(other.m_crownThickness),
+      m_springingThickness(other.m_springingThickness), m_segments(other.m_segments)
+{
+    if (other.m_trueShape)
+        m_trueShape = std::make_unique<CTrueShapeData>(*other.m_trueShape);
+    if (other.m_leftBacking)
+        m_leftBacking = std::make_unique<CBacking>(*other.m_leftBacking);
+    if (other.m_rightBacking)
+        m_rightBacking = std::make_unique<CBacking>(*other.m_rightBacking);
+    AllocateArrays();
+}
+
+CArch::~CArch() = default;
+
+std::unique_ptr<CObject> CArch::CreateObject()
+{
+    return std::make_unique<CArch>();
+}
+
+bool CArch::operator==(const CArch& o) const
+{
+    if (m_shape != o.m_shape || m_lhs != o.m_lhs || m_crownThickness != o.m_crownThickness
+        || m_springingThickness != o.m_springingThickness || m_strength != o.m_strength
+        || m_unitWeight != o.m_unitWeight || m_mortarLoss != o.m_mortarLoss
+        || m_skewAngle != o.m_skewAngle || m_skewMode != o.m_skewMode)
+        return false;
+    const bool quarterRiseIsInput =
+        m_shape == ArchShape::ThreeCentred || m_shape == ArchShape::Pointed;
+    if (quarterRiseIsInput && m_quarterRise != o.m_quarterRise)
+        return false;
+    if (m_shape == ArchShape::TrueShape) {
+        if (m_trueShape && o.m_trueShape && *m_trueShape != *o.m_trueShape)
+            return false;
+    } else if (m_span != o.m_span || m_rise != o.m_rise) {
+        return false;
+    }
+    if (m_leftBacking && o.m_leftBacking && *m_leftBacking != *o.m_leftBacking)
+        return false;
+    return !(m_rightBacking && o.m_rightBacking && *m_rightBacking != *o.m_rightBacking);
+}
+
+// ---- arrays and generation ----
+
+void CArch::AllocateArrays()
+{
+    const std::size_t segments = ArraySize(m_segments);
+    const std::size_t joints = segments + 1;
+    for (Polyline* points : {&m_effectiveIntrados, &m_intrados, &m_extrados, &m_generatedExtrados})
+        points->assign(joints, CDoublePoint());
+    m_extradosOutline.assign(joints + 2, CDoublePoint());
+    m_corners = {};
+    m_cornerJoints = {};
+    Zero(m_segmentAreas, segments);
+    m_segmentCentroids.assign(joints, CDoublePoint());
+    AllocateLoads(m_loads, segments);
+    AllocateSolution(m_working, m_segments);
+    AllocateSolution(m_final, m_segments);
+    m_hinges = {};
+    m_envelope = CEnvelope();
+    m_stressBlocks.assign(joints * 4, CPoint());
+    m_arraysAllocated = true;
+    m_hasGeometry = false;
+}
+
+bool CArch::GenerateGeometry()
+{
+    if (!m_arraysAllocated)
+        AllocateArrays();
+    std::fill(m_loads.liveH.begin(), m_loads.liveH.end(), 0.0);
+    std::fill(m_loads.liveV.begin(), m_loads.liveV.end(), 0.0);
+    std::fill(m_loads.liveM.begin(), m_loads.liveM.end(), 0.0);
+    for (CHinge& hinge : m_hinges)
+        hinge.SetRadius(m_crownThickness / 4.0);
+    if (IsCodeInRange(static_cast<int32_t>(m_shape), ArchShape::Circular, ArchShape::TrueShape)) {
+        m_hasGeometry = m_segments > 0 && GenerateRing();
+        if (!m_hasGeometry) {
+            ClearGeometry();
+            return false;
+        }
+    }
+    // Any other shape generates nothing: the previous ring, if any, stays.
+    if (m_hasGeometry)
+        FinishGeometry();
+    return true;
+}
+
+bool CArch::GenerateRing()
+{
+    const int N = m_segments + 1;
+    const double s = m_springingThickness;
+    const double c = m_crownThickness;
+    Polyline intrados;
+    Polyline extrados;
+    bool ok = false;
+    switch (m_shape) {
+    case ArchShape::Circular:
+        ok = MakeCircularArch(m_lhs, m_span, m_rise, s, c, m_skewMode, m_skewAngle, N, intrados,
+                              extrados);
+        break;
+    case ArchShape::Elliptic:
+        ok = MakeEllipticArch(m_lhs, m_span, m_rise, s, c, m_skewMode, m_skewAngle, N, intrados,
+                              extrados);
+        break;
+    case ArchShape::ThreeCentred:
+        ok = MakeThreeCentredArch(m_lhs, m_span, m_rise, m_quarterRise, s, c, m_skewMode,
+                                  m_skewAngle, N, intrados, extrados);
+        break;
+    case ArchShape::Pointed:
+        ok = MakePointedArch(m_lhs, m_span, m_rise, m_quarterRise, s, c, m_skewMode,
+                             m_skewAngle, N, intrados, extrados);
+        break;
+    case ArchShape::Flat:
+        ok = MakeFlatArch(m_lhs, m_span, c, N, intrados, extrados);
+        break;
+    case ArchShape::TrueShape:
+        ok = FitTrueShape(intrados, extrados);
+        break;
+    default:
+        break;
+    }
+    const std::size_t joints = static_cast<std::size_t>(N);
+    if (!ok || intrados.size() != joints || extrados.size() != joints || !AllFinite(intrados)
+        || !AllFinite(extrados))
+        return false;
+    m_intrados = std::move(intrados);
+    m_generatedExtrados = std::move(extrados);
+    UpdateComputedDimensions();
+    return true;
+}
+
+bool CArch::FitTrueShape(Polyline& intrados, Polyline& extrados) const
+{
+    if (!m_trueShape)
+        return false;
+    const Polyline* points = &m_trueShape->GetPoints();
+    Polyline converted;
+    if (m_trueShape->GetMethod() == TrueShapeMethod::TwoTapes) {
+        if (!CTrueShapeData::TapesToXZ(m_lhs.y, m_trueShape->GetReferencePoint().y, *points,
+                                       converted))
+            return false;
+        points = &converted;
+    }
+    bool xCorrected = false;
+    return CTrueShapeData::FitSpline(m_lhs, m_springingThickness, m_crownThickness, m_skewMode,
+                                     m_skewAngle, *points, m_segments + 1, intrados, extrados,
+                                     xCorrected);
+}
+
+// Span, rise and quarter rise that the shape computes rather than takes as input.
+void CArch::UpdateComputedDimensions()
+{
+    const int joints = m_segments + 1;
+    if (m_shape == ArchShape::TrueShape)
+        GetTrueShapeSpanAndRise(*m_trueShape, joints, m_intrados, m_span, m_rise);
+    if (m_shape != ArchShape::ThreeCentred && m_shape != ArchShape::Pointed)
+        m_quarterRise = ComputeQuarterRise(joints, m_intrados);
+}
+
+// Extrados, uncut corners, outline, effective intrados and the backing hinges.
+void CArch::FinishGeometry()
+{
+    const int n = m_segments;
+    m_extrados = m_generatedExtrados;
+    m_cornerJoints = {-1, n};
+    m_corners = {m_extrados[0], m_extrados[ArraySize(n)]};
+    ClipJointsAtCorners();
+    ComputeEffectiveIntrados();
+    m_hinges[3].SetPosition(n, 1.0, *this);
+    m_hinges[3].SetNumber(3);
+    m_hinges[4].SetPosition(0, 1.0, *this);
+    m_hinges[4].SetNumber(4);
+}
+
+// No ring: every point array holds zeros, nothing is cut and no segment has an area.
+void CArch::ClearGeometry()
+{
+    for (Polyline* points : {&m_effectiveIntrados, &m_intrados, &m_extrados, &m_generatedExtrados,
+                             &m_extradosOutline, &m_segmentCentroids})
+        std::fill(points->begin(), points->end(), CDoublePoint());
+    std::fill(m_segmentAreas.begin(), m_segmentAreas.end(), 0.0);
+    m_corners = {};
+    m_cornerJoints = {-1, m_segments};
+    m_hasGeometry = false;
+}
+
+void CArch::ComputeEffectiveIntrados()
+{
+    const double d = m_mortarLoss;
+    for (std::size_t i = 0; i < m_intrados.size() && i < m_extrados.size(); ++i) {
+        const CDoublePoint& I = m_intrados[i];
+        const CDoublePoint& E = m_extrados[i];
+        CDoublePoint effective = I;
+        if (d != 0.0 && m_shape == ArchShape::Flat && E.y != I.y) {
+            // Moved along the joint by d measured vertically.
+            effective = CDoublePoint(I.x + (E.x - I.x) / (E.y - I.y) * d, I.y + d);
+        } else if (d != 0.0 && m_shape != ArchShape::Flat) {
+            const double length = std::hypot(E.x - I.x, E.y - I.y);
+            if (length > 0.0)
+                effective = CDoublePoint(I.x + (E.x - I.x) * d / length,
+                                         I.y + (E.y - I.y) * d / length);
+        }
+        m_effectiveIntrados[i] = effective;
+    }
+}
+
+// ---- corners and joins ----
+
+bool CArch::SetCorner(int joint, const CDoublePoint& point, int side)
+{
+    m_corners[SideIndex(side)] = point;
+    m_cornerJoints[SideIndex(side)] = joint;
+    return ClipJointsAtCorners();
+}
+
+void CArch::ResetCorner(int side)
+{
+    if (SideIndex(side) == kLeft)
+        SetCorner(-1, m_generatedExtrados.front(), kLeft);
+    else
+        SetCorner(m_segments, m_generatedExtrados[ArraySize(m_segments)], kRight);
+}
+
+bool CArch::ClipJointsAtCorners()
+{
+    const int n = m_segments;
+    const int a = m_cornerJoints[kLeft];
+    const int b = m_cornerJoints[kRight];
+    if (!m_hasGeometry || a < -1 || a > n || b < -1 || b > n)
+        return false;
+    m_extradosOutline[ArraySize(a + 1)] = m_corners[kLeft];
+    m_extradosOutline[ArraySize(b + 2)] = m_corners[kRight];
+    // The probe reaches above every generated extrados point, so above any crossing.
+    const double probeLow = std::min(m_intrados.front().y, m_intrados.back().y) - 10.0;
+    const double probeHigh = HighestLevel(m_generatedExtrados) + 20.0;
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t k = ArraySize(i);
+        m_extrados[k] = m_generatedExtrados[k];
+        const bool cut = i <= a || i > b;
+        const double probeX = i <= a ? m_corners[kLeft].x : m_corners[kRight].x;
+        if (cut && !CutJoint(i, probeX, probeLow, probeHigh))
+            return false;
+        m_extradosOutline[k + (i > a ? 1 : 0) + (i > b ? 1 : 0)] = m_extrados[k];
+    }
+    return true;
+}
+
+bool CArch::CutJoint(int i, double probeX, double probeLow, double probeHigh)
+{
+    const std::size_t k = ArraySize(i);
+    CDoublePoint crossing;
+    if (!IntersectSegments(m_effectiveIntrados[k], m_generatedExtrados[k],
+                           CDoublePoint(probeX, probeLow), CDoublePoint(probeX, probeHigh),
+                           crossing))
+        return false;
+    m_extrados[k] = crossing;
+    return true;
+}
+
+ArchJoinResult CArch::JoinNextArch(CArch& right)
+{
+    CArch& left = *this;
+    if (!left.m_hasGeometry || !right.m_hasGeometry) {
+        if (right.m_hasGeometry)
+            right.ResetCorner(kLeft);
+        if (left.m_hasGeometry)
+            left.ResetCorner(kRight);
+        return ArchJoinResult::Apart;
+    }
+    right.ResetCorner(kLeft);
+    left.ResetCorner(kRight);
+    const Polyline& GL = left.m_generatedExtrados;
+    const Polyline& GR = right.m_generatedExtrados;
+    const int m = left.m_segments;
+    const double a = GL[ArraySize(m)].x;
+    const double b = GR.front().x;
+    if (b >= a)
+        return ArchJoinResult::Apart;
+    int t = m;
+    while (t > 0 && GL[ArraySize(t)].x > b)
+        --t;
+    int kMax = right.m_segments;
+    for (int k = 0; k <= right.m_segments; ++k) {
+        if (GR[ArraySize(k)].x >= a) {
+            kMax = k;
+            break;
+        }
+    }
+    return left.CutAtCrossing(right, t, kMax);
+}
+
+// Searches L's extrados segments from the springing down to joint t against R's first kMax
+// segments and cuts both rings at the first crossing.
+ArchJoinResult CArch::CutAtCrossing(CArch& right, int t, int kMax)
+{
+    const Polyline& GL = m_generatedExtrados;
+    const Polyline& GR = right.m_generatedExtrados;
+    for (int i = m_segments; i > t; --i) {
+        for (int k = 0; k < kMax; ++k) {
+            CDoublePoint crossing;
+            if (!IntersectSegments(GL[ArraySize(i - 1)], GL[ArraySize(i)], GR[ArraySize(k)],
+                                   GR[ArraySize(k + 1)], crossing))
+                continue;
+            const bool leftCut = SetCorner(i - 1, crossing, kRight);
+            const bool rightCut = right.SetCorner(k, crossing, kLeft);
+            return leftCut && rightCut ? ArchJoinResult::Overlapping
+                                       : ArchJoinResult::CornerFailed;
+        }
+    }
+    return ArchJoinResult::NoIntersection;
+}
+
+// ---- segment areas ----
+
+void CArch::ComputeSegmentAreas()
+{
+    std::fill(m_segmentAreas.begin(), m_segmentAreas.end(), 0.0);
+    std::fill(m_segmentCentroids.begin(), m_segmentCentroids.end(), CDoublePoint());
+    if (!m_hasGeometry)
+        return;
+    for (int j = 0; j < m_segments; ++j)
+        ComputeSegmentArea(j);
+}
+
+void CArch::ComputeSegmentArea(int j)
+{
+    const std::size_t k = ArraySize(j);
+    const CDoublePoint& P = m_intrados[k];
+    const CDoublePoint& E0 = m_extrados[k];
+    const CDoublePoint& E1 = m_extrados[k + 1];
+    CDoublePoint Q = E0;
+    if (j == m_cornerJoints[kLeft])
+        Q = m_corners[kLeft];
+    else if (j == m_cornerJoints[kRight])
+        Q = m_corners[kRight];
+    const Triangle parts[] = {MakeTriangle(P, E0, Q), MakeTriangle(P, Q, E1),
+                              MakeTriangle(P, E1, m_intrados[k + 1])};
+    double area = 0.0;
+    CDoublePoint weighted;
+    for (const Triangle& part : parts) {
+        area += part.area;
+        weighted.x += part.centroid.x * part.area;
+        weighted.y += part.centroid.y * part.area;
+    }
+    const CDoublePoint centroid =
+        area != 0.0 ? CDoublePoint(weighted.x / area, weighted.y / area) : CDoublePoint();
+    const CDoublePoint& base = m_effectiveIntrados[k];
+    m_segmentAreas[k] = area;
+    m_segmentCentroids[k] = CDoublePoint((P.x - base.x + centroid.x) / 1000.0,
+                                         (P.y - base.y + centroid.y) / 1000.0);
+}
+
+// ---- queries ----
+
+CDoublePoint CArch::PointOnJoint(int i, double t) const
+{
+    if (i < 0 || ArraySize(i) >= m_extrados.size() || ArraySize(i) >= m_effectiveIntrados.size())
+        throw std::invalid_argument("joint index out of range");
+    const CDoublePoint& I = m_effectiveIntrados[ArraySize(i)];
+    const CDoublePoint& E = m_extrados[ArraySize(i)];
+    return CDoublePoint(I.x + t * (E.x - I.x), I.y + t * (E.y - I.y));
+}
+
+double CArch::GetJointLength(int i) const
+{
+    const CDoublePoint d = PointOnJoint(i, 1.0);
+    const CDoublePoint& I = m_effectiveIntrados[ArraySize(i)];
+    return std::hypot(d.x - I.x, d.y - I.y) / 1000.0;
+}
+
+double CArch::GetGeneratedJointLength(int i) const
+{
+    if (i < 0 || ArraySize(i) >= m_generatedExtrados.size()
+        || ArraySize(i) >= m_effectiveIntrados.size())
+        throw std::invalid_argument("joint index out of range");
+    const CDoublePoint& I = m_effectiveIntrados[ArraySize(i)];
+    const CDoublePoint& G = m_generatedExtrados[ArraySize(i)];
+    return std::hypot(G.x - I.x, G.y - I.y) / 1000.0;
+}
+
+double CArch::GetExtradosLevelAt(double x) const
+{
+    const Polyline& E = m_extrados;
+    if (E.empty())
+        return 0.0;
+    const std::size_t n = E.size() - 1;
+    if (x <= E.front().x)
+        return E.front().y;
+    if (x >= E[n].x)
+        return E[n].y;
+    const int rx = RoundToInt(x);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int r0 = RoundToInt(E[i].x);
+        const int r1 = RoundToInt(E[i + 1].x);
+        if (r0 > rx || rx > r1)
+            continue;
+        if (rx != r0 && rx != r1)
+            return E[i].y + (E[i + 1].y - E[i].y) * (x - E[i].x) / (E[i + 1].x - E[i].x);
+        // On a joint: the highest of the joints that share its whole millimetre (a corner step).
+        double level = -std::numeric_limits<double>::infinity();
+        for (std::size_t k = rx == r0 ? i : i + 1; k <= n && RoundToInt(E[k].x) == rx; ++k)
+            level = std::max(level, E[k].y);
+        return level;
+    }
+    return E[n].y;
+}
+
+double CArch::GetExtradosTop() const
+{
+    return HighestLevel(m_extrados);
+}
+
+CRect CArch::GetBoundingRect() const
+{
+    if (!m_hasGeometry)
+        return CRect{};
+    const std::size_t n = ArraySize(m_segments);
+    double high = m_lhs.y;
+    for (std::size_t j = 0; j < n; ++j)
+        high = std::max(high, m_extrados[j].y);
+    CRect rect{TruncToInt(m_extrados.front().x), TruncToInt(std::min(m_lhs.y, m_intrados[n].y)),
+               TruncToInt(m_extrados[n].x), TruncToInt(high)};
+    rect.Normalize();
+    return rect;
+}
+
+double CArch::GetIntradosSpan() const
+{
+    if (m_segments <= 0 || ArraySize(m_segments) >= m_intrados.size())
+        return 0.0;
+    return m_intrados[ArraySize(m_segments)].x - m_lhs.x;
+}
+
+bool CArch::HitTest(int x, int y) const
+{
+    if (m_segments <= 0 || !m_hasGeometry)
+        return false;
+    for (std::size_t j = 0; j < ArraySize(m_segments); ++j) {
+        const CPolygonRegion region({RoundedPoint(m_intrados[j]), RoundedPoint(m_intrados[j + 1]),
+                                     RoundedPoint(m_extrados[j + 1]), RoundedPoint(m_extrados[j])});
+        if (region.Contains(CPoint{x, y}))
+            return true;
+    }
+    return false;
+}
+
+std::string CArch::GetShapeName() const
+{
+    return GetShapeName(m_shape);
+}
+
+std::string CArch::GetShapeName(ArchShape shape)
+{
+    switch (shape) {
+    case ArchShape::Circular: return "Circular";
+    case ArchShape::Elliptic: return "Elliptic";
+    case ArchShape::ThreeCentred: return "Three-centred";
+    case ArchShape::Pointed: return "Pointed";
+    case ArchShape::Flat: return "Flat";
+    case ArchShape::TrueShape: return "True shape";
+    default: return "Select shape";
+    }
+}
+
+CDoublePoint CArch::GetCorner(int side) const
+{
+    return m_corners[SideIndex(side)];
+}
+
+int CArch::GetCornerJoint(int side) const
+{
+    return m_cornerJoints[SideIndex(side)];
+}
+
+// ---- setters ----
+
+void CArch::SetSegmentCount(int n)
+{
+    if (n == m_segments)
+        return;
+    m_segments = n;
+    AllocateArrays();
+    GenerateGeometry();
+}
+
+void CArch::SetSkew(int angle, SkewMode mode)
+{
+    m_skewAngle = angle;
+    m_skewMode = mode;
+}
+
+void CArch::SetTrueShapeData(const CTrueShapeData* data)
+{
+    m_trueShape = data ? std::make_unique<CTrueShapeData>(*data) : nullptr;
+}
+
+CBacking* CArch::GetBacking(int side)
+{
+    return SideIndex(side) == kLeft ? m_leftBacking.get() : m_rightBacking.get();
+}
+
+const CBacking* CArch::GetBacking(int side) const
+{
+    return SideIndex(side) == kLeft ? m_leftBacking.get() : m_rightBacking.get();
+}
+
+void CArch::SetBacking(int side, std::unique_ptr<CBacking> backing)
+{
+    (SideIndex(side) == kLeft ? m_leftBacking : m_rightBacking) = std::move(backing);
+}
+
+void CArch::SetBackings(std::unique_ptr<CBacking> left, std::unique_ptr<CBacking> right)
+{
+    SetBacking(kLeft, std::move(left));
+    SetBacking(kRight, std::move(right));
+}
+
+void CArch::SetPassivePressure(int on)
+{
+    m_passiveOn = on;
+    if (on == 0)
+        m_passiveActive = {0, 0};
+}
+
+int CArch::GetPassiveActive(int side) const
+{
+    return m_passiveActive[SideIndex(side)];
+}
+
+void CArch::SetPassiveActive(int side, int active)
+{
+    m_passiveActive[SideIndex(side)] = active;
+}
+
+double CArch::GetPassiveMultiplier(int side) const
+{
+    return m_passiveMultiplier[SideIndex(side)];
+}
+
+void CArch::SetPassiveMultiplier(int side, double multiplier)
+{
+    m_passiveMultiplier[SideIndex(side)] = multiplier;
+}
+
+void CArch::SetThrustAdjustment(int active, double hFactor, double vFactor, double position)
+{
+    m_adjustment = ThrustAdjustment{active, hFactor, vFactor, position};
+}
+
+CHinge& CArch::GetHinge(int i)
+{
+    if (i < 0 || i >= HINGE_COUNT)
+        throw std::invalid_argument("hinge index out of range");
+    return m_hinges[ArraySize(i)];
+}
+
+const CHinge& CArch::GetHinge(int i) const
+{
+    if (i < 0 || i >= HINGE_COUNT)
+        throw std::invalid_argument("hinge index out of range");
+    return m_hinges[ArraySize(i)];
+}
+
+void CArch::ResetEnvelope()
+{
+    m_envelope.ResetTo(m_final.line, m_final.result);
+}
+
+void CArch::UpdateEnvelope()
+{
+    m_envelope.AddThrustLine(m_final.line, m_final.result);
+}
+
+// ---- the arch record ----
+
+void CArch::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        WriteRecord(ar);
+    else
+        ReadRecord(ar);
+}
+
+void CArch::WriteRecord(CArchive& ar) const
+{
+    ar << static_cast<int32_t>(m_shape) << int32_t{0} << m_lhs << m_index << GetShapeName();
+    ar << m_span << m_rise << m_quarterRise << m_crownThickness << m_springingThickness;
+    ar << m_strength << m_unitWeight << int32_t{3} << m_segments << m_mortarLoss;
+    ar.WriteObject(m_trueShape.get());
+    ar << CDoublePoint(0.0, 0.0);
+}
+
+// Everything is read and checked before the arch changes.
+void CArch::ReadRecord(CArchive& ar)
+{
+    const int32_t shape = ar.ReadInt();
+    if (!IsCodeInRange(shape, ArchShape::Unset, ArchShape::TrueShape))
+        FailFormat("arch shape code out of range");
+    ar.ReadInt();
+    CDoublePoint lhs;
+    ar >> lhs;
+    ar.ReadInt();
+    ar.ReadString();
+    double values[7] = {};
+    for (double& v : values)
+        v = ar.ReadDouble();
+    ar.ReadInt();
+    const int32_t segments = ar.ReadInt();
+    ar.CheckCount(segments, MAX_SEGMENTS, 0);
+    const double mortarLoss = ar.ReadDouble();
+    std::unique_ptr<CTrueShapeData> trueShape = ar.ReadObject<CTrueShapeData>();
+    CDoublePoint unused;
+    ar >> unused;
+    const bool finite = std::isfinite(lhs.x) && std::isfinite(lhs.y) && std::isfinite(mortarLoss)
+                        && std::all_of(std::begin(values), std::end(values),
+                                       [](double v) { return std::isfinite(v); });
+    if (!finite)
+        FailFormat("arch value not finite");
+    if (static_cast<ArchShape>(shape) == ArchShape::TrueShape && !trueShape)
+        FailFormat("measured-shape arch without its measured shape");
+    m_lhs = lhs;
+    m_span = values[0];
+    m_rise = values[1];
+    m_quarterRise = values[2];
+    m_crownThickness = values[3];
+    m_springingThickness = values[4];
+    m_strength = values[5];
+    m_unitWeight = values[6];
+    m_segments = segments;
+    m_mortarLoss = mortarLoss;
+    m_trueShape = std::move(trueShape);
+    m_shape = static_cast<ArchShape>(shape);
+    AllocateArrays();
+    RepairThickness();
+}
+
+void CArch::RepairThickness()
+{
+    if (m_springingThickness >= m_crownThickness)
+        return;
+    ShowMessage(kThicknessRepairText, MessageIcon::Warning, MessageButtons::Ok);
+    m_springingThickness = m_crownThickness;
+}
+
+// ---- free functions ----
+
+double ComputeQuarterRise(int count, const Polyline& points)
+{
+    if (count <= 0 || ArraySize(count) > points.size())
+        return 0.0;
+    const CDoublePoint& first = points.front();
+    const double q = (points[ArraySize(count - 1)].x - first.x) / 4.0;
+    // Point 0 never lies beyond the quarter of a rising x range; starting at 1 keeps k - 1 valid.
+    for (std::size_t k = 1; k < ArraySize(count); ++k) {
+        const CDoublePoint& p = points[k];
+        if (p.x - first.x <= q)
+            continue;
+        const CDoublePoint& before = points[k - 1];
+        const double slope = (p.y - before.y) / (p.x - before.x);
+        return p.y + (q - (p.x - first.x)) * slope - first.y;
+    }
+    return 0.0;
+}
+
+void GetTrueShapeSpanAndRise(const CTrueShapeData& trueShape, int count, const Polyline& intrados,
+                             double& span, double& rise)
+{
+    const Polyline& points = trueShape.GetPoints();
+    span = points.empty() ? 0.0 : points.back().x - points.front().x;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < ArraySize(count) && i < intrados.size(); ++i) {
+        low = std::min(low, intrados[i].y);
+        high = std::max(high, intrados[i].y);
+    }
+    rise = high >= low ? high - low : 0.0;
+}
+
+CArchive& operator>>(CArchive& ar, std::unique_ptr<CArch>& arch)
+{
+    arch = ar.ReadObject<CArch>();
+    return ar;
+}
