@@ -33,5 +33,6 @@ double SkewFactor(SkewMode skewMode, int skewAngle);
 // in the parameter; d receives the outward unit normal at the springing.
 Polyline MakeQuarterEllipse(double a, double b, int m, double c, CDoublePoint& d);
 CDoublePoint EllipsePoint(double A, double B, double theta, double k);
-// Two-circle half arch of m points from (0, 0) to the crown (S/2, H).
+// Two-circle half arch of m points from (0, 0) to the crown (S/2, H); empty when the values
+// give no pair of circles (or m < 2).
 Polyline MakeThreeCentredHalfArch(double S, double H, double Q, int m);
