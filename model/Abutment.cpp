@@ -31,6 +31,8 @@ CAbutment::CAbutment(const CAbutment& other)
 void CAbutment::BuildOutline(int side, const CDoublePoint* intrados,
                              const CDoublePoint* extrados, int pointCount)
 {
+    if (pointCount <= 0)
+        return;
     const int joint = side == 0 ? 0 : pointCount - 1;
     const CDoublePoint i = intrados[joint];
     const CDoublePoint e = extrados[joint];

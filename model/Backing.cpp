@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "model/Arch.h"
@@ -108,8 +107,9 @@ CBacking::Walk CBacking::MakeWalk(const CArch& arch, const CDoublePoint& basePoi
     return w;
 }
 
+// The kind of support does not change the geometry.
 void CBacking::BuildGeometry(const CArch& arch, const CDoublePoint& basePoint, int side,
-                             bool /*supportIsAbutment: the geometry is the same on both*/)
+                             bool /*supportIsAbutment*/)
 {
     const int n = arch.GetSegmentCount();
     const bool sized = n > 0 && arch.GetIntrados().size() > static_cast<std::size_t>(n) &&
@@ -155,6 +155,15 @@ void CBacking::BuildFlatTop(const Walk& w)
     }
     m_outlineCount = i;
     m_touchJoint = w.j + w.h * i;
+    m_touchPoint = FlatTopTouchPoint(w, i, onWidth, f);
+    m_backCorner = CDoublePoint(w.b.x, m_topLevel);
+    m_frontCorner = CDoublePoint(m_touchPoint.x, m_topLevel);
+}
+
+// On the extrados at the width when the extrados is still below the top there, else where
+// the extrados segment ending at point i reaches the top level.
+CDoublePoint CBacking::FlatTopTouchPoint(const Walk& w, int i, bool onWidth, double f) const
+{
     const CDoublePoint& p = w.P(i);
     double xt = p.x;
     if (i > 0 && p.y > m_topLevel) {
@@ -165,17 +174,13 @@ void CBacking::BuildFlatTop(const Walk& w)
     xt = RoundToMicrometre(xt);
     const double xf = RoundToMicrometre(w.i.x + w.h * f);
     const bool reachesWidth = w.left ? xt >= xf : xt <= xf;
-    if (onWidth && reachesWidth) {
-        const double x = w.i.x + w.h * f;
-        double y = p.y;
-        if (i > 0)
-            InterpolateSegment(x, w.P(i - 1), p, y);
-        m_touchPoint = CDoublePoint(x, y);
-    } else {
-        m_touchPoint = CDoublePoint(xt, m_topLevel);
-    }
-    m_backCorner = CDoublePoint(w.b.x, m_topLevel);
-    m_frontCorner = CDoublePoint(m_touchPoint.x, m_topLevel);
+    if (!onWidth || !reachesWidth)
+        return CDoublePoint(xt, m_topLevel);
+    const double x = w.i.x + w.h * f;
+    double y = p.y;
+    if (i > 0)
+        InterpolateSegment(x, w.P(i - 1), p, y);
+    return CDoublePoint(x, y);
 }
 
 namespace {
@@ -331,9 +336,11 @@ void CBacking::Serialize(CArchive& ar)
     m_unitWeight = ReadFinite(ar);
     ar.ReadDouble();
     const int32_t count = ar.ReadInt();
-    // The touch joint and the points follow the count: 4 + 16 bytes per point at least.
-    ar.CheckCount(count, MAX_POLYGON_POINTS, 16);
+    ar.CheckCount(count, MAX_POLYGON_POINTS, 0);
     m_touchJoint = ar.ReadInt();
+    // Points beyond the bytes left mean a record cut short; found before allocating.
+    if (static_cast<std::size_t>(count) * 16 > ar.BytesLeft())
+        throw CArchiveException(ArchiveError::EndOfFile, "Backing record cut short");
     SetPointCount(count);
     for (CDoublePoint& p : m_polygon)
         p = ReadFinitePoint(ar);

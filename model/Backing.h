@@ -64,6 +64,7 @@ private:
     Walk MakeWalk(const CArch& arch, const CDoublePoint& basePoint, int side) const;
     void BuildNone(const Walk& w);
     void BuildFlatTop(const Walk& w);
+    CDoublePoint FlatTopTouchPoint(const Walk& w, int i, bool onWidth, double f) const;
     void BuildTangential(const Walk& w);
     CDoublePoint TangentialBackCorner(const Walk& w);
     void BuildPolygon(const Walk& w);
