@@ -97,12 +97,15 @@ private:
                           int segmentsPerArch);
     void BuildLinesFromPolyline(const Polyline& profile, const Polyline& road,
                                 const CDoublePoint& a, const CDoublePoint& b);
+    void SetLayerLines(const Polyline& level);
+    void RaiseLinesAboveProfile(const Polyline& profile);
     void ExtendLinesAtEnds(const CDoublePoint& a, const CDoublePoint& b);
     void ClearLines();
     void ComputeRect();
     void BuildPolygon();
     void Store(CArchive& ar);
     void Load(CArchive& ar);
+    void SkipLegacyGroups(CArchive& ar, int32_t groups);
 
     std::vector<CPoint> m_polygon;
     RoadMethod m_method = RoadMethod::OnePoint;
