@@ -1,0 +1,102 @@
+// Reading and checking numbers typed into edit controls, the same in every locale.
+#include "input/Validation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "model/Geometry.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string FormatNumber(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+bool RefuseEdit(IEditControl& control, bool focusOnError)
+{
+    if (focusOnError)
+        control.SelectAllAndFocus();
+    return false;
+}
+
+} // namespace
+
+bool ParseEditDouble(const std::string& text, double& value)
+{
+    const char* first = text.data();
+    const char* const last = text.data() + text.size();
+    while (first != last && IsBlank(*first))
+        ++first;
+    // A plus sign as the C library reads it; from_chars takes only a minus.
+    if (last - first >= 2 && first[0] == '+' && first[1] != '-')
+        ++first;
+    value = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec == std::errc::result_out_of_range)
+        value = 0.0;
+    return read.ec == std::errc() && read.ptr == last && std::isfinite(value);
+}
+
+bool ParseEditInt(const std::string& text, int& value)
+{
+    const std::string trimmed = TrimBlanks(text);
+    return !trimmed.empty() && ParseInt(trimmed, value);
+}
+
+bool GetEditDoubleInRange(IEditControl& control, double& value, double lo, double hi,
+                          bool focusOnError)
+{
+    if (ParseEditDouble(control.GetText(), value) && lo <= value && value <= hi)
+        return true;
+    return RefuseEdit(control, focusOnError);
+}
+
+bool GetEditIntInRange(IEditControl& control, int& value, int lo, int hi, bool focusOnError)
+{
+    if (ParseEditInt(control.GetText(), value) && lo <= value && value <= hi)
+        return true;
+    return RefuseEdit(control, focusOnError);
+}
+
+bool DDV_EvenInt(IDataExchange& exchange, int value)
+{
+    if (!exchange.IsReading() || value % 2 == 0)
+        return true;
+    ShowMessage("Invalid value " + std::to_string(value) + ". Enter an even number",
+                MessageIcon::Error);
+    exchange.Fail();
+    return false;
+}
+
+bool DDV_MinDouble(IDataExchange& exchange, double value, double minimum)
+{
+    if (!exchange.IsReading() || value >= minimum)
+        return true;
+    ShowMessage("Invalid value " + FormatNumber(value) + ". Enter a number not less than "
+                    + FormatNumber(minimum),
+                MessageIcon::Error);
+    exchange.Fail();
+    return false;
+}

@@ -1,0 +1,43 @@
+// Reading and checking numbers typed into edit controls, and the two checks that run while a
+// dialog reads its controls.
+#pragma once
+
+#include <string>
+
+// The text's leading number (optional leading blanks, decimal or exponent form); true only when
+// the whole text was used, something was read and the value is finite. The value is stored
+// even when the result is false.
+bool ParseEditDouble(const std::string& text, double& value);
+// The text without leading and trailing blanks as a base-10 integer; true only when the whole
+// trimmed text was used and the number fits a 32-bit int.
+bool ParseEditInt(const std::string& text, int& value);
+
+// An edit control as the in-range readers see it.
+class IEditControl {
+public:
+    virtual ~IEditControl() = default;
+    virtual std::string GetText() const = 0;
+    // Selects the whole text, scrolls to the caret and gives the control the focus.
+    virtual void SelectAllAndFocus() = 0;
+};
+
+// The control's text read by ParseEditDouble / ParseEditInt and within lo..hi; otherwise false,
+// and with focusOnError the control gets the focus with its whole text selected.
+bool GetEditDoubleInRange(IEditControl& control, double& value, double lo, double hi,
+                          bool focusOnError);
+bool GetEditIntInRange(IEditControl& control, int& value, int lo, int hi, bool focusOnError);
+
+// One exchange between a dialog's controls and its values.
+class IDataExchange {
+public:
+    virtual ~IDataExchange() = default;
+    // True while the controls are read into the values.
+    virtual bool IsReading() const = 0;
+    // Makes the exchange fail with the focus on the control just read.
+    virtual void Fail() = 0;
+};
+
+// While reading: an odd value shows an error and fails the exchange. False when it failed.
+bool DDV_EvenInt(IDataExchange& exchange, int value);
+// While reading: a value below the minimum shows an error naming both and fails the exchange.
+bool DDV_MinDouble(IDataExchange& exchange, double value, double minimum);
