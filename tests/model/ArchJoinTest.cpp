@@ -66,6 +66,17 @@ TEST(ArchJoinTest, ResultsWithoutACutKeepEachArchAtItsOwnSpringings)
     }
 }
 
+TEST(ArchJoinTest, SearchStaysInsideBothRingsWhenOneSpansTheOther)
+{
+    // Every joint of the left ring lies right of the right ring's springing, and no joint of
+    // the right ring reaches the left ring's springing.
+    auto left = Flat(0.0);
+    auto right = Flat(-2000.0, 100.0);
+    EXPECT_EQ(left->JoinNextArch(*right), ArchJoinResult::NoIntersection);
+    ExpectUncut(*left);
+    ExpectUncut(*right);
+}
+
 TEST(ArchJoinTest, OverlappingArchesShareTheirCrossingAsCorner)
 {
     auto left = Semicircle(0.0);
