@@ -109,6 +109,78 @@ void AllocateSolution(ThrustSolution& solution, int segments)
     throw CArchiveException(ArchiveError::Format, what);
 }
 
+// The generator of shapes 0 to 4 (s: springing thickness, c: crown thickness).
+bool GenerateByFormula(const CArch& arch, Polyline& intrados, Polyline& extrados)
+{
+    const CDoublePoint L = arch.GetLHS();
+    const double S = arch.GetSpan();
+    const double H = arch.GetRise();
+    const double Q = arch.GetQuarterRise();
+    const double s = arch.GetSpringingThickness();
+    const double c = arch.GetCrownThickness();
+    const SkewMode mode = arch.GetSkewMode();
+    const int angle = arch.GetSkewAngle();
+    const int N = arch.GetSegmentCount() + 1;
+    switch (arch.GetShape()) {
+    case ArchShape::Circular:
+        return MakeCircularArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
+    case ArchShape::Elliptic:
+        return MakeEllipticArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
+    case ArchShape::ThreeCentred:
+        return MakeThreeCentredArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
+    case ArchShape::Pointed:
+        return MakePointedArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
+    case ArchShape::Flat:
+        return MakeFlatArch(L, S, c, N, intrados, extrados);
+    default:
+        return false;
+    }
+}
+
+// The values of an arch record as read, before they are checked.
+struct StoredArch {
+    int32_t shape = 0;
+    CDoublePoint lhs;
+    // Span, rise, quarter rise, crown and springing thickness, strength, unit weight.
+    double dimensions[7] = {};
+    int32_t segments = 0;
+    double mortarLoss = 0.0;
+    std::unique_ptr<CTrueShapeData> trueShape;
+};
+
+// Reads the record in its field order; the constants, index, name and last point are skipped.
+StoredArch ReadStoredArch(CArchive& ar)
+{
+    StoredArch stored;
+    stored.shape = ar.ReadInt();
+    if (!IsCodeInRange(stored.shape, ArchShape::Unset, ArchShape::TrueShape))
+        FailFormat("arch shape code out of range");
+    ar.ReadInt();
+    ar >> stored.lhs;
+    ar.ReadInt();
+    ar.ReadString();
+    for (double& v : stored.dimensions)
+        v = ar.ReadDouble();
+    ar.ReadInt();
+    stored.segments = ar.ReadInt();
+    ar.CheckCount(stored.segments, CArch::MAX_SEGMENTS, 0);
+    stored.mortarLoss = ar.ReadDouble();
+    stored.trueShape = ar.ReadObject<CTrueShapeData>();
+    CDoublePoint unused;
+    ar >> unused;
+    return stored;
+}
+
+void CheckStoredArch(const StoredArch& stored)
+{
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!finite(stored.lhs.x) || !finite(stored.lhs.y) || !finite(stored.mortarLoss)
+        || !std::all_of(std::begin(stored.dimensions), std::end(stored.dimensions), finite))
+        FailFormat("arch value not finite");
+    if (static_cast<ArchShape>(stored.shape) == ArchShape::TrueShape && !stored.trueShape)
+        FailFormat("measured-shape arch without its measured shape");
+}
+
 } // namespace
 
 // ---- construction ----
@@ -223,37 +295,10 @@ bool CArch::GenerateGeometry()
 bool CArch::GenerateRing()
 {
     const int N = m_segments + 1;
-    const double s = m_springingThickness;
-    const double c = m_crownThickness;
     Polyline intrados;
     Polyline extrados;
-    bool ok = false;
-    switch (m_shape) {
-    case ArchShape::Circular:
-        ok = MakeCircularArch(m_lhs, m_span, m_rise, s, c, m_skewMode, m_skewAngle, N, intrados,
-                              extrados);
-        break;
-    case ArchShape::Elliptic:
-        ok = MakeEllipticArch(m_lhs, m_span, m_rise, s, c, m_skewMode, m_skewAngle, N, intrados,
-                              extrados);
-        break;
-    case ArchShape::ThreeCentred:
-        ok = MakeThreeCentredArch(m_lhs, m_span, m_rise, m_quarterRise, s, c, m_skewMode,
-                                  m_skewAngle, N, intrados, extrados);
-        break;
-    case ArchShape::Pointed:
-        ok = MakePointedArch(m_lhs, m_span, m_rise, m_quarterRise, s, c, m_skewMode,
-                             m_skewAngle, N, intrados, extrados);
-        break;
-    case ArchShape::Flat:
-        ok = MakeFlatArch(m_lhs, m_span, c, N, intrados, extrados);
-        break;
-    case ArchShape::TrueShape:
-        ok = FitTrueShape(intrados, extrados);
-        break;
-    default:
-        break;
-    }
+    const bool ok = m_shape == ArchShape::TrueShape ? FitTrueShape(intrados, extrados)
+                                                    : GenerateByFormula(*this, intrados, extrados);
     const std::size_t joints = static_cast<std::size_t>(N);
     if (!ok || intrados.size() != joints || extrados.size() != joints || !AllFinite(intrados)
         || !AllFinite(extrados))
@@ -728,43 +773,20 @@ void CArch::WriteRecord(CArchive& ar) const
 // Everything is read and checked before the arch changes.
 void CArch::ReadRecord(CArchive& ar)
 {
-    const int32_t shape = ar.ReadInt();
-    if (!IsCodeInRange(shape, ArchShape::Unset, ArchShape::TrueShape))
-        FailFormat("arch shape code out of range");
-    ar.ReadInt();
-    CDoublePoint lhs;
-    ar >> lhs;
-    ar.ReadInt();
-    ar.ReadString();
-    double values[7] = {};
-    for (double& v : values)
-        v = ar.ReadDouble();
-    ar.ReadInt();
-    const int32_t segments = ar.ReadInt();
-    ar.CheckCount(segments, MAX_SEGMENTS, 0);
-    const double mortarLoss = ar.ReadDouble();
-    std::unique_ptr<CTrueShapeData> trueShape = ar.ReadObject<CTrueShapeData>();
-    CDoublePoint unused;
-    ar >> unused;
-    const bool finite = std::isfinite(lhs.x) && std::isfinite(lhs.y) && std::isfinite(mortarLoss)
-                        && std::all_of(std::begin(values), std::end(values),
-                                       [](double v) { return std::isfinite(v); });
-    if (!finite)
-        FailFormat("arch value not finite");
-    if (static_cast<ArchShape>(shape) == ArchShape::TrueShape && !trueShape)
-        FailFormat("measured-shape arch without its measured shape");
-    m_lhs = lhs;
-    m_span = values[0];
-    m_rise = values[1];
-    m_quarterRise = values[2];
-    m_crownThickness = values[3];
-    m_springingThickness = values[4];
-    m_strength = values[5];
-    m_unitWeight = values[6];
-    m_segments = segments;
-    m_mortarLoss = mortarLoss;
-    m_trueShape = std::move(trueShape);
-    m_shape = static_cast<ArchShape>(shape);
+    StoredArch stored = ReadStoredArch(ar);
+    CheckStoredArch(stored);
+    m_lhs = stored.lhs;
+    m_span = stored.dimensions[0];
+    m_rise = stored.dimensions[1];
+    m_quarterRise = stored.dimensions[2];
+    m_crownThickness = stored.dimensions[3];
+    m_springingThickness = stored.dimensions[4];
+    m_strength = stored.dimensions[5];
+    m_unitWeight = stored.dimensions[6];
+    m_segments = stored.segments;
+    m_mortarLoss = stored.mortarLoss;
+    m_trueShape = std::move(stored.trueShape);
+    m_shape = static_cast<ArchShape>(stored.shape);
     AllocateArrays();
     RepairThickness();
 }
