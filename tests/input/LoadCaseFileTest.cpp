@@ -25,12 +25,14 @@ struct ErrorCase {
 
 const ErrorCase ERROR_CASES[] = {
     {"bare family", "%FAMILY:\n", "FAMILY header has no description in line 1"},
-    {"bare family between blanks", "\n \t%FAMILY:  \r\n", "FAMILY header has no description in line 2"},
+    {"bare family between blanks", "\n \t%FAMILY:  \r\n",
+     "FAMILY header has no description in line 2"},
     {"family after family", "%FAMILY: A\n# x\n%FAMILY: B\n", "FAMILY section unexpected in line 3"},
     {"group before family", "# x\n\n%GROUP: G\n", "GROUP section unexpected in line 3"},
     {"group after empty group", "%FAMILY: A\n%GROUP: G1\n\n%GROUP: G2\n" + VEHICLE,
      "GROUP section unexpected in line 4"},
-    {"bare group between blanks", "%FAMILY: A\n   %GROUP:   \n", "GROUP header has no description in line 2"},
+    {"bare group between blanks", "%FAMILY: A\n   %GROUP:   \n",
+     "GROUP header has no description in line 2"},
     {"vehicle before family", VEHICLE, "Load case definition unexpected in line 1"},
     {"vehicle after family header", "%FAMILY: A\n" + VEHICLE,
      "Load case definition unexpected in line 2"},
@@ -51,7 +53,8 @@ const ErrorCase ERROR_CASES[] = {
     {"no axles", HEAD + "V, 1, 0, 0, 1, 0\n", "Invalid number of axles in line 3"},
     {"negative axles", HEAD + "V, 1, -1, 0, 1, 0\n", "Invalid number of axles in line 3"},
     {"front overhang", HEAD + "V, 1, 1, front, 1, 0\n", "Front overhang not a number in line 3"},
-    {"negative first load", HEAD + "V, 1, 1, 0, -1.5, 0\n", "First axle load not a number in line 3"},
+    {"negative first load", HEAD + "V, 1, 1, 0, -1.5, 0\n",
+     "First axle load not a number in line 3"},
     {"axle 3 load", HEAD + "V, 3, 3, 0, 1, 1, 1, 1, -1.5, 0\n",
      "Axle load not a number; axle 3 in line 3"},
     {"axle 2 spacing", HEAD + "\n" + "V, 2, 2, 0, 1, one, 1, 0\n",
@@ -69,7 +72,8 @@ const ErrorCase ERROR_CASES[] = {
      "FAMILY section, Last, has no groups"},
     {"empty group closed by a family", HEAD + "%FAMILY: B\n%GROUP: H\n" + VEHICLE,
      "GROUP section, Grp, has no load definitions"},
-    {"empty last group", HEAD + VEHICLE + "%GROUP: Tail\n", "GROUP section, Tail, has no load definitions"},
+    {"empty last group", HEAD + VEHICLE + "%GROUP: Tail\n",
+     "GROUP section, Tail, has no load definitions"},
 };
 
 TEST(LoadCaseFileParse, ErrorsNameFileAndLine)

@@ -146,7 +146,8 @@ TEST(LoadLibrary, ReportsFilesWrittenAfterTheTimeStamp)
     };
     const Case cases[] = {
         {"nothing newer", 0, stamp, false},
-        {"half a second later is the same second", 3, stamp + std::chrono::milliseconds(500), false},
+        {"half a second later is the same second", 3, stamp + std::chrono::milliseconds(500),
+         false},
         {"user file a second later", 3, stamp + std::chrono::seconds(1), true},
         {"file with an error", 2, stamp + std::chrono::seconds(1), true},
         {"system file", 5, stamp + std::chrono::seconds(7), true},
