@@ -1,0 +1,26 @@
+// Addresses the application opens (support page, support mail, welcome page) and the rule of
+// which addresses may be opened at all.
+#pragma once
+
+#include <string>
+
+// supportPage + "?utm_source=tolvank" + version + "&utm_medium=app&utm_campaign=helpmenu";
+// empty when no support page is configured.
+std::string BuildSupportPageAddress(const std::string& supportPage, const std::string& version);
+
+// "mailto:" + mail + the prepared body with the version and build texts; empty when no mail
+// address is configured.
+std::string BuildSupportMailAddress(const std::string& mail, const std::string& version,
+                                    const std::string& build);
+
+// welcomePage + "?utm_source=tolvank" + version + "&utm_medium=app&utm_campaign=welcomdlg";
+// empty when no welcome page is configured.
+std::string BuildWelcomeAddress(const std::string& welcomePage, const std::string& version);
+
+// Only https: and mailto: addresses with something after the scheme are opened (any case).
+bool IsOpenableAddress(const std::string& address);
+
+// Texts shown when an address is not opened.
+std::string UnconfiguredAddressMessage();
+std::string RefusedAddressMessage(const std::string& address);
+std::string FailedAddressMessage(const std::string& address);
