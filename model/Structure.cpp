@@ -742,11 +742,13 @@ bool CStructure::HitTestAbutments(int x, int y, int& index) const
     return false;
 }
 
+// Backings of an arch without geometry are not drawn and not hit.
 bool CStructure::HitTestBackings(int x, int y, int& index) const
 {
     const std::vector<const CBacking*> backings = GetBackings();
     for (std::size_t k = 0; k < backings.size(); ++k) {
-        if (backings[k] && backings[k]->HitTest(x, y)) {
+        const bool drawn = backings[k] && m_arches[k / 2]->HasGeometry();
+        if (drawn && backings[k]->HitTest(x, y)) {
             index = static_cast<int>(k);
             return true;
         }

@@ -271,6 +271,15 @@ TEST(StructureRebuild, ArchWithoutGeometryIsLeftOut)
               s->GetArch(0)->GetExtrados().back());
     int index = -1;
     EXPECT_FALSE(s->HitTestArches(11000, 1500, index));
+
+    s->GetArch(1)->SetRise(2500);
+    s->RebuildGeometry();
+    const CPoint probe{15450, 700};  // behind the right springing of arch 1
+    ASSERT_TRUE(s->HitTestBackings(probe.x, probe.y, index));
+    EXPECT_EQ(index, 3);
+    s->GetArch(1)->SetRise(0);
+    s->RebuildGeometry();
+    EXPECT_FALSE(s->HitTestBackings(probe.x, probe.y, index)) << "its backings are not hit";
 }
 
 TEST(StructureRebuild, NoArchWithGeometryBuildsNoRoadOrFill)
