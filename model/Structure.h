@@ -313,4 +313,8 @@ public:
 private:
     // Every arch's extrados joint points, refilled by each live-load distribution.
     Polyline m_extradosProfile;
+    // Kept by the rolling search from one search to the next: every arch's live H, V and M
+    // at its last thrust calculation and that calculation's outcome.
+    std::vector<double> m_rollingLiveLoads;
+    std::vector<int> m_rollingOutcomes;
 };

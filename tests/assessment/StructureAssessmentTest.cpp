@@ -1,0 +1,342 @@
+// Assessment of the whole bridge: the full analysis and its stops, the live-load distribution
+// onto arches and piers, the force scale, the merging of the arches' verdicts, a bridge
+// without geometry in one span, and mirror consistency.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "BridgeFixtures.h"
+#include "assessment/Factors.h"
+#include "assessment/LoadDistribution.h"
+#include "assessment/VerdictRecords.h"
+#include "model/Geometry.h"
+
+using namespace assessment_test;
+
+namespace {
+
+constexpr ThrustLineVerdict OK = ThrustLineVerdict::Ok;
+constexpr ThrustLineVerdict INTO = ThrustLineVerdict::IntoBacking;
+constexpr ThrustLineVerdict OUTSIDE = ThrustLineVerdict::OutsideRing;
+constexpr ThrustLineVerdict OUT_OF = ThrustLineVerdict::OutOfBacking;
+
+std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load) { return {load.get()}; }
+
+// ---- incomplete structures ----
+
+TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
+{
+    struct Case {
+        const char* name;
+        bool withRoad, withFill, withPiers;
+    };
+    const Case cases[] = {
+        {"no road", false, true, true},
+        {"no fill", true, false, true},
+        {"no pier between the arches", true, true, false},
+    };
+    for (const Case& c : cases) {
+        BridgeSpec spec = ThreeSpanSpec();
+        spec.withRoad = c.withRoad;
+        spec.withFill = c.withFill;
+        auto s = BuildBridge(spec);
+        if (!c.withPiers) {
+            s->RemovePier(1);
+            s->RemovePier(0);
+        }
+        ASSERT_FALSE(s->IsComplete()) << c.name;
+        for (int i = 0; i < s->GetArchCount(); ++i) {
+            s->GetArch(i)->GetWorking().result = ThrustResult::OK;
+            s->GetArch(i)->GetFinal().result = ThrustResult::OK;
+        }
+        auto vehicle = FiveAxleVehicle();
+        s->Analyse(List(vehicle), CFactors());
+        EXPECT_TRUE(s->GetArch(0)->HasGeometry()) << c.name;
+        EXPECT_EQ(vehicle->GetAxle(0).GetWheelCentre(), CDoublePoint()) << c.name;
+        EXPECT_EQ(s->GetForceScale(), 0.0) << c.name;
+        for (int i = 0; i < s->GetArchCount(); ++i) {
+            EXPECT_EQ(s->GetArch(i)->GetWorking().result, ThrustResult::Uninitialised) << c.name;
+            EXPECT_EQ(s->GetArch(i)->GetFinal().result, ThrustResult::Uninitialised) << c.name;
+        }
+        for (int i = 0; i < s->GetPierCount(); ++i)
+            EXPECT_FALSE(s->GetPier(i).HasSoundNeighbours()) << c.name;
+        EXPECT_FALSE(s->AssessLiveLoads(List(vehicle), CFactors())) << c.name;
+    }
+}
+
+TEST(StructureAnalyse, OpenPropertySheetStopsAfterPlacingTheLoads)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    s->SetPropertySheetOpen(true);
+    auto vehicle = FiveAxleVehicle();
+    CDoublePoint unused;
+    vehicle->PlaceAt(unused, 12000.0, CRoad());
+    s->Analyse(List(vehicle), CFactors());
+    const CAxle& axle = vehicle->GetAxle(0);
+    EXPECT_EQ(axle.GetWheelCentre().x, 12000.0);
+    EXPECT_NEAR(axle.GetWheelCentre().y,
+                s->GetRoad()->GetRunningLevel(12000.0) + axle.GetWheelRadius(), 1e-9);
+    for (int i = 0; i < s->GetArchCount(); ++i)
+        EXPECT_EQ(s->GetArch(i)->GetFinal().result, ThrustResult::Uninitialised);
+}
+
+// ---- a whole bridge ----
+
+TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    auto vehicle = FiveAxleVehicle();
+    CDoublePoint unused;
+    vehicle->PlaceAt(unused, 17000.0, CRoad());
+    s->Analyse(List(vehicle), CFactors());
+    for (int i = 0; i < 3; ++i) {
+        const CArch& arch = *s->GetArch(i);
+        EXPECT_EQ(arch.GetFinal().result, ThrustResult::OK) << "arch " << i;
+        EXPECT_TRUE(arch.GetEnvelope().IsValid()) << "arch " << i;
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(s->GetPier(i).HasSoundNeighbours()) << "pier " << i;
+        EXPECT_GT(s->GetPier(i).GetMaxUtilisation(), 0.5) << "pier " << i;
+    }
+    EXPECT_EQ(s->GetMaxPierUtilisation(),
+              std::max(s->GetPier(0).GetMaxUtilisation(), s->GetPier(1).GetMaxUtilisation()));
+    EXPECT_TRUE(s->AssessLiveLoads(List(vehicle), CFactors()));
+    double o = 0, b = 0;
+    int a = -1;
+    EXPECT_EQ(s->EvaluateThrustLines(o, b, a), OK);
+    EXPECT_GT(o, 0.0);
+    EXPECT_LT(o, 1.0);
+}
+
+// The thinnest crown ring over the largest downward dead force of any segment.
+TEST(StructureAnalyse, ForceScale)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    s->Analyse({}, CFactors());
+    double largest = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<double>& deadV = s->GetArch(i)->GetLoads().deadV;
+        for (double v : deadV)
+            largest = std::max(largest, std::abs(v));
+    }
+    ASSERT_GT(largest, 0.0);
+    EXPECT_NEAR(s->GetForceScale(), 450.0 / largest, 1e-12);
+    EXPECT_EQ(s->ComputeForceScale(), s->GetForceScale());
+    EXPECT_THROW(CStructure().ComputeForceScale(), std::invalid_argument);
+}
+
+TEST(StructureAnalyse, SpanWithoutGeometryFailsAloneAndItsPiersAreNotChecked)
+{
+    BridgeSpec spec = ThreeSpanSpec();
+    spec.arches[1].rise = 0.0;
+    auto s = BuildBridge(spec);
+    auto vehicle = FiveAxleVehicle();
+    s->Analyse(List(vehicle), CFactors());
+    EXPECT_FALSE(s->GetArch(1)->HasGeometry());
+    EXPECT_EQ(s->GetArch(0)->GetFinal().result, ThrustResult::OK);
+    EXPECT_EQ(s->GetArch(1)->GetFinal().result, ThrustResult::FailedToCalculateOffsets);
+    EXPECT_EQ(s->GetArch(2)->GetFinal().result, ThrustResult::OK);
+    EXPECT_FALSE(s->GetPier(0).HasSoundNeighbours());
+    EXPECT_FALSE(s->GetPier(1).HasSoundNeighbours());
+    EXPECT_FALSE(s->AssessLiveLoads(List(vehicle), CFactors()));
+}
+
+// ---- live-load distribution ----
+
+double TotalLive(const CStructure& s, bool vertical)
+{
+    double total = 0.0;
+    for (int i = 0; i < s.GetArchCount(); ++i) {
+        const ArchLoads& loads = s.GetArch(i)->GetLoads();
+        for (double v : vertical ? loads.liveV : loads.liveH)
+            total += v;
+    }
+    for (int i = 0; i < s.GetPierCount(); ++i)
+        total += vertical ? s.GetPier(i).GetCheckValues().liveV
+                          : s.GetPier(i).GetCheckValues().liveH;
+    return total;
+}
+
+// A single axle wherever its spread lies on the bridge puts its whole line load P·1000/w on
+// the arches and the pier tops.
+TEST(StructureDistribution, WholeAxleLoadReachesTheBridge)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    s->Analyse({}, CFactors());
+    auto axle = MakeVehicle({{0, 10.0}});
+    const CFactors factors;
+    for (const double x : {5000.0, 10750.0, 15000.0, 19000.0, 20000.0, 27000.0}) {
+        CDoublePoint unused;
+        axle->PlaceAt(unused, x, *s->GetRoad());
+        s->DistributeLiveLoads(List(axle), factors);
+        const CAxle& a = axle->GetAxle(0);
+        const double p = 10.0 * 1.9 * GRAVITY * 1000.0 / a.GetEffectiveWidth();
+        EXPECT_NEAR(TotalLive(*s, true), -p, 1e-9 * p) << "axle at " << x;
+        EXPECT_EQ(axle->GetMinEffectiveWidth(), static_cast<int>(a.GetEffectiveWidth()));
+    }
+}
+
+// The axle's depth runs from its contact point down to the arches' extrados, its layer depth
+// to the base of the road layers.
+TEST(StructureDistribution, AxleDistributionFromDepths)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    s->SetDistributionMode(DistributionMode::TolvanMulti);
+    s->Analyse({}, CFactors());
+    auto vehicle = FiveAxleVehicle();
+    CDoublePoint unused;
+    vehicle->PlaceAt(unused, 14000.0, *s->GetRoad());
+    vehicle->GetAxle(1).SetWheelRadius(300.7);
+    s->DistributeLiveLoads(List(vehicle), CFactors());
+    const Polyline extrados = s->GetExtradosPoints();
+    double smallest = 7300.0;
+    for (int i = 0; i < vehicle->GetAxleCount(); ++i) {
+        const CAxle& a = vehicle->GetAxle(i);
+        const double x = a.GetWheelCentre().x;
+        const double contact = a.GetWheelCentre().y - std::trunc(a.GetWheelRadius());
+        double w = 0, l = 0, d = 0;
+        ComputeLoadDistribution(DistributionMode::TolvanMulti, 7300.0, 1800.0,
+                                contact - InterpolateClamped(x, extrados),
+                                s->GetDistributionParameters(),
+                                contact - s->GetRoad()->GetSurfacingBaseLevel(x), w, l, d);
+        EXPECT_EQ(a.GetEffectiveWidth(), w) << "axle " << i;
+        EXPECT_EQ(a.GetSpreadLength(), l) << "axle " << i;
+        EXPECT_EQ(a.GetDistributionLength(), d) << "axle " << i;
+        smallest = std::min(smallest, w);
+    }
+    EXPECT_EQ(vehicle->GetMinEffectiveWidth(), static_cast<int>(smallest));
+    EXPECT_EQ(s->GetEffectiveWidth(List(vehicle)), static_cast<int>(smallest));
+    s->SetAvailableWidth(1000);
+    EXPECT_EQ(s->GetEffectiveWidth(List(vehicle)), 1000);
+}
+
+// At rest K = 1 − sin φ, active (1 − sin φ)/(1 + sin φ); φ = 30 without a fill.
+TEST(StructureDistribution, PressureCoefficientFromTheFill)
+{
+    for (const bool withFill : {true, false}) {
+        BridgeSpec spec = ThreeSpanSpec();
+        spec.withFill = withFill;
+        auto s = BuildBridge(spec);
+        s->RebuildGeometry();
+        auto vehicle = FiveAxleVehicle();
+        CDoublePoint unused;
+        vehicle->PlaceAt(unused, 9000.0, *s->GetRoad());
+        s->SetLiveLoadPressure(LiveLoadPressure::Active);
+        s->DistributeLiveLoads(List(vehicle), CFactors());
+        const double active = TotalLive(*s, false);
+        s->SetLiveLoadPressure(LiveLoadPressure::AtRest);
+        s->DistributeLiveLoads(List(vehicle), CFactors());
+        const double atRest = TotalLive(*s, false);
+        const double phi = (withFill ? 35.0 : 30.0) * std::acos(-1.0) / 180.0;
+        ASSERT_NE(active, 0.0);
+        EXPECT_NEAR(atRest / active, 1.0 + std::sin(phi), 1e-9) << "fill " << withFill;
+    }
+}
+
+TEST(StructureDistribution, EveryDistributionStartsFromNoLiveLoad)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    s->Analyse({}, CFactors());
+    auto vehicle = FiveAxleVehicle();
+    CDoublePoint unused;
+    vehicle->PlaceAt(unused, 12000.0, *s->GetRoad());
+    s->DistributeLiveLoads(List(vehicle), CFactors());
+    const double once = TotalLive(*s, true);
+    s->DistributeLiveLoads(List(vehicle), CFactors());
+    EXPECT_EQ(TotalLive(*s, true), once);
+    s->DistributeLiveLoads({}, CFactors());
+    EXPECT_EQ(TotalLive(*s, true), 0.0);
+    for (int i = 0; i < 3; ++i) {
+        const ArchLoads& loads = s->GetArch(i)->GetLoads();
+        EXPECT_EQ(loads.totalV, loads.cumulativeDeadV) << "arch " << i;
+    }
+}
+
+// ---- verdict over the arches ----
+
+struct ArchVerdict {
+    ThrustLineVerdict v;
+    double o, b;
+};
+
+struct MergeCase {
+    const char* name;
+    std::vector<ArchVerdict> arches;
+    ThrustLineVerdict worst;
+    double offset, backing;
+    int index;
+};
+
+const MergeCase kMergeCases[] = {
+    {"all inside, largest offset", {{OK, 0.3, -1e5}, {OK, 0.5, -1e5}, {OK, 0.4, -1e5}}, OK,
+     0.5, 0.0, 1},
+    {"into backing beats inside", {{OK, 0.9, -1e5}, {INTO, 0.2, 0.3}, {OK, 0.95, -1e5}}, INTO,
+     0.9, 0.3, 1},
+    {"larger backing share wins", {{INTO, 0.4, 0.3}, {INTO, 0.6, 0.5}, {INTO, 0.7, 0.2}}, INTO,
+     0.7, 0.5, 1},
+    {"out of backing beats into backing", {{INTO, 0.4, 0.6}, {OUT_OF, 0.3, 0.5}}, OUT_OF, 0.4,
+     0.6, 1},
+    {"into backing after out of backing", {{OUT_OF, 0.3, 0.5}, {INTO, 0.8, 0.9}}, OUT_OF, 0.8,
+     0.9, 0},
+    {"outside ring beats everything", {{OUT_OF, 0.3, 0.5}, {OUTSIDE, 0.2, 0.1}, {OUT_OF, 0.9, 2.0}},
+     OUTSIDE, 0.3, 0.5, 1},
+    {"larger offset outside the ring", {{OUTSIDE, 1.2, 0.1}, {OUTSIDE, 1.4, 0.0}, {OUTSIDE, 1.3,
+     0.2}}, OUTSIDE, 1.4, 0.2, 1},
+    {"inside after outside ring", {{OUTSIDE, 1.2, 0.1}, {OK, 1.5, -1e5}}, OUTSIDE, 1.2, 0.1, 0},
+};
+
+TEST(StructureVerdict, MergeOverTheArches)
+{
+    for (const MergeCase& c : kMergeCases) {
+        ArchVerdicts verdicts;
+        for (std::size_t i = 0; i < c.arches.size(); ++i)
+            verdicts.Merge(c.arches[i].v, c.arches[i].o, c.arches[i].b, static_cast<int>(i));
+        EXPECT_EQ(verdicts.worst, c.worst) << c.name;
+        EXPECT_EQ(verdicts.offset, c.offset) << c.name;
+        EXPECT_EQ(verdicts.backing, c.backing) << c.name;
+        EXPECT_EQ(verdicts.index, c.index) << c.name;
+    }
+}
+
+// ---- mirror consistency ----
+
+// The bridge reflected about x = 0 with the vehicle reversed, passive pressure off: at every
+// position the hinges mirror (joint j of arch i is joint n − j of arch 2 − i) and the
+// verdicts, proportions and pier utilisations agree.
+TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
+{
+    auto s = BuildBridge(ThreeSpanSpec());
+    auto m = BuildBridge(ThreeSpanSpec(), true);
+    auto right = FiveAxleVehicle(1);
+    auto left = FiveAxleVehicle(-1);
+    const CFactors factors;
+    s->Analyse(List(right), factors);
+    m->Analyse(List(left), factors);
+    const int n = s->GetSegmentCount();
+    for (double x = -4000.0; x <= 42000.0; x += 700.0) {
+        CDoublePoint unused;
+        right->PlaceAt(unused, x, *s->GetRoad());
+        left->PlaceAt(unused, -x, *m->GetRoad());
+        ASSERT_TRUE(s->AssessLiveLoads(List(right), factors)) << x;
+        ASSERT_TRUE(m->AssessLiveLoads(List(left), factors)) << x;
+        for (int i = 0; i < 3; ++i) {
+            const CArch& a = *s->GetArch(i);
+            const CArch& b = *m->GetArch(2 - i);
+            EXPECT_EQ(a.GetHinge(0).GetJoint(), n - b.GetHinge(2).GetJoint()) << x;
+            EXPECT_EQ(a.GetHinge(1).GetJoint(), n - b.GetHinge(1).GetJoint()) << x;
+            EXPECT_EQ(a.GetHinge(2).GetJoint(), n - b.GetHinge(0).GetJoint()) << x;
+        }
+        double o1 = 0, b1 = 0, o2 = 0, b2 = 0;
+        int a1 = 0, a2 = 0;
+        EXPECT_EQ(s->EvaluateThrustLines(o1, b1, a1), m->EvaluateThrustLines(o2, b2, a2)) << x;
+        EXPECT_NEAR(o1, o2, 1e-9) << x;
+        EXPECT_EQ(a1, 2 - a2) << x;
+        EXPECT_NEAR(s->GetMaxPierUtilisation(), m->GetMaxPierUtilisation(), 1e-9) << x;
+    }
+}
+
+}  // namespace
