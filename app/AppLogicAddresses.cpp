@@ -46,6 +46,16 @@ std::string BuildWelcomeAddress(const std::string& welcomePage, const std::strin
     return Tracked(welcomePage, version, "welcomdlg");
 }
 
+std::string BuildHelpArticleAddress(const std::string& helpSite, const std::string& articlePath)
+{
+    if (helpSite.empty())
+        return {};
+    std::string site = helpSite;
+    while (!site.empty() && site.back() == '/')
+        site.pop_back();
+    return site + articlePath;
+}
+
 bool IsOpenableAddress(const std::string& address)
 {
     for (const std::string scheme : {"https:", "mailto:"}) {

@@ -17,6 +17,9 @@ std::string BuildSupportMailAddress(const std::string& mail, const std::string& 
 // empty when no welcome page is configured.
 std::string BuildWelcomeAddress(const std::string& welcomePage, const std::string& version);
 
+// An article path ("/article/...") under the help site; empty when no help site is configured.
+std::string BuildHelpArticleAddress(const std::string& helpSite, const std::string& articlePath);
+
 // Only https: and mailto: addresses with something after the scheme are opened (any case).
 bool IsOpenableAddress(const std::string& address);
 

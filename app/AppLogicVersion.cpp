@@ -2,6 +2,7 @@
 #include "app/AppLogicVersion.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -106,6 +107,19 @@ std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
         return std::nullopt;
     info.newerAvailable = CompareVersions(info.latestVersion, runningVersion) > 0;
     return info;
+}
+
+std::optional<VersionInfo> LoadVersionInfo(const std::string& path,
+                                            const std::string& runningVersion)
+{
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream file(path);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseVersionInfo(text.str(), runningVersion);
 }
 
 std::optional<VersionInfo> VersionNoticeAtStartup(

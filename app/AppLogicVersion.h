@@ -33,6 +33,11 @@ int CompareVersions(const std::string& a, const std::string& b);
 std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
                                              const std::string& runningVersion);
 
+// The information in the file at path; nothing when the path is empty or the file cannot be
+// read or holds no latest version.
+std::optional<VersionInfo> LoadVersionInfo(const std::string& path,
+                                            const std::string& runningVersion);
+
 // The information the start-up notice shows, or nothing when no notice is due: the running
 // version is too old (still so after one refresh), a newer version that is not the ignored one
 // is available, the running version is deprecated, or an important version is available.

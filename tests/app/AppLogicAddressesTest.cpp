@@ -55,3 +55,13 @@ TEST(AppLogicAddresses, OnlyHttpsAndMailtoAreOpenable)
     for (const auto& c : cases)
         EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
 }
+
+TEST(AppLogicAddresses, HelpArticleUnderTheHelpSite)
+{
+    const char* article = "/article/159-distribution-modes-and-parameters";
+    EXPECT_EQ(BuildHelpArticleAddress("https://help.test", article),
+              "https://help.test/article/159-distribution-modes-and-parameters");
+    EXPECT_EQ(BuildHelpArticleAddress("https://help.test/", article),
+              "https://help.test/article/159-distribution-modes-and-parameters");
+    EXPECT_EQ(BuildHelpArticleAddress("", article), "");
+}

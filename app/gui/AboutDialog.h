@@ -1,0 +1,25 @@
+// The About box: version, build, legal notice, a welcome text and the link to the welcome page.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class CHyperlinkStatic;
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+    // The address the link opens.
+    const std::string& GetLinkAddress() const { return m_linkAddress; }
+    const QString& GetWelcomeText() const { return m_welcomeText; }
+
+private:
+    QWidget* MakeVersionLines();
+    QWidget* MakeWelcome(const std::string& welcomePage);
+
+    CHyperlinkStatic* m_link = nullptr;  // owned by the dialog
+    std::string m_linkAddress;
+    QString m_welcomeText;
+};

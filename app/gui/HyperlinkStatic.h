@@ -1,0 +1,35 @@
+// A static text that acts as a link: blue and underlined, a hand cursor over its text, and a
+// click on the text opens its address.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <string>
+
+class CHyperlinkStatic : public QLabel {
+    Q_OBJECT
+public:
+    explicit CHyperlinkStatic(const QString& text, QWidget* parent = nullptr);
+
+    void SetAddress(const std::string& address) { m_address = address; }
+    const std::string& GetAddress() const { return m_address; }
+
+    // The rectangle of the text from (0, 0), measured with the underlined font.
+    QSize TextSize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QFont& UnderlinedFont();
+    bool IsOverText(const QPoint& point);
+
+    std::string m_address;
+    QFont m_underlined;
+    QSize m_textSize;
+    bool m_fontMade = false;
+    bool m_measured = false;
+};

@@ -1,0 +1,303 @@
+// The About box, the version notice, the options dialog, the link control, the opening of
+// addresses and the message boxes with a Help button.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppTestSupport.h"
+#include "app/AppLogicGlobals.h"
+#include "app/HelpMessageBox.h"
+#include "app/gui/AboutDialog.h"
+#include "app/gui/HyperlinkStatic.h"
+#include "app/gui/OptionsDialog.h"
+#include "app/gui/TolvanApp.h"
+#include "app/gui/VersionNoticeDialog.h"
+#include "platform/Settings.h"
+#include "platform/qt/QtMessageService.h"
+#include "platform/qt/QtSettings.h"
+
+class AppDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutBoxShowsVersionBuildWelcomeAndLink();
+    void versionNoticeOpenedByUserWithNoNewerVersion();
+    void versionNoticeOfATooOldVersionOffersOnlyClose();
+    void ignoreBoxWritesTheIgnoredVersionAtOnce();
+    void optionsBrowseReplacesTheFolderAndOkStoresIt();
+    void optionsReportAProfileThatCannotBeWritten();
+    void linkOpensOnlyOverItsText();
+    void openUrl_data();
+    void openUrl();
+    void supportPageAndMailAddresses();
+    void helpButtonRunsItsActionAndKeepsTheBoxOpen();
+    void helpOfDistributionModesOpensItsArticleUnderTheHelpSite();
+
+private:
+    std::unique_ptr<AppTestEnvironment> m_environment;
+    std::unique_ptr<DialogScript> m_script;
+    std::unique_ptr<CTolvanApp> m_app;
+    QStringList m_opened;
+    bool m_openerWorks = true;
+};
+
+void AppDialogsTest::init()
+{
+    m_environment = std::make_unique<AppTestEnvironment>();
+    {
+        QSettings profile("ZELKO", "Tolvan-K");
+        profile.setValue("UserSettings/ShowHelpAboutAtStartup", CTolvanApp::GetVersionString().c_str());
+        profile.setValue("Endpoints/WelcomePage", "https://host.test/app/welcomedlg/");
+        profile.setValue("Endpoints/SupportPage", "https://host.test/support/");
+        profile.setValue("Endpoints/SupportMail", "help@host.test");
+    }
+    m_script = std::make_unique<DialogScript>();
+    m_app = std::make_unique<CTolvanApp>();
+    QVERIFY(m_app->InitInstance({}));
+    m_opened.clear();
+    m_openerWorks = true;
+    CTolvanApp::SetUrlOpener([this](const QUrl& url) {
+        m_opened << QString::fromUtf8(url.toEncoded());
+        return m_openerWorks;
+    });
+}
+
+void AppDialogsTest::cleanup()
+{
+    CTolvanApp::SetUrlOpener({});
+    const QStringList problems = m_script->Problems();
+    m_app.reset();
+    m_script.reset();
+    m_environment.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
+{
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), QString("About Tolvan-K"));
+    QCOMPARE(about.findChild<QLabel*>("versionText")->text(),
+             QString::fromStdString(CTolvanApp::GetVersionString()));
+    QCOMPARE(about.findChild<QLabel*>("buildText")->text(),
+             QString::fromStdString(CTolvanApp::GetBuildString()));
+    QCOMPARE(about.GetLinkAddress(),
+             "https://host.test/app/welcomedlg/?utm_source=tolvank" + CTolvanApp::GetVersionString()
+                 + "&utm_medium=app&utm_campaign=welcomdlg");
+    QCOMPARE(about.findChild<CHyperlinkStatic*>("welcomeLink")->GetAddress(), about.GetLinkAddress());
+    QVERIFY(about.GetWelcomeText().startsWith(
+        "For help getting started and to join our mailing list, follow the link below.\r\n\r\n"));
+    QVERIFY(about.GetWelcomeText().endsWith("Please don't hesitate to get in touch."));
+    QVERIFY(about.findChild<QPlainTextEdit*>("welcomeText")->isReadOnly());
+}
+
+namespace {
+
+VersionInfo Latest(const std::string& version, bool newer)
+{
+    VersionInfo info;
+    info.latestVersion = version;
+    info.changeLogAddress = "https://host.test/log";
+    info.newerAvailable = newer;
+    return info;
+}
+
+} // namespace
+
+void AppDialogsTest::versionNoticeOpenedByUserWithNoNewerVersion()
+{
+    CVersionDlg notice(Latest(CTolvanApp::GetVersionString(), false), true);
+    QCOMPARE(notice.windowTitle(), QString("Version"));
+    QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
+             QString("You have the latest version of Tolvan, there are no updates available."));
+    QVERIFY(notice.findChild<QCheckBox*>("ignoreVersion")->isHidden());
+    QCOMPARE(notice.findChild<QPushButton*>("runButton")->text(), QString("OK"));
+    QVERIFY(!notice.findChild<QPushButton*>("runButton")->isHidden());
+    QVERIFY(notice.findChild<QPushButton*>("closeButton")->isHidden());
+    QCOMPARE(notice.findChild<CHyperlinkStatic*>("changeLog")->GetAddress(),
+             std::string("https://host.test/log"));
+}
+
+void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
+{
+    VersionInfo info = Latest("9.0.0", true);
+    info.tooOld = true;
+    info.tooOldMessage = "This version can no longer be used.";
+    CVersionDlg notice(info, false);
+    QCOMPARE(notice.findChild<QLabel*>("notes")->text(), QString("This version can no longer be used."));
+    QCOMPARE(notice.findChild<QPushButton*>("runButton")->text(), QString("Run Tolvan-K"));
+    QVERIFY(notice.findChild<QPushButton*>("runButton")->isHidden());
+    QVERIFY(!notice.findChild<QPushButton*>("closeButton")->isHidden());
+    notice.findChild<QPushButton*>("closeButton")->click();
+    QCOMPARE(notice.result(), int(QDialog::Rejected));
+}
+
+void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
+{
+    CVersionDlg notice(Latest("2.8.0", true), false);
+    QCheckBox* ignore = notice.findChild<QCheckBox*>("ignoreVersion");
+    QVERIFY(!ignore->isChecked());
+    ignore->click();
+    QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("2.8.0"));
+    ignore->click();
+    QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("none"));
+    ignore->click();
+    CVersionDlg again(Latest("2.8.0", true), false);
+    QVERIFY(again.findChild<QCheckBox*>("ignoreVersion")->isChecked());
+}
+
+void AppDialogsTest::optionsBrowseReplacesTheFolderAndOkStoresIt()
+{
+    SetUserLoadDirectory("/old/loads");
+    m_script->OnDialog("COptionsDlg", [](QDialog& dialog) {
+        auto& options = static_cast<COptionsDlg&>(dialog);
+        if (options.GetUserLoadDirectory() != "/old/loads")
+            return int(QDialog::Rejected);
+        options.SetFolderBrowser([](QWidget*) { return QString("/new/loads"); });
+        options.OnBrowse();
+        options.SetFolderBrowser([](QWidget*) { return QString(); });
+        options.OnBrowse();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(m_app->RunOptionsDialog(nullptr));
+    QCOMPARE(QString::fromStdString(GetUserLoadDirectory()), QString("/new/loads"));
+    QCOMPARE(QSettings("ZELKO", "Tolvan-K").value("UserSettings/UserLoadDir").toString(),
+             QString("/new/loads"));
+
+    m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Rejected); });
+    QVERIFY(!m_app->RunOptionsDialog(nullptr));
+    QCOMPARE(QString::fromStdString(GetUserLoadDirectory()), QString("/new/loads"));
+}
+
+void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
+{
+    QFile blocker(m_environment->Path("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CQtSettings unwritable(m_environment->Path("blocker/profile.ini"));
+    ISettings* previous = SetSettings(&unwritable);
+    m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Accepted); });
+    m_script->ExpectMessage("Could not store settings in the registry!");
+    QVERIFY(m_app->RunOptionsDialog(nullptr));
+    SetSettings(previous);
+}
+
+void AppDialogsTest::linkOpensOnlyOverItsText()
+{
+    QWidget parent;
+    CHyperlinkStatic link("Change Log", &parent);
+    link.SetAddress("https://host.test/log");
+    link.resize(400, 60);
+    parent.show();
+    const QSize text = link.TextSize();
+    QVERIFY(text.width() > 0 && text.width() < 390);
+
+    const auto moveTo = [&](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, link.mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&link, &move);
+    };
+    moveTo(QPoint(2, 2));
+    QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+    moveTo(QPoint(text.width() + 5, 2));
+    QCOMPARE(link.cursor().shape(), Qt::ArrowCursor);
+    moveTo(QPoint(2, 2));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&link, &leave);
+    QCOMPARE(link.cursor().shape(), Qt::ArrowCursor);
+
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(text.width() + 5, 2));
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, text.height() + 5));
+    QVERIFY(m_opened.isEmpty());
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(m_opened, QStringList({"https://host.test/log"}));
+}
+
+void AppDialogsTest::openUrl_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("openerWorks");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("https") << "https://host.test/x" << true << true << "";
+    QTest::newRow("mailto") << "mailto:help@host.test" << true << true << "";
+    QTest::newRow("http refused") << "http://host.test/x" << true << false << "Only https: and mailto:";
+    QTest::newRow("file refused") << "file:///etc/passwd" << true << false << "Only https: and mailto:";
+    QTest::newRow("program refused") << "/usr/bin/xterm" << true << false << "Only https: and mailto:";
+    QTest::newRow("empty") << "" << true << false << "No address is configured";
+    QTest::newRow("failure reported") << "https://host.test/x" << false << false
+                                      << "could not be opened:\n\nhttps://host.test/x";
+}
+
+void AppDialogsTest::openUrl()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, openerWorks);
+    QFETCH(bool, opened);
+    QFETCH(QString, message);
+    m_openerWorks = openerWorks;
+    if (!message.isEmpty())
+        m_script->ExpectMessage(message);
+    QCOMPARE(CTolvanApp::OpenURL(address.toStdString()), opened);
+    QCOMPARE(m_opened.size(), opened || !openerWorks ? 1 : 0);
+}
+
+void AppDialogsTest::supportPageAndMailAddresses()
+{
+    const QString version = QString::fromStdString(CTolvanApp::GetVersionString());
+    const QString build = QString::fromStdString(CTolvanApp::GetBuildString());
+    m_app->OpenSupportWebsite();
+    m_app->SendSupportMail();
+    QCOMPARE(m_opened,
+             QStringList({"https://host.test/support/?utm_source=tolvank" + version
+                              + "&utm_medium=app&utm_campaign=helpmenu",
+                          "mailto:help@host.test?body=%0A%0APlease%20fill%20in%20the%20following"
+                          "%3A%0ACompany%3A%0AOffice%3A%0A%0A%0ATolvan-K%20Version%20" + version
+                              + "%20Build%20" + build + "%0A"}));
+}
+
+void AppDialogsTest::helpButtonRunsItsActionAndKeepsTheBoxOpen()
+{
+    int helpRuns = 0;
+    bool openAfterHelp = false;
+    QString caption;
+    CQtMessageService service;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        box->button(QMessageBox::Help)->click();
+        openAfterHelp = box->isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    Message message;
+    message.text = "Set anyway?";
+    message.icon = MessageIcon::Question;
+    message.buttons = MessageButtons::YesNo;
+    message.helpId = 1;
+    message.helpAction = [&] { ++helpRuns; };
+    QCOMPARE(service.Show(message), MessageAnswer::Yes);
+    QCOMPARE(helpRuns, 1);
+    QVERIFY(openAfterHelp);
+    QCOMPARE(caption, QString("Tolvan-K"));
+}
+
+void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
+{
+    QSettings("ZELKO", "Tolvan-K").setValue("Endpoints/HelpSite", "https://help.test/");
+    m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
+    QCOMPARE(ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
+                                HELP_ID_DISTRIBUTION_MODES),
+             MessageAnswer::No);
+    QCOMPARE(m_opened,
+             QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));
+}
+
+QTEST_MAIN(AppDialogsTest)
+#include "AppDialogsTest.moc"

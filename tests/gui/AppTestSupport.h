@@ -1,0 +1,151 @@
+// Helpers of the application's widget tests: a profile and a temporary folder of their own,
+// and a script that answers dialogs and message boxes without a screen.
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "app/TolvanDoc.h"
+#include "app/gui/DialogRunner.h"
+
+// A private profile (QSettings of the user scope) and TMPDIR in a fresh temporary folder.
+class AppTestEnvironment {
+public:
+    AppTestEnvironment()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QDir(m_dir.path()).mkpath("tmp");
+        m_previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_dir.filePath("tmp").toUtf8());
+    }
+    ~AppTestEnvironment() { qputenv("TMPDIR", m_previousTmp); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString ConfigFolder() const { return m_dir.filePath("config"); }
+    // The crash-report folder the application uses under this TMPDIR.
+    QString CrashFolder() const
+    {
+        return m_dir.filePath("tmp") + "/tolvan-k-" + QString::number(geteuid());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousTmp;
+};
+
+// One dialog or message box that was run.
+struct ShownDialog {
+    QString className;
+    QString title;
+    QString text;  // the text of a message box
+};
+
+// Installs itself as the dialog runner. Message boxes must be expected in order; dialogs are
+// accepted unless a handler for their class says otherwise.
+class DialogScript {
+public:
+    using Handler = std::function<int(QDialog&)>;
+
+    DialogScript()
+    {
+        m_previous = SetDialogRunner([this](QDialog& dialog) { return Run(dialog); });
+    }
+    ~DialogScript() { SetDialogRunner(m_previous); }
+
+    // pressHelp: the Help button is pressed first (the box must stay open).
+    void ExpectMessage(const QString& textPart,
+                       QMessageBox::StandardButton answer = QMessageBox::Ok, bool pressHelp = false)
+    {
+        m_expected.push_back({textPart, answer, pressHelp});
+    }
+    void OnDialog(const QString& className, Handler handler) { m_handlers[className] = handler; }
+
+    const QList<ShownDialog>& Shown() const { return m_shown; }
+    int Count(const QString& className) const
+    {
+        int count = 0;
+        for (const ShownDialog& shown : m_shown)
+            count += shown.className == className;
+        return count;
+    }
+    // Messages that came unexpected or did not match, and expected ones never shown.
+    QStringList Problems() const
+    {
+        QStringList problems = m_problems;
+        for (const Expected& expected : m_expected)
+            problems << "expected message not shown: " + expected.textPart;
+        return problems;
+    }
+
+private:
+    struct Expected {
+        QString textPart;
+        QMessageBox::StandardButton answer;
+        bool pressHelp;
+    };
+
+    int Run(QDialog& dialog)
+    {
+        const QString className = QString::fromLatin1(dialog.metaObject()->className());
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        m_shown.push_back({className, dialog.windowTitle(), box ? box->text() : QString()});
+        if (box)
+            return Answer(*box);
+        const auto handler = m_handlers.find(className);
+        return handler != m_handlers.end() ? handler->second(dialog) : int(QDialog::Accepted);
+    }
+
+    int Answer(QMessageBox& box)
+    {
+        if (m_expected.empty()) {
+            m_problems << "unexpected message: " + box.text();
+            return Click(box, QMessageBox::Cancel);
+        }
+        const Expected expected = m_expected.front();
+        m_expected.pop_front();
+        if (!box.text().contains(expected.textPart))
+            m_problems << "message \"" + box.text() + "\" lacks \"" + expected.textPart + "\"";
+        if (expected.pressHelp && !PressHelp(box))
+            m_problems << "no Help button that keeps the box open: " + box.text();
+        return Click(box, expected.answer);
+    }
+
+    static bool PressHelp(QMessageBox& box)
+    {
+        QAbstractButton* help = box.button(QMessageBox::Help);
+        if (!help)
+            return false;
+        help->click();
+        return box.clickedButton() != help;
+    }
+
+    static int Click(QMessageBox& box, QMessageBox::StandardButton answer)
+    {
+        if (QAbstractButton* button = box.button(answer))
+            button->click();
+        return box.result();
+    }
+
+    DialogRunner m_previous;
+    std::deque<Expected> m_expected;
+    std::map<QString, Handler> m_handlers;
+    QList<ShownDialog> m_shown;
+    QStringList m_problems;
+};
+
+// Writes a bridge file of a new document at path; false when it could not be written.
+inline bool WriteBridgeFile(const QString& path)
+{
+    CTolvanDoc document;
+    return document.OnSaveDocument(path.toStdString());
+}
