@@ -308,6 +308,71 @@ public:
 
 private:
     ArchLoadGeometry m_loadGeometry;
+
+    // ---- thrust solver (forces kN, moments kN·m per metre width; the thrust (H0, V0, M0)
+    // acts at the effective intrados point of joint n) ----
+public:
+    // Masonry strength over the material strength factor (MPa).
+    double GetDesignStrength(const CFactors& factors) const;
+    // The hinge search, the final line with adjustment, passive pressure (left for the first
+    // arch, right for the last; phi in degrees) and stress indicators. False when the final
+    // line was not built; the working and final results hold the codes.
+    bool ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
+                           const CFactors& factors);
+    // Joint forces 0..n from the thrust and the cumulative sums; the passive sums may be none.
+    void ComputeJointForces(double h0, double v0, double m0, const std::vector<double>& deadH,
+                            const std::vector<double>& deadV, const std::vector<double>& deadM,
+                            const std::vector<double>& liveH, const std::vector<double>& liveV,
+                            const std::vector<double>& liveM, const std::vector<double>* passiveH,
+                            const std::vector<double>* passiveM, std::vector<double>& outH,
+                            std::vector<double>& outV, std::vector<double>& outM) const;
+    // Working thrust without passive sums into the working joint arrays.
+    void ComputeWorkingJointForces();
+    // Final thrust with the passive sums into the final joint arrays.
+    void ComputeFinalJointForces();
+    // Working thrust through hinges 0, 1 and 2: OK, or FailedToComputeReactions for hinges in
+    // line or at one x.
+    ThrustResult SolveThreeHingeThrust();
+    // Joints of the working line's extreme zones; whether any differs from hinges 0..2.
+    bool FindCriticalJoints(int& j0, int& j1, int& j2) const;
+    // Hinges 0..2 half a zone inside the ring on these joints; ZoneThickerThanRing when a hinge
+    // lies past the middle of its joint (the hinges are moved anyway).
+    ThrustResult PlaceHingesAtZones(int j0, int j1, int j2);
+    // Re-solves until no hinge parameter moves by 0.001; FailedToRefineHingeOffsets when the
+    // limit is reached, or the first failure met.
+    ThrustResult RefineHinges(int j0, int j1, int j2, int iterationLimit, const CFactors& factors);
+    // Hinges 3 and 4 on the extrados where the backings touch it.
+    void PlaceBackingHinges();
+    // Final thrust from the working crown joint force and the user's adjustment.
+    void ApplyThrustAdjustment(const CFactors& factors);
+    // Minus the working joint H at the crown (kN/m).
+    double GetCrownHorizontalForce() const;
+    // Saved := current adjustment; current := inactive, factors 0, position 1.
+    void SaveAndClearAdjustments();
+    void RestoreAdjustments();
+    // Copies of hinges 0..2 as the last SolveThreeHingeThrust used them.
+    const CHinge& GetSolvedHinge(int i) const;
+
+    // ---- passive pressure and stress indicators ----
+    // Passive pressure on the final line until the backing hinges settle; the code of a
+    // failed recomputation of the final line, else OK.
+    ThrustResult ApplyPassivePressure(bool left, bool right, double phi, const CFactors& factors);
+    // Passive loads of the sides asked for, then the final joint forces and line.
+    ThrustResult ComputePassiveThrust(bool left, bool right, double phi, const CFactors& factors);
+    // Passive loads of one side (0 left, other right).
+    void ComputePassivePressure(int side, double phi, const CFactors& factors);
+    // One stress block per joint from the final joint forces and line.
+    void ComputeStressIndicators();
+
+private:
+    // Joint lengths (m) of the ring: held while a thrust calculation runs, refilled on every
+    // call otherwise.
+    void CacheJointLengths();
+    void FillJointLengths() const;
+    const std::vector<double>& SolverJointLengths() const;
+    std::array<CHinge, 3> m_solvedHinges{};
+    mutable std::vector<double> m_jointLengths;
+    bool m_jointLengthsCached = false;
 };
 
 // Quarter rise of an intrados polyline: its height above points[0] a quarter of the x range in.

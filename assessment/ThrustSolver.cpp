@@ -1,0 +1,454 @@
+// Thrust solver of one arch: the line of thrust through three hinges, the search for the hinge
+// joints, the refinement of the hinge positions and the final line with the user's adjustment.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "assessment/Factors.h"
+#include "model/Arch.h"
+
+namespace {
+
+constexpr int kLeftSpringing = 0;
+constexpr int kCrown = 1;
+constexpr int kRightSpringing = 2;
+constexpr int kRightBacking = 3;
+constexpr int kLeftBacking = 4;
+
+constexpr int kPasses = 3;              // passes always run
+constexpr int kPassesWhileChanged = 6;  // further passes while the critical joints move
+constexpr int kPassRefinements = 20;
+constexpr int kFinalRefinements = 100;
+constexpr double kSettledParameter = 0.001;
+// Below this sine of the angle between the hinge chords the hinges count as collinear.
+constexpr double kCollinearSine = 1.0e-12;
+
+std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool AllFinite(double a, double b, double c)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
+double ZoneWidth(const CThrustLine& line, int i)
+{
+    return line.GetUpperLimits()[At(i)] - line.GetLowerLimits()[At(i)];
+}
+
+// False for hinges in line, or with hinge 0 or 1 at the x of hinge 2: the equations of the
+// three-hinge solution have no finite answer then.
+bool HingesGiveReactions(const CDoublePoint& D02, const CDoublePoint& D12)
+{
+    const double cross = D02.y * D12.x - D12.y * D02.x;
+    const double chords = std::hypot(D02.x, D02.y) * std::hypot(D12.x, D12.y);
+    return D12.x != 0.0 && D02.x != 0.0 && std::fabs(cross) > kCollinearSine * chords;
+}
+
+// Moment about hinge h of the loads between its joint and hinge 2's joint j2, less the shift
+// of its joint's loads from the intrados to the hinge point (kN·m/m).
+double HingeEquationTerm(const CArch& arch, const CHinge& h, std::size_t j2)
+{
+    const ArchLoads& l = arch.GetLoads();
+    const Polyline& I = arch.GetEffectiveIntrados();
+    const std::size_t j = At(h.GetJoint());
+    const double loads = (l.totalM[j] - l.totalM[j2])
+                         - ((I[j2].y - I[j].y) * l.totalH[j2] - (I[j2].x - I[j].x) * l.totalV[j2])
+                               / 1000.0;
+    const double shift = h.GetOffset().y * (l.totalH[j] - l.totalH[j2])
+                         - h.GetOffset().x * (l.totalV[j] - l.totalV[j2]);
+    return loads - shift;
+}
+
+// From `start`, the first joint of first..last whose sign × ratio is strictly larger.
+template <class Ratio>
+int FindExtremeJoint(int start, int first, int last, double sign, Ratio ratio)
+{
+    int best = start;
+    double bestValue = sign * ratio(start);
+    for (int i = first; i <= last; ++i) {
+        const double value = sign * ratio(i);
+        if (value > bestValue) {
+            bestValue = value;
+            best = i;
+        }
+    }
+    return best;
+}
+
+ThrustResult ComputeWorkingLine(CArch& arch, double strength)
+{
+    ThrustSolution& w = arch.GetWorking();
+    return w.line.ComputeJoints(arch, w.jointH, w.jointV, w.jointM, strength);
+}
+
+// Solve, joint forces and the working line: the start of every pass.
+ThrustResult SolveWorkingLine(CArch& arch, double strength)
+{
+    const ThrustResult solved = arch.SolveThreeHingeThrust();
+    if (solved != ThrustResult::OK)
+        return solved;
+    arch.ComputeWorkingJointForces();
+    return ComputeWorkingLine(arch, strength);
+}
+
+// Re-solves until no parameter of hinges 0..2 moves by 0.001. When the working line already
+// belongs to the current hinges, the first iteration takes it instead of solving again: the
+// result is the same.
+ThrustResult Refine(CArch& arch, int j0, int j1, int j2, int iterationLimit, double strength,
+                    bool lineIsCurrent)
+{
+    std::array<double, 3> last{};
+    for (std::size_t k = 0; k < last.size(); ++k)
+        last[k] = arch.GetHinge(static_cast<int>(k)).GetParameter();
+    for (int iteration = 0; iteration < iterationLimit; ++iteration) {
+        ThrustResult code = ThrustResult::OK;
+        if (iteration > 0 || !lineIsCurrent)
+            code = SolveWorkingLine(arch, strength);
+        if (code == ThrustResult::OK)
+            code = arch.PlaceHingesAtZones(j0, j1, j2);
+        if (code != ThrustResult::OK)
+            return code;
+        bool settled = true;
+        for (std::size_t k = 0; k < last.size(); ++k) {
+            const double t = arch.GetHinge(static_cast<int>(k)).GetParameter();
+            settled = settled && std::fabs(t - last[k]) < kSettledParameter;
+            last[k] = t;
+        }
+        if (settled)
+            return ThrustResult::OK;
+    }
+    return ThrustResult::FailedToRefineHingeOffsets;
+}
+
+// One pass of the hinge search; `changed` says whether the critical joints moved.
+ThrustResult RunHingePass(CArch& arch, const CFactors& factors, bool& changed)
+{
+    const ThrustResult line = SolveWorkingLine(arch, arch.GetDesignStrength(factors));
+    if (line != ThrustResult::OK)
+        return line;
+    int j0 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    changed = arch.FindCriticalJoints(j0, j1, j2);
+    const ThrustResult placed = arch.PlaceHingesAtZones(j0, j1, j2);
+    if (placed != ThrustResult::OK)
+        return placed;
+    return arch.RefineHinges(j0, j1, j2, kPassRefinements, factors);
+}
+
+// The last refinement keeps the hinge joints and only moves the hinges along them.
+ThrustResult RunFinalPass(CArch& arch, const CFactors& factors)
+{
+    const double strength = arch.GetDesignStrength(factors);
+    const ThrustResult line = SolveWorkingLine(arch, strength);
+    if (line != ThrustResult::OK)
+        return line;
+    return Refine(arch, arch.GetHinge(kLeftSpringing).GetJoint(), arch.GetHinge(kCrown).GetJoint(),
+                  arch.GetHinge(kRightSpringing).GetJoint(), kFinalRefinements, strength, true);
+}
+
+ThrustResult SearchHinges(CArch& arch, const CFactors& factors)
+{
+    bool changed = true;  // taken as changed before the first pass
+    for (int pass = 0; pass < kPasses || (pass < kPassesWhileChanged && changed); ++pass) {
+        const ThrustResult code = RunHingePass(arch, factors, changed);
+        if (code != ThrustResult::OK)
+            return code;
+    }
+    return RunFinalPass(arch, factors);
+}
+
+void ClearPassiveLoads(CArch& arch)
+{
+    ArchLoads& loads = arch.GetLoads();
+    for (std::vector<double>* values : {&loads.passiveH, &loads.passiveM,
+                                        &loads.cumulativePassiveH, &loads.cumulativePassiveM})
+        std::fill(values->begin(), values->end(), 0.0);
+    arch.SetPassiveMultiplier(0, 0.0);
+    arch.SetPassiveMultiplier(1, 0.0);
+}
+
+void PlaceInitialHinges(CArch& arch)
+{
+    const int n = arch.GetSegmentCount();
+    arch.GetHinge(kLeftSpringing).SetPosition(0, 0.0, arch);
+    arch.GetHinge(kCrown).SetPosition(n / 2, 1.0, arch);
+    arch.GetHinge(kRightSpringing).SetPosition(n, 0.0, arch);
+    arch.PlaceBackingHinges();
+}
+
+// Steps after a successful hinge search: final thrust, adjustment, passive pressure and the
+// stress indicators.
+bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi,
+                    const CFactors& factors)
+{
+    ThrustSolution& w = arch.GetWorking();
+    ThrustSolution& f = arch.GetFinal();
+    f.h0 = w.h0;
+    f.v0 = w.v0;
+    f.m0 = w.m0;
+    if (arch.GetThrustAdjustment().active != 0)
+        arch.ApplyThrustAdjustment(factors);
+    if (!AllFinite(f.h0, f.v0, f.m0)) {
+        f.result = ThrustResult::FailedToComputeReactions;
+        return false;
+    }
+    arch.ComputeFinalJointForces();
+    f.result = f.line.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
+                                    arch.GetDesignStrength(factors));
+    if (f.result != ThrustResult::OK)
+        return false;
+    if (arch.GetPassivePressure() != 0) {
+        f.result = arch.ApplyPassivePressure(leftPassive, rightPassive, phi, factors);
+        if (f.result != ThrustResult::OK)
+            return false;
+    }
+    arch.ComputeStressIndicators();
+    f.line.BuildZoneLines(arch);
+    return true;
+}
+
+} // namespace
+
+double CArch::GetDesignStrength(const CFactors& factors) const
+{
+    return m_strength / factors.GetMaterialStrength();
+}
+
+bool CArch::ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
+                              const CFactors& factors)
+{
+    m_working.result = ThrustResult::Uninitialised;
+    m_final.result = ThrustResult::Uninitialised;
+    if (!m_hasGeometry || m_segments < 2) {
+        // Nothing to assess: the arrays hold no ring.
+        m_working.result = ThrustResult::FailedToCalculateOffsets;
+        m_final.result = ThrustResult::FailedToCalculateOffsets;
+        return false;
+    }
+    // The ring does not change during the calculation: its joint lengths are read from a cache.
+    struct LengthCacheScope {
+        CArch& arch;
+        explicit LengthCacheScope(CArch& a) : arch(a) { arch.CacheJointLengths(); }
+        ~LengthCacheScope() { arch.m_jointLengthsCached = false; }
+    } lengthCache(*this);
+    ClearPassiveLoads(*this);
+    PlaceInitialHinges(*this);
+    m_working.result = SearchHinges(*this, factors);
+    if (m_working.result != ThrustResult::OK) {
+        m_final.result = m_working.result;
+        return false;
+    }
+    return BuildFinalLine(*this, leftPassive, rightPassive, phi, factors);
+}
+
+void CArch::CacheJointLengths()
+{
+    FillJointLengths();
+    m_jointLengthsCached = true;
+}
+
+void CArch::FillJointLengths() const
+{
+    const std::size_t joints = std::min(m_effectiveIntrados.size(), m_extrados.size());
+    m_jointLengths.resize(joints);
+    for (std::size_t i = 0; i < joints; ++i) {
+        const double dx = m_extrados[i].x - m_effectiveIntrados[i].x;
+        const double dy = m_extrados[i].y - m_effectiveIntrados[i].y;
+        m_jointLengths[i] = std::sqrt(dx * dx + dy * dy) / 1000.0;
+    }
+}
+
+const std::vector<double>& CArch::SolverJointLengths() const
+{
+    if (!m_jointLengthsCached)
+        FillJointLengths();
+    return m_jointLengths;
+}
+
+void CArch::ComputeJointForces(double h0, double v0, double m0,
+                               const std::vector<double>& deadH,
+                               const std::vector<double>& deadV,
+                               const std::vector<double>& deadM,
+                               const std::vector<double>& liveH,
+                               const std::vector<double>& liveV,
+                               const std::vector<double>& liveM,
+                               const std::vector<double>* passiveH,
+                               const std::vector<double>* passiveM, std::vector<double>& outH,
+                               std::vector<double>& outV, std::vector<double>& outM) const
+{
+    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
+    for (std::size_t i = At(m_segments) + 1; i-- > 0;) {
+        const CDoublePoint& Ii = m_effectiveIntrados[i];
+        double h = h0 + deadH[i] + liveH[i];
+        double m = liveM[i] + deadM[i];
+        if (passiveH != nullptr && passiveM != nullptr) {
+            h += (*passiveH)[i];
+            m += (*passiveM)[i];
+        }
+        outH[i] = h;
+        outV[i] = v0 + deadV[i] + liveV[i];
+        outM[i] = m - m0 + (In.y - Ii.y) * h0 / 1000.0 - (In.x - Ii.x) * v0 / 1000.0;
+    }
+}
+
+void CArch::ComputeWorkingJointForces()
+{
+    const ArchLoads& l = m_loads;
+    ThrustSolution& w = m_working;
+    ComputeJointForces(w.h0, w.v0, w.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
+                       l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM, nullptr, nullptr,
+                       w.jointH, w.jointV, w.jointM);
+}
+
+void CArch::ComputeFinalJointForces()
+{
+    const ArchLoads& l = m_loads;
+    ThrustSolution& f = m_final;
+    ComputeJointForces(f.h0, f.v0, f.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
+                       l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM,
+                       &l.cumulativePassiveH, &l.cumulativePassiveM, f.jointH, f.jointV,
+                       f.jointM);
+}
+
+ThrustResult CArch::SolveThreeHingeThrust()
+{
+    const std::vector<double>& TH = m_loads.totalH;
+    const std::vector<double>& TV = m_loads.totalV;
+    const std::vector<double>& TM = m_loads.totalM;
+    const CHinge& h0 = m_hinges[kLeftSpringing];
+    const CHinge& h1 = m_hinges[kCrown];
+    const CHinge& h2 = m_hinges[kRightSpringing];
+    const std::size_t j2 = At(h2.GetJoint());
+    const CDoublePoint& P2 = h2.GetPoint();
+    const CDoublePoint D02((P2.x - h0.GetPoint().x) / 1000.0, (P2.y - h0.GetPoint().y) / 1000.0);
+    const CDoublePoint D12((P2.x - h1.GetPoint().x) / 1000.0, (P2.y - h1.GetPoint().y) / 1000.0);
+    if (!HingesGiveReactions(D02, D12))
+        return ThrustResult::FailedToComputeReactions;
+    const double a0 = HingeEquationTerm(*this, h0, j2);
+    const double a1 = HingeEquationTerm(*this, h1, j2);
+    const double k = D02.x / D12.x;
+    const double H = -(a0 - a1 * k) / (D02.y - D12.y * k);
+    const double V = (a0 + H * D02.y) / D02.x;
+    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
+    const CDoublePoint& I2 = m_effectiveIntrados[j2];
+    const double m0 = TM[j2] - H * (P2.y - In.y) / 1000.0 + V * (P2.x - In.x) / 1000.0
+                      + ((I2.y - In.y) * TH[j2] - (I2.x - In.x) * TV[j2]) / 1000.0;
+    if (!AllFinite(H - TH[j2], V - TV[j2], m0))
+        return ThrustResult::FailedToComputeReactions;
+    m_working.h0 = H - TH[j2];
+    m_working.v0 = V - TV[j2];
+    m_working.m0 = m0;
+    m_solvedHinges = {h0, h1, h2};
+    return ThrustResult::OK;
+}
+
+bool CArch::FindCriticalJoints(int& j0, int& j1, int& j2) const
+{
+    const std::vector<double>& up = m_working.line.GetUpperLimits();
+    const std::vector<double>& lo = m_working.line.GetLowerLimits();
+    const std::vector<double>& L = SolverJointLengths();
+    auto upperRatio = [&](int i) { return up[At(i)] / L[At(i)]; };
+    auto lowerRatio = [&](int i) { return lo[At(i)] / L[At(i)]; };
+    const int left = m_hinges[kLeftSpringing].GetJoint();
+    const int crown = m_hinges[kCrown].GetJoint();
+    const int right = m_hinges[kRightSpringing].GetJoint();
+    j1 = FindExtremeJoint(crown, left + 1, right - 1, 1.0, upperRatio);
+    j0 = FindExtremeJoint(0, 1, j1 - 1, -1.0, lowerRatio);
+    j2 = FindExtremeJoint(m_segments, j1, m_segments, -1.0, lowerRatio);
+    return j0 != left || j1 != crown || j2 != right;
+}
+
+ThrustResult CArch::PlaceHingesAtZones(int j0, int j1, int j2)
+{
+    const CThrustLine& line = m_working.line;
+    for (int j : {j0, j1, j2})
+        if (j < 0 || j > m_segments)
+            throw std::invalid_argument("hinge joint out of range");
+    const std::vector<double>& L = SolverJointLengths();
+    const double l0 = L[At(j0)];
+    const double l1 = L[At(j1)];
+    const double l2 = L[At(j2)];
+    const double t0 = ZoneWidth(line, j0) / 2.0 / l0;
+    const double t1 = (l1 - ZoneWidth(line, j1) / 2.0) / l1;
+    const double t2 = ZoneWidth(line, j2) / 2.0 / l2;
+    if (!AllFinite(t0, t1, t2))
+        return ThrustResult::ZoneThickerThanRing;
+    m_hinges[kLeftSpringing].SetPosition(j0, t0, *this);
+    m_hinges[kCrown].SetPosition(j1, t1, *this);
+    m_hinges[kRightSpringing].SetPosition(j2, t2, *this);
+    if (t0 > 0.5 || t1 < 0.5 || t2 > 0.5)
+        return ThrustResult::ZoneThickerThanRing;
+    return ThrustResult::OK;
+}
+
+ThrustResult CArch::RefineHinges(int j0, int j1, int j2, int iterationLimit,
+                                 const CFactors& factors)
+{
+    return Refine(*this, j0, j1, j2, iterationLimit, GetDesignStrength(factors), false);
+}
+
+void CArch::PlaceBackingHinges()
+{
+    const int n = m_segments;
+    const Polyline& E = m_extrados;
+    if (m_rightBacking) {
+        int k = std::clamp(m_rightBacking->GetTouchJoint(), 0, n);
+        if (k < n && m_rightBacking->GetTouchPoint().y < (E[At(k)].y + E[At(k + 1)].y) / 2.0)
+            ++k;
+        m_hinges[kRightBacking].SetPosition(k, 1.0, *this);
+    }
+    if (m_leftBacking) {
+        int k = std::clamp(m_leftBacking->GetTouchJoint(), 0, n);
+        if (k > 0 && m_leftBacking->GetTouchPoint().y < (E[At(k)].y + E[At(k - 1)].y) / 2.0)
+            --k;
+        m_hinges[kLeftBacking].SetPosition(k, 1.0, *this);
+    }
+}
+
+void CArch::ApplyThrustAdjustment(const CFactors& factors)
+{
+    const std::size_t m = At(m_segments / 2);
+    const CDoublePoint& Im = m_effectiveIntrados[m];
+    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
+    const ArchLoads& l = m_loads;
+    const ThrustAdjustment& adj = m_adjustment;
+    // Crown joint force A (compression, kN/m) and its zone depth z (mm) at the design strength.
+    const double A = -m_working.jointH[m] * (1.0 + adj.hFactor);
+    const double h0 = -A - l.totalH[m];
+    const double v0 = l.totalV[m] * adj.vFactor + m_working.jointV[m] - l.totalV[m];
+    const double z = A / GetDesignStrength(factors);
+    const double lever = (m_crownThickness - m_mortarLoss - z) * adj.position + z / 2.0;
+    m_final.h0 = h0;
+    m_final.v0 = v0;
+    m_final.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0
+                 + (Im.x - In.x) * v0 / 1000.0;
+}
+
+double CArch::GetCrownHorizontalForce() const
+{
+    const std::size_t m = At(m_segments / 2);
+    return m < m_working.jointH.size() ? -m_working.jointH[m] : 0.0;
+}
+
+void CArch::SaveAndClearAdjustments()
+{
+    m_savedAdjustment = m_adjustment;
+    m_adjustment = ThrustAdjustment{0, 0.0, 0.0, 1.0};
+}
+
+void CArch::RestoreAdjustments()
+{
+    m_adjustment = m_savedAdjustment;
+}
+
+const CHinge& CArch::GetSolvedHinge(int i) const
+{
+    if (i < 0 || At(i) >= m_solvedHinges.size())
+        throw std::invalid_argument("solved hinge index out of range");
+    return m_solvedHinges[At(i)];
+}
