@@ -1,0 +1,31 @@
+// Text helpers of the report: printf formatting in the C locale whatever the process locale,
+// signed numbers, the margin marks of pier faces and the mark cell of an arch joint.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CArch;
+
+// The printf conversions of format applied to the arguments with the C locale's decimal
+// point. The format is always a literal of the program, never user text.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The cells joined with one tab between neighbours.
+std::string JoinCells(const std::vector<std::string>& cells);
+
+// "+" for a value above 0, then the value with two decimals: 12.5 "+12.50", -3 "-3.00",
+// 0 "0.00".
+std::string FormatSigned(double value);
+
+// "***" below -20, "**" below -10, "*" below 0, otherwise empty.
+std::string MarginMarks(double value);
+
+// The mark cell of joint `joint` of the arch's final thrust line: "-" marks where the zone
+// passes the intrados, "+" where it runs into the backing, "*" where it leaves the ring or
+// the backing, one to three by the excess in whole millimetres.
+std::string JointMarks(const CArch& arch, int joint);
+
+// A joint height share q as a whole percentage: the hundredths of a percent rounded, then
+// the percentage cut towards zero (0.3799 gives 37, 0.37996 gives 38).
+double SharePercent(double q);
