@@ -15,6 +15,7 @@ class AppStartupTest : public QObject {
 private slots:
     void startsWithoutDocumentAndShowsAboutOncePerVersion();
     void opensTheFileNamedOnTheCommandLine();
+    void opensTheExampleBridgeOfTheStartScript();
     void versionNoticeAtStartup_data();
     void versionNoticeAtStartup();
     void startUpValues();
@@ -77,6 +78,17 @@ void AppStartupTest::opensTheFileNamedOnTheCommandLine()
     QCOMPARE(QString::fromStdString(document->GetTitle()), QString("Bridge One.brg"));
     QCOMPARE(app.GetActiveFrame()->windowTitle(), QString("Bridge One.brg"));
     QCOMPARE(app.GetDocManager().GetRecentFiles().Entries().front(), path.toStdString());
+    CheckNoProblems(script);
+}
+
+void AppStartupTest::opensTheExampleBridgeOfTheStartScript()
+{
+    AppTestEnvironment environment;
+    DialogScript script;
+    CTolvanApp app;
+    QVERIFY(app.InitInstance({TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"}));
+    QCOMPARE(WindowCount(app), 1);
+    QCOMPARE(app.GetActiveFrame()->windowTitle(), QString("single-arch.brg"));
     CheckNoProblems(script);
 }
 
