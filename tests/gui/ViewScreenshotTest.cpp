@@ -1,0 +1,181 @@
+// Smoke test of the graphical view: every example bridge rendered offscreen with and without
+// a load into PNG files under the build folder, each checked for the compressed zone's colour
+// and the backings' hatch.
+#include <clocale>
+#include <memory>
+#include <string>
+
+#include <QDir>
+#include <QImage>
+#include <QPolygon>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "app/DisplayList.h"
+#include "app/TolvanDoc.h"
+#include "app/gui/TolvanView.h"
+#include "assessment/Load.h"
+#include "model/Structure.h"
+
+namespace {
+
+const QColor kZoneOrange(0xFF, 0x80, 0x00);
+const QColor kHatchGrey(0x96, 0x96, 0x96);
+
+QString ScreenshotFolder()
+{
+    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
+}
+
+// A lorry of two 4 t axles 1800 mm apart with its first axle at the middle of the bridge.
+void AddLorry(CTolvanDoc& doc)
+{
+    const CStructure& s = doc.GetModifiedStructure();
+    auto load = std::make_unique<CLoad>("Lorry", 2, 8.0);
+    load->SetAxle(0, 0, 4.0);
+    load->SetAxle(1, 1800, 4.0);
+    const double middle = (s.GetExtent().left + s.GetExtent().right) / 2.0;
+    CDoublePoint last;
+    load->PlaceAt(last, middle, *s.GetRoad());
+    doc.AddActiveLoad(std::move(load));
+    doc.Recompute(false);
+}
+
+int CountColour(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                ++count;
+    return count;
+}
+
+// Grey pixels strictly inside the polygon (its outline excluded), and all pixels there.
+void CountInside(const QImage& image, const QPolygon& polygon, int& grey, int& all)
+{
+    const QRect box = polygon.boundingRect().intersected(image.rect());
+    for (int y = box.top() + 1; y < box.bottom(); ++y) {
+        for (int x = box.left() + 1; x < box.right(); ++x) {
+            bool inner = true;
+            for (const QPoint d : {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2),
+                                   QPoint(0, -2)})
+                inner = inner && polygon.containsPoint(QPoint(x, y) + d, Qt::OddEvenFill);
+            if (!inner)
+                continue;
+            ++all;
+            if (image.pixelColor(x, y) == kHatchGrey)
+                ++grey;
+        }
+    }
+}
+
+QPolygon ToQPolygon(const std::vector<CPoint>& points)
+{
+    QPolygon polygon;
+    for (const CPoint& p : points)
+        polygon << QPoint(p.x, p.y);
+    return polygon;
+}
+
+} // namespace
+
+class ViewScreenshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rendersExampleBridge_data();
+    void rendersExampleBridge();
+    void zoomTwoScrollsOverTwiceTheWindow();
+};
+
+void ViewScreenshotTest::initTestCase()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QVERIFY(QDir().mkpath(ScreenshotFolder()));
+}
+
+void ViewScreenshotTest::rendersExampleBridge_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("withLoad");
+    const QDir examples(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples"));
+    const QStringList files = examples.entryList({QStringLiteral("*.brg")}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), "no example bridges");
+    for (const QString& file : files) {
+        const QString path = examples.filePath(file);
+        const QByteArray stem = QFileInfo(file).completeBaseName().toUtf8();
+        QTest::newRow(stem.constData()) << path << false;
+        QTest::newRow((stem + "-load").constData()) << path << true;
+    }
+}
+
+void ViewScreenshotTest::rendersExampleBridge()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, withLoad);
+    CTolvanDoc doc;
+    QVERIFY(doc.OpenDocumentFile(path.toStdString()));
+    QVERIFY(doc.GetModifiedStructure().HasArchShapes());
+    if (withLoad)
+        AddLorry(doc);
+
+    CTolvanView view(doc);
+    view.resize(1400, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.OnInitialUpdate();
+    const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString name = QFileInfo(path).completeBaseName() + (withLoad ? "-load" : "") + ".png";
+    QVERIFY(image.save(QDir(ScreenshotFolder()).filePath(name)));
+
+    DrawDevice device;
+    device.mapping = view.OnPrepareDC();
+    CDisplayList list;
+    view.DrawStructure(list, device);
+    bool hasZone = false;
+    for (const DlPrimitive& p : list.GetItems()) {
+        if (p.kind != DlKind::Polygon)
+            continue;
+        if (p.brush.style == DlBrushStyle::Solid
+            && p.brush.colour == DlColour::FromColorRef(0x0080FF))
+            hasZone = true;
+        if (p.brush.style != DlBrushStyle::DiagonalHatch)
+            continue;
+        int grey = 0;
+        int all = 0;
+        CountInside(image, ToQPolygon(p.points), grey, all);
+        if (all > 400)
+            QVERIFY2(grey > 0 && grey < all, qPrintable(name + ": no hatch in a backing"));
+    }
+    QVERIFY2(hasZone, qPrintable(name + ": no compressed zone drawn"));
+    QVERIFY2(CountColour(image, kZoneOrange) > 50, qPrintable(name + ": no zone colour"));
+}
+
+void ViewScreenshotTest::zoomTwoScrollsOverTwiceTheWindow()
+{
+    CTolvanDoc doc;
+    QVERIFY(doc.OpenDocumentFile(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"));
+    CTolvanView view(doc);
+    view.resize(800, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.OnInitialUpdate();
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    view.SetZoom(2.0);
+    QCoreApplication::processEvents();
+    const QSize client = view.viewport()->size();
+    QCOMPARE(view.GetBaseDeviceSize().width, 2 * client.width());
+    QCOMPARE(view.horizontalScrollBar()->maximum(), client.width());
+    QCOMPARE(view.verticalScrollBar()->maximum(), client.height());
+    view.horizontalScrollBar()->setValue(100);
+    QCOMPARE(view.LogicalToDevice(view.DeviceToLogical(CPoint{50, 60})), (CPoint{50, 60}));
+    const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(image.save(QDir(ScreenshotFolder()).filePath("single-arch-zoom2.png")));
+    view.SetZoom(25.0);
+    QCOMPARE(view.GetZoom(), 10.0);
+}
+
+QTEST_MAIN(ViewScreenshotTest)
+#include "ViewScreenshotTest.moc"
