@@ -10,6 +10,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/LiveLoadMemo.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -59,8 +60,10 @@ void ApplyAxleToMembers(CStructure& structure, double x, double load, double wid
     for (int i = 0; i < structure.GetArchCount(); ++i)
         structure.GetArch(i)->ApplyAxleLoad(x, load, width, spreadLength, k);
     for (int i = 0; i < structure.GetPierCount(); ++i) {
-        if (CPier* pier = PierBetweenSoundGeometry(structure, i))
-            pier->AddAxleLoad(x, load, width, spreadLength, structure.GetArch(i)->GetExtrados().back(),
+        CPier* pier = PierBetweenSoundGeometry(structure, i);
+        if (pier != nullptr)
+            pier->AddAxleLoad(x, load, width, spreadLength,
+                              structure.GetArch(i)->GetExtrados().back(),
                               structure.GetArch(i + 1)->GetExtrados().front(), k);
     }
 }
@@ -110,75 +113,6 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
     const ThrustSolution& fb = b.GetFinal();
     pier.ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(), fb.jointH[0],
                        fb.jointV[0], fb.jointM[0], b.GetEffectiveIntrados().front(), factors);
-}
-
-// The live loads of each arch at its last thrust calculation within one rolling search.
-// Between two positions of a search only the live loads change, and a thrust calculation
-// gives the same results from the same loads, so an arch whose live loads are unchanged
-// keeps its results instead of being computed again. The storage is the structure's, kept
-// from one search to the next.
-class LiveLoadMemo {
-public:
-    LiveLoadMemo(const CStructure& structure, std::vector<double>& loads,
-                 std::vector<int>& outcomes);
-    // Whether arch i was computed in this search with the live loads it has now.
-    bool IsUnchanged(int i, const CArch& arch) const;
-    // Arch i computed with its current live loads; ok: the calculation succeeded.
-    void Store(int i, const CArch& arch, bool ok);
-    bool Succeeded(int i) const { return m_outcomes[static_cast<std::size_t>(i)] == 1; }
-
-private:
-    std::size_t Offset(int i, int array) const
-    {
-        return (static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(array)) * m_stride;
-    }
-
-    std::vector<double>& m_loads;  // per arch live H, V, M, each m_stride long
-    std::vector<int>& m_outcomes;  // per arch: -1 not computed yet, 0 failed, 1 succeeded
-    std::size_t m_stride = 0;
-};
-
-LiveLoadMemo::LiveLoadMemo(const CStructure& structure, std::vector<double>& loads,
-                           std::vector<int>& outcomes)
-    : m_loads(loads), m_outcomes(outcomes)
-{
-    const int count = structure.GetArchCount();
-    for (int i = 0; i < count; ++i)
-        m_stride = std::max(m_stride, structure.GetArch(i)->GetLoads().liveH.size());
-    const std::size_t size = static_cast<std::size_t>(count) * 3 * m_stride;
-    if (m_loads.size() < size)
-        m_loads.resize(size);
-    m_outcomes.assign(static_cast<std::size_t>(count), -1);
-}
-
-bool LiveLoadMemo::IsUnchanged(int i, const CArch& arch) const
-{
-    if (m_outcomes[static_cast<std::size_t>(i)] < 0)
-        return false;
-    const ArchLoads& loads = arch.GetLoads();
-    const std::vector<double>* arrays[3] = {&loads.liveH, &loads.liveV, &loads.liveM};
-    for (int k = 0; k < 3; ++k) {
-        const std::vector<double>& a = *arrays[k];
-        const auto stored = m_loads.begin() + static_cast<std::ptrdiff_t>(Offset(i, k));
-        if (a.size() > m_stride || !std::equal(a.begin(), a.end(), stored))
-            return false;
-    }
-    return true;
-}
-
-void LiveLoadMemo::Store(int i, const CArch& arch, bool ok)
-{
-    int& outcome = m_outcomes[static_cast<std::size_t>(i)];
-    outcome = -1;
-    const ArchLoads& loads = arch.GetLoads();
-    const std::vector<double>* arrays[3] = {&loads.liveH, &loads.liveV, &loads.liveM};
-    for (int k = 0; k < 3; ++k) {
-        if (arrays[k]->size() > m_stride)
-            return;  // longer than at the start of the search: never taken as unchanged
-        std::copy(arrays[k]->begin(), arrays[k]->end(),
-                  m_loads.begin() + static_cast<std::ptrdiff_t>(Offset(i, k)));
-    }
-    outcome = ok ? 1 : 0;
 }
 
 // The thrust line of arch i unless the memo holds its result; true when it succeeded.
