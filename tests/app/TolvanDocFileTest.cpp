@@ -302,8 +302,9 @@ TEST(TolvanDocFileTest, SaveModifiedAsksAndActs)
         EXPECT_EQ(m.helpId, 61699u);
         const bool saved = c.answer == MessageAnswer::Yes;
         EXPECT_EQ(doc.IsModified(), !saved) << c.name;
-        if (c.withPath)
+        if (c.withPath) {
             EXPECT_EQ(ReadBytes(folder / "ask.brg") == before, !saved) << c.name;
+        }
     }
 }
 
