@@ -135,6 +135,7 @@ void ViewScreenshotTest::rendersExampleBridge()
     CDisplayList list;
     view.DrawStructure(list, device);
     bool hasZone = false;
+    int hatchedBackings = 0;
     for (const DlPrimitive& p : list.GetItems()) {
         if (p.kind != DlKind::Polygon)
             continue;
@@ -146,9 +147,12 @@ void ViewScreenshotTest::rendersExampleBridge()
         int grey = 0;
         int all = 0;
         CountInside(image, ToQPolygon(p.points), grey, all);
-        if (all > 400)
-            QVERIFY2(grey > 0 && grey < all, qPrintable(name + ": no hatch in a backing"));
+        if (all < 400)
+            continue;  // too small to tell a hatch from an outline
+        QVERIFY2(grey > 0 && grey < all, qPrintable(name + ": no hatch in a backing"));
+        ++hatchedBackings;
     }
+    QVERIFY2(hatchedBackings > 0, qPrintable(name + ": no hatched backing to check"));
     QVERIFY2(hasZone, qPrintable(name + ": no compressed zone drawn"));
     QVERIFY2(CountColour(image, kZoneOrange) > 50, qPrintable(name + ": no zone colour"));
 }
