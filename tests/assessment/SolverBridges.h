@@ -63,23 +63,24 @@ inline std::unique_ptr<CStructure> SingleSpan(const SpanValues& v)
     return s;
 }
 
-// Three circular spans of 6, 8 and 6 m on two piers with backings, fill and a level road.
+// Three circular spans of 6, 8 and 6 m whose rings meet above two piers, with backings, fill
+// and a level road.
 inline std::unique_ptr<CStructure> ThreeSpans(int segments)
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(segments);
     s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500,
                   5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(7000, 0), 8000, 2500, 0, 450, 550,
+    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(6600, 0), 8000, 2500, 0, 450, 550,
                   6.0, 21.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(1, false, ArchShape::Circular, CDoublePoint(16000, 0), 6000, 2000, 0, 400,
+    s->InsertArch(1, false, ArchShape::Circular, CDoublePoint(15200, 0), 6000, 2000, 0, 400,
                   500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertPier(0, true, -3000, 1000, 0, 22.0, 6.0);
     s->InsertPier(0, false, -3000, 1000, 0, 22.0, 6.0);
     for (int k = 0; k < 6; ++k)
         s->SetBacking(k, BackingType::FlatTop, 0, 900, 21.0);
     s->SetFill(19.0, 35.0);
-    const Polyline road = {{-4000, 3600}, {26000, 3600}};
+    const Polyline road = {{-4000, 3600}, {25200, 3600}};
     s->SetRoad(RoadMethod::PiecewiseLinear, road, 2, 250, 23.0, 0, 0);
     return s;
 }

@@ -139,6 +139,31 @@ TEST_P(SolverCaseTest, HingesLieInsideTheRingAndZonesWithinHalfTheJoint)
 
 INSTANTIATE_TEST_SUITE_P(Arches, SolverCaseTest, ::testing::ValuesIn(kSolverCases), CaseName);
 
+TEST(ThrustSolver, ArchesOfAThreeSpanBridgeBalanceAtTheirHinges)
+{
+    const CFactors factors;
+    for (double x : {2000.0, 10600.0, 18200.0}) {
+        auto s = ThreeSpans(20);
+        ApplyDeadLoads(*s, factors);
+        ASSERT_NE(s->GetArch(1)->GetCornerJoint(0), -1);
+        ASSERT_NE(s->GetArch(1)->GetCornerJoint(1), 20);
+        ApplyAxle(*s, x, 150.0);
+        for (int i = 0; i < 3; ++i) {
+            CArch& arch = *s->GetArch(i);
+            arch.SetPassivePressure(1);
+            ASSERT_TRUE(arch.ComputeThrustLine(i == 0, i == 2, kPhi, factors)) << x << " " << i;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(MomentAboutHinge(arch, arch.GetSolvedHinge(k)), 0.0, 1e-6);
+            ExpectForcesStepBySegmentLoads(arch, arch.GetWorking(), false);
+            ExpectForcesStepBySegmentLoads(arch, arch.GetFinal(), true);
+        }
+        // The middle span, cut at both piers, takes no passive pressure.
+        EXPECT_EQ(s->GetArch(1)->GetFinal().h0, s->GetArch(1)->GetWorking().h0);
+        EXPECT_EQ(s->GetArch(1)->GetPassiveMultiplier(0) + s->GetArch(1)->GetPassiveMultiplier(1),
+                  0.0);
+    }
+}
+
 TEST(ThrustSolver, SymmetricArchUnderDeadLoadHasItsCrownHingeAtTheCrown)
 {
     const CFactors factors;
