@@ -1,0 +1,42 @@
+// The checks of the small dialogs' fields as the dialogs' data exchange runs them: each reader
+// shows the message of the first refused value and says which field it was.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+class CDistributionParameters;
+
+inline constexpr int MIN_SEGMENT_COUNT = 20;
+inline constexpr int MAX_SEGMENT_COUNT = 200;
+
+// The messages of the number and range checks.
+inline constexpr const char* ENTER_NUMBER_MESSAGE = "Please enter a number.";
+inline constexpr const char* ENTER_INTEGER_MESSAGE = "Please enter an integer.";
+std::string EnterIntegerBetweenMessage(int lo, int hi);
+
+// A number as an edit shows it (up to 15 significant digits).
+std::string FormatNumberField(double value);
+
+// The text (blanks around it allowed) as a number; otherwise the number message and false.
+bool ReadNumberField(const std::string& text, double& value);
+// As ReadNumberField, then at least minimum (the minimum check's message otherwise).
+bool ReadNumberFieldNotBelow(const std::string& text, double minimum, double& value);
+// The text as an integer within lo..hi; otherwise the integer or the range message and false.
+bool ReadIntFieldInRange(const std::string& text, int lo, int hi, int& value);
+
+// Number of segments: an integer in 20..200, then even; empty after the refusing message.
+std::optional<int> ReadSegmentCount(const std::string& text);
+
+// The distribution dialog's fields, in the order they are read.
+enum DistributionField {
+    TransverseConstant, TransverseMultiplier, LongitudinalConstant, LongitudinalMultiplier,
+    DISTRIBUTION_FIELD_COUNT
+};
+using DistributionTexts = std::array<std::string, DISTRIBUTION_FIELD_COUNT>;
+
+// Each text a number not below 0, read in field order into parameters; the first refused
+// field (after its message, parameters unchanged), or empty when all were accepted.
+std::optional<DistributionField> ReadDistributionParameters(const DistributionTexts& texts,
+                                                            CDistributionParameters& parameters);
