@@ -1,0 +1,30 @@
+// The notes dialog: free text for the report, filled from the active document when it opens.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+class CTolvanDoc;
+class QPlainTextEdit;
+
+class CCommentDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Takes the notes of the main frame's active document, when there is one.
+    explicit CCommentDlg(QWidget* parent = nullptr);
+
+    const std::string& GetNotes() const { return m_notes; }
+    void SetNotes(const std::string& notes);
+
+    // Reads the edit into the notes, then closes.
+    void accept() override;
+
+private:
+    QPlainTextEdit* m_edit;  // owned by the dialog
+    std::string m_notes;
+};
+
+// The notes command: the dialog modally; after OK the document's notes are its text and the
+// document's modified test runs. True after OK.
+bool RunNotesCommand(CTolvanDoc& document, QWidget* parent);
