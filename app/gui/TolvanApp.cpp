@@ -10,7 +10,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QSplitter>
 
 #include "app/AppLogicAddresses.h"
 #include "app/AppLogicCommandLine.h"
@@ -23,6 +22,7 @@
 #include "app/gui/DialogRunner.h"
 #include "app/gui/OptionsDialog.h"
 #include "app/gui/PlaceholderView.h"
+#include "app/gui/SplitterFrame.h"
 #include "app/gui/VersionNoticeDialog.h"
 #include "platform/CrashReport.h"
 #include "platform/MessageService.h"
@@ -48,17 +48,6 @@ CTolvanApp::UrlOpener& Opener()
 std::string ReadEndpoint(const char* key)
 {
     return Settings().ReadString(SettingsKeys::ENDPOINTS, key, "");
-}
-
-// The split frame's content: the parameter form above the graphical view.
-QWidget* MakeSplitFrameContent(CTolvanDoc& document, CChildFrame& frame)
-{
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(new CPlaceholderView(document, ViewKind::Other));
-    auto* view = new CPlaceholderView(document, ViewKind::Graphical);
-    splitter->addWidget(view);
-    frame.SetActiveView(view);
-    return splitter;
 }
 
 // The report frame's content: the text view.
@@ -172,7 +161,8 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
 
 void CTolvanApp::CreateTemplates()
 {
-    auto graphical = std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID, MakeSplitFrameContent);
+    auto graphical = std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID,
+                                                   CSplitterFrame::OnCreateClient);
     auto report = std::make_unique<CDocTemplate>(REPORT_TEMPLATE_ID, MakeReportFrameContent);
     m_graphicalTemplate = graphical.get();
     m_reportTemplate = report.get();

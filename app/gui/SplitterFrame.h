@@ -1,0 +1,28 @@
+// The content of a graphical document's window: a fixed split with the parameter form above
+// the graphical view.
+#pragma once
+
+#include <QSplitter>
+
+class CChildFrame;
+class CParameterForm;
+class CTolvanDoc;
+class CTolvanView;
+
+class CSplitterFrame : public QSplitter {
+    Q_OBJECT
+public:
+    // The splitter of the frame with its two panes; the view becomes the frame's active view.
+    static QWidget* OnCreateClient(CTolvanDoc& document, CChildFrame& frame);
+
+    CSplitterFrame(CTolvanDoc& document, CChildFrame& frame);
+
+    CParameterForm* GetParameterForm() const { return m_form; }
+    CTolvanView* GetView() const { return m_view; }
+    // Moves the keyboard focus to the other pane (next and previous pane alike with two).
+    void FocusOtherPane();
+
+private:
+    CParameterForm* m_form;  // owned by the splitter
+    CTolvanView* m_view;
+};

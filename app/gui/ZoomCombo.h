@@ -1,0 +1,24 @@
+// The toolbar's zoom box: a few percentages to choose from, or one typed and confirmed with
+// Enter, applied to the active graphical view.
+#pragma once
+
+#include <QComboBox>
+
+class CMainFrame;
+
+class CZoomCombo : public QComboBox {
+    Q_OBJECT
+public:
+    // Filled with the percentages, "100%" selected, disabled until a graphical view is active.
+    CZoomCombo(CMainFrame& frame, QWidget* parent);
+
+    // With an active graphical view: its zoom from the text, or the range message.
+    void ApplyZoomText(const QString& text);
+
+protected:
+    // Enter in the edit applies the typed text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CMainFrame& m_frame;
+};

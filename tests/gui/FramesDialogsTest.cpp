@@ -1,0 +1,229 @@
+// The notes, segment-count and distribution-parameter dialogs: the values they accept and
+// refuse, and their commands' effect on the document after OK and Cancel.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "FramesTestSupport.h"
+#include "app/gui/ActionTable.h"
+#include "input/gui/DistributionParametersDialog.h"
+#include "input/gui/NotesDialog.h"
+#include "input/gui/SegmentCountDialog.h"
+#include "model/Structure.h"
+
+class FramesDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void segmentCounts_data();
+    void segmentCounts();
+    void distributionValues_data();
+    void distributionValues();
+    void notesFromTheActiveDocument();
+    void cancelChangesNothing();
+    void segmentCommandRecomputes();
+    void distributionCommandCopiesTheFourValuesBack();
+};
+
+namespace {
+
+// Counts the updates the document sends to its views.
+class UpdateCounter : public IDocumentObserver {
+public:
+    explicit UpdateCounter(CTolvanDoc& document) : m_document(document) { document.AddView(this); }
+    ~UpdateCounter() override { m_document.RemoveView(this); }
+    ViewKind GetViewKind() const override { return ViewKind::Other; }
+    void OnDocumentUpdate(IDocumentObserver*, int) override { ++updates; }
+    int updates = 0;
+
+private:
+    CTolvanDoc& m_document;
+};
+
+QLineEdit* Edit(QDialog& dialog, const char* name)
+{
+    return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void FramesDialogsTest::segmentCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("20") << "20" << "";
+    QTest::newRow("200") << "200" << "";
+    QTest::newRow("41") << "41" << "Invalid value 41. Enter an even number";
+    QTest::newRow("19") << "19" << "Please enter an integer between 20 and 200.";
+    QTest::newRow("202") << "202" << "Please enter an integer between 20 and 200.";
+    QTest::newRow("text") << "ten" << "Please enter an integer.";
+}
+
+void FramesDialogsTest::segmentCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    FramesApp app;
+    QVERIFY(app.Started());
+    CSegmentNumberDlg dialog;
+    dialog.SetSegmentCount(40);
+    QCOMPARE(dialog.windowTitle(), QString("Arch segments"));
+    QLineEdit* edit = Edit(dialog, "segmentsEdit");
+    QCOMPARE(edit->text(), QString("40"));
+    if (!message.isEmpty())
+        app.Script().ExpectMessage(message);
+    edit->setText(text);
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
+    QCOMPARE(dialog.GetSegmentCount(), message.isEmpty() ? text.toInt() : 40);
+    if (!message.isEmpty())
+        QCOMPARE(edit->selectedText(), text);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesDialogsTest::distributionValues_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("constant 0") << int(TransverseConstant) << "0" << "";
+    QTest::newRow("multiplier 0") << int(LongitudinalMultiplier) << "0" << "";
+    QTest::newRow("constant -1") << int(TransverseConstant) << "-1" << "Invalid value -1";
+    QTest::newRow("multiplier -1") << int(TransverseMultiplier) << "-1" << "Invalid value -1";
+    QTest::newRow("longitudinal -0.5")
+        << int(LongitudinalConstant) << "-0.5" << "Invalid value -0.5";
+    QTest::newRow("not a number")
+        << int(LongitudinalMultiplier) << "x" << "Please enter a number.";
+}
+
+void FramesDialogsTest::distributionValues()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const char* const names[] = {"transverseConstantEdit", "transverseMultiplierEdit",
+                                 "longitudinalConstantEdit", "longitudinalMultiplierEdit"};
+    FramesApp app;
+    QVERIFY(app.Started());
+    CDistributionParamsDlg dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Distribution Parameters"));
+    QCOMPARE(dialog.GetParameters(), CDistributionParameters(1.0, 0.0, 1.0, 0.0));
+    const CDistributionParameters preset(1.2, 1600.0, 1.1, 350.0);
+    dialog.SetParameters(preset);
+    QCOMPARE(Edit(dialog, names[TransverseConstant])->text(), QString("1600"));
+    QCOMPARE(Edit(dialog, names[LongitudinalMultiplier])->text(), QString("1.1"));
+    if (!message.isEmpty())
+        app.Script().ExpectMessage(message);
+    Edit(dialog, names[field])->setText(text);
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
+    CDistributionParameters expected = preset;
+    if (message.isEmpty() && field == TransverseConstant)
+        expected.SetTransverseConstant(text.toDouble());
+    if (message.isEmpty() && field == LongitudinalMultiplier)
+        expected.SetLongitudinalMultiplier(text.toDouble());
+    QCOMPARE(dialog.GetParameters(), expected);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesDialogsTest::notesFromTheActiveDocument()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    document->SetNotes("Checked in spring.");
+    document->UpdateModified();
+    app.Script().OnDialog("CCommentDlg", [](QDialog& dialog) {
+        auto* edit = dialog.findChild<QPlainTextEdit*>("notesEdit");
+        if (edit->toPlainText() != "Checked in spring.")
+            return int(QDialog::Rejected);
+        edit->setPlainText("Checked in spring.\nRing sound.");
+        dialog.accept();
+        return dialog.result();
+    });
+    app.Frame().OnCommand(CommandIds::NOTES);
+    QCOMPARE(app.Script().Count("CCommentDlg"), 1);
+    QCOMPARE(QString::fromStdString(document->GetNotes()),
+             QString("Checked in spring.\nRing sound."));
+    QVERIFY(document->IsModified());
+    QVERIFY(QString::fromStdString(document->GetTitle()).endsWith(" *"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesDialogsTest::cancelChangesNothing()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    const std::string notes = document->GetNotes();
+    const int segments = document->GetCurrentStructure().GetSegmentCount();
+    const CDistributionParameters parameters =
+        document->GetCurrentStructure().GetDistributionParameters();
+    UpdateCounter counter(*document);
+    for (const char* name : {"CCommentDlg", "CSegmentNumberDlg", "CDistributionParamsDlg"})
+        app.Script().OnDialog(name, [](QDialog& dialog) {
+            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                edit->setText("22");
+            if (auto* notesEdit = dialog.findChild<QPlainTextEdit*>())
+                notesEdit->setPlainText("changed");
+            return int(QDialog::Rejected);
+        });
+    QVERIFY(!RunNotesCommand(*document, nullptr));
+    QVERIFY(!RunSegmentCountCommand(*document, nullptr));
+    QVERIFY(!RunDistributionParametersCommand(*document, nullptr));
+    QCOMPARE(document->GetNotes(), notes);
+    QCOMPARE(document->GetCurrentStructure().GetSegmentCount(), segments);
+    QCOMPARE(document->GetCurrentStructure().GetDistributionParameters(), parameters);
+    QCOMPARE(counter.updates, 0);
+    QVERIFY(!document->IsModified());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesDialogsTest::segmentCommandRecomputes()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    UpdateCounter counter(*document);
+    app.Script().OnDialog("CSegmentNumberDlg", [](QDialog& dialog) {
+        Edit(dialog, "segmentsEdit")->setText("60");
+        dialog.accept();
+        return dialog.result();
+    });
+    app.Frame().OnCommand(CommandIds::SEGMENT_COUNT);
+    QCOMPARE(document->GetCurrentStructure().GetSegmentCount(), 60);
+    QCOMPARE(document->GetModifiedStructure().GetArch(0)->GetSegmentCount(), 60);
+    QVERIFY(counter.updates > 0);
+    QVERIFY(document->IsModified());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesDialogsTest::distributionCommandCopiesTheFourValuesBack()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    document->GetCurrentStructure().SetDistributionMode(DistributionMode::Custom);
+    document->Recompute(false);
+    app.Script().OnDialog("CDistributionParamsDlg", [](QDialog& dialog) {
+        Edit(dialog, "transverseConstantEdit")->setText("0");
+        Edit(dialog, "transverseMultiplierEdit")->setText("1.5");
+        Edit(dialog, "longitudinalConstantEdit")->setText("250");
+        Edit(dialog, "longitudinalMultiplierEdit")->setText("0.8");
+        dialog.accept();
+        return dialog.result();
+    });
+    QVERIFY(app.Frame().UpdateCommand(CommandIds::DISTRIBUTION_PARAMETERS).IsEnabled());
+    app.Frame().OnCommand(CommandIds::DISTRIBUTION_PARAMETERS);
+    QCOMPARE(document->GetCurrentStructure().GetDistributionParameters(),
+             CDistributionParameters(1.5, 0.0, 0.8, 250.0));
+    QCOMPARE(document->GetModifiedStructure().GetDistributionParameters(),
+             CDistributionParameters(1.5, 0.0, 0.8, 250.0));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+QTEST_MAIN(FramesDialogsTest)
+#include "FramesDialogsTest.moc"

@@ -1,0 +1,245 @@
+// The menus of the three menu sets, the accelerators and the toolbar as the main frame builds
+// them from the table of actions, and which menu set each kind of window shows.
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "FramesTestSupport.h"
+#include "app/gui/ActionTable.h"
+#include "app/gui/ZoomCombo.h"
+
+using namespace CommandIds;
+
+class FramesMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuItems_data();
+    void menuItems();
+    void acceleratorKeys();
+    void toolbarButtonsInOrder();
+    void promptsGiveStatusTextAndToolTip();
+    void menuSetFollowsTheActiveWindow();
+    void toolbarToggleHidesAndChecks();
+    void laterCommandsStandDisabled();
+    void toggleReadsTheCheckMarkBeforeTheCommand();
+};
+
+namespace {
+
+// The popup's items as the menu shows them, "-" for a separator.
+QStringList ItemTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+const QStringList kHelp = {"&About Tolvan-K...", "-", "Online &Help and Support",
+                           "&Send e-mail to Zelko", "&Updates"};
+const QStringList kWindow = {"&New Window", "&Cascade", "&Tile"};
+const QStringList kBarsOnly = {"&Toolbar", "&Status Bar"};
+
+} // namespace
+
+void FramesMenusTest::menuItems_data()
+{
+    QTest::addColumn<unsigned>("set");
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("128 File") << 128u << 0 << "&File"
+                              << QStringList{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-",
+                                             "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("128 View") << 128u << 1 << "&View" << kBarsOnly;
+    QTest::newRow("128 Help") << 128u << 2 << "&Help" << kHelp;
+    QTest::newRow("129 File")
+        << 129u << 0 << "&File"
+        << QStringList{"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
+                       "Save &As...", "-", "P&rint Setup...", "Print Pre&view",
+                       "&Print...\tCtrl+P", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("129 Edit") << 129u << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C"};
+    QTest::newRow("129 View")
+        << 129u << 2 << "&View"
+        << QStringList{"&Envelope", "&Stress indicators", "&Load wheels", "&Arch segments",
+                       "&Pier segments", "&Pier middle third", "&True shape points", "&Hinges",
+                       "&Force vectors", "-", "&Toolbar", "&Status Bar"};
+    QTest::newRow("129 Structure")
+        << 129u << 3 << "&Structure"
+        << QStringList{"Edit &details...", "Edit &arch...", "Edit &fill...", "Edit &pier...",
+                       "Edit &backing...", "Edit &road...", "-", "Set number of &segments...",
+                       "-", "Modify &structure...", "Modify &safety factors...", "-",
+                       "&Notes..."};
+    QTest::newRow("129 Loads") << 129u << 4 << "&Loads"
+                               << QStringList{"&Add/Remove...", "&Remove All", "Autoru&n..."};
+    QTest::newRow("129 Tools")
+        << 129u << 5 << "&Tools"
+        << QStringList{"&Distribution Parameters...", "-", "&Clear envelope",
+                       "Show tabular &results...", "-", "&Options..."};
+    QTest::newRow("129 Window") << 129u << 6 << "&Window" << kWindow;
+    QTest::newRow("129 Help") << 129u << 7 << "&Help" << kHelp;
+    QTest::newRow("130 File") << 130u << 0 << "&File"
+                              << QStringList{"P&rint Setup...", "&Print...", "Print Prev&iew"};
+    QTest::newRow("130 Edit") << 130u << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C"};
+    QTest::newRow("130 View") << 130u << 2 << "&View" << kBarsOnly;
+    QTest::newRow("130 Window") << 130u << 3 << "&Window" << kWindow;
+    QTest::newRow("130 Help") << 130u << 4 << "&Help" << kHelp;
+}
+
+void FramesMenusTest::menuItems()
+{
+    QFETCH(unsigned, set);
+    QFETCH(int, popup);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    QWidget owner;
+    QMenuBar* bar =
+        CActionTable::BuildMenuBar(CActionTable::GetMenuSet(set), &owner, [](unsigned) {});
+    const QList<QAction*> popups = bar->actions();
+    QCOMPARE(popups.size(), int(CActionTable::GetMenuSet(set).popups.size()));
+    QVERIFY(popup < popups.size());
+    QCOMPARE(popups[popup]->text(), title);
+    QCOMPARE(ItemTexts(*popups[popup]->menu()), items);
+}
+
+void FramesMenusTest::acceleratorKeys()
+{
+    QWidget window;
+    QList<QPair<QString, unsigned>> installed;
+    for (QAction* action : CActionTable::InstallAccelerators(window, [](unsigned) {}))
+        installed << qMakePair(action->shortcut().toString(), CActionTable::CommandId(action));
+    const QList<QPair<QString, unsigned>> expected = {
+        {"Ctrl+C", EDIT_COPY},      {"Ctrl+Ins", EDIT_COPY},   {"Ctrl+N", FILE_NEW},
+        {"Ctrl+O", FILE_OPEN},      {"Ctrl+P", FILE_PRINT},    {"Ctrl+S", FILE_SAVE},
+        {"F6", NEXT_PANE},          {"Shift+F6", PREV_PANE},   {"Ctrl+B", EDIT_BACKING},
+        {"Ctrl+X", EDIT_CUT},       {"Shift+Del", EDIT_CUT},   {"Ctrl+V", EDIT_PASTE},
+        {"Shift+Ins", EDIT_PASTE},  {"Ctrl+Z", EDIT_UNDO},     {"Alt+Backspace", EDIT_UNDO},
+    };
+    QCOMPARE(installed, expected);
+}
+
+void FramesMenusTest::toolbarButtonsInOrder()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QList<unsigned> ids;
+    bool comboPlace = false;
+    for (QAction* action : app.Frame().GetToolBar()->actions()) {
+        if (action->isSeparator())
+            ids << SEPARATOR;
+        else if (const unsigned id = CActionTable::CommandId(action))
+            ids << id;
+        else
+            comboPlace = true;
+    }
+    const QList<unsigned> expected = {
+        FILE_NEW, FILE_OPEN, FILE_SAVE, SEPARATOR, EDIT_COPY, SEPARATOR, FILE_PRINT, APP_ABOUT,
+        SEPARATOR, ADD_LOAD, AUTORUN, REMOVE_ALL_LOADS, SEPARATOR, EDIT_BACKING, NOTES,
+        SHOW_RESULTS, SEPARATOR, ZOOM_OUT, ZOOM_IN};
+    QCOMPARE(ids, expected);
+    QVERIFY(comboPlace);
+    CZoomCombo* combo = app.Frame().GetZoomCombo();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(0), QString("100%"));
+    QCOMPARE(combo->itemText(5), QString("400%"));
+    QCOMPARE(combo->currentText(), QString("100%"));
+    QVERIFY(!combo->isEnabled());
+    QCOMPARE(combo->width(), static_cast<int>(60 * GetDpiScaleFactor()));
+    QCOMPARE(combo->x(), 10);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesMenusTest::promptsGiveStatusTextAndToolTip()
+{
+    QCOMPARE(QString::fromStdString(CActionTable::StatusText(FILE_NEW)),
+             QString("Create a new bridge"));
+    QCOMPARE(QString::fromStdString(CActionTable::ToolTip(FILE_NEW)), QString("New"));
+    QCOMPARE(QString::fromStdString(CActionTable::StatusText(VIEW_HINGES)),
+             QString("Toggle hinge display"));
+    QCOMPARE(QString::fromStdString(CActionTable::ToolTip(VIEW_HINGES)), QString());
+    QCOMPARE(QString::fromStdString(CActionTable::StatusText(DISTRIBUTION_PARAMETERS)), QString());
+    FramesApp app;
+    QVERIFY(app.Started());
+    for (QAction* action : app.Frame().GetToolBar()->actions()) {
+        if (CActionTable::CommandId(action) == NOTES) {
+            QCOMPARE(action->statusTip(), QString("Add notes to the report"));
+            QCOMPARE(action->toolTip(), QString("Add notes"));
+        }
+    }
+}
+
+void FramesMenusTest::menuSetFollowsTheActiveWindow()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    QVERIFY(app.App().GetDocManager().OpenDocumentFile(
+        ExamplePath("single-arch.brg").toStdString()));
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMenuSetId(), 129u);
+    QVERIFY(app.Frame().GetZoomCombo()->isEnabled());
+    QVERIFY(app.App().GetDocManager().CreateNewFrame(*app.Document(),
+                                                     *app.App().GetReportTemplate()));
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMenuSetId(), 130u);
+    QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
+    app.App().GetDocManager().CloseAllDocuments();
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesMenusTest::toolbarToggleHidesAndChecks()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QVERIFY(app.Frame().UpdateCommand(VIEW_TOOLBAR).IsChecked());
+    app.Frame().OnCommand(VIEW_TOOLBAR);
+    QVERIFY(app.Frame().GetToolBar()->isHidden());
+    QVERIFY(!app.Frame().UpdateCommand(VIEW_TOOLBAR).IsChecked());
+    app.Frame().OnCommand(VIEW_TOOLBAR);
+    QVERIFY(!app.Frame().GetToolBar()->isHidden());
+    app.Frame().OnCommand(VIEW_STATUS_BAR);
+    QVERIFY(!app.Frame().UpdateCommand(VIEW_STATUS_BAR).IsChecked());
+}
+
+void FramesMenusTest::laterCommandsStandDisabled()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    for (unsigned id : {EDIT_DETAILS, EDIT_ARCH, MODIFY_STRUCTURE, ADD_LOAD, AUTORUN, FILE_PRINT,
+                        EDIT_COPY, SHOW_RESULTS_WINDOW, EDIT_CUT})
+        QVERIFY2(!app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
+    for (unsigned id : {FILE_NEW, FILE_SAVE, FILE_CLOSE, NOTES, SEGMENT_COUNT, WINDOW_NEW,
+                        NEXT_PANE, APP_ABOUT, UPDATES})
+        QVERIFY2(app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
+    // The distribution parameters belong to the Custom mode only.
+    QVERIFY(!app.Frame().UpdateCommand(DISTRIBUTION_PARAMETERS).IsEnabled());
+    QMenu* tools = app.Frame().menuBar()->actions().at(5)->menu();
+    app.Frame().UpdateMenu(*tools);
+    QVERIFY(!app.Frame().FindMenuAction(DISTRIBUTION_PARAMETERS)->isEnabled());
+    QVERIFY(app.Frame().FindMenuAction(OPTIONS));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesMenusTest::toggleReadsTheCheckMarkBeforeTheCommand()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QMenu* view = app.Frame().menuBar()->actions().at(1)->menu();
+    app.Frame().UpdateMenu(*view);
+    QAction* toolbar = app.Frame().FindMenuAction(VIEW_TOOLBAR);
+    QVERIFY(toolbar && toolbar->isCheckable() && toolbar->isChecked());
+    toolbar->trigger();
+    QVERIFY(app.Frame().GetToolBar()->isHidden());
+    QVERIFY(toolbar->isChecked());  // the mark follows the state at the next update
+    app.Frame().UpdateMenu(*view);
+    QVERIFY(!toolbar->isChecked());
+}
+
+QTEST_MAIN(FramesMenusTest)
+#include "FramesMenusTest.moc"

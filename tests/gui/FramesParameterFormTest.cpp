@@ -1,0 +1,255 @@
+// The parameter form in a graphical window: factor texts and the Set, Default and Factored
+// buttons, the passive-pressure limit steps, the distribution list with its "..." button and
+// the obsolete mode's question, the width colours, and the split of the window.
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+
+#include "FramesTestSupport.h"
+#include "app/gui/ParameterForm.h"
+#include "app/gui/TolvanView.h"
+#include "model/Structure.h"
+
+class FramesParameterFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitHasTheFormAboveTheView();
+    void factorTexts_data();
+    void factorTexts();
+    void defaultAndFactoredButtons();
+    void passiveLimitStepsBetweenItsEnds();
+    void distributionListAndItsButton();
+    void obsoleteModeAsksAndNoKeepsTheMode();
+    void widthColours();
+    void pressureRadioAndOverlayCheck();
+};
+
+namespace {
+
+QLineEdit* FactorEdit(CParameterForm& form, FactorField field)
+{
+    return form.findChild<QLineEdit*>(QStringLiteral("factor%1").arg(int(field)));
+}
+
+QPushButton* Button(CParameterForm& form, const QString& text)
+{
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QComboBox* DistributionList(CParameterForm& form)
+{
+    return form.findChild<QComboBox*>("distributionList");
+}
+
+QPushButton* ParametersButton(CParameterForm& form)
+{
+    return form.findChild<QPushButton*>("distributionParametersButton");
+}
+
+void Choose(CParameterForm& form, int index)
+{
+    DistributionList(form)->setCurrentIndex(index);
+    emit DistributionList(form)->activated(index);
+}
+
+} // namespace
+
+void FramesParameterFormTest::splitHasTheFormAboveTheView()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CSplitterFrame* splitter = app.Splitter();
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->count(), 2);
+    QVERIFY(splitter->widget(0)->isAncestorOf(splitter->GetParameterForm()));
+    QCOMPARE(splitter->widget(1), static_cast<QWidget*>(splitter->GetView()));
+    CChildFrame* frame = app.App().GetActiveFrame();
+    QCOMPARE(frame->GetActiveView(), static_cast<IDocumentObserver*>(splitter->GetView()));
+    // A click into the form leaves the graphical view the window's active view.
+    QTest::mouseClick(FactorEdit(*splitter->GetParameterForm(), DeadLoadFactor), Qt::LeftButton);
+    QCOMPARE(frame->GetActiveView(), static_cast<IDocumentObserver*>(splitter->GetView()));
+    CParameterForm& form = *splitter->GetParameterForm();
+    QCOMPARE(form.findChild<QLabel*>("bridgeName")->text(),
+             QString::fromStdString(app.Document()->GetCurrentStructure().GetDetails().bridgeName));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::factorTexts_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("dead 0.1") << int(DeadLoadFactor) << "0.1" << "";
+    QTest::newRow("live 0.05") << int(LiveLoadFactor) << "0.05" << "";
+    QTest::newRow("load effect 0") << int(LoadEffectFactor) << "0" << "";
+    QTest::newRow("dead 0.09") << int(DeadLoadFactor) << "0.09" << "Invalid value 0.09";
+    QTest::newRow("surfacing 0") << int(SurfacingFactor) << "0" << "Invalid value 0";
+    QTest::newRow("material 0.05") << int(MaterialStrengthFactor) << "0.05"
+                                   << "Invalid value 0.05";
+    QTest::newRow("superimposed text") << int(SuperimposedDeadLoadFactor) << "high"
+                                       << "Please enter a number.";
+    QTest::newRow("live empty") << int(LiveLoadFactor) << "" << "Please enter a number.";
+}
+
+void FramesParameterFormTest::factorTexts()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    CTolvanDoc& document = *app.Document();
+    const CFactors before = document.GetCurrentFactors();
+    QLineEdit* edit = FactorEdit(form, FactorField(field));
+    edit->setText(text);
+    if (!message.isEmpty())
+        app.Script().ExpectMessage(message);
+    Button(form, "&Set")->click();
+    if (message.isEmpty()) {
+        QCOMPARE(form.GetLogic().GetFactor(FactorField(field)), text.toDouble());
+        QVERIFY(document.GetCurrentFactors() != before);
+        QCOMPARE(document.GetModifiedFactors(), document.GetCurrentFactors());
+    } else {
+        QCOMPARE(document.GetCurrentFactors(), before);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->selectedText(), text);
+    }
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::defaultAndFactoredButtons()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    Button(form, "Factored")->click();
+    QCOMPARE(FactorEdit(form, SurfacingFactor)->text(), QString("1.75"));
+    QCOMPARE(FactorEdit(form, SuperimposedDeadLoadFactor)->text(), QString("1.2"));
+    QCOMPARE(FactorEdit(form, DeadLoadFactor)->text(), QString("1.15"));
+    QCOMPARE(app.Document()->GetCurrentFactors().GetSurfacing(), 1.75);
+    Button(form, "Default")->click();
+    QCOMPARE(FactorEdit(form, SurfacingFactor)->text(), QString("1"));
+    QCOMPARE(FactorEdit(form, LiveLoadFactor)->text(), QString("1.9"));
+    QCOMPARE(app.Document()->GetCurrentFactors().GetSuperimposedDeadLoad(), 1.0);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::passiveLimitStepsBetweenItsEnds()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    auto* limit = form.findChild<QAbstractSpinBox*>("passiveLimit");
+    QCOMPARE(limit->text(), QString("0.3"));
+    limit->stepDown();
+    QCOMPARE(limit->text(), QString("0.3"));
+    for (int click = 0; click < 25; ++click)
+        limit->stepUp();
+    QCOMPARE(limit->text(), QString("0.5"));
+    QCOMPARE(app.Document()->GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.5);
+    limit->stepDown();
+    QCOMPARE(limit->text(), QString("0.49"));
+    // A second window of the document starts at the minimum again.
+    app.Frame().OnCommand(57648);
+    CParameterForm* second = app.Splitter()->GetParameterForm();
+    QVERIFY(second != &form);
+    QCOMPARE(second->findChild<QAbstractSpinBox*>("passiveLimit")->text(), QString("0.3"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::distributionListAndItsButton()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    QStringList texts;
+    for (int i = 0; i < DistributionList(form)->count(); ++i)
+        texts << DistributionList(form)->itemText(i);
+    QCOMPARE(texts, (QStringList{"CS454", "NR/GN/CIV/025", "EN1991-2:2003", "Custom",
+                                 "Legacy Railway", "Tolvan/Multi"}));
+    QVERIFY(ParametersButton(form)->isHidden());
+    Choose(form, 3);
+    QCOMPARE(app.Document()->GetCurrentStructure().GetDistributionMode(), DistributionMode::Custom);
+    QVERIFY(!ParametersButton(form)->isHidden());
+    app.Script().OnDialog("CDistributionParamsDlg",
+                          [](QDialog&) { return int(QDialog::Rejected); });
+    ParametersButton(form)->click();
+    QCOMPARE(app.Script().Count("CDistributionParamsDlg"), 1);
+    for (int index : {0, 1, 2, 4}) {
+        Choose(form, index);
+        QVERIFY2(ParametersButton(form)->isHidden(), qPrintable(QString::number(index)));
+    }
+    QCOMPARE(app.Document()->GetCurrentStructure().GetDistributionMode(),
+             DistributionMode::LegacyRailway);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::obsoleteModeAsksAndNoKeepsTheMode()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    Choose(form, 2);
+    app.Script().ExpectMessage("Tolvan-Multi distribution mode is obsolete. Set anyway?",
+                               QMessageBox::No);
+    Choose(form, 5);
+    QCOMPARE(app.Document()->GetCurrentStructure().GetDistributionMode(), DistributionMode::EN1991);
+    QCOMPARE(DistributionList(form)->currentIndex(), 2);
+    app.Script().ExpectMessage("Tolvan-Multi distribution mode is obsolete. Set anyway?",
+                               QMessageBox::Yes);
+    Choose(form, 5);
+    QCOMPARE(app.Document()->GetCurrentStructure().GetDistributionMode(),
+             DistributionMode::TolvanMulti);
+    QCOMPARE(DistributionList(form)->currentIndex(), 5);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::widthColours()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    auto* available = form.findChild<QLabel*>("availableWidth");
+    auto* effective = form.findChild<QLabel*>("effectiveWidth");
+    QCOMPARE(available->text(), effective->text());
+    QCOMPARE(available->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(effective->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::pressureRadioAndOverlayCheck()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CParameterForm& form = *app.Splitter()->GetParameterForm();
+    CTolvanDoc& document = *app.Document();
+    QRadioButton* atRest = nullptr;
+    for (QRadioButton* radio : form.findChildren<QRadioButton*>()) {
+        if (radio->text() == "At Rest Pressure")
+            atRest = radio;
+    }
+    QVERIFY(atRest);
+    atRest->click();
+    QCOMPARE(document.GetModifiedStructure().GetLiveLoadPressure(), LiveLoadPressure::AtRest);
+    QVERIFY(document.IsModified());
+    auto* overlay = form.findChild<QCheckBox*>();
+    overlay->click();
+    QCOMPARE(document.GetCurrentStructure().GetOverlayAsTrack(), overlay->isChecked());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+QTEST_MAIN(FramesParameterFormTest)
+#include "FramesParameterFormTest.moc"

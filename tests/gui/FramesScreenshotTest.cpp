@@ -1,0 +1,35 @@
+// Smoke test of the main window: the single-arch example open in its split window, written as
+// a PNG under the build folder.
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "FramesTestSupport.h"
+
+class FramesScreenshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindowWithExampleBridge();
+};
+
+void FramesScreenshotTest::mainWindowWithExampleBridge()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    CMainFrame& frame = app.Frame();
+    frame.resize(1280, 860);
+    app.App().GetActiveFrame()->showMaximized();
+    FramesApp::Settle();
+    QVERIFY(app.Splitter());
+    const QImage image = frame.grab().toImage();
+    QVERIFY(!image.isNull());
+    const QString folder = QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(image.save(folder + "/main-window.png"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+QTEST_MAIN(FramesScreenshotTest)
+#include "FramesScreenshotTest.moc"

@@ -1,0 +1,62 @@
+// Helpers of the frame tests: a started application with a private profile whose dialogs and
+// message boxes a script answers, and the example bridges.
+#pragma once
+
+#include <QMdiArea>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "app/TolvanDoc.h"
+#include "app/gui/ChildFrame.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/SplitterFrame.h"
+#include "app/gui/TolvanApp.h"
+#include "platform/Settings.h"
+
+inline QString ExamplePath(const char* name)
+{
+    return QStringLiteral(TOLVAN_SOURCE_ROOT "/examples/") + QString::fromLatin1(name);
+}
+
+// The application started without the About box, with an example bridge open when asked.
+class FramesApp {
+public:
+    explicit FramesApp(const char* example = nullptr)
+    {
+        QSettings profile("ZELKO", "Tolvan-K");
+        profile.setValue("UserSettings/ShowHelpAboutAtStartup",
+                         QString::fromStdString(CTolvanApp::GetVersionString()));
+        profile.sync();
+        QStringList arguments;
+        if (example)
+            arguments << ExamplePath(example);
+        m_started = m_app.InitInstance(arguments);
+    }
+    ~FramesApp() { m_app.ExitInstance(); }
+
+    bool Started() const { return m_started; }
+    CTolvanApp& App() { return m_app; }
+    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
+    DialogScript& Script() { return m_script; }
+    CTolvanDoc* Document() { return m_app.GetActiveDocument(); }
+    CSplitterFrame* Splitter()
+    {
+        CChildFrame* frame = m_app.GetActiveFrame();
+        return frame ? qobject_cast<CSplitterFrame*>(frame->widget()) : nullptr;
+    }
+    // Lets the deferred reactions to window changes run.
+    static void Settle() { QTest::qWait(20); }
+    QStringList Problems() const { return m_script.Problems(); }
+
+private:
+    AppTestEnvironment m_environment;
+    DialogScript m_script;
+    CTolvanApp m_app;
+    bool m_started = false;
+};
+
+#define FRAMES_CHECK_NO_PROBLEMS(app)                                                             \
+    do {                                                                                          \
+        const QStringList problems = (app).Problems();                                            \
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));                            \
+    } while (false)
