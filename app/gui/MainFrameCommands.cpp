@@ -1,5 +1,7 @@
 // The main frame's command routing and the commands of the frame, the application, the
 // documents and the document windows.
+#include <exception>
+
 #include <QAction>
 #include <QDir>
 #include <QMdiArea>
@@ -68,21 +70,25 @@ void CMainFrame::OnCommand(unsigned id)
 {
     CChildFrame* frame = MDIGetActive();
     auto* view = frame ? dynamic_cast<ICommandTarget*>(frame->GetActiveView()) : nullptr;
-    bool handled = false;
-    RunGuarded([&] { handled = view && view->OnCmdMsg(id, nullptr); });
-    if (!handled)
-        OnCmdMsg(id, nullptr);
+    RunGuarded([&] {
+        if (!view || !view->OnCmdMsg(id, nullptr))
+            OnCmdMsg(id, nullptr);
+    });
 }
 
+// A state that cannot be found disables the command quietly: the toolbar asks several times
+// a second, so a message would repeat without end.
 CCmdUI CMainFrame::UpdateCommand(unsigned id)
 {
     CCmdUI state(id);
     CChildFrame* frame = MDIGetActive();
     auto* view = frame ? dynamic_cast<ICommandTarget*>(frame->GetActiveView()) : nullptr;
-    bool handled = false;
-    RunGuarded([&] { handled = view && view->OnCmdMsg(id, &state); });
-    if (!handled && !OnCmdMsg(id, &state))
+    try {
+        if ((!view || !view->OnCmdMsg(id, &state)) && !OnCmdMsg(id, &state))
+            state.Enable(false);
+    } catch (const std::exception&) {
         state.Enable(false);
+    }
     return state;
 }
 
