@@ -252,15 +252,13 @@ void CArch::CacheJointLengths()
     m_jointLengthsCached = true;
 }
 
+// The same values as GetJointLength, bit for bit: the checks and the report divide by those.
 void CArch::FillJointLengths() const
 {
     const std::size_t joints = std::min(m_effectiveIntrados.size(), m_extrados.size());
     m_jointLengths.resize(joints);
-    for (std::size_t i = 0; i < joints; ++i) {
-        const double dx = m_extrados[i].x - m_effectiveIntrados[i].x;
-        const double dy = m_extrados[i].y - m_effectiveIntrados[i].y;
-        m_jointLengths[i] = std::sqrt(dx * dx + dy * dy) / 1000.0;
-    }
+    for (std::size_t i = 0; i < joints; ++i)
+        m_jointLengths[i] = GetJointLength(static_cast<int>(i));
 }
 
 const std::vector<double>& CArch::SolverJointLengths() const

@@ -137,6 +137,25 @@ TEST_P(SolverCaseTest, HingesLieInsideTheRingAndZonesWithinHalfTheJoint)
     EXPECT_GT(arch.GetCrownHorizontalForce(), 0.0);
 }
 
+// The settled hinges lie half the last working zone inside the ring, measured on the joint
+// lengths that the checks and the report use, to the last bit.
+TEST_P(SolverCaseTest, SettledHingesSitHalfAWorkingZoneInsideTheJointLength)
+{
+    const CFactors factors;
+    auto s = BuildCase(GetParam(), factors);
+    CArch& arch = *s->GetArch(0);
+    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    const CThrustLine& w = arch.GetWorking().line;
+    for (int k = 0; k < 3; ++k) {
+        const CHinge& h = arch.GetHinge(k);
+        const std::size_t j = static_cast<std::size_t>(h.GetJoint());
+        const double length = arch.GetJointLength(h.GetJoint());
+        const double zone = w.GetUpperLimits()[j] - w.GetLowerLimits()[j];
+        const double expected = k == 1 ? (length - zone / 2.0) / length : zone / 2.0 / length;
+        EXPECT_EQ(h.GetParameter(), expected) << "hinge " << k;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arches, SolverCaseTest, ::testing::ValuesIn(kSolverCases), CaseName);
 
 TEST(ThrustSolver, ArchesOfAThreeSpanBridgeBalanceAtTheirHinges)
