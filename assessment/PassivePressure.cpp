@@ -61,8 +61,9 @@ CDoublePoint PassiveHingePoint(const CArch& arch, int jp, double length)
     const CThrustLine& w = arch.GetWorking().line;
     const double zone = w.GetUpperLimits()[At(jp)] - w.GetLowerLimits()[At(jp)];
     const double t = (length - zone / 2.0) / length;
-    return CDoublePoint(I.x / 1000.0 + t * (E.x - I.x) / 1000.0,
-                        I.y / 1000.0 + t * (E.y - I.y) / 1000.0);
+    const double dx = (E.x - I.x) / 1000.0;
+    const double dy = (E.y - I.y) / 1000.0;
+    return CDoublePoint(I.x / 1000.0 + t * dx, I.y / 1000.0 + t * dy);
 }
 
 // Full passive pressure (Kp − K0 over the at-rest pressure already applied) on segments

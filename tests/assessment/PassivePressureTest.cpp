@@ -172,6 +172,45 @@ TEST(PassivePressure, MirroredLoadsSwapTheSides)
     EXPECT_NEAR(a.arch->GetHinge(3).GetParameter(), b.arch->GetHinge(4).GetParameter(), 1e-6);
 }
 
+// An uncut share balances, about the passive hinge point half the working zone below the
+// extrados of the backing hinge's joint, the moment of the working joint force there.
+TEST(PassivePressure, UncutShareBalancesTheWorkingForceAboutThePassiveHinge)
+{
+    for (double x : {1500.0, 4500.0}) {
+        PassiveSpan p(x, 300.0);
+        ASSERT_TRUE(p.ok);
+        const CArch& a = *p.arch;
+        const int side = x < 3000.0 ? kRight : kLeft;
+        const double dir = side == kRight ? 1.0 : -1.0;
+        ASSERT_EQ(a.GetPassiveActive(side), 1);
+        const double lambda = a.GetPassiveMultiplier(side);
+        ASSERT_GT(lambda, 0.0);
+        ASSERT_LT(lambda, a.GetPassivePressureLimit());
+        const int jp = p.Joint(side == kRight ? 3 : 4);
+        const int js = p.Joint(side == kRight ? 2 : 0);
+        const std::size_t k = static_cast<std::size_t>(jp);
+        const CDoublePoint& I = a.GetEffectiveIntrados()[k];
+        const CDoublePoint& E = a.GetExtrados()[k];
+        const ThrustSolution& w = a.GetWorking();
+        const double zone = w.line.GetUpperLimits()[k] - w.line.GetLowerLimits()[k];
+        const double t = 1.0 - zone / 2.0 / a.GetJointLength(jp);
+        const double px = (I.x + t * (E.x - I.x)) / 1000.0;
+        const double py = (I.y + t * (E.y - I.y)) / 1000.0;
+        // Moment of the mobilised passive forces about the passive hinge point.
+        const ArchLoads& l = a.GetLoads();
+        const Polyline& In = a.GetEffectiveIntrados();
+        double resisting = 0.0;
+        for (int j = std::min(js, jp); j < std::max(js, jp); ++j) {
+            const std::size_t s = static_cast<std::size_t>(j + 1);
+            resisting += l.passiveM[s] + (In[s - 1].y / 1000.0 - py) * l.passiveH[s];
+        }
+        const CDoublePoint& P0 = w.line.GetThrustPoints()[k];
+        const double needed =
+            dir * ((P0.y / 1000.0 - py) * w.jointH[k] - (P0.x / 1000.0 - px) * w.jointV[k]);
+        EXPECT_NEAR(resisting, needed, 1e-9 * std::fabs(needed)) << x;
+    }
+}
+
 struct NoRoomCase {
     const char* name;
     int backingOffset;     // backing hinge joint − springing hinge joint, on the right
