@@ -24,6 +24,7 @@ struct ArchSpec {
     BackingType rightType = BackingType::FlatTop;
     double rightWidth = 0.0;
     double rightHeight = 1000.0;
+    double mortarLoss = 0.0;
 };
 
 struct PierSpec {
@@ -84,8 +85,8 @@ inline std::unique_ptr<CStructure> BuildBridge(const BridgeSpec& spec, bool mirr
         const ArchSpec& a = spec.arches[i];
         const double left = mirrored ? -(lhs[i] + a.span) : lhs[i];
         s->InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, 0.0), a.span,
-                      a.rise, a.quarterRise, a.crown, a.springing, 5.0, 20.0, 0.0, nullptr, 0,
-                      SkewMode::CentresOnSquare);
+                      a.rise, a.quarterRise, a.crown, a.springing, 5.0, 20.0, a.mortarLoss,
+                      nullptr, 0, SkewMode::CentresOnSquare);
         const bool swap = mirrored;
         s->SetBacking(2 * k, swap ? a.rightType : a.leftType, swap ? a.rightWidth : a.leftWidth,
                       swap ? a.rightHeight : a.leftHeight, 21.0);

@@ -112,6 +112,50 @@ TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
     EXPECT_LT(o, 1.0);
 }
 
+// Moment about c (kN·m/m) of the force (h, v) acting at p (mm).
+double MomentAbout(const CDoublePoint& c, double h, double v, const CDoublePoint& p)
+{
+    return ((p.y - c.y) * h - (p.x - c.x) * v) / 1000.0;
+}
+
+// With a mortar loss the effective intrados lies inside the intrados. Each arch's force acts on
+// the pier where its line of thrust crosses the springing joint, so the moment at the pier top
+// is that of the two forces at their thrust points, without any couple, plus dead and live.
+TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
+{
+    BridgeSpec spec = ThreeSpanSpec();
+    spec.arches.resize(2);
+    spec.piers.resize(1);
+    for (ArchSpec& a : spec.arches)
+        a.mortarLoss = 40.0;
+    auto s = BuildBridge(spec);
+    auto vehicle = FiveAxleVehicle();
+    CDoublePoint unused;
+    vehicle->PlaceAt(unused, 14000.0, CRoad());
+    s->Analyse(List(vehicle), CFactors());
+    const CArch& a = *s->GetArch(0);
+    const CArch& b = *s->GetArch(1);
+    ASSERT_EQ(a.GetFinal().result, ThrustResult::OK);
+    ASSERT_EQ(b.GetFinal().result, ThrustResult::OK);
+    const CPier& pier = s->GetPier(0);
+    ASSERT_TRUE(pier.HasSoundNeighbours());
+    const int n = a.GetSegmentCount();
+    ASSERT_GT(std::hypot(a.GetIntrados()[n].x - a.GetEffectiveIntrados()[n].x,
+                         a.GetIntrados()[n].y - a.GetEffectiveIntrados()[n].y), 30.0);
+    const ThrustSolution& fa = a.GetFinal();
+    const ThrustSolution& fb = b.GetFinal();
+    const CDoublePoint& tc = pier.GetTopCentre();
+    const PierCheckValues& c = pier.GetCheckValues();
+    const double expected = c.deadM + c.liveM
+                            + MomentAbout(tc, -fa.jointH[n], -fa.jointV[n],
+                                          fa.line.GetThrustPoints()[n])
+                            + MomentAbout(tc, fb.jointH[0], fb.jointV[0],
+                                          fb.line.GetThrustPoints()[0]);
+    ASSERT_NE(c.liveV, 0.0);
+    EXPECT_NEAR(pier.GetLevelValues().m[0], expected, 1e-9 * std::abs(expected));
+    EXPECT_NEAR(pier.GetLevelValues().h[0], -fa.jointH[n] + fb.jointH[0] + c.liveH, 1e-9);
+}
+
 // The thinnest crown ring over the largest downward dead force of any segment.
 TEST(StructureAnalyse, ForceScale)
 {
