@@ -266,6 +266,39 @@ TEST(PierDeadLoads, SymmetricSpansPutNoMomentOnThePier)
     EXPECT_NEAR(values.deadM, 0.0, 1e-9 * std::abs(values.deadV));
 }
 
+// A thicker springing on the right moves the backings' back corners off the top centre; the
+// fill's moment is still taken about the top centre, as every moment at the pier top.
+TEST(PierDeadLoads, FillMomentIsAboutTheTopCentre)
+{
+    BridgeSpec spec = ThreeSpanSpec();
+    spec.arches.resize(2);
+    spec.piers.resize(1);
+    spec.arches[1].springing = 700.0;
+    spec.arches[1].leftType = BackingType::FlatTop;
+    spec.arches[1].leftHeight = 1000.0;
+    auto s = BuildBridge(spec);
+    s->RebuildGeometry();
+    const CArch& a = *s->GetArch(0);
+    const CArch& b = *s->GetArch(1);
+    const CPier& pier = s->GetPier(0);
+    const CDoublePoint kl = a.GetBacking(1)->GetBackCorner();
+    const CDoublePoint kr = b.GetBacking(0)->GetBackCorner();
+    ASSERT_GT(pier.GetTopCentre().x - kl.x, 40.0);
+    const double c = a.GetExtrados().back().x;
+    const double d = b.GetExtrados().front().x;
+    Polyline fill = {kl, CDoublePoint(c, 1000.0)};
+    for (const CDoublePoint& p : s->GetRoad()->GetLowestLineBetween(c, d))
+        fill.push_back(p);
+    fill.push_back(CDoublePoint(d, 1000.0));
+    fill.push_back(kr);
+    double w = 0, m = 0;
+    PolygonWeight(fill, 19.0 * 1.2, pier.GetTopCentre().x, w, m);
+    ApplyPierDeadLoads(*s, Factors(0.0, 1.2, 0.0));
+    EXPECT_LT(w, -10.0);
+    EXPECT_NEAR(pier.GetCheckValues().deadV, w, 1e-9);
+    EXPECT_NEAR(pier.GetCheckValues().deadM, m, 1e-9);
+}
+
 TEST(PierDeadLoads, NeighbourWithoutGeometryLeavesNoDeadLoad)
 {
     auto s = TwoArchBridge(1500.0);
