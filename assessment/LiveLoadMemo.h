@@ -14,6 +14,8 @@ class CStructure;
 // from one search to the next.
 class LiveLoadMemo {
 public:
+    // Starts a search with no arch computed: factors, settings, adjustments and dead loads may
+    // have changed since the last search, so nothing of it is taken.
     LiveLoadMemo(const CStructure& structure, std::vector<double>& loads,
                  std::vector<int>& outcomes);
     // Whether arch i was computed in this search with the live loads it has now.

@@ -295,6 +295,101 @@ TEST(RollLoad, LeavesTheStateOfAPositionByPositionAssessment)
     }
 }
 
+// What a search reports, and the arches' final joint moments at the last position it tried.
+struct SearchResult {
+    RollLoadOutputs out;
+    std::vector<std::vector<double>> jointM;
+
+    bool operator==(const SearchResult& o) const
+    {
+        const RollLoadOutputs& a = out;
+        const RollLoadOutputs& b = o.out;
+        return a.result == b.result && a.worstPosition == b.worstPosition &&
+               a.archIndex == b.archIndex && a.offsetProportion == b.offsetProportion &&
+               a.backingProportion == b.backingProportion &&
+               a.minEffectiveWidth == b.minEffectiveWidth &&
+               a.pierUtilisation == b.pierUtilisation &&
+               a.worstPierPosition == b.worstPierPosition &&
+               a.pierMinEffectiveWidth == b.pierMinEffectiveWidth && jointM == o.jointM;
+    }
+};
+
+// Heavy enough for passive pressure on the end spans at some positions.
+SearchResult Search(CStructure& s, const CFactors& factors)
+{
+    auto vehicle = MakeVehicle({{0, 80.0}, {1500, 80.0}});
+    SearchResult r;
+    s.RollLoad(factors, START, END, List(vehicle), 0, 300.0, r.out);
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        r.jointM.push_back(s.GetArch(i)->GetFinal().jointM);
+    return r;
+}
+
+// A search after a change of any input that an arch's result depends on finds what a search on
+// a bridge built with that input finds: nothing of an earlier search is kept. `reanalyse`: the
+// change needs a full assessment before the search, as the document does.
+TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
+{
+    using Change = void (*)(CStructure&, CFactors&);
+    struct Case {
+        const char* name;
+        Change before;
+        Change change;
+        bool reanalyse;
+    };
+    const Change nothing = [](CStructure&, CFactors&) {};
+    const Case cases[] = {
+        {"material strength factor", nothing,
+         [](CStructure&, CFactors& f) { f.SetMaterialStrength(1.6); }, false},
+        {"passive pressure switch", nothing,
+         [](CStructure& s, CFactors&) { s.SetPassivePressure(true); }, false},
+        {"passive pressure limit", [](CStructure& s, CFactors&) { s.SetPassivePressure(true); },
+         [](CStructure& s, CFactors&) { s.SetPassivePressureLimit(0.05); }, false},
+        {"thrust adjustment", nothing,
+         [](CStructure& s, CFactors&) { s.SetThrustAdjustment(1, 1, 0.1, 0.0, 0.5); }, false},
+        {"live-load pressure", nothing,
+         [](CStructure& s, CFactors&) { s.SetLiveLoadPressure(LiveLoadPressure::AtRest); },
+         false},
+        {"available width", nothing, [](CStructure& s, CFactors&) { s.SetAvailableWidth(3000); },
+         false},
+        {"distribution mode", nothing,
+         [](CStructure& s, CFactors&) { s.SetDistributionMode(DistributionMode::TolvanMulti); },
+         false},
+        {"distribution parameters",
+         [](CStructure& s, CFactors&) { s.SetDistributionMode(DistributionMode::Custom); },
+         [](CStructure& s, CFactors&) {
+             s.SetDistributionParameters(CDistributionParameters(0.5, 500.0, 0.5, 100.0));
+         },
+         false},
+        {"dead load factor", nothing, [](CStructure&, CFactors& f) { f.SetDeadLoad(1.4); }, true},
+        {"crown thickness", nothing,
+         [](CStructure& s, CFactors&) { s.GetArch(0)->SetCrownThickness(420.0); }, true},
+        {"segment count", nothing,
+         [](CStructure& s, CFactors&) { s.SetSegmentCount(s.GetSegmentCount() + 8); }, true},
+    };
+    for (const Case& c : cases) {
+        CFactors factors;
+        auto s = BuildBridge(ThreeSpanSpec());
+        c.before(*s, factors);
+        s->Analyse({}, factors);
+        const SearchResult first = Search(*s, factors);
+        c.change(*s, factors);
+        if (c.reanalyse)
+            s->Analyse({}, factors);
+        const SearchResult again = Search(*s, factors);
+        CFactors freshFactors;
+        auto f = BuildBridge(ThreeSpanSpec());
+        c.before(*f, freshFactors);
+        c.change(*f, freshFactors);
+        f->Analyse({}, freshFactors);
+        const SearchResult fresh = Search(*f, freshFactors);
+        EXPECT_FALSE(first == fresh) << c.name << ": the change does not show";
+        EXPECT_TRUE(again == fresh) << c.name;
+        EXPECT_EQ(again.out.offsetProportion, fresh.out.offsetProportion) << c.name;
+        EXPECT_EQ(again.out.pierUtilisation, fresh.out.pierUtilisation) << c.name;
+    }
+}
+
 TEST(RollLoad, SingleSpanLeavesThePierOutputsUntouched)
 {
     BridgeSpec spec = ThreeSpanSpec();
