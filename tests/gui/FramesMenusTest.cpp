@@ -23,6 +23,7 @@ private slots:
     void toolbarToggleHidesAndChecks();
     void laterCommandsStandDisabled();
     void toggleReadsTheCheckMarkBeforeTheCommand();
+    void closeEndsEveryWindowOfTheDocument();
 };
 
 namespace {
@@ -239,6 +240,25 @@ void FramesMenusTest::toggleReadsTheCheckMarkBeforeTheCommand()
     QVERIFY(toolbar->isChecked());  // the mark follows the state at the next update
     app.Frame().UpdateMenu(*view);
     QVERIFY(!toolbar->isChecked());
+}
+
+void FramesMenusTest::closeEndsEveryWindowOfTheDocument()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    app.Frame().OnCommand(WINDOW_NEW);
+    QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 2);
+    app.Document()->SetNotes("changed");
+    app.Document()->UpdateModified();
+    app.Script().ExpectMessage("Save changes to single-arch.brg?", QMessageBox::Cancel);
+    app.Frame().OnCommand(FILE_CLOSE);
+    QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 2);
+    app.Script().ExpectMessage("Save changes to single-arch.brg?", QMessageBox::No);
+    app.Frame().OnCommand(FILE_CLOSE);
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 0);
+    QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
 QTEST_MAIN(FramesMenusTest)
