@@ -2,6 +2,10 @@
 # Runs every test: a normal build and one under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Installs the packages first (set TOLVAN_SKIP_INSTALL=1 to skip on a prepared machine).
+if [ "${TOLVAN_SKIP_INSTALL:-0}" != "1" ]; then
+  scripts/install-deps.sh
+fi
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 status=0
