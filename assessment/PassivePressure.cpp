@@ -198,11 +198,11 @@ CPoint Along(const CDoublePoint& p, double length, const CDoublePoint& unit)
     return Rounded(CDoublePoint(p.x + length * unit.x, p.y + length * unit.y));
 }
 
-// One joint of the final line: its rounded end points and the zone centre and half width,
-// mm along the joint from the rounded intrados point.
+// One joint of the final line: its stress frame, its effective intrados point and the zone
+// centre and half width, mm along the joint from the rounded intrados point.
 struct StressJoint {
-    CDoublePoint Er, Ir, I;
-    double length;
+    const StressFrame& frame;
+    CDoublePoint I;
     double c;
     double h;
     double N;  // normal force, compression positive (kN/m)
@@ -212,64 +212,60 @@ struct StressJoint {
 // width on a joint end).
 bool MakeStressBlock(const StressJoint& j, double scale, CPoint* out)
 {
-    const double L = j.length;
-    const CDoublePoint along((j.Er.x - j.Ir.x) / L, (j.Er.y - j.Ir.y) / L);
+    const CDoublePoint& Er = j.frame.extrados;
+    const CDoublePoint& Ir = j.frame.intrados;
+    const double L = j.frame.length;
+    const CDoublePoint& along = j.frame.along;
     const CDoublePoint normal(along.y, -along.x);
-    if (j.c >= L / 3.0 && j.c <= 2.0 * L / 3.0) {
+    if (j.c >= j.frame.third && j.c <= j.frame.twoThirds) {
         const double bending = 6.0 * j.N * (j.c - L / 2.0) / (L * L);
         const double extrados = (j.N / L + bending) * scale;
         const double intrados = (j.N / L - bending) * scale;
         if (!std::isfinite(extrados) || !std::isfinite(intrados))
             return false;
-        out[0] = Rounded(j.Er);
-        out[1] = Along(j.Er, extrados, normal);
+        out[0] = Rounded(Er);
+        out[1] = Along(Er, extrados, normal);
         out[2] = Along(j.I, intrados, normal);
-        out[3] = Rounded(j.Ir);
+        out[3] = Rounded(Ir);
         return true;
     }
-    const bool low = j.c < L / 3.0;
+    const bool low = j.c < j.frame.third;
     const double d = low ? j.c : L - j.c;
     const double peak = 2.0 * j.N / (3.0 * d) * scale;
     if (!(d > 0.0) || !std::isfinite(peak))
         return false;
-    const CDoublePoint& end = low ? j.Ir : j.Er;
+    const CDoublePoint& end = low ? Ir : Er;
     out[0] = Rounded(end);
     out[1] = Along(end, peak, normal);
-    out[2] = Along(j.Ir, low ? 3.0 * j.c : L - 3.0 * d, along);
+    out[2] = Along(Ir, low ? 3.0 * j.c : L - 3.0 * d, along);
     out[3] = out[2];
     return true;
 }
 
-StressJoint MakeStressJoint(const CArch& arch, std::size_t i)
+StressJoint MakeStressJoint(const CArch& arch, const StressFrame& frame, std::size_t i)
 {
-    StressJoint j;
-    j.I = arch.GetEffectiveIntrados()[i];
-    const CDoublePoint& E = arch.GetExtrados()[i];
-    j.Er = CDoublePoint(RoundMm(E.x), RoundMm(E.y));
-    j.Ir = CDoublePoint(RoundMm(j.I.x), RoundMm(j.I.y));
-    const double dx = j.Er.x - j.Ir.x;
-    const double dy = j.Er.y - j.Ir.y;
-    j.length = std::sqrt(dx * dx + dy * dy);
     const ThrustSolution& f = arch.GetFinal();
-    j.N = (dx * f.jointV[i] - dy * f.jointH[i]) / j.length;
+    const double dx = frame.extrados.x - frame.intrados.x;
+    const double dy = frame.extrados.y - frame.intrados.y;
     const double lower = f.line.GetLowerLimits()[i];
     const double upper = f.line.GetUpperLimits()[i];
-    j.c = (lower + upper) * 1000.0 / 2.0;
-    j.h = (upper - lower) * 1000.0 / 2.0;
-    return j;
+    return StressJoint{frame, arch.GetEffectiveIntrados()[i],
+                       (lower + upper) * 1000.0 / 2.0, (upper - lower) * 1000.0 / 2.0,
+                       (dx * f.jointV[i] - dy * f.jointH[i]) / frame.length};
 }
 
 // The stress block of joint i into out[0..3]; all four points on the extrados point when the
 // zone leaves the ring or no block is defined.
-void WriteStressBlock(const CArch& arch, std::size_t i, double scale, CPoint* out)
+void WriteStressBlock(const CArch& arch, const StressFrame& frame, std::size_t i, double scale,
+                      CPoint* out)
 {
-    const StressJoint j = MakeStressJoint(arch, i);
-    const bool defined = j.length > 0.0 && std::isfinite(scale) && std::isfinite(j.N)
+    const StressJoint j = MakeStressJoint(arch, frame, i);
+    const bool defined = frame.length > 0.0 && std::isfinite(scale) && std::isfinite(j.N)
                          && std::isfinite(j.c) && std::isfinite(j.h);
-    const bool inRing = defined && RoundMm(j.c + j.h) <= RoundMm(j.length)
+    const bool inRing = defined && RoundMm(j.c + j.h) <= RoundMm(frame.length)
                         && RoundMm(j.c - j.h) >= 0;
     if (!inRing || !MakeStressBlock(j, scale, out))
-        std::fill(out, out + 4, Rounded(j.Er));
+        std::fill(out, out + 4, Rounded(frame.extrados));
 }
 
 } // namespace
@@ -353,7 +349,24 @@ void CArch::ComputeStressIndicators()
     const Polyline& I = m_effectiveIntrados;
     if (I.size() < 2 || m_stressBlocks.size() < 4 * I.size())
         return;
+    const std::vector<StressFrame>& frames = SolverStressFrames();
+    if (frames.size() < I.size())
+        return;
     const double scale = std::hypot(I[1].x - I[0].x, I[1].y - I[0].y) / (2.0 * m_strength);
     for (std::size_t i = 0; i < I.size(); ++i)
-        WriteStressBlock(*this, i, scale, &m_stressBlocks[4 * i]);
+        WriteStressBlock(*this, frames[i], i, scale, &m_stressBlocks[4 * i]);
+}
+
+StressFrame StressFrame::Between(const CDoublePoint& intrados, const CDoublePoint& extrados)
+{
+    StressFrame f;
+    f.extrados = CDoublePoint(RoundMm(extrados.x), RoundMm(extrados.y));
+    f.intrados = CDoublePoint(RoundMm(intrados.x), RoundMm(intrados.y));
+    const double dx = f.extrados.x - f.intrados.x;
+    const double dy = f.extrados.y - f.intrados.y;
+    f.length = std::sqrt(dx * dx + dy * dy);
+    f.along = CDoublePoint(dx / f.length, dy / f.length);
+    f.third = f.length / 3.0;
+    f.twoThirds = 2.0 * f.length / 3.0;
+    return f;
 }

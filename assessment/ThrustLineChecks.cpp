@@ -114,6 +114,54 @@ JointCheck CheckBackingJoint(const CThrustLine& line, int i, const CArch& arch, 
     return h < 0 ? JointCheck::OutOfBacking : JointCheck::IntoBacking;
 }
 
+// The compressed zone of one joint of an arch at one design strength (finite), from the
+// joint's extrados point and frame.
+struct JointZone {
+    const CArch& arch;
+    double designStrength;
+
+    // Inlined: the call would cost about as much as the arithmetic of a joint.
+    [[gnu::always_inline]] ThrustResult Compute(int i, const CDoublePoint& E,
+                                                const JointFrame& frame, double H, double V,
+                                                double M, double& lower, double& upper,
+                                                CDoublePoint& thrustPoint, double& backingLower,
+                                                double& backingUpper, uint8_t& backingFlag) const
+    {
+        if (!Finite(H, V) || !std::isfinite(M))
+            return ThrustResult::FailedToCalculateOffsets;
+        const double dx = frame.dx;
+        const double dy = frame.dy;
+        const double l = frame.length;
+        if (!(l > 0.0) || !std::isfinite(l))
+            return ThrustResult::FailedToCalculateOffsets;
+        const double t = (dy * H - dx * V) / l;
+        if (t >= 0.0)
+            return ThrustResult::NormalForceZeroOrTensile;
+        const double c = M - t * l;
+        const double R = std::sqrt(H * H + V * V);
+        const double z = std::fabs(R * 0.001 / designStrength);
+        const double w = -t / R;
+        if (!(std::fabs(w) > 0.0))
+            return ThrustResult::FailedToCalculateOffsets;
+        const double e = c / t;
+        const double lo = e - z / w / 2.0 + l;
+        const double up = e + z / w / 2.0 + l;
+        const CDoublePoint point(E.x + e * dx / l * 1000.0, E.y + e * dy / l * 1000.0);
+        if (!Finite(lo, up) || !Finite(point.x, point.y))
+            return ThrustResult::FailedToCalculateOffsets;
+        // Beyond the extrados (c < 0) the zone is measured on the vertical through E in a
+        // backing.
+        const bool inBacking = c < 0.0 && PresentBacking(arch, SideOf(arch, i));
+        if (inBacking && !BackingLimits(c, H, R, z, backingLower, backingUpper))
+            return ThrustResult::FailedToCalculateOffsets;
+        lower = lo;
+        upper = up;
+        thrustPoint = point;
+        backingFlag = inBacking ? 1 : 0;
+        return ThrustResult::OK;
+    }
+};
+
 } // namespace
 
 ThrustResult CThrustLine::ComputeJoint(const CArch& arch, int i, double H, double V, double M,
@@ -122,40 +170,13 @@ ThrustResult CThrustLine::ComputeJoint(const CArch& arch, int i, double H, doubl
                                        double& backingUpper, uint8_t& backingFlag)
 {
     CheckJointIndex(arch, i);
-    if (!arch.HasGeometry() || !Finite(H, V) || !Finite(M, designStrength))
+    if (!arch.HasGeometry() || !std::isfinite(designStrength))
         return ThrustResult::FailedToCalculateOffsets;
     const CDoublePoint& I = arch.GetEffectiveIntrados()[At(i)];
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
-    const double dx = (E.x - I.x) / 1000.0;
-    const double dy = (E.y - I.y) / 1000.0;
-    const double l = std::sqrt(dx * dx + dy * dy);
-    if (!(l > 0.0) || !std::isfinite(l))
-        return ThrustResult::FailedToCalculateOffsets;
-    const double t = (dy * H - dx * V) / l;
-    if (t >= 0.0)
-        return ThrustResult::NormalForceZeroOrTensile;
-    const double c = M - t * l;
-    const double R = std::sqrt(H * H + V * V);
-    const double z = std::fabs(R * 0.001 / designStrength);
-    const double w = -t / R;
-    if (!(std::fabs(w) > 0.0))
-        return ThrustResult::FailedToCalculateOffsets;
-    const double e = c / t;
-    const double lo = e - z / w / 2.0 + l;
-    const double up = e + z / w / 2.0 + l;
-    const CDoublePoint point(E.x + e * dx / l * 1000.0, E.y + e * dy / l * 1000.0);
-    if (!Finite(lo, up) || !Finite(point.x, point.y))
-        return ThrustResult::FailedToCalculateOffsets;
-    // Beyond the extrados (c < 0) the zone is measured on the vertical through E in a backing.
-    const bool inBacking = c < 0.0 && PresentBacking(arch, SideOf(arch, i));
-    if (inBacking && !BackingLimits(c, H, R, z, backingLower, backingUpper))
-        return ThrustResult::FailedToCalculateOffsets;
-    const uint8_t flag = inBacking ? 1 : 0;
-    lower = lo;
-    upper = up;
-    thrustPoint = point;
-    backingFlag = flag;
-    return ThrustResult::OK;
+    const JointZone zone{arch, designStrength};
+    return zone.Compute(i, E, JointFrame::Between(I, E), H, V, M, lower, upper, thrustPoint,
+                        backingLower, backingUpper, backingFlag);
 }
 
 ThrustResult CThrustLine::ComputeJoints(const CArch& arch, std::span<const double> H,
@@ -165,12 +186,20 @@ ThrustResult CThrustLine::ComputeJoints(const CArch& arch, std::span<const doubl
     const int n = m_segments;
     if (arch.GetSegmentCount() != n || H.size() <= At(n) || V.size() <= At(n) || M.size() <= At(n))
         throw std::invalid_argument("thrust line and arch differ in their joints");
-    if (!arch.HasGeometry())
+    // Either fails every joint, the first one before it writes anything.
+    if (!arch.HasGeometry() || !std::isfinite(designStrength))
         return ThrustResult::FailedToCalculateOffsets;
+    const Polyline& I = arch.GetEffectiveIntrados();
+    const Polyline& E = arch.GetExtrados();
+    // The solver holds the frames of its ring; they are the same numbers as computed here.
+    const std::span<const JointFrame> frames = arch.GetSolverJointFrames();
+    const bool framed = frames.size() > At(n);
+    const JointZone zone{arch, designStrength};
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
-        const ThrustResult r = ComputeJoint(arch, i, H[k], V[k], M[k], designStrength,
-                                            m_lowerLimit[k], m_upperLimit[k], m_thrustPoint[k],
+        const JointFrame frame = framed ? frames[k] : JointFrame::Between(I[k], E[k]);
+        const ThrustResult r = zone.Compute(i, E[k], frame, H[k], V[k], M[k], m_lowerLimit[k],
+                                            m_upperLimit[k], m_thrustPoint[k],
                                             m_backingLowerLimit[k], m_backingUpperLimit[k],
                                             m_backingFlag[k]);
         if (r != ThrustResult::OK)

@@ -2,7 +2,9 @@
 // joints, the refinement of the hinge positions and the final line with the user's adjustment.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "assessment/Factors.h"
@@ -27,6 +29,13 @@ constexpr double kCollinearSine = 1.0e-12;
 std::size_t At(int i)
 {
     return static_cast<std::size_t>(i);
+}
+
+// Equal to the last bit: no two zeros of different sign, and NaN equal to itself.
+bool SameBits(const CDoublePoint& a, const CDoublePoint& b)
+{
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x)
+           && std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 bool AllFinite(double a, double b, double c)
@@ -252,13 +261,43 @@ void CArch::CacheJointLengths()
     m_jointLengthsCached = true;
 }
 
-// The same values as GetJointLength, bit for bit: the checks and the report divide by those.
+std::span<const JointFrame> CArch::GetSolverJointFrames() const
+{
+    if (!m_jointLengthsCached)
+        return {};
+    return m_jointFrames;
+}
+
+// The lengths are the same values as GetJointLength, bit for bit: the checks and the report
+// divide by those. Every value of a joint depends on its two points alone.
 void CArch::FillJointLengths() const
 {
     const std::size_t joints = std::min(m_effectiveIntrados.size(), m_extrados.size());
-    m_jointLengths.resize(joints);
-    for (std::size_t i = 0; i < joints; ++i)
+    const bool resized = m_jointKeys.size() != joints;
+    if (resized) {
+        m_jointLengths.resize(joints);
+        m_jointFrames.resize(joints);
+        m_stressFrames.resize(joints);
+        m_jointKeys.resize(joints);
+    }
+    for (std::size_t i = 0; i < joints; ++i) {
+        const CDoublePoint& I = m_effectiveIntrados[i];
+        const CDoublePoint& E = m_extrados[i];
+        std::array<CDoublePoint, 2>& key = m_jointKeys[i];
+        if (!resized && SameBits(key[0], I) && SameBits(key[1], E))
+            continue;
+        key = {I, E};
         m_jointLengths[i] = GetJointLength(static_cast<int>(i));
+        m_jointFrames[i] = JointFrame::Between(I, E);
+        m_stressFrames[i] = StressFrame::Between(I, E);
+    }
+}
+
+const std::vector<StressFrame>& CArch::SolverStressFrames() const
+{
+    if (!m_jointLengthsCached)
+        FillJointLengths();
+    return m_stressFrames;
 }
 
 const std::vector<double>& CArch::SolverJointLengths() const

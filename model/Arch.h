@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,37 @@ struct ThrustSolution {
     double h0 = 0.0;
     double v0 = 0.0;
     double m0 = 0.0;
+};
+
+// Joint i as the compressed-zone computation takes it: the vector from the effective intrados
+// point to the extrados point in metres, and its length as that computation takes it (which
+// may differ from GetJointLength in the last bit).
+struct JointFrame {
+    double dx = 0.0;
+    double dy = 0.0;
+    double length = 0.0;
+
+    static JointFrame Between(const CDoublePoint& intrados, const CDoublePoint& extrados)
+    {
+        JointFrame f;
+        f.dx = (extrados.x - intrados.x) / 1000.0;
+        f.dy = (extrados.y - intrados.y) / 1000.0;
+        f.length = std::sqrt(f.dx * f.dx + f.dy * f.dy);
+        return f;
+    }
+};
+
+// Joint i as its stress block takes it: the ends rounded to whole mm, the length between them
+// (mm), the unit vector from the intrados end and the bounds of the middle third.
+struct StressFrame {
+    CDoublePoint extrados;
+    CDoublePoint intrados;
+    CDoublePoint along;
+    double length = 0.0;
+    double third = 0.0;
+    double twoThirds = 0.0;
+
+    static StressFrame Between(const CDoublePoint& intrados, const CDoublePoint& extrados);
 };
 
 class CFactors;
@@ -352,6 +385,8 @@ public:
     void RestoreAdjustments();
     // Copies of hinges 0..2 as the last SolveThreeHingeThrust used them.
     const CHinge& GetSolvedHinge(int i) const;
+    // One frame per joint while a thrust calculation runs, else none.
+    std::span<const JointFrame> GetSolverJointFrames() const;
 
     // ---- passive pressure and stress indicators ----
     // Passive pressure on the final line until the backing hinges settle; the code of a
@@ -365,13 +400,19 @@ public:
     void ComputeStressIndicators();
 
 private:
-    // Joint lengths (m) of the ring: held while a thrust calculation runs, refilled on every
-    // call otherwise.
+    // Joint lengths (m), joint frames and stress frames of the ring: held while a thrust
+    // calculation runs; refreshed on every call otherwise. Only joints whose points changed
+    // since the last refresh are computed again.
     void CacheJointLengths();
     void FillJointLengths() const;
     const std::vector<double>& SolverJointLengths() const;
+    const std::vector<StressFrame>& SolverStressFrames() const;
     std::array<CHinge, 3> m_solvedHinges{};
     mutable std::vector<double> m_jointLengths;
+    mutable std::vector<JointFrame> m_jointFrames;
+    mutable std::vector<StressFrame> m_stressFrames;
+    // Per joint: the effective intrados and extrados points of the last refresh.
+    mutable std::vector<std::array<CDoublePoint, 2>> m_jointKeys;
     bool m_jointLengthsCached = false;
 };
 

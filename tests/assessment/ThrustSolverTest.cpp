@@ -658,4 +658,50 @@ TEST(ThrustSolver, RepeatedCalculationStartsAfresh)
     EXPECT_DOUBLE_EQ(arch.GetFinal().m0, first.m0);
 }
 
+// What the solver keeps of a ring between calculations follows the ring: an arch rebuilt with
+// other values is solved exactly as a new arch of those values.
+TEST(ThrustSolver, RebuiltRingIsSolvedAsANewOne)
+{
+    const CFactors factors;
+    SpanValues before = SemicircleSpan();
+    before.leftBacking = BackingType::FlatTop;
+    before.rightBacking = BackingType::FlatTop;
+    SpanValues after = before;
+    after.rise = 2400.0;
+    after.crown = 450.0;
+    after.mortarLoss = 15.0;
+    auto reused = SingleSpan(before);
+    ApplyDeadLoads(*reused, factors);
+    ApplyAxle(*reused, 2000.0, 200.0);
+    CArch& arch = *reused->GetArch(0);
+    arch.SetPassivePressure(1);
+    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    arch.SetRise(after.rise);
+    arch.SetCrownThickness(after.crown);
+    arch.SetMortarLoss(after.mortarLoss);
+    ApplyDeadLoads(*reused, factors);
+    ApplyAxle(*reused, 2000.0, 200.0);
+    auto fresh = SingleSpan(after);
+    ApplyDeadLoads(*fresh, factors);
+    ApplyAxle(*fresh, 2000.0, 200.0);
+    CArch& other = *fresh->GetArch(0);
+    other.SetPassivePressure(1);
+    ASSERT_EQ(arch.GetExtrados(), other.GetExtrados());
+    ASSERT_EQ(arch.GetEffectiveIntrados(), other.GetEffectiveIntrados());
+    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(other.ComputeThrustLine(true, true, kPhi, factors));
+    for (int k = 0; k < CArch::HINGE_COUNT; ++k) {
+        EXPECT_EQ(arch.GetHinge(k).GetJoint(), other.GetHinge(k).GetJoint()) << k;
+        EXPECT_EQ(arch.GetHinge(k).GetParameter(), other.GetHinge(k).GetParameter()) << k;
+    }
+    const ThrustSolution& a = arch.GetFinal();
+    const ThrustSolution& b = other.GetFinal();
+    EXPECT_EQ(a.h0, b.h0);
+    EXPECT_EQ(a.v0, b.v0);
+    EXPECT_EQ(a.m0, b.m0);
+    EXPECT_EQ(a.line.GetUpperLimits(), b.line.GetUpperLimits());
+    EXPECT_EQ(a.line.GetLowerLimits(), b.line.GetLowerLimits());
+    EXPECT_EQ(arch.GetStressBlocks(), other.GetStressBlocks());
+}
+
 } // namespace
