@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "assessment/Factors.h"
@@ -31,11 +32,49 @@ std::size_t At(int i)
     return static_cast<std::size_t>(i);
 }
 
+// a / divisor and b / divisor in one packed division where the compiler has vectors: the same
+// numbers as two scalar divisions, in about half the divider's time.
+void DivideBoth(double a, double b, double divisor, double& qa, double& qb)
+{
+#if defined(__GNUC__)
+    typedef double Pair __attribute__((vector_size(16)));
+    const Pair q = Pair{a, b} / divisor;
+    qa = q[0];
+    qb = q[1];
+#else
+    qa = a / divisor;
+    qb = b / divisor;
+#endif
+}
+
 // Equal to the last bit: no two zeros of different sign, and NaN equal to itself.
 bool SameBits(const CDoublePoint& a, const CDoublePoint& b)
 {
     return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x)
            && std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size()
+           && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// What CThrustLine::ComputeJoints writes: zone limits, thrust points, backing flags and,
+// where a flag is set, the backing limits.
+void CopyComputedJoints(const CThrustLine& from, CThrustLine& to)
+{
+    to.GetLowerLimits() = from.GetLowerLimits();
+    to.GetUpperLimits() = from.GetUpperLimits();
+    to.GetThrustPoints() = from.GetThrustPoints();
+    to.GetBackingFlags() = from.GetBackingFlags();
+    const std::vector<uint8_t>& flags = from.GetBackingFlags();
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (flags[i] != 0) {
+            to.GetBackingLowerLimits()[i] = from.GetBackingLowerLimits()[i];
+            to.GetBackingUpperLimits()[i] = from.GetBackingUpperLimits()[i];
+        }
+    }
 }
 
 bool AllFinite(double a, double b, double c)
@@ -52,9 +91,16 @@ double ZoneWidth(const CThrustLine& line, int i)
 // three-hinge solution have no finite answer then.
 bool HingesGiveReactions(const CDoublePoint& D02, const CDoublePoint& D12)
 {
-    const double cross = D02.y * D12.x - D12.y * D02.x;
+    if (D12.x == 0.0 || D02.x == 0.0)
+        return false;
+    const double cross = std::fabs(D02.y * D12.x - D12.y * D02.x);
+    // Each chord is at most the sum of its legs: far from collinear, the lengths do not matter.
+    const double legs =
+        (std::fabs(D02.x) + std::fabs(D02.y)) * (std::fabs(D12.x) + std::fabs(D12.y));
+    if (cross > 2.0 * kCollinearSine * legs)
+        return true;
     const double chords = std::hypot(D02.x, D02.y) * std::hypot(D12.x, D12.y);
-    return D12.x != 0.0 && D02.x != 0.0 && std::fabs(cross) > kCollinearSine * chords;
+    return cross > kCollinearSine * chords;
 }
 
 // Moment about hinge h of the loads between its joint and hinge 2's joint j2, less the shift
@@ -207,8 +253,15 @@ bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi
         return false;
     }
     arch.ComputeFinalJointForces();
-    f.result = f.line.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
-                                    arch.GetDesignStrength(factors));
+    if (SameBits(f.jointH, w.jointH) && SameBits(f.jointV, w.jointV)
+        && SameBits(f.jointM, w.jointM)) {
+        // The working line was computed from these forces: the same line, computed already.
+        CopyComputedJoints(w.line, f.line);
+        f.result = ThrustResult::OK;
+    } else {
+        f.result = f.line.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
+                                        arch.GetDesignStrength(factors));
+    }
     if (f.result != ThrustResult::OK)
         return false;
     if (arch.GetPassivePressure() != 0) {
@@ -329,7 +382,10 @@ void CArch::ComputeJointForces(double h0, double v0, double m0,
         }
         outH[i] = h;
         outV[i] = v0 + deadV[i] + liveV[i];
-        outM[i] = m - m0 + (In.y - Ii.y) * h0 / 1000.0 - (In.x - Ii.x) * v0 / 1000.0;
+        double mh = 0.0;
+        double mv = 0.0;
+        DivideBoth((In.y - Ii.y) * h0, (In.x - Ii.x) * v0, 1000.0, mh, mv);
+        outM[i] = m - m0 + mh - mv;
     }
 }
 

@@ -658,6 +658,41 @@ TEST(ThrustSolver, RepeatedCalculationStartsAfresh)
     EXPECT_DOUBLE_EQ(arch.GetFinal().m0, first.m0);
 }
 
+// Without adjustment or passive pressure the final line is the working one; it holds what
+// the zone computation gives for the final forces, in the backing too.
+TEST(ThrustSolver, FinalLineIsTheLineOfTheFinalForces)
+{
+    const CFactors factors;
+    SpanValues v = SemicircleSpan();
+    v.leftBacking = BackingType::FlatTop;
+    v.rightBacking = BackingType::FlatTop;
+    v.backingHeight = 1200.0;
+    v.strength = 3.0;
+    auto s = SingleSpan(v);
+    ApplyDeadLoads(*s, factors);
+    ApplyAxle(*s, 500.0, 250.0);
+    CArch& arch = *s->GetArch(0);
+    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    const ThrustSolution& f = arch.GetFinal();
+    CThrustLine direct(arch.GetSegmentCount());
+    ASSERT_EQ(direct.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
+                                   arch.GetDesignStrength(factors)),
+              ThrustResult::OK);
+    EXPECT_EQ(f.line.GetLowerLimits(), direct.GetLowerLimits());
+    EXPECT_EQ(f.line.GetUpperLimits(), direct.GetUpperLimits());
+    EXPECT_EQ(f.line.GetThrustPoints(), direct.GetThrustPoints());
+    ASSERT_EQ(f.line.GetBackingFlags(), direct.GetBackingFlags());
+    int inBacking = 0;
+    for (std::size_t i = 0; i < direct.GetBackingFlags().size(); ++i) {
+        if (direct.GetBackingFlags()[i] == 0)
+            continue;
+        ++inBacking;
+        EXPECT_EQ(f.line.GetBackingLowerLimits()[i], direct.GetBackingLowerLimits()[i]) << i;
+        EXPECT_EQ(f.line.GetBackingUpperLimits()[i], direct.GetBackingUpperLimits()[i]) << i;
+    }
+    EXPECT_GT(inBacking, 0);
+}
+
 // What the solver keeps of a ring between calculations follows the ring: an arch rebuilt with
 // other values is solved exactly as a new arch of those values.
 TEST(ThrustSolver, RebuiltRingIsSolvedAsANewOne)
