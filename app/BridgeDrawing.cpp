@@ -467,7 +467,7 @@ void CBridgeDrawing::DrawRoad()
     double a = lowest.front().x;
     double b = lowest.back().x;
     const RoadMethod method = road->GetMethod();
-    const bool multiPoint = method == RoadMethod::Spline || method == RoadMethod::PiecewiseLinear;
+    const bool multiPoint = method == RoadMethod::MultiPointSpline || method == RoadMethod::MultiPointLinear;
     if (multiPoint && !road->GetPoints().empty()) {
         a = road->GetPoints().front().x;
         b = road->GetPoints().back().x;

@@ -98,7 +98,7 @@ int32_t ChooseBridgeFileVersion(const CStructure& structure)
     const DistributionMode mode = structure.GetDistributionMode();
     const bool newMode = mode == DistributionMode::EN1991 || mode == DistributionMode::Custom
                          || mode == DistributionMode::NRGNCIV025;
-    if ((road && road->GetMethod() == RoadMethod::PiecewiseLinear) || newMode
+    if ((road && road->GetMethod() == RoadMethod::MultiPointLinear) || newMode
         || !structure.GetDistributionParameters().IsDefault())
         return BRIDGE_FILE_VERSION_3;
     return BRIDGE_FILE_VERSION_2;

@@ -54,7 +54,7 @@ std::unique_ptr<CStructure> MakeBridge()
     s->SetFill(19.0, 35.0);
     const Polyline road = {{-5000, 4600}, {5000, 4700}, {16000, 4800}, {27000, 4700},
                            {37000, 4600}};
-    s->SetRoad(RoadMethod::PiecewiseLinear, road, static_cast<int>(road.size()), 200, 23.0, 100,
+    s->SetRoad(RoadMethod::MultiPointLinear, road, static_cast<int>(road.size()), 200, 23.0, 100,
                22.0);
     s->SetAvailableWidth(7300);
     return s;

@@ -15,7 +15,7 @@ enum class SkewMode : int32_t { CentresOnSquare = 0, CentresOnSkew = 1 };
 enum class TrueShapeMethod : int32_t { XZDistances = 0, TwoTapes = 1 };
 
 enum class RoadMethod : int32_t {
-    OnePoint = 0, TwoPoint = 1, ThreePoint = 2, Spline = 3, PiecewiseLinear = 4
+    OnePoint = 0, TwoPoint = 1, ThreePoint = 2, MultiPointSpline = 3, MultiPointLinear = 4
 };
 
 enum class BackingType : int32_t { None = 0, FlatTop = 1, Tangential = 2 };

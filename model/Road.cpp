@@ -261,9 +261,9 @@ void CRoad::BuildByMethod(const Polyline& profile, const CDoublePoint& a, const 
         return BuildStraightLines(m_points[0], m_points[1], profile, a, b);
     case RoadMethod::ThreePoint:
         return BuildCircularLines(profile, a, b, segmentsPerArch);
-    case RoadMethod::Spline:
+    case RoadMethod::MultiPointSpline:
         return BuildSplineLines(profile, a, b, segmentsPerArch);
-    case RoadMethod::PiecewiseLinear:
+    case RoadMethod::MultiPointLinear:
         return BuildLinesFromPolyline(profile, m_points, a, b);
     default:
         return;  // an unknown method keeps the lines it has
@@ -507,7 +507,7 @@ void CRoad::Load(CArchive& ar)
     ar.ReadInt();  // the number of arches, known to the structure
     const int32_t groups = ar.ReadInt();
     const int32_t method = ar.ReadInt();
-    if (!IsCodeInRange(method, RoadMethod::OnePoint, RoadMethod::PiecewiseLinear))
+    if (!IsCodeInRange(method, RoadMethod::OnePoint, RoadMethod::MultiPointLinear))
         throw CArchiveException(ArchiveError::Format, "road method out of range");
     m_surfacingDepth = ReadFinite(ar);
     m_surfacingUnitWeight = ReadFinite(ar);

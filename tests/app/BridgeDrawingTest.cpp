@@ -111,7 +111,7 @@ std::vector<std::string> Texts(const CDisplayList& list)
 
 // One circular span of 6 m from x = 0 with flat-top backings, fill and a level road from
 // x = -4000 to 10000.
-std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::PiecewiseLinear,
+std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLinear,
                                     const Polyline& road = {{-4000, 3000}, {10000, 3000}})
 {
     auto s = std::make_unique<CStructure>();
@@ -139,7 +139,7 @@ std::unique_ptr<CStructure> TwoSpans()
         s->SetBacking(k, BackingType::FlatTop, 0, 800, 21.0);
     s->SetFill(19.0, 35.0);
     const Polyline road = {{-4000, 3000}, {17000, 3000}};
-    s->SetRoad(RoadMethod::PiecewiseLinear, road, 2, 250, 23.0, 0, 0);
+    s->SetRoad(RoadMethod::MultiPointLinear, road, 2, 250, 23.0, 0, 0);
     return s;
 }
 
@@ -605,7 +605,7 @@ TEST_F(BridgeDrawingTest, ThrustExitsMarkWhereTheZoneLeavesTheRing)
 TEST_F(BridgeDrawingTest, RoadLinesBeyondTheUserPointsAreRedForMultiPointRoads)
 {
     const Polyline points = {{1000, 3000}, {3000, 3200}, {5000, 3000}};
-    for (RoadMethod method : {RoadMethod::Spline, RoadMethod::PiecewiseLinear}) {
+    for (RoadMethod method : {RoadMethod::MultiPointSpline, RoadMethod::MultiPointLinear}) {
         auto s = OneSpan(method, points);
         Analyse(*s);
         const CDisplayList list = Draw(SceneOf(*s));

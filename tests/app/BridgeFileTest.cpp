@@ -155,18 +155,18 @@ TEST(BridgeFileTest, VersionRuleAndTheParametersOfVersion3)
     const CDistributionParameters defaults;
     const CDistributionParameters changed(1.0, 1500.0, 1.0, 301.0);
     const VersionCase cases[] = {
-        {"mode 1, spline road, defaults", DistributionMode::CS454, RoadMethod::Spline, true, 2},
-        {"mode 0", DistributionMode::TolvanMulti, RoadMethod::Spline, true, 2},
-        {"mode 2", DistributionMode::LegacyRailway, RoadMethod::Spline, true, 2},
-        {"mode 3", DistributionMode::EN1991, RoadMethod::Spline, true, 3},
-        {"mode 4", DistributionMode::Custom, RoadMethod::Spline, true, 3},
-        {"mode 5", DistributionMode::NRGNCIV025, RoadMethod::Spline, true, 3},
-        {"piecewise linear road", DistributionMode::CS454, RoadMethod::PiecewiseLinear, true, 3},
-        {"changed parameters", DistributionMode::CS454, RoadMethod::Spline, false, 3},
+        {"mode 1, spline road, defaults", DistributionMode::CS454, RoadMethod::MultiPointSpline, true, 2},
+        {"mode 0", DistributionMode::TolvanMulti, RoadMethod::MultiPointSpline, true, 2},
+        {"mode 2", DistributionMode::LegacyRailway, RoadMethod::MultiPointSpline, true, 2},
+        {"mode 3", DistributionMode::EN1991, RoadMethod::MultiPointSpline, true, 3},
+        {"mode 4", DistributionMode::Custom, RoadMethod::MultiPointSpline, true, 3},
+        {"mode 5", DistributionMode::NRGNCIV025, RoadMethod::MultiPointSpline, true, 3},
+        {"piecewise linear road", DistributionMode::CS454, RoadMethod::MultiPointLinear, true, 3},
+        {"changed parameters", DistributionMode::CS454, RoadMethod::MultiPointSpline, false, 3},
     };
     ScriptedMessageService messages;
     const std::vector<uint8_t> baseline =
-        SaveThreeSpan(DistributionMode::CS454, RoadMethod::Spline, defaults);
+        SaveThreeSpan(DistributionMode::CS454, RoadMethod::MultiPointSpline, defaults);
     for (const VersionCase& c : cases) {
         const CDistributionParameters& p = c.defaultParameters ? defaults : changed;
         std::vector<uint8_t> bytes = SaveThreeSpan(c.mode, c.road, p);
@@ -180,7 +180,7 @@ TEST(BridgeFileTest, VersionRuleAndTheParametersOfVersion3)
             EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 32, bytes.end()), tail.b) << c.name;
             bytes.resize(bytes.size() - 32);
         }
-        if (c.road != RoadMethod::Spline)
+        if (c.road != RoadMethod::MultiPointSpline)
             continue;
         // Apart from the version and the mode, the rest is the version 2 file.
         std::vector<uint8_t> expected = baseline;

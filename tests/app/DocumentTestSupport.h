@@ -70,7 +70,7 @@ inline std::unique_ptr<CStructure> ThreeSpanBridge()
     s->SetFill(19.0, 35.0);
     const Polyline road = {{-2000, 4000}, {2000, 4100}, {6000, 4300}, {10000, 4500},
                            {14000, 4600}, {18000, 4500}, {22000, 4300}, {26000, 4100}};
-    s->SetRoad(RoadMethod::Spline, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
+    s->SetRoad(RoadMethod::MultiPointSpline, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
     s->SetAvailableWidth(7300);
     return s;
 }

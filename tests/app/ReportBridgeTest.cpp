@@ -191,9 +191,9 @@ TEST_F(ReportBridgeTest, RoadTablesNameTheMethodAndListThePoints)
         {RoadMethod::TwoPoint, 2, "Sloping line (2-point method)", {"-500\t3000", "4000\t3200"}},
         {RoadMethod::ThreePoint, 3, "Curved (3-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
-        {RoadMethod::Spline, 3, "True shape (multi-point method)",
+        {RoadMethod::MultiPointSpline, 3, "True shape (multi-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
-        {RoadMethod::PiecewiseLinear, 3, "True shape (multi-point method)",
+        {RoadMethod::MultiPointLinear, 3, "True shape (multi-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
     };
     for (const auto& c : cases) {

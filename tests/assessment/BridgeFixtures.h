@@ -106,7 +106,7 @@ inline std::unique_ptr<CStructure> BuildBridge(const BridgeSpec& spec, bool mirr
             road.emplace_back(mirrored ? -p.x : p.x, p.y);
         if (mirrored)
             road = Polyline(road.rbegin(), road.rend());
-        s->SetRoad(RoadMethod::PiecewiseLinear, road, static_cast<int>(road.size()), 200, 23.0,
+        s->SetRoad(RoadMethod::MultiPointLinear, road, static_cast<int>(road.size()), 200, 23.0,
                    100, 22.0);
     }
     s->SetAvailableWidth(7300);

@@ -58,7 +58,7 @@ inline std::unique_ptr<CStructure> SingleSpan(const SpanValues& v)
     s->SetBacking(1, v.rightBacking, v.backingWidth, v.backingHeight, v.backingUnitWeight);
     s->SetFill(v.fillUnitWeight, v.fillAngle);
     const Polyline road = {{-4000.0, v.roadLevel}, {v.span + 4000.0, v.roadLevel}};
-    s->SetRoad(RoadMethod::PiecewiseLinear, road, 2, v.surfacingDepth, v.surfacingUnitWeight, 0.0,
+    s->SetRoad(RoadMethod::MultiPointLinear, road, 2, v.surfacingDepth, v.surfacingUnitWeight, 0.0,
                0.0);
     return s;
 }
@@ -81,7 +81,7 @@ inline std::unique_ptr<CStructure> ThreeSpans(int segments)
         s->SetBacking(k, BackingType::FlatTop, 0, 900, 21.0);
     s->SetFill(19.0, 35.0);
     const Polyline road = {{-4000, 3600}, {25200, 3600}};
-    s->SetRoad(RoadMethod::PiecewiseLinear, road, 2, 250, 23.0, 0, 0);
+    s->SetRoad(RoadMethod::MultiPointLinear, road, 2, 250, 23.0, 0, 0);
     return s;
 }
 

@@ -29,7 +29,7 @@ public:
         m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 4000, 1000, 0,
                                300, 400, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
         const Polyline road = {{-3000, 1800}, {7000, 1800}};
-        m_structure.SetRoad(RoadMethod::PiecewiseLinear, road, 2, 200, 23.0, 0, 0);
+        m_structure.SetRoad(RoadMethod::MultiPointLinear, road, 2, 200, 23.0, 0, 0);
         m_structure.RebuildGeometry();
     }
     std::string GetPathName() const override { return m_path; }

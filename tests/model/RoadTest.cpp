@@ -109,7 +109,7 @@ TEST(RoadLines, PiecewiseLinearRoadMergesWithTheProfile)
 {
     const Polyline profile = {{0, 0}, {1000, 3100}, {3000, 3100}, {4000, 0}};
     const auto road = BuildRoad(
-        {RoadMethod::PiecewiseLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
+        {RoadMethod::MultiPointLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
         profile);
     ExpectLine({{-2400, 3000}, {-500, 3000},  {-100, 3000},  {0, 3000},
                 {967.7419355, 3000}, {1000, 3100}, {2000, 3100}, {2500, 3100},
@@ -147,7 +147,7 @@ TEST(RoadLines, MergesBeyondTheEnds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto road = BuildRoad({RoadMethod::PiecewiseLinear, c.road}, c.profile);
+        const auto road = BuildRoad({RoadMethod::MultiPointLinear, c.road}, c.profile);
         EXPECT_NEAR(c.level, road->GetOverlayBaseLevel(c.x), 1e-6);
     }
 }
@@ -203,7 +203,7 @@ TEST(RoadLines, SplineRoadRunsThroughTheSplineSamples)
 {
     const Polyline points = {{0, 1000},    {1000, 1400}, {2000, 1500}, {3000, 1700},
                              {4000, 1600}, {5000, 1300}, {6000, 1000}};
-    const auto road = BuildRoad({RoadMethod::Spline, points}, FlatProfile(0, 6000), 4);
+    const auto road = BuildRoad({RoadMethod::MultiPointSpline, points}, FlatProfile(0, 6000), 4);
     const RoadSpline spline(points);
     const double step = 6000.0 / 7.0;  // 2 x 4 samples from the first point to the last
     for (int i = 0; i < 8; ++i) {
@@ -222,11 +222,11 @@ TEST(RoadLines, EveryMethodLiesAboveTheProfile)
         {RoadMethod::OnePoint, {{0, 4500}}, 300, 100},
         {RoadMethod::TwoPoint, {{0, 4000}, {5000, 5000}}, 300, 100},
         {RoadMethod::ThreePoint, {{0, 4400}, {2500, 5000}, {5000, 4400}}, 300, 100},
-        {RoadMethod::Spline,
+        {RoadMethod::MultiPointSpline,
          {{0, 4500}, {800, 4700}, {1600, 4900}, {2500, 5000}, {3400, 4900}, {4200, 4700},
           {5000, 4500}},
          300, 100},
-        {RoadMethod::PiecewiseLinear, {{0, 4600}, {2500, 4900}, {5000, 4600}}, 300, 100},
+        {RoadMethod::MultiPointLinear, {{0, 4600}, {2500, 4900}, {5000, 4600}}, 300, 100},
     };
     const Polyline profile = HumpProfile();
     for (const RoadValues& v : cases) {
@@ -297,10 +297,10 @@ TEST(RoadLines, UnusablePointsLeaveTheLinesEmpty)
          HumpProfile()},
         {"three-point road on a straight line",
          {RoadMethod::ThreePoint, {{0, 5000}, {1000, 5500}, {2000, 6000}}}, HumpProfile()},
-        {"spline road with one point", {RoadMethod::Spline, {{0, 5000}}}, HumpProfile()},
+        {"spline road with one point", {RoadMethod::MultiPointSpline, {{0, 5000}}}, HumpProfile()},
         {"spline road with a repeated x",
-         {RoadMethod::Spline, {{0, 5000}, {1000, 5100}, {1000, 5200}}}, HumpProfile()},
-        {"piecewise road with one point", {RoadMethod::PiecewiseLinear, {{0, 5000}}},
+         {RoadMethod::MultiPointSpline, {{0, 5000}, {1000, 5100}, {1000, 5200}}}, HumpProfile()},
+        {"piecewise road with one point", {RoadMethod::MultiPointLinear, {{0, 5000}}},
          HumpProfile()},
         {"empty profile", {RoadMethod::OnePoint, {{0, 5000}}}, {}},
     };
@@ -318,7 +318,7 @@ TEST(RoadLines, UnusablePointsLeaveTheLinesEmpty)
 TEST(RoadLevels, LooksUpEachLineWithExtensionBeyondItsEnds)
 {
     const auto road = BuildRoad(
-        {RoadMethod::PiecewiseLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
+        {RoadMethod::MultiPointLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
         {{0, 0}, {1000, 3100}, {3000, 3100}, {4000, 0}});
     const struct {
         double x, surface, overlayBase, surfacingBase;
@@ -340,7 +340,7 @@ TEST(RoadLevels, LooksUpEachLineWithExtensionBeyondItsEnds)
 TEST(RoadLevels, AtAStepTakesTheLevelAfterIt)
 {
     const auto road = BuildRoad(
-        {RoadMethod::PiecewiseLinear, {{-500, 3000}, {2000, 3000}, {2000, 3500}, {4500, 3500}}},
+        {RoadMethod::MultiPointLinear, {{-500, 3000}, {2000, 3000}, {2000, 3500}, {4500, 3500}}},
         FlatProfile(0, 4000));
     EXPECT_DOUBLE_EQ(3000.0, road->GetOverlayBaseLevel(1999));
     EXPECT_DOUBLE_EQ(3500.0, road->GetOverlayBaseLevel(2000));
@@ -374,7 +374,7 @@ TEST(RoadLevels, EmptyLinesHaveLevelZero)
 TEST(RoadLevels, LinePartsEndOnTheLine)
 {
     const auto road = BuildRoad(
-        {RoadMethod::PiecewiseLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
+        {RoadMethod::MultiPointLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
         {{0, 0}, {1000, 3100}, {3000, 3100}, {4000, 0}});
     ExpectLine({{0, 3000}, {967.7419355, 3000}, {1000, 3100}, {2000, 3100}, {2250, 3100}},
                road->GetOverlayBaseLineBetween(0, 2250), "overlay base line");
@@ -440,7 +440,7 @@ TEST(RoadCompare, ComparesInputValuesOnly)
         bool differs;
     } cases[] = {
         {"same values", CRoad(RoadMethod::TwoPoint, points, 2, 100, 22, 50, 18), false},
-        {"method", CRoad(RoadMethod::PiecewiseLinear, points, 2, 100, 22, 50, 18), true},
+        {"method", CRoad(RoadMethod::MultiPointLinear, points, 2, 100, 22, 50, 18), true},
         {"surfacing depth", CRoad(RoadMethod::TwoPoint, points, 2, 101, 22, 50, 18), true},
         {"surfacing unit weight", CRoad(RoadMethod::TwoPoint, points, 2, 100, 22.5, 50, 18), true},
         {"overlay depth", CRoad(RoadMethod::TwoPoint, points, 2, 100, 22, 0, 18), true},
@@ -503,7 +503,7 @@ std::vector<uint8_t> StoreRecord(CRoad& road)
 
 std::unique_ptr<CRoad> SampleRoad()
 {
-    auto road = std::make_unique<CRoad>(RoadMethod::PiecewiseLinear,
+    auto road = std::make_unique<CRoad>(RoadMethod::MultiPointLinear,
                                         Polyline{{0, 1000}, {2500, 1200}, {5000, 900}}, 3, 100,
                                         22.5, 50, 18);
     road->SetArchCount(2);
@@ -556,11 +556,11 @@ TEST(RoadRecord, ReadsBackEveryMethod)
         {RoadMethod::OnePoint, {{0, 5000}}, 0, 76 + 16 + 96},
         {RoadMethod::TwoPoint, {{0, 1000}, {10000, 1500}}, 50, 76 + 32 + 144},
         {RoadMethod::ThreePoint, {{0, 5000}, {2500, 5500}, {5000, 5000}}, 0, 76 + 48 + 96},
-        {RoadMethod::Spline,
+        {RoadMethod::MultiPointSpline,
          {{0, 1000}, {1000, 1400}, {2000, 1500}, {3000, 1700}, {4000, 1600}, {5000, 1300},
           {6000, 1000}},
          50, 76 + 112 + 144},
-        {RoadMethod::PiecewiseLinear, {{0, 1000.25}, {2500, -1200.5}}, 0.001, 76 + 32 + 144},
+        {RoadMethod::MultiPointLinear, {{0, 1000.25}, {2500, -1200.5}}, 0.001, 76 + 32 + 144},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));

@@ -333,10 +333,10 @@ const RoundTripCase kRoundTripCases[] = {
     {"OnePoint", RoadMethod::OnePoint, {{1234, 4200}}, 0, 0},
     {"TwoPoint", RoadMethod::TwoPoint, {{-1000, 4000}, {24000, 4400}}, 60, 0},
     {"ThreePoint", RoadMethod::ThreePoint, {{-1000, 4000}, {11000, 4700}, {24000, 4100}}, 0, 0},
-    {"Spline", RoadMethod::Spline, kSplinePoints, 80, 0},
-    {"PiecewiseLinear", RoadMethod::PiecewiseLinear,
+    {"Spline", RoadMethod::MultiPointSpline, kSplinePoints, 80, 0},
+    {"PiecewiseLinear", RoadMethod::MultiPointLinear,
      {{-1000, 4000}, {8000, 4500}, {8000, 4600}, {24000, 4200}}, 0, 0},
-    {"MeasuredShape", RoadMethod::Spline, kSplinePoints, 0, 1},
+    {"MeasuredShape", RoadMethod::MultiPointSpline, kSplinePoints, 0, 1},
     {"TwoMeasuredShapes", RoadMethod::TwoPoint, {{-1000, 4000}, {24000, 4400}}, 0, 2},
 };
 

@@ -37,7 +37,7 @@ inline std::unique_ptr<CStructure> ThreeArchBridge(bool withRoad = true, bool wi
         return s;
     const Polyline road = {{-2000, 4000}, {2000, 4100}, {6000, 4300}, {10000, 4500},
                            {14000, 4600}, {18000, 4500}, {22000, 4300}, {26000, 4100}};
-    s->SetRoad(RoadMethod::Spline, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
+    s->SetRoad(RoadMethod::MultiPointSpline, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
     return s;
 }
 
