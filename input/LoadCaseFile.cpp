@@ -18,22 +18,6 @@ const char* const FAMILY_TAG = "%FAMILY:";
 const char* const GROUP_TAG = "%GROUP:";
 const char* const FILE_TOO_LARGE = "The file is too large to read (more than 16 MB).";
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // printf-style formatting of a string-table text; the values are arguments, never the format.
 template <typename... Args>
 std::string FormatText(const std::string& format, Args... args)
@@ -157,7 +141,7 @@ bool LoadFileMessages::ParseLoadFile(const std::string& text, std::string& error
         if (end == std::string::npos)
             end = text.size();
         ++context.line;
-        if (!ParseLine(TrimBlanks(text.substr(start, end - start)), context))
+        if (!ParseLine(TrimWhiteSpace(text.substr(start, end - start)), context))
             return false;
         start = end + 1;
     }
@@ -182,7 +166,7 @@ bool LoadFileMessages::ParseFamilyHeader(const std::string& line, LineContext& c
     m_state = State::AfterFamily;
     if (line == FAMILY_TAG)
         return Fail(context, m_texts.familyNoDescription);
-    m_families.push_back(LoadFamily{TrimBlanks(line.substr(std::strlen(FAMILY_TAG))), {}});
+    m_families.push_back(LoadFamily{TrimWhiteSpace(line.substr(std::strlen(FAMILY_TAG))), {}});
     return true;
 }
 
@@ -196,7 +180,7 @@ bool LoadFileMessages::ParseGroupHeader(const std::string& line, LineContext& co
     if (line == GROUP_TAG)
         return Fail(context, m_texts.groupNoDescription);
     m_families.back().groups.push_back(
-        LoadGroup{TrimBlanks(line.substr(std::strlen(GROUP_TAG))), {}});
+        LoadGroup{TrimWhiteSpace(line.substr(std::strlen(GROUP_TAG))), {}});
     return true;
 }
 

@@ -16,17 +16,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string TrimBlanks(const std::string& text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 std::string FormatNumber(double value)
 {
     char buffer[64];
@@ -61,7 +50,7 @@ bool ParseEditDouble(const std::string& text, double& value)
 
 bool ParseEditInt(const std::string& text, int& value)
 {
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimWhiteSpace(text);
     return !trimmed.empty() && ParseInt(trimmed, value);
 }
 

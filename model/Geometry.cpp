@@ -29,17 +29,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string Trim(const std::string& text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsCSpace(text[first]))
-        ++first;
-    while (last > first && IsCSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // Lowest level of the run of points at x that starts at index `start`.
 double LowestLevelAt(double x, const Polyline& points, std::size_t start)
 {
@@ -60,20 +49,6 @@ double ClampedSegmentLevel(double x, const Polyline& points, std::size_t i)
     if (p1.x != p2.x)
         return p1.y + (p2.y - p1.y) * (x - p1.x) / (p2.x - p1.x);
     return std::min(p1.y, p2.y);
-}
-
-// Drops every point whose x and y round to the same millimetre as those of the point before.
-Polyline MergeSameMillimetre(const Polyline& points)
-{
-    Polyline merged;
-    merged.reserve(points.size());
-    for (const CDoublePoint& p : points) {
-        if (!merged.empty() && RoundToInt(p.x) == RoundToInt(merged.back().x)
-            && RoundToInt(p.y) == RoundToInt(merged.back().y))
-            continue;
-        merged.push_back(p);
-    }
-    return merged;
 }
 
 // Level at x for the ends of GetPolylineBetween; a vertical end segment has no extension,
@@ -108,6 +83,32 @@ locale_t ClassicLocale()
 }
 
 } // namespace
+
+std::string TrimWhiteSpace(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsCSpace(text[first]))
+        ++first;
+    while (last > first && IsCSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+// Drops every point whose x and y round to the same millimetre as those of the point before.
+Polyline MergeSameMillimetre(const Polyline& points)
+{
+    Polyline merged;
+    merged.reserve(points.size());
+    for (const CDoublePoint& p : points) {
+        if (!merged.empty() && RoundToInt(p.x) == RoundToInt(merged.back().x)
+            && RoundToInt(p.y) == RoundToInt(merged.back().y))
+            continue;
+        merged.push_back(p);
+    }
+    return merged;
+}
+
 
 double RoundUpToMultiple(int a, int b)
 {
@@ -394,10 +395,10 @@ bool SplitString(const std::string& text, const std::string& separator,
         for (;;) {
             const std::size_t p = text.find(separator, pos);
             if (p == std::string::npos) {
-                pieces.push_back(Trim(text.substr(pos)));
+                pieces.push_back(TrimWhiteSpace(text.substr(pos)));
                 return true;
             }
-            pieces.push_back(Trim(text.substr(pos, p - pos)));
+            pieces.push_back(TrimWhiteSpace(text.substr(pos, p - pos)));
             pos = p + 1;
         }
     } catch (const std::exception&) {

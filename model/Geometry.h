@@ -46,6 +46,10 @@ Polyline OffsetHalfArchExtrados(const Polyline& points, double thicknessSpringin
 Polyline ProjectJointsOntoExtrados(const Polyline& joints, const Polyline& fine);
 
 std::string IntToString(int32_t v);
+// The text without leading and trailing white space of the C locale.
+std::string TrimWhiteSpace(const std::string& text);
+// Keeps the first of each run of consecutive points that round to the same whole millimetres.
+Polyline MergeSameMillimetre(const Polyline& points);
 bool SplitString(const std::string& text, const std::string& separator,
                  std::vector<std::string>& pieces);
 bool ParseInt(const std::string& text, int& out);

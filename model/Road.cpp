@@ -32,17 +32,6 @@ bool SameWholeMillimetre(const CDoublePoint& p, const CDoublePoint& q)
     return RoundToInt(p.x) == RoundToInt(q.x) && RoundToInt(p.y) == RoundToInt(q.y);
 }
 
-// Merges runs of consecutive points that round to the same whole millimetres, keeping the first.
-Polyline MergeSameMillimetre(const Polyline& points)
-{
-    Polyline merged;
-    merged.reserve(points.size());
-    for (const CDoublePoint& p : points) {
-        if (merged.empty() || !SameWholeMillimetre(merged.back(), p))
-            merged.push_back(p);
-    }
-    return merged;
-}
 
 // Whole millimetres cut towards zero, held within the int range (NaN gives 0).
 int32_t TruncateToInt(double v)

@@ -474,20 +474,6 @@ int32_t Offset(int32_t v, int delta)
     return ClampToInt(static_cast<double>(v) + delta);
 }
 
-// Keeps the first of each run of points that round to the same whole millimetres.
-Polyline MergeSameMillimetre(const Polyline& points)
-{
-    Polyline merged;
-    merged.reserve(points.size());
-    for (const CDoublePoint& p : points) {
-        if (!merged.empty() && RoundToInt(p.x) == RoundToInt(merged.back().x)
-            && RoundToInt(p.y) == RoundToInt(merged.back().y))
-            continue;
-        merged.push_back(p);
-    }
-    return merged;
-}
-
 }  // namespace
 
 void CStructure::RebuildGeometry()
