@@ -32,7 +32,6 @@ bool SameWholeMillimetre(const CDoublePoint& p, const CDoublePoint& q)
     return RoundToInt(p.x) == RoundToInt(q.x) && RoundToInt(p.y) == RoundToInt(q.y);
 }
 
-
 // Whole millimetres cut towards zero, held within the int range (NaN gives 0).
 int32_t TruncateToInt(double v)
 {
