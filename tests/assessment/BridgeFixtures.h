@@ -68,7 +68,7 @@ inline BridgeSpec ThreeSpanSpec()
     return s;
 }
 
-// The bridge of the spec, its arches from x = 0; mirrored: the same bridge reflected about
+// The bridge described by `spec`, its arches from x = 0; mirrored: the same bridge reflected about
 // x = 0 (arch order, backing sides, piers and road reversed). Not yet rebuilt.
 inline std::unique_ptr<CStructure> BuildBridge(const BridgeSpec& spec, bool mirrored = false)
 {
