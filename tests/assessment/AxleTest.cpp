@@ -7,27 +7,11 @@
 
 #include "assessment/Axle.h"
 #include "assessment/Factors.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
 // Little-endian bytes of a record, built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Int(int32_t v)
-    {
-        uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        return *this;
-    }
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-};
 
 CAxle AxleAt(double x, double y, double radius)
 {

@@ -16,6 +16,7 @@
 #include "assessment/LoadDistribution.h"
 #include "model/DistributionParameters.h"
 #include "model/Road.h"
+#include "support/ByteBuilder.h"
 
 // Counts the heap allocations of this test program while counting is switched on.
 namespace {
@@ -41,33 +42,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 // Little-endian bytes of a record, built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Byte(uint8_t v)
-    {
-        b.push_back(v);
-        return *this;
-    }
-    Bytes& Int(int32_t v)
-    {
-        uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        return *this;
-    }
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-    Bytes& Text(const char* s)
-    {
-        b.insert(b.end(), s, s + std::strlen(s));
-        return *this;
-    }
-};
 
 struct AxleValues {
     int offset;

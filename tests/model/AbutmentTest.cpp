@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "model/Abutment.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
 // Little-endian bytes of a record, built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-    Bytes& Pt(const CDoublePoint& p) { return Dbl(p.x).Dbl(p.y); }
-};
 
 void ExpectPoint(const CDoublePoint& expected, const CDoublePoint& actual)
 {

@@ -9,6 +9,7 @@
 
 #include "model/Arch.h"
 #include "model/Backing.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
@@ -16,24 +17,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTol = 1e-6;
 
 // Little-endian bytes of a record, built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Int(int32_t v)
-    {
-        uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        return *this;
-    }
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-    Bytes& Pt(const CDoublePoint& p) { return Dbl(p.x).Dbl(p.y); }
-};
 
 void ExpectPoint(const CDoublePoint& expected, const CDoublePoint& actual, const char* what)
 {

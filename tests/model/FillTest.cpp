@@ -6,38 +6,11 @@
 #include <vector>
 
 #include "model/Fill.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
 // Little-endian bytes of a record, built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Word(uint16_t v)
-    {
-        b.push_back(static_cast<uint8_t>(v & 0xFF));
-        b.push_back(static_cast<uint8_t>(v >> 8));
-        return *this;
-    }
-    Bytes& Int(int32_t v)
-    {
-        uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        return *this;
-    }
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-    Bytes& Text(const char* s)
-    {
-        b.insert(b.end(), s, s + std::strlen(s));
-        return *this;
-    }
-};
 
 TEST(FillTest, DefaultsAndAngleCutTowardsZero)
 {
