@@ -17,6 +17,7 @@
 #include "app/TolvanDoc.h"
 #include "assessment/Load.h"
 #include "model/Structure.h"
+#include "support/TempFolder.h"
 
 namespace document_test {
 
@@ -140,30 +141,6 @@ private:
     ViewKind m_kind;
     std::string m_name;
     std::vector<std::string>& m_log;
-};
-
-// A folder of its own under the temporary folder, removed with its content.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path()
-                 / ("tolvan-doc-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
 };
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path)

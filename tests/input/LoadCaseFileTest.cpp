@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "support/ScriptedMessageService.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/TestPaths.h"
 #include "assessment/Load.h"
 #include "model/Structure.h"

@@ -13,7 +13,7 @@ public:
     {
         std::random_device random;
         m_path = std::filesystem::temp_directory_path()
-                 / ("tolvan-input-" + std::to_string(random()) + std::to_string(random()));
+                 / ("tolvan-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(m_path);
     }
     ~TempFolder()
