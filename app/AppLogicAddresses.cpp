@@ -38,7 +38,8 @@ std::string BuildSupportMailAddress(const std::string& mail, const std::string& 
         return {};
     return "mailto:" + mail +
            "?body=%0A%0APlease%20fill%20in%20the%20following%3A%0ACompany%3A%0AOffice%3A%0A%0A%0A"
-           "Tolvan-K%20Version%20" + version + "%20Build%20" + build + "%0A";
+           "Tolvan-K%20Version%20" +
+           version + "%20Build%20" + build + "%0A";
 }
 
 std::string BuildWelcomeAddress(const std::string& welcomePage, const std::string& version)

@@ -14,7 +14,8 @@ std::string KeyOf(int index)
 
 } // namespace
 
-CRecentFileList::CRecentFileList(int size) : m_size(std::max(1, size)) {}
+CRecentFileList::CRecentFileList(int size) : m_size(std::max(1, size))
+{}
 
 void CRecentFileList::Add(const std::string& path)
 {
@@ -54,7 +55,8 @@ bool CRecentFileList::Save(ISettings& settings) const
         const std::string key = KeyOf(i);
         if (i < static_cast<int>(m_entries.size()))
             written = settings.WriteString(SettingsKeys::RECENT_FILE_LIST, key,
-                                           m_entries[static_cast<size_t>(i)]) && written;
+                                           m_entries[static_cast<size_t>(i)]) &&
+                      written;
         else
             written = settings.Remove(SettingsKeys::RECENT_FILE_LIST, key) && written;
     }

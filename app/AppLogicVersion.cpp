@@ -93,7 +93,7 @@ int CompareVersions(const std::string& a, const std::string& b)
 }
 
 std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
-                                             const std::string& runningVersion)
+                                            const std::string& runningVersion)
 {
     VersionInfo info;
     std::istringstream lines(text);
@@ -110,7 +110,7 @@ std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
 }
 
 std::optional<VersionInfo> LoadVersionInfo(const std::string& path,
-                                            const std::string& runningVersion)
+                                           const std::string& runningVersion)
 {
     if (path.empty())
         return std::nullopt;
@@ -122,9 +122,9 @@ std::optional<VersionInfo> LoadVersionInfo(const std::string& path,
     return ParseVersionInfo(text.str(), runningVersion);
 }
 
-std::optional<VersionInfo> VersionNoticeAtStartup(
-    const std::optional<VersionInfo>& info, const std::string& ignoredVersion,
-    const std::function<std::optional<VersionInfo>()>& refresh)
+std::optional<VersionInfo>
+VersionNoticeAtStartup(const std::optional<VersionInfo>& info, const std::string& ignoredVersion,
+                       const std::function<std::optional<VersionInfo>()>& refresh)
 {
     if (!info)
         return std::nullopt;

@@ -10,7 +10,7 @@
 struct VersionInfo {
     std::string latestVersion;
     std::string changeLogAddress;
-    bool tooOld = false;  // the running version may no longer be used
+    bool tooOld = false; // the running version may no longer be used
     std::string tooOldMessage;
     bool deprecated = false;
     std::string deprecatedMessage;
@@ -31,26 +31,26 @@ int CompareVersions(const std::string& a, const std::string& b);
 // not empty sets its flag). A newer version is available when latest is above the running
 // version. Nothing without a latest version.
 std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
-                                             const std::string& runningVersion);
+                                            const std::string& runningVersion);
 
 // The information in the file at path; nothing when the path is empty or the file cannot be
 // read or holds no latest version.
 std::optional<VersionInfo> LoadVersionInfo(const std::string& path,
-                                            const std::string& runningVersion);
+                                           const std::string& runningVersion);
 
 // The information the start-up notice shows, or nothing when no notice is due: the running
 // version is too old (still so after one refresh), a newer version that is not the ignored one
 // is available, the running version is deprecated, or an important version is available.
-std::optional<VersionInfo> VersionNoticeAtStartup(
-    const std::optional<VersionInfo>& info, const std::string& ignoredVersion,
-    const std::function<std::optional<VersionInfo>()>& refresh);
+std::optional<VersionInfo>
+VersionNoticeAtStartup(const std::optional<VersionInfo>& info, const std::string& ignoredVersion,
+                       const std::function<std::optional<VersionInfo>()>& refresh);
 
 // What the version notice shows.
 struct VersionNoticeState {
     std::string runningVersion;
     std::string latestVersion;
     std::string notes;
-    std::string runButtonText;  // "Run Tolvan-K", or "OK" when the user opened the notice
+    std::string runButtonText; // "Run Tolvan-K", or "OK" when the user opened the notice
     bool runVisible = true;
     bool closeVisible = false;
     bool ignoreVisible = true;

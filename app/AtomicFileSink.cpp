@@ -3,8 +3,7 @@
 
 #include <QString>
 
-CAtomicFileSink::CAtomicFileSink(const std::string& path)
-    : m_file(QString::fromStdString(path))
+CAtomicFileSink::CAtomicFileSink(const std::string& path) : m_file(QString::fromStdString(path))
 {
     m_open = m_file.open(QIODevice::WriteOnly);
 }

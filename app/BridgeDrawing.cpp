@@ -20,14 +20,14 @@ using namespace bridge_drawing;
 
 namespace {
 
-constexpr int kCrossHalf = 30;           // mm, half the size of a point cross
-constexpr int kPassiveLabelInset = 20;   // mm from the springing
-constexpr int kFlatLabelDrop = 10;       // mm below the springing of a flat arch
-constexpr int kVehicleHead = 200;        // mm, length and width of the vehicle arrow's head
+constexpr int kCrossHalf = 30;         // mm, half the size of a point cross
+constexpr int kPassiveLabelInset = 20; // mm from the springing
+constexpr int kFlatLabelDrop = 10;     // mm below the springing of a flat arch
+constexpr int kVehicleHead = 200;      // mm, length and width of the vehicle arrow's head
 constexpr double kLoadArrowLength = 1200.0;
 constexpr double kLoadHeadLength = 200.0;
 constexpr double kLoadHeadHalfWidth = 100.0;
-constexpr double kDefaultFontHeight = 16.0;  // pixels at 96 pixels per inch
+constexpr double kDefaultFontHeight = 16.0; // pixels at 96 pixels per inch
 
 // printf-style text of one number; the format is always one of this file's own.
 std::string Format(const char* format, double value)
@@ -114,8 +114,7 @@ CBridgeDrawing::CBridgeDrawing(const BridgeScene& scene, const DrawDevice& devic
       m_device(device),
       m_out(out),
       m_pens(ViewPens::For(device.target, device.mapping.LogicalWidthToDevice(kVehiclePenWidth)))
-{
-}
+{}
 
 // ---- drawing order ----
 
@@ -146,8 +145,7 @@ bool CBridgeDrawing::PropertySheetOpen() const
 bool CBridgeDrawing::IsSoundSpan(int i) const
 {
     const CArch& arch = *m_structure.GetArch(i);
-    return arch.HasGeometry() && arch.GetFinal().result == ThrustResult::OK
-           && !PropertySheetOpen();
+    return arch.HasGeometry() && arch.GetFinal().result == ThrustResult::OK && !PropertySheetOpen();
 }
 
 void CBridgeDrawing::DrawEnvelopeBands()
@@ -163,8 +161,7 @@ void CBridgeDrawing::DrawZones()
         if (!IsSoundSpan(i))
             continue;
         const CArch& arch = *m_structure.GetArch(i);
-        DrawZoneBand(arch.GetFinal().line, BaseCornerX(arch, 0), BaseCornerX(arch, 1),
-                     m_pens.red);
+        DrawZoneBand(arch.GetFinal().line, BaseCornerX(arch, 0), BaseCornerX(arch, 1), m_pens.red);
     }
 }
 
@@ -271,8 +268,7 @@ void CBridgeDrawing::DrawRingTexts(int i, const CArch& arch)
         at = CDoublePoint((N[0].x + N[n].x) / 2.0, std::min(N[0].y, N[n].y) + arch.GetRise() / 2.0);
     const CPoint label = Dev(at);
     m_out.AddText(label, LoadResourceString(IDS_SPAN) + std::to_string(i + 1),
-                  DlFont{"Arial", kMediumFont, false}, DlColour{}, DlHAlign::Centre,
-                  DlVAlign::Top);
+                  DlFont{"Arial", kMediumFont, false}, DlColour{}, DlHAlign::Centre, DlVAlign::Top);
 
     const int step = StatusLineStep(m_device.dpi);
     const bool invalidEnvelope = m_scene.flags.envelope && !arch.GetEnvelope().IsValid();
@@ -284,8 +280,7 @@ void CBridgeDrawing::DrawRingTexts(int i, const CArch& arch)
         y += step;
     }
     for (const std::string& text : StatusTexts(i, arch)) {
-        m_out.AddText(CPoint{label.x, y}, text, tiny, DlColour{}, DlHAlign::Centre,
-                      DlVAlign::Top);
+        m_out.AddText(CPoint{label.x, y}, text, tiny, DlColour{}, DlHAlign::Centre, DlVAlign::Top);
         y += step;
     }
 }
@@ -310,21 +305,21 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
         } else {
             out.push_back(
                 Format("Modified ring thickness crown: %.0fmm", arch.GetCrownThickness()));
-            out.push_back(Format("Modified ring thickness springing: %.0fmm",
-                                 arch.GetSpringingThickness()));
+            out.push_back(
+                Format("Modified ring thickness springing: %.0fmm", arch.GetSpringingThickness()));
         }
     }
     static const char* const kBackingFormats[2] = {"Modified backing height, left: %.0fmm",
                                                    "Modified backing height, right: %.0fmm"};
     for (int side = 0; side < 2; ++side) {
         const CBacking* backing = arch.GetBacking(side);
-        if (BridgeIncrements::Get(inc.backingHeight, 2 * i + side) != 0.0 && backing
-            && backing->GetType() != BackingType::None)
+        if (BridgeIncrements::Get(inc.backingHeight, 2 * i + side) != 0.0 && backing &&
+            backing->GetType() != BackingType::None)
             out.push_back(Format(kBackingFormats[side], backing->GetHeight()));
     }
     const ArchShape shape = arch.GetShape();
-    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0
-        && (shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed))
+    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 &&
+        (shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed))
         out.push_back(Format("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
 }
 
@@ -332,8 +327,7 @@ void CBridgeDrawing::AddThrustTexts(int i, const CArch& arch, std::vector<std::s
 {
     const ThrustResult final = arch.GetFinal().result;
     if (!PropertySheetOpen() && final != ThrustResult::OK) {
-        out.push_back("Thrust calculation failed: "
-                      + ThrustFailureText(static_cast<int>(final)));
+        out.push_back("Thrust calculation failed: " + ThrustFailureText(static_cast<int>(final)));
         return;
     }
     const std::vector<int>& open = m_scene.openThrustDialogs;
@@ -467,7 +461,8 @@ void CBridgeDrawing::DrawRoad()
     double a = lowest.front().x;
     double b = lowest.back().x;
     const RoadMethod method = road->GetMethod();
-    const bool multiPoint = method == RoadMethod::MultiPointSpline || method == RoadMethod::MultiPointLinear;
+    const bool multiPoint =
+        method == RoadMethod::MultiPointSpline || method == RoadMethod::MultiPointLinear;
     if (multiPoint && !road->GetPoints().empty()) {
         a = road->GetPoints().front().x;
         b = road->GetPoints().back().x;
@@ -543,8 +538,7 @@ void CBridgeDrawing::DrawEnvelopeBand(const CArch& arch)
                      DlBrush::Make(DlBrushStyle::Solid, kEnvelopeFill));
 }
 
-void CBridgeDrawing::DrawZoneBand(const CThrustLine& line, double a, double b,
-                                  const DlPen& outline)
+void CBridgeDrawing::DrawZoneBand(const CThrustLine& line, double a, double b, const DlPen& outline)
 {
     if (line.GetUpperZoneLine().empty())
         return;
@@ -714,8 +708,7 @@ void CBridgeDrawing::DrawLoad(int j, const CLoad& load, const DlPen& axlePen, bo
     const CPoint a = Dev(left, Truncate(3.0 * r + from.y));
     const CPoint b = Dev(right, Truncate(3.5 * r + to.y));
     m_out.AddText(CPoint{(a.x + b.x) / 2, std::min(a.y, b.y)}, name,
-                  DlFont{"Arial", kSmallFont, false}, DlColour{}, DlHAlign::Centre,
-                  DlVAlign::Top);
+                  DlFont{"Arial", kSmallFont, false}, DlColour{}, DlHAlign::Centre, DlVAlign::Top);
 }
 
 void CBridgeDrawing::DrawLoadAxle(const CAxle& axle, int r, const DlPen& axlePen, bool wheels)
@@ -723,7 +716,8 @@ void CBridgeDrawing::DrawLoadAxle(const CAxle& axle, int r, const DlPen& axlePen
     const double x = axle.GetWheelCentre().x;
     const double y = axle.GetWheelCentre().y;
     if (wheels)
-        m_out.AddEllipse(Dev(Truncate(x - r), Truncate(y - r)), Dev(Truncate(x + r), Truncate(y + r)),
+        m_out.AddEllipse(Dev(Truncate(x - r), Truncate(y - r)),
+                         Dev(Truncate(x + r), Truncate(y + r)),
                          axle.IsLiftedOff() ? m_pens.greyDotted : axlePen, DlBrush::Hollow());
     const CDoublePoint foot(x, y - r);
     Line(foot, CDoublePoint(x, y - r + kLoadArrowLength), axlePen);

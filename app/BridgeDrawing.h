@@ -51,10 +51,10 @@ struct BridgeScene {
     const CStructure* structure = nullptr;
     BridgeDisplayFlags flags;
     BridgeIncrements increments;
-    std::vector<const CLoad*> loads;  // the active loads
-    int selectedLoad = -1;            // an index outside loads selects none
+    std::vector<const CLoad*> loads;    // the active loads
+    int selectedLoad = -1;              // an index outside loads selects none
     const CFactors* factors = nullptr;  // the current factors, for the axle labels
-    std::vector<int> openThrustDialogs;  // spans with an open thrust modification dialog
+    std::vector<int> openThrustDialogs; // spans with an open thrust modification dialog
     bool passivePressureShown = false;
     bool showAbutments = true;
     bool showPiers = true;
@@ -101,9 +101,9 @@ constexpr uint32_t kStressBlue = 0xFA0000;
 constexpr uint32_t kThrustExit = 0x640064;
 constexpr uint32_t kStatusRed = 0x0000C8;
 constexpr uint32_t kPassiveReached = 0x0000FF;
-constexpr double kVehiclePenWidth = 80.0;  // mm
-constexpr double kThrustPenWidth = 5.0;    // device pixels
-constexpr double kTinyFont = 6.0;          // points
+constexpr double kVehiclePenWidth = 80.0; // mm
+constexpr double kThrustPenWidth = 5.0;   // device pixels
+constexpr double kTinyFont = 6.0;         // points
 constexpr double kSmallFont = 8.0;
 constexpr double kMediumFont = 12.0;
 } // namespace bridge_drawing
@@ -144,8 +144,8 @@ public:
     // ---- texts at a point in millimetres ----
     void DrawLabel(int x, int y, const std::string& text, DlHAlign hAlign, DlVAlign vAlign,
                    double pointSize);
-    void DrawColouredLabel(int x, int y, const std::string& text, DlHAlign hAlign,
-                           DlVAlign vAlign, double pointSize, uint32_t colorRef);
+    void DrawColouredLabel(int x, int y, const std::string& text, DlHAlign hAlign, DlVAlign vAlign,
+                           double pointSize, uint32_t colorRef);
 
     static std::string ThrustFailureText(int code);
     // Step between status lines in device pixels: the height of the device's default font.

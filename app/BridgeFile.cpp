@@ -38,7 +38,7 @@ E ReadCode(CArchive& ar, E first, E last)
     return static_cast<E>(code);
 }
 
-}  // namespace
+} // namespace
 
 BridgeFileHeader BridgeFileHeader::From(const CStructure& structure, const CFactors& factors)
 {
@@ -73,8 +73,7 @@ BridgeFileHeader BridgeFileHeader::Read(CArchive& ar)
 {
     BridgeFileHeader h;
     h.liveLoadPressure = ReadCode(ar, LiveLoadPressure::Active, LiveLoadPressure::AtRest);
-    h.distributionMode =
-        ReadCode(ar, DistributionMode::TolvanMulti, DistributionMode::NRGNCIV025);
+    h.distributionMode = ReadCode(ar, DistributionMode::TolvanMulti, DistributionMode::NRGNCIV025);
     h.factors.deadLoad = ReadFactor(ar);
     h.factors.loadEffect = ReadFactor(ar);
     h.factors.liveLoad = ReadFactor(ar);
@@ -96,10 +95,10 @@ int32_t ChooseBridgeFileVersion(const CStructure& structure)
 {
     const CRoad* road = structure.GetRoad();
     const DistributionMode mode = structure.GetDistributionMode();
-    const bool newMode = mode == DistributionMode::EN1991 || mode == DistributionMode::Custom
-                         || mode == DistributionMode::NRGNCIV025;
-    if ((road && road->GetMethod() == RoadMethod::MultiPointLinear) || newMode
-        || !structure.GetDistributionParameters().IsDefault())
+    const bool newMode = mode == DistributionMode::EN1991 || mode == DistributionMode::Custom ||
+                         mode == DistributionMode::NRGNCIV025;
+    if ((road && road->GetMethod() == RoadMethod::MultiPointLinear) || newMode ||
+        !structure.GetDistributionParameters().IsDefault())
         return BRIDGE_FILE_VERSION_3;
     return BRIDGE_FILE_VERSION_2;
 }

@@ -15,16 +15,16 @@ constexpr int32_t BRIDGE_FILE_VERSION_2 = 2;
 constexpr int32_t BRIDGE_FILE_VERSION_3 = 3;
 
 // Bounds of the header's values accepted from a file.
-constexpr int32_t MAX_FILE_SKEW_ANGLE = 89;  // degrees, either sign
+constexpr int32_t MAX_FILE_SKEW_ANGLE = 89; // degrees, either sign
 
 struct BridgeFileHeader {
     LiveLoadPressure liveLoadPressure = LiveLoadPressure::Active;
     DistributionMode distributionMode = DistributionMode::CS454;
     FactorSet factors;
     bool overlayAsTrack = false;
-    int32_t skewAngle = 0;  // degrees
+    int32_t skewAngle = 0; // degrees
     SkewMode skewMode = SkewMode::CentresOnSquare;
-    int32_t availableWidth = 0;  // mm
+    int32_t availableWidth = 0; // mm
 
     // The header of a structure and its current factors.
     static BridgeFileHeader From(const CStructure& structure, const CFactors& factors);

@@ -23,7 +23,7 @@ enum class DlPenStyle { Solid, Dot, Dash };
 
 struct DlPen {
     DlPenStyle style = DlPenStyle::Solid;
-    double width = 0.0;  // device pixels; 0 is one pixel at any scale (cosmetic)
+    double width = 0.0; // device pixels; 0 is one pixel at any scale (cosmetic)
     DlColour colour;
 
     static DlPen Make(DlPenStyle style, double width, uint32_t colorRef);
@@ -65,7 +65,7 @@ struct DlPrimitive {
     std::vector<CPoint> points;
     DlPen pen;
     DlBrush brush;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
     DlFont font;
     DlColour colour;
     DlHAlign hAlign = DlHAlign::Left;
@@ -79,8 +79,8 @@ public:
     void AddPolygon(std::vector<CPoint> points, const DlPen& pen, const DlBrush& brush);
     // The ellipse inside the box from one corner to the other (any order).
     void AddEllipse(CPoint corner1, CPoint corner2, const DlPen& pen, const DlBrush& brush);
-    void AddText(CPoint anchor, const std::string& text, const DlFont& font,
-                 const DlColour& colour, DlHAlign hAlign, DlVAlign vAlign);
+    void AddText(CPoint anchor, const std::string& text, const DlFont& font, const DlColour& colour,
+                 DlHAlign hAlign, DlVAlign vAlign);
 
     const std::vector<DlPrimitive>& GetItems() const { return m_items; }
     std::size_t GetCount() const { return m_items.size(); }

@@ -17,15 +17,15 @@ void OpenHelpFor(unsigned helpId)
         Opener()(DISTRIBUTION_MODES_ARTICLE);
 }
 
-}  // namespace
+} // namespace
 
 void SetHelpArticleOpener(HelpArticleOpener opener)
 {
     Opener() = std::move(opener);
 }
 
-MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon,
-                                 MessageButtons buttons, unsigned helpId)
+MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                                 unsigned helpId)
 {
     Message message;
     message.text = text;

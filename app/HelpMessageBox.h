@@ -8,8 +8,7 @@
 
 // Help id of the article on distribution modes and its path under the help site.
 constexpr unsigned HELP_ID_DISTRIBUTION_MODES = 1;
-constexpr const char* DISTRIBUTION_MODES_ARTICLE =
-    "/article/159-distribution-modes-and-parameters";
+constexpr const char* DISTRIBUTION_MODES_ARTICLE = "/article/159-distribution-modes-and-parameters";
 
 // Opens an article path under the help site (the site's address is a setting); installed by
 // the application. Without one, Help does nothing.
@@ -18,5 +17,5 @@ void SetHelpArticleOpener(HelpArticleOpener opener);
 
 // Shows text with the application's name as caption; a non-zero help id adds the Help button,
 // which opens the distribution-modes article for help id 1 and does nothing for other ids.
-MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon,
-                                 MessageButtons buttons, unsigned helpId);
+MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                                 unsigned helpId);

@@ -10,8 +10,13 @@ class CTolvanDoc;
 
 // The six factor edits in the order they are read.
 enum FactorField {
-    LiveLoadFactor, LoadEffectFactor, MaterialStrengthFactor, DeadLoadFactor,
-    SuperimposedDeadLoadFactor, SurfacingFactor, FACTOR_FIELD_COUNT
+    LiveLoadFactor,
+    LoadEffectFactor,
+    MaterialStrengthFactor,
+    DeadLoadFactor,
+    SuperimposedDeadLoadFactor,
+    SurfacingFactor,
+    FACTOR_FIELD_COUNT
 };
 using FactorTexts = std::array<std::string, FACTOR_FIELD_COUNT>;
 
@@ -79,7 +84,7 @@ private:
     void UseStoredSet(bool factored);
     void RecomputeAndRefresh();
 
-    CTolvanDoc* m_document = nullptr;  // not owned; set by the initial update
+    CTolvanDoc* m_document = nullptr; // not owned; set by the initial update
     ViewCommands m_viewCommands;
     std::array<double, FACTOR_FIELD_COUNT> m_factors{};
     std::string m_name = "Name not set";

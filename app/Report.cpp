@@ -12,8 +12,8 @@
 namespace {
 
 // Shown for a structure without fill.
-constexpr double NO_FILL_UNIT_WEIGHT = 18.0;  // kN/m3
-constexpr int NO_FILL_ANGLE = 30;             // degrees
+constexpr double NO_FILL_UNIT_WEIGHT = 18.0; // kN/m3
+constexpr int NO_FILL_ANGLE = 30;            // degrees
 
 const char* const MODIFIED = " (Modified)";
 const char* const NOT_APPLICABLE = "---";
@@ -78,18 +78,12 @@ void AddSafetyFactors(const CTolvanDoc& doc, ReportTables& report)
 std::string DistributionModeName(DistributionMode mode)
 {
     switch (mode) {
-    case DistributionMode::TolvanMulti:
-        return "Tolvan/Multi";
-    case DistributionMode::CS454:
-        return "CS454/BD21";
-    case DistributionMode::LegacyRailway:
-        return "Legacy Railway";
-    case DistributionMode::EN1991:
-        return "EN1991-2:2003";
-    case DistributionMode::Custom:
-        return "Custom";
-    case DistributionMode::NRGNCIV025:
-        return "NR/GN/CIV/025";
+    case DistributionMode::TolvanMulti: return "Tolvan/Multi";
+    case DistributionMode::CS454: return "CS454/BD21";
+    case DistributionMode::LegacyRailway: return "Legacy Railway";
+    case DistributionMode::EN1991: return "EN1991-2:2003";
+    case DistributionMode::Custom: return "Custom";
+    case DistributionMode::NRGNCIV025: return "NR/GN/CIV/025";
     }
     return {};
 }
@@ -97,10 +91,8 @@ std::string DistributionModeName(DistributionMode mode)
 std::string PressureText(LiveLoadPressure pressure)
 {
     switch (pressure) {
-    case LiveLoadPressure::Active:
-        return Text(IDS_ACTIVE_PRESSURE);
-    case LiveLoadPressure::AtRest:
-        return Text(IDS_AT_REST_PRESSURE);
+    case LiveLoadPressure::Active: return Text(IDS_ACTIVE_PRESSURE);
+    case LiveLoadPressure::AtRest: return Text(IDS_AT_REST_PRESSURE);
     }
     return {};
 }
@@ -109,16 +101,16 @@ void AddLiveLoadSettings(const CStructure& structure, ReportTables& report)
 {
     const bool custom = structure.GetDistributionMode() == DistributionMode::Custom;
     TabTable table("LIVE LOAD SETTINGS", false);
-    std::string header = "Overlay as track\t" + Text(IDS_APPLIED_LIVE_LOAD_PRESSURE) + "\t"
-                         + Text(IDS_APPLIED_DISTRIBUTION_MODE);
+    std::string header = "Overlay as track\t" + Text(IDS_APPLIED_LIVE_LOAD_PRESSURE) + "\t" +
+                         Text(IDS_APPLIED_DISTRIBUTION_MODE);
     if (custom) {
         header += "\tTransverse Constant [mm]\tTransverse Multiplier"
                   "\tLongitudinal Constant [mm]\tLongitudinal Multiplier";
     }
     table.AppendRow(header);
-    std::string values = std::string(structure.GetOverlayAsTrack() ? "Yes\t" : "No\t")
-                         + PressureText(structure.GetLiveLoadPressure()) + "\t"
-                         + DistributionModeName(structure.GetDistributionMode());
+    std::string values = std::string(structure.GetOverlayAsTrack() ? "Yes\t" : "No\t") +
+                         PressureText(structure.GetLiveLoadPressure()) + "\t" +
+                         DistributionModeName(structure.GetDistributionMode());
     if (custom) {
         const CDistributionParameters& p = structure.GetDistributionParameters();
         values += FormatText("\t%.2f\t%.2f\t%.2f\t%.2f", p.GetTransverseConstant(),
@@ -134,14 +126,10 @@ std::string RoadMethodText(const CRoad* road)
     if (road == nullptr)
         return NOT_APPLICABLE;
     switch (road->GetMethod()) {
-    case RoadMethod::OnePoint:
-        return Text(IDS_ROAD_FLAT_LINE);
-    case RoadMethod::TwoPoint:
-        return Text(IDS_ROAD_SLOPING_LINE);
-    case RoadMethod::ThreePoint:
-        return Text(IDS_ROAD_CURVED);
-    default:
-        return Text(IDS_ROAD_TRUE_SHAPE);
+    case RoadMethod::OnePoint: return Text(IDS_ROAD_FLAT_LINE);
+    case RoadMethod::TwoPoint: return Text(IDS_ROAD_SLOPING_LINE);
+    case RoadMethod::ThreePoint: return Text(IDS_ROAD_CURVED);
+    default: return Text(IDS_ROAD_TRUE_SHAPE);
     }
 }
 
@@ -222,15 +210,15 @@ void AddAbutments(const CStructure& structure, ReportTables& report)
         const CAbutment& abutment = structure.GetAbutment(side);
         if (!abutment.Exists())
             continue;
-        table.AppendRow(JoinCells(
-            {Text(side == 0 ? IDS_LEFT_ABUTMENT : IDS_RIGHT_ABUTMENT),
-             FormatText("%.0f", abutment.GetBaseLevel()), AbutmentTopLevel(structure, side),
-             FormatText("%.0f", abutment.GetThickness())}));
+        table.AppendRow(JoinCells({Text(side == 0 ? IDS_LEFT_ABUTMENT : IDS_RIGHT_ABUTMENT),
+                                   FormatText("%.0f", abutment.GetBaseLevel()),
+                                   AbutmentTopLevel(structure, side),
+                                   FormatText("%.0f", abutment.GetThickness())}));
     }
     AppendTable(report, table);
 }
 
-}  // namespace
+} // namespace
 
 void AppendTable(ReportTables& report, TabTable& table)
 {

@@ -57,7 +57,7 @@ std::string AboveBackingMarks(const CArch& arch, int joint)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatText(const char* format, ...)
 {
@@ -112,15 +112,11 @@ std::string JointMarks(const CArch& arch, int joint)
     int excess = 0;
     int ringFlag = 0;
     switch (arch.GetFinal().line.CheckJoint(joint, arch, excess, ringFlag)) {
-    case JointCheck::Inside:
-        return AboveBackingMarks(arch, joint);
-    case JointCheck::PastIntrados:
-        return RepeatMark('-', excess);
-    case JointCheck::IntoBacking:
-        return RepeatMark('+', excess);
+    case JointCheck::Inside: return AboveBackingMarks(arch, joint);
+    case JointCheck::PastIntrados: return RepeatMark('-', excess);
+    case JointCheck::IntoBacking: return RepeatMark('+', excess);
     case JointCheck::PastExtrados:
-    case JointCheck::OutOfBacking:
-        return RepeatMark('*', excess);
+    case JointCheck::OutOfBacking: return RepeatMark('*', excess);
     }
     return {};
 }

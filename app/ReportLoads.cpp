@@ -29,11 +29,11 @@ bool AnyLiftedAxle(const CTolvanDoc& doc)
 
 std::string LoadRow(const CLoad& load, int k)
 {
-    std::string row = FormatText(
-        "%d\t%s\t%.2f\t%.0f\t%d\t%d\t%.0f\t%.0f\t%.0f\t%s", k + 1, load.GetName().c_str(),
-        load.GetGrossWeight(), load.GetAxleWidth(), load.GetMinWidthToCarry(),
-        load.GetAxleCount(), load.GetFrontOverhang() * 1000.0, load.GetRearOverhang() * 1000.0,
-        load.GetPosition(), load.GetDirection() == -1 ? "LEFT" : "RIGHT");
+    std::string row = FormatText("%d\t%s\t%.2f\t%.0f\t%d\t%d\t%.0f\t%.0f\t%.0f\t%s", k + 1,
+                                 load.GetName().c_str(), load.GetGrossWeight(), load.GetAxleWidth(),
+                                 load.GetMinWidthToCarry(), load.GetAxleCount(),
+                                 load.GetFrontOverhang() * 1000.0, load.GetRearOverhang() * 1000.0,
+                                 load.GetPosition(), load.GetDirection() == -1 ? "LEFT" : "RIGHT");
     int lifted = 0;
     if (load.FindLiftedAxle(lifted))
         row += FormatText("\t%d", lifted + 1);
@@ -51,10 +51,10 @@ bool AddLoadsTable(const CTolvanDoc& doc, ReportTables& report)
     }
     const bool lifted = AnyLiftedAxle(doc);
     table.AppendRow(std::string("Load\tName\tGVW\tAxle width\tMin width to carry\tNo. axles"
-                                "\tFront overhang\tRear overhang\tPosition\tDirection")
-                    + (lifted ? "\tLifted Axle" : ""));
-    table.AppendRow(std::string("\t\t[tonne]\t[mm]\t[mm]\t\t[mm]\t[mm]\t[mm]\t")
-                    + (lifted ? "\t" : ""));
+                                "\tFront overhang\tRear overhang\tPosition\tDirection") +
+                    (lifted ? "\tLifted Axle" : ""));
+    table.AppendRow(std::string("\t\t[tonne]\t[mm]\t[mm]\t\t[mm]\t[mm]\t[mm]\t") +
+                    (lifted ? "\t" : ""));
     for (int k = 0; k < doc.GetActiveLoadCount(); ++k)
         table.AppendRow(LoadRow(doc.GetActiveLoad(k), k));
     AppendTable(report, table);
@@ -100,8 +100,7 @@ void AddAxlesTable(const CTolvanDoc& doc, const CStructure& structure, ReportTab
     AppendTable(report, table);
 }
 
-void AddMinEffectiveWidth(const CTolvanDoc& doc, const CStructure& structure,
-                          ReportTables& report)
+void AddMinEffectiveWidth(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
 {
     TabTable table("Min Effective Width", false);
     table.AppendRow("[mm]");
@@ -110,7 +109,7 @@ void AddMinEffectiveWidth(const CTolvanDoc& doc, const CStructure& structure,
     AppendTable(report, table);
 }
 
-}  // namespace
+} // namespace
 
 void AddLoadSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
 {

@@ -39,8 +39,8 @@ struct Span {
 bool HasRingGeometry(const CArch& arch, int n)
 {
     const std::size_t joints = static_cast<std::size_t>(n) + 1;
-    return n > 0 && arch.HasGeometry() && arch.GetIntrados().size() == joints
-           && arch.GetEffectiveIntrados().size() == joints && arch.GetExtrados().size() == joints;
+    return n > 0 && arch.HasGeometry() && arch.GetIntrados().size() == joints &&
+           arch.GetEffectiveIntrados().size() == joints && arch.GetExtrados().size() == joints;
 }
 
 std::string Number0(double value)
@@ -72,8 +72,8 @@ bool IsRiseCalculated(ArchShape shape)
 
 bool IsQuarterRiseCalculated(ArchShape shape)
 {
-    return shape == ArchShape::Circular || shape == ArchShape::Elliptic
-           || shape == ArchShape::Flat || shape == ArchShape::TrueShape;
+    return shape == ArchShape::Circular || shape == ArchShape::Elliptic ||
+           shape == ArchShape::Flat || shape == ArchShape::TrueShape;
 }
 
 std::string SpanHeader(const CArch& arch)
@@ -131,10 +131,9 @@ void AddSpanTable(const Span& s, ReportTables& report)
 {
     const bool mortar = s.doc.GetMortarLossIncrement(s.index) != 0.0;
     const bool ring = s.doc.GetRingThicknessIncrement(s.index) != 0.0;
-    const bool quarter = s.doc.GetQuarterRiseIncrement(s.index) != 0.0
-                         && IsQuarterRiseInput(s.arch.GetShape());
-    const std::string title =
-        FillInserts(Text(IDS_SPAN_TITLE), {std::to_string(s.index + 1)});
+    const bool quarter =
+        s.doc.GetQuarterRiseIncrement(s.index) != 0.0 && IsQuarterRiseInput(s.arch.GetShape());
+    const std::string title = FillInserts(Text(IDS_SPAN_TITLE), {std::to_string(s.index + 1)});
     TabTable table(title + (mortar || ring || quarter ? MODIFIED : ""), false);
     table.AppendRow(SpanHeader(s.arch));
     table.AppendRow(SpanUnits(s.arch));
@@ -182,8 +181,8 @@ void AddTrueShapeTable(const CArch& arch, ReportTables& report)
 bool IsBackingModified(const CTolvanDoc& doc, const CArch& arch, int span, int side)
 {
     const CBacking* backing = arch.GetBacking(side);
-    return doc.GetBackingHeightIncrement(2 * span + side) != 0.0 && backing != nullptr
-           && backing->GetType() != BackingType::None;
+    return doc.GetBackingHeightIncrement(2 * span + side) != 0.0 && backing != nullptr &&
+           backing->GetType() != BackingType::None;
 }
 
 void AddBackingTable(const Span& s, ReportTables& report)
@@ -229,11 +228,9 @@ void AddThrustAdjustmentTable(const Span& s, ReportTables& report)
     table.AppendRow(FormatText("\t[kN]\t[kN]\t[%%]"));
     table.AppendRow(JoinCells(
         {adjustment.active ? "Yes" : "No",
-         forces ? FormatSigned(adjustment.hFactor * std::fabs(working.jointH[m]))
-                : NOT_APPLICABLE,
+         forces ? FormatSigned(adjustment.hFactor * std::fabs(working.jointH[m])) : NOT_APPLICABLE,
          forces ? FormatSigned(adjustment.vFactor * working.v0) : NOT_APPLICABLE,
-         adjustment.active ? Number0(adjustment.position * 100.0)
-                           : WorkingThrustPosition(s, m)}));
+         adjustment.active ? Number0(adjustment.position * 100.0) : WorkingThrustPosition(s, m)}));
     AppendTable(report, table);
 }
 
@@ -247,10 +244,11 @@ std::string GeometryHeader()
     const std::string live = Text(IDS_LIVE);
     const std::string passive = Text(IDS_PASSIVE);
     const std::string total = Text(IDS_TOTAL);
-    return JoinCells({"Segment", intrados, intrados, "Effective", "Effective", extrados,
-                      extrados, "Backing", Text(IDS_ROAD), dead, dead, dead, live, live, live,
-                      passive, passive, total, total, total, total, total, "Thrust", "Thrust",
-                      "Extra-", "Offset", "Thrust", "Thrust", "Backing-", ""});
+    return JoinCells({"Segment", intrados,  intrados,       "Effective", "Effective", extrados,
+                      extrados,  "Backing", Text(IDS_ROAD), dead,        dead,        dead,
+                      live,      live,      live,           passive,     passive,     total,
+                      total,     total,     total,          total,       "Thrust",    "Thrust",
+                      "Extra-",  "Offset",  "Thrust",       "Thrust",    "Backing-",  ""});
 }
 
 void AddGeometryHeader(TabTable& table)
@@ -266,8 +264,8 @@ void AddGeometryHeader(TabTable& table)
 
 bool IsThrustValid(const CArch& arch)
 {
-    return arch.GetWorking().result == ThrustResult::OK
-           && arch.GetFinal().result == ThrustResult::OK;
+    return arch.GetWorking().result == ThrustResult::OK &&
+           arch.GetFinal().result == ThrustResult::OK;
 }
 
 std::string GeometryTitle(const CArch& arch)
@@ -318,11 +316,21 @@ std::vector<std::string> GeometryCells(const Span& s, int j)
     const CDoublePoint& ex = a.GetExtrados()[j];
     const ArchLoads& loads = a.GetLoads();
     const int n = s.segments;
-    return {FormatText("%d", j), Number0(in.x), Number0(in.y), Number0(eff.x), Number0(eff.y),
-            Number0(ex.x), Number0(ex.y), BackingTopCell(a, j), RoadCell(s.structure, ex.x),
-            SegmentCell(loads.deadH, j, n), SegmentCell(loads.deadV, j, n),
-            SegmentCell(loads.deadM, j, n), SegmentCell(loads.liveH, j, n),
-            SegmentCell(loads.liveV, j, n), SegmentCell(loads.liveM, j, n)};
+    return {FormatText("%d", j),
+            Number0(in.x),
+            Number0(in.y),
+            Number0(eff.x),
+            Number0(eff.y),
+            Number0(ex.x),
+            Number0(ex.y),
+            BackingTopCell(a, j),
+            RoadCell(s.structure, ex.x),
+            SegmentCell(loads.deadH, j, n),
+            SegmentCell(loads.deadV, j, n),
+            SegmentCell(loads.deadM, j, n),
+            SegmentCell(loads.liveH, j, n),
+            SegmentCell(loads.liveV, j, n),
+            SegmentCell(loads.liveM, j, n)};
 }
 
 // The backing-thrust cell: the backing's top above the zone's upper edge in the backing.
@@ -332,8 +340,7 @@ std::string BackingThrustCell(const Span& s, int j)
     const CThrustLine& line = a.GetFinal().line;
     const int side = JointSide(a, j);
     const CBacking* backing = a.GetBacking(side);
-    if (!line.GetBackingFlags()[j] || backing == nullptr
-        || backing->GetType() == BackingType::None)
+    if (!line.GetBackingFlags()[j] || backing == nullptr || backing->GetType() == BackingType::None)
         return {};
     const CDoublePoint& ex = a.GetExtrados()[j];
     const double touchX = backing->GetTouchPoint().x;
@@ -356,10 +363,12 @@ void AddCornerRangeCells(const Span& s, int j, std::vector<std::string>& cells)
         return;
     }
     const bool inBacking = line.GetBackingFlags()[j] != 0;
-    cells.push_back(inBacking ? FormatText("%d", RoundToInt(line.GetBackingLowerLimits()[j] * 1000.0))
-                              : std::string());
-    cells.push_back(inBacking ? FormatText("%d", RoundToInt(line.GetBackingUpperLimits()[j] * 1000.0))
-                              : std::string());
+    cells.push_back(inBacking
+                        ? FormatText("%d", RoundToInt(line.GetBackingLowerLimits()[j] * 1000.0))
+                        : std::string());
+    cells.push_back(inBacking
+                        ? FormatText("%d", RoundToInt(line.GetBackingUpperLimits()[j] * 1000.0))
+                        : std::string());
     cells.push_back(BackingThrustCell(s, j));
     cells.push_back(JointMarks(a, j));
 }
@@ -391,8 +400,8 @@ void AddThrustCells(const Span& s, int j, std::vector<std::string>& cells)
     const double length = a.GetJointLength(j);
     cells.insert(cells.end(),
                  {SegmentCell(loads.passiveH, j, s.segments),
-                  SegmentCell(loads.passiveM, j, s.segments), Number2(h), Number2(v),
-                  Number2(fn), Number2(fs), Number2(final.jointM[j]),
+                  SegmentCell(loads.passiveM, j, s.segments), Number2(h), Number2(v), Number2(fn),
+                  Number2(fs), Number2(final.jointM[j]),
                   FormatText("%d", RoundToInt(lower * 1000.0)), Number0(upper * 1000.0),
                   FormatText("%d", RoundToInt((length - upper) * 1000.0)),
                   Number2(length > 0.0 ? upper / length : 0.0)});
@@ -404,11 +413,11 @@ bool HasThrustArrays(const CArch& arch, int n)
     const ThrustSolution& final = arch.GetFinal();
     const std::size_t joints = static_cast<std::size_t>(n) + 1;
     const CThrustLine& line = final.line;
-    return final.jointH.size() == joints && final.jointV.size() == joints
-           && final.jointM.size() == joints && line.GetLowerLimits().size() == joints
-           && line.GetUpperLimits().size() == joints && line.GetBackingFlags().size() == joints
-           && line.GetBackingLowerLimits().size() == joints
-           && line.GetBackingUpperLimits().size() == joints;
+    return final.jointH.size() == joints && final.jointV.size() == joints &&
+           final.jointM.size() == joints && line.GetLowerLimits().size() == joints &&
+           line.GetUpperLimits().size() == joints && line.GetBackingFlags().size() == joints &&
+           line.GetBackingLowerLimits().size() == joints &&
+           line.GetBackingUpperLimits().size() == joints;
 }
 
 std::string JointRow(const Span& s, int j, bool thrustValid)
@@ -449,25 +458,24 @@ bool HasPierGeometry(const CPier& pier)
     const std::size_t points = 2 * static_cast<std::size_t>(levels) + 2;
     const std::size_t values = static_cast<std::size_t>(levels) + 1;
     const PierLevelValues& v = pier.GetLevelValues();
-    return levels >= 1 && pier.GetLevelOutline().size() == points
-           && pier.GetZoneOutline().size() == points && v.weight.size() == values
-           && v.h.size() == values && v.v.size() == values && v.m.size() == values;
+    return levels >= 1 && pier.GetLevelOutline().size() == points &&
+           pier.GetZoneOutline().size() == points && v.weight.size() == values &&
+           v.h.size() == values && v.v.size() == values && v.m.size() == values;
 }
 
 void AddPierData(const CPier& pier, int index, ReportTables& report)
 {
     TabTable table(FormatText("PIER %d", index + 1), false);
-    table.AppendRow(JoinCells({Text(IDS_BASE_LEVEL_MM), Text(IDS_TOP_LEVEL),
-                               Text(IDS_THICKNESS_AT_TOP), Text(IDS_BATTER),
-                               Text(IDS_MASONRY_UNIT_WEIGHT), Text(IDS_MASONRY_STRENGTH)}));
+    table.AppendRow(
+        JoinCells({Text(IDS_BASE_LEVEL_MM), Text(IDS_TOP_LEVEL), Text(IDS_THICKNESS_AT_TOP),
+                   Text(IDS_BATTER), Text(IDS_MASONRY_UNIT_WEIGHT), Text(IDS_MASONRY_STRENGTH)}));
     table.AppendRow("[mm]\t[mm]\t[mm]\t\t[kN/m3]\t[MPa]");
     const auto& outline = pier.GetOutline();
-    const std::string top = HasPierGeometry(pier)
-                                ? Number0(std::min(outline[2].y, outline[5].y))
-                                : std::string(NOT_APPLICABLE);
+    const std::string top = HasPierGeometry(pier) ? Number0(std::min(outline[2].y, outline[5].y))
+                                                  : std::string(NOT_APPLICABLE);
     table.AppendRow(JoinCells({Number0(pier.GetBaseLevel()), top, Number0(pier.GetThickness()),
-                               FormatText("1:%d", pier.GetBatter()),
-                               Number2(pier.GetUnitWeight()), Number2(pier.GetStrength()), ""}));
+                               FormatText("1:%d", pier.GetBatter()), Number2(pier.GetUnitWeight()),
+                               Number2(pier.GetStrength()), ""}));
     AppendTable(report, table);
 }
 
@@ -491,12 +499,12 @@ std::string PierLevelRow(const CPier& pier, int k)
     const PierLevelValues& values = pier.GetLevelValues();
     const double v = values.v[left];
     const double m = values.m[left];
-    const double w = rightX - face.x;  // mm
+    const double w = rightX - face.x; // mm
     const double distLeft = RoundToInt(zoneLeft - face.x);
     const double distRight = RoundToInt(rightX - zoneRight);
     return JoinCells({FormatText("%d", k), Number0(face.x), Number0(rightX), Number0(face.y),
-                      Number2(values.weight[left]), Number2(values.h[left]), Number2(v),
-                      Number2(m), Number0(zoneLeft), Number0(zoneRight),
+                      Number2(values.weight[left]), Number2(values.h[left]), Number2(v), Number2(m),
+                      Number0(zoneLeft), Number0(zoneRight),
                       w > 0.0 ? Number2(v / w + 6000.0 * m / (w * w)) : NOT_APPLICABLE,
                       w > 0.0 ? Number2(v / w - 6000.0 * m / (w * w)) : NOT_APPLICABLE,
                       Number0(distLeft), MarginMarks(distLeft), Number0(distRight),
@@ -516,7 +524,7 @@ void AddPierLevels(const CPier& pier, ReportTables& report)
     AppendTable(report, table);
 }
 
-}  // namespace
+} // namespace
 
 void AddBackingToReport(const CBacking* backing, bool header, int spanNumber,
                         const std::string& position, bool hasGeometry, TabTable& table)
@@ -526,8 +534,8 @@ void AddBackingToReport(const CBacking* backing, bool header, int spanNumber,
                         "\tBack corner z\tFront corner x\tFront corner z\tTouch point x"
                         "\tTouch point z");
         const std::string mm = Text(IDS_UNIT_MM);
-        table.AppendRow(JoinCells({"", "", "", mm, mm, Text(IDS_UNIT_KN_PER_M3), mm, mm, mm, mm,
-                                   mm, mm}));
+        table.AppendRow(
+            JoinCells({"", "", "", mm, mm, Text(IDS_UNIT_KN_PER_M3), mm, mm, mm, mm, mm, mm}));
     }
     const BackingType type = backing ? backing->GetType() : BackingType::None;
     if (type == BackingType::None) {
@@ -536,10 +544,12 @@ void AddBackingToReport(const CBacking* backing, bool header, int spanNumber,
         return;
     }
     const bool flat = type == BackingType::FlatTop;
-    std::vector<std::string> cells = {
-        FormatText("%d", spanNumber), position, flat ? "Flat-top" : "Tangential",
-        Number0(backing->GetHeight()), flat ? Number0(backing->GetWidth()) : NOT_APPLICABLE,
-        Number2(backing->GetUnitWeight())};
+    std::vector<std::string> cells = {FormatText("%d", spanNumber),
+                                      position,
+                                      flat ? "Flat-top" : "Tangential",
+                                      Number0(backing->GetHeight()),
+                                      flat ? Number0(backing->GetWidth()) : NOT_APPLICABLE,
+                                      Number2(backing->GetUnitWeight())};
     for (const CDoublePoint& p :
          {backing->GetBackCorner(), backing->GetFrontCorner(), backing->GetTouchPoint()}) {
         cells.push_back(hasGeometry ? Number0(p.x) : NOT_APPLICABLE);

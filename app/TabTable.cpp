@@ -33,17 +33,15 @@ int LayoutTabbed(const ITextMetrics& metrics, const std::string& text,
     return pen;
 }
 
-}  // namespace
+} // namespace
 
 TabTable::TabTable(const std::string& title, bool singleColumn)
     : m_singleColumn(singleColumn), m_title(title)
-{
-}
+{}
 
 TabTable::TabTable(unsigned titleId, bool singleColumn)
     : m_singleColumn(singleColumn), m_title(LoadResourceString(titleId))
-{
-}
+{}
 
 void TabTable::AddRow(const char* format, ...)
 {
@@ -75,8 +73,8 @@ void TabTable::AddBoldCell(int column, int line)
 
 bool TabTable::IsBoldCell(int column, int line) const
 {
-    return std::find(m_boldCells.begin(), m_boldCells.end(), std::make_pair(column, line))
-           != m_boldCells.end();
+    return std::find(m_boldCells.begin(), m_boldCells.end(), std::make_pair(column, line)) !=
+           m_boldCells.end();
 }
 
 int TabTable::GetLineCount() const
@@ -108,8 +106,8 @@ std::vector<std::string> TabTable::SplitCells(const std::string& line)
     }
 }
 
-void TabTable::AddColumnWidths(const std::string& row, const ITextMetrics& metrics,
-                               int spacerWidth, std::vector<int>& widths) const
+void TabTable::AddColumnWidths(const std::string& row, const ITextMetrics& metrics, int spacerWidth,
+                               std::vector<int>& widths) const
 {
     const std::vector<std::string> cells = SplitCells(row);
     for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -121,8 +119,8 @@ void TabTable::AddColumnWidths(const std::string& row, const ITextMetrics& metri
     }
 }
 
-TextExtent TabTable::Measure(const ITextMetrics& metrics, const std::string& spacer,
-                             int leftOffset, bool recompute)
+TextExtent TabTable::Measure(const ITextMetrics& metrics, const std::string& spacer, int leftOffset,
+                             bool recompute)
 {
     if (!m_tabStops.empty()) {
         if (!recompute)
@@ -148,10 +146,9 @@ TextExtent TabTable::Measure(const ITextMetrics& metrics, const std::string& spa
 
 int TabTable::DrawTitle(ITextCanvas& canvas, int x, int y) const
 {
-    const int end = LayoutTabbed(canvas, m_title, m_tabStops, 1, true, x,
-                                 [&](int px, const std::string& piece) {
-                                     canvas.DrawText(px, y, piece, true);
-                                 });
+    const int end = LayoutTabbed(
+        canvas, m_title, m_tabStops, 1, true, x,
+        [&](int px, const std::string& piece) { canvas.DrawText(px, y, piece, true); });
     return end - x;
 }
 

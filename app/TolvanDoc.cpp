@@ -13,7 +13,7 @@ namespace {
 
 // The parameter form's list of distribution modes, by list index.
 constexpr std::array<DistributionMode, 6> kModeList = {
-    DistributionMode::CS454, DistributionMode::NRGNCIV025, DistributionMode::EN1991,
+    DistributionMode::CS454,  DistributionMode::NRGNCIV025,    DistributionMode::EN1991,
     DistributionMode::Custom, DistributionMode::LegacyRailway, DistributionMode::TolvanMulti};
 constexpr int kObsoleteModeIndex = 5;
 constexpr const char* kModifiedMark = " *";
@@ -43,18 +43,18 @@ double GetOrZero(const std::vector<double>& values, int i)
 int32_t Distance(int32_t a, int32_t b)
 {
     const int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
-    return static_cast<int32_t>(std::min<int64_t>(d < 0 ? -d : d,
-                                                  std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::min<int64_t>(d < 0 ? -d : d, std::numeric_limits<int32_t>::max()));
 }
 
 bool EndsWithMark(const std::string& title)
 {
     const std::string mark = kModifiedMark;
-    return title.size() >= mark.size()
-           && title.compare(title.size() - mark.size(), mark.size(), mark) == 0;
+    return title.size() >= mark.size() &&
+           title.compare(title.size() - mark.size(), mark.size(), mark) == 0;
 }
 
-}  // namespace
+} // namespace
 
 CTolvanDoc::CTolvanDoc() = default;
 
@@ -100,8 +100,7 @@ void CTolvanDoc::ApplyIncrements(CStructure& structure) const
         arch.SetSpringingThickness(arch.GetSpringingThickness() + ring);
         for (int side = 0; side < 2; ++side) {
             if (CBacking* backing = arch.GetBacking(side))
-                backing->SetHeight(backing->GetHeight()
-                                   + GetBackingHeightIncrement(2 * i + side));
+                backing->SetHeight(backing->GetHeight() + GetBackingHeightIncrement(2 * i + side));
         }
         arch.SetQuarterRise(arch.GetQuarterRise() + GetQuarterRiseIncrement(i));
     }
@@ -143,11 +142,10 @@ void CTolvanDoc::RefreshViews()
 
 void CTolvanDoc::UpdateModified()
 {
-    const bool modified =
-        m_currentStructure != m_savedStructure || m_currentFactors != m_savedFactors
-        || m_notes != m_savedNotes
-        || m_currentStructure.GetDistributionParameters()
-               != m_savedStructure.GetDistributionParameters();
+    const bool modified = m_currentStructure != m_savedStructure ||
+                          m_currentFactors != m_savedFactors || m_notes != m_savedNotes ||
+                          m_currentStructure.GetDistributionParameters() !=
+                              m_savedStructure.GetDistributionParameters();
     SetModifiedFlag(modified);
     std::string title = m_title;
     if (EndsWithMark(title))

@@ -30,8 +30,8 @@ struct DrawingSize {
 enum class DocumentEvent { AfterNew, AfterOpen, AfterSave, AfterClose };
 
 // Asks for a file name to save under, proposing one; false when the user cancels.
-using SaveAsPrompt = std::function<bool(const std::string& caption,
-                                        const std::string& proposedName, std::string& chosen)>;
+using SaveAsPrompt = std::function<bool(const std::string& caption, const std::string& proposedName,
+                                        std::string& chosen)>;
 
 // Index arguments outside a load list or an arch list throw std::invalid_argument unless a
 // function says otherwise.
@@ -61,8 +61,7 @@ public:
     // Current structure from the backup, recomputed, modified test.
     void RestoreStructure();
     // The thrust adjustment of one arch in the current and the modified structure.
-    void SetThrustAdjustment(int span, int active, double hFactor, double vFactor,
-                             double position);
+    void SetThrustAdjustment(int span, int active, double hFactor, double vFactor, double position);
     // The parameter form's mode list. Throws std::domain_error for an index or a mode that
     // the list does not hold.
     void SetDistributionModeFromList(int listIndex);
@@ -258,7 +257,7 @@ private:
     std::string m_pathName;
     std::string m_title;
     bool m_modified = false;
-    std::vector<IDocumentObserver*> m_views;  // not owned
+    std::vector<IDocumentObserver*> m_views; // not owned
     SaveAsPrompt m_saveAsPrompt;
     ByteSinkFactory m_sinkFactory;
 };

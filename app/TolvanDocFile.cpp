@@ -67,7 +67,7 @@ std::string LoadErrorText(const std::string& name, const CArchiveException& e)
     return "Unable to read " + name + ". " + reason + " (" + e.what() + ").";
 }
 
-}  // namespace
+} // namespace
 
 // ---- the bridge file ----
 
@@ -107,11 +107,11 @@ void CTolvanDoc::Load(CArchive& ar)
     structure->SetAvailableWidth(header.availableWidth);
     structure->SetLiveLoadPressure(header.liveLoadPressure);
     DistributionMode mode = header.distributionMode;
-    if (mode == DistributionMode::TolvanMulti
-        && ShowHelpMessageBox(
-               "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
-               MessageIcon::Question, MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES)
-               == MessageAnswer::Yes)
+    if (mode == DistributionMode::TolvanMulti &&
+        ShowHelpMessageBox(
+            "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
+            MessageIcon::Question, MessageButtons::YesNo,
+            HELP_ID_DISTRIBUTION_MODES) == MessageAnswer::Yes)
         mode = DistributionMode::CS454;
     structure->SetDistributionMode(mode);
     structure->Serialize(ar);
@@ -242,8 +242,8 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
         m_sinkFactory ? m_sinkFactory(path) : CAtomicFileSink::Open(path);
     if (!sink || !sink->Write(bytes.data(), bytes.size()) || !sink->Commit()) {
         const std::string reason = sink ? sink->ErrorText() : std::string();
-        ShowMessage("Unable to save " + LastComponent(path) + ". " + reason,
-                    MessageIcon::Error, MessageButtons::Ok);
+        ShowMessage("Unable to save " + LastComponent(path) + ". " + reason, MessageIcon::Error,
+                    MessageButtons::Ok);
         return false;
     }
     TakeSavedCopies();
@@ -266,8 +266,7 @@ bool CTolvanDoc::DoSave(const std::string& path, bool replace)
         if (replace && name.empty())
             name = ProposedSaveName();
         std::string chosen;
-        if (!m_saveAsPrompt
-            || !m_saveAsPrompt(LoadResourceString(IDS_SAVE_AS_TITLE), name, chosen))
+        if (!m_saveAsPrompt || !m_saveAsPrompt(LoadResourceString(IDS_SAVE_AS_TITLE), name, chosen))
             return false;
         name = chosen;
     }
@@ -293,8 +292,8 @@ bool CTolvanDoc::SaveModified()
 {
     if (!IsModified())
         return true;
-    std::string name = WithoutModifiedMark(m_pathName.empty() ? m_title
-                                                              : LastComponent(m_pathName));
+    std::string name =
+        WithoutModifiedMark(m_pathName.empty() ? m_title : LastComponent(m_pathName));
     if (m_pathName.empty() && name.empty())
         name = LoadResourceString(IDS_UNTITLED);
     Message question;

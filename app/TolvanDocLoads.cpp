@@ -22,7 +22,7 @@ const CLoad* LibraryEntry(const CTolvanDoc::LoadList& library, int i)
                                                 : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void CTolvanDoc::AddActiveLoadFromLibrary(int i)
 {
@@ -85,8 +85,8 @@ int CTolvanDoc::GetMaxWidthToCarry() const
 bool CTolvanDoc::HitTestActiveLoads(CPoint point, int& selected, int& axle) const
 {
     const int count = GetActiveLoadCount();
-    if (selected >= 0 && selected < count
-        && m_activeLoads[static_cast<std::size_t>(selected)]->HitTest(point.x, point.y, axle))
+    if (selected >= 0 && selected < count &&
+        m_activeLoads[static_cast<std::size_t>(selected)]->HitTest(point.x, point.y, axle))
         return true;
     for (int i = count - 1; i >= 0; --i) {
         if (m_activeLoads[static_cast<std::size_t>(i)]->HitTest(point.x, point.y, axle)) {

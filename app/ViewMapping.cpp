@@ -19,8 +19,8 @@ int32_t AtLeastOne(int32_t v)
 // (v - origin) * numerator / denominator + target, rounded to the nearest whole unit.
 int32_t MapOne(int32_t v, int32_t origin, int32_t numerator, int32_t denominator, int32_t target)
 {
-    const double scaled = static_cast<double>(static_cast<int64_t>(v) - origin) * numerator
-                          / denominator;
+    const double scaled =
+        static_cast<double>(static_cast<int64_t>(v) - origin) * numerator / denominator;
     return RoundToInt(scaled + target);
 }
 
@@ -37,8 +37,7 @@ CViewMapping::CViewMapping(CPoint windowOrigin, ViewSize windowExtent, CPoint vi
       m_windowExtent{AtLeastOne(windowExtent.width), AtLeastOne(windowExtent.height)},
       m_viewportOrigin(viewportOrigin),
       m_viewportExtent{AtLeastOne(viewportExtent.width), AtLeastOne(viewportExtent.height)}
-{
-}
+{}
 
 CRect CViewMapping::DrawingExtent(const CRect& modelExtent)
 {
@@ -131,10 +130,10 @@ CRect CViewMapping::DeviceRectToLogical(const CRect& r) const
 
 ViewSize CViewMapping::LogicalSizeToDevice(ViewSize size) const
 {
-    const double w = static_cast<double>(size.width) * m_viewportExtent.width
-                     / m_windowExtent.width;
-    const double h = static_cast<double>(size.height) * m_viewportExtent.height
-                     / m_windowExtent.height;
+    const double w =
+        static_cast<double>(size.width) * m_viewportExtent.width / m_windowExtent.width;
+    const double h =
+        static_cast<double>(size.height) * m_viewportExtent.height / m_windowExtent.height;
     return ViewSize{std::abs(RoundToInt(w)), std::abs(RoundToInt(h))};
 }
 

@@ -43,8 +43,7 @@ WindowPlacement LoadWindowPlacement(const ISettings& settings, int borderWidth, 
                                 Read(settings, SettingsKeys::RIGHT, DEFAULT_RIGHT),
                                 Read(settings, SettingsKeys::BOTTOM, DEFAULT_BOTTOM)};
     placement.flags = Read(settings, SettingsKeys::FLAG, DEFAULT_FLAGS);
-    placement.showCmd =
-        Read(settings, SettingsKeys::SHOWCMD, static_cast<int>(ShowCommand::Show));
+    placement.showCmd = Read(settings, SettingsKeys::SHOWCMD, static_cast<int>(ShowCommand::Show));
     placement.minPosition = {0, 0};
     placement.maxPosition = {-borderWidth, -borderHeight};
     return placement;
@@ -80,10 +79,8 @@ bool IsMinimizedShowCommand(int showCmd)
     case ShowCommand::ShowMinimized:
     case ShowCommand::Minimize:
     case ShowCommand::ShowMinNoActive:
-    case ShowCommand::ForceMinimize:
-        return true;
-    default:
-        return false;
+    case ShowCommand::ForceMinimize: return true;
+    default: return false;
     }
 }
 

@@ -11,8 +11,13 @@ class ISettings;
 
 // Show commands of a stored placement.
 enum class ShowCommand : int {
-    ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3, Show = 5, Minimize = 6,
-    ShowMinNoActive = 7, ForceMinimize = 11
+    ShowNormal = 1,
+    ShowMinimized = 2,
+    ShowMaximized = 3,
+    Show = 5,
+    Minimize = 6,
+    ShowMinNoActive = 7,
+    ForceMinimize = 11
 };
 
 // Placement flag: a minimized window goes back to maximized when it is restored.
@@ -23,7 +28,7 @@ struct WindowPlacement {
     int showCmd = static_cast<int>(ShowCommand::Show);
     CPoint minPosition{0, 0};
     CPoint maxPosition{0, 0};
-    CRect normalPosition{100, 100, 500, 400};  // the restored rectangle
+    CRect normalPosition{100, 100, 500, 400}; // the restored rectangle
 };
 
 // Writes FLAG, SHOWCMD and the restored rectangle as LEFT, TOP, RIGHT, BOTTOM.
@@ -35,7 +40,7 @@ WindowPlacement LoadWindowPlacement(const ISettings& settings, int borderWidth, 
 
 // The toolbar and status-bar state, kept under the profile name "Tolvan-K".
 struct ControlBarState {
-    std::string toolbars;  // the window's own encoding of its toolbars
+    std::string toolbars; // the window's own encoding of its toolbars
     bool statusBarVisible = true;
 };
 inline constexpr const char* CONTROL_BAR_PROFILE = "Tolvan-K";

@@ -46,8 +46,8 @@ double LayerPressure(const CDoublePoint& p, const CBacking* backing, double back
     const double fillDepth = (surfacingBase - p.y) / 1000.0 - hb;
     const double surfacingDepth = overlayBase - surfacingBase;
     const double overlayDepth = road.GetSurfaceLevel(p.x) - overlayBase;
-    return backingWeight * hb + w.fill * fillDepth + w.surfacing * surfacingDepth / 1000.0
-           + w.overlay * overlayDepth / 1000.0;
+    return backingWeight * hb + w.fill * fillDepth + w.surfacing * surfacingDepth / 1000.0 +
+           w.overlay * overlayDepth / 1000.0;
 }
 
 void ComputeVerticalPressures(CArch& arch, const CRoad& road, const LayerWeights& w)
@@ -74,7 +74,8 @@ bool BelowTouchPoint(const CArch& arch, int j)
 {
     const int half = arch.GetSegmentCount() / 2;
     const Polyline& E = arch.GetExtrados();
-    const double mid = (E[static_cast<std::size_t>(j)].y + E[static_cast<std::size_t>(j) + 1].y) / 2.0;
+    const double mid =
+        (E[static_cast<std::size_t>(j)].y + E[static_cast<std::size_t>(j) + 1].y) / 2.0;
     const CBacking* left = arch.GetBacking(0);
     const CBacking* right = arch.GetBacking(1);
     if (j + 1 < half)
@@ -87,7 +88,7 @@ bool BelowTouchPoint(const CArch& arch, int j)
 struct SegmentLoad {
     double h = 0.0;
     double v = 0.0;
-    double m = 0.0;  // about the effective intrados point of joint j
+    double m = 0.0; // about the effective intrados point of joint j
 };
 
 // The trapezoidal layer load on the loaded outline of segment j, as two triangles.
@@ -110,10 +111,10 @@ SegmentLoad LayerLoad(const CArch& arch, int j, double k0)
     SegmentLoad load;
     load.v = v1 + v2;
     load.h = h1 + h2;
-    load.m = ((2.0 * B.x + A.x) / 3.0 - I.x) * (-v2) / 1000.0
-             + ((2.0 * A.x + B.x) / 3.0 - I.x) * (-v1) / 1000.0
-             + ((2.0 * A.y + B.y) / 3.0 - I.y) * h1 / 1000.0
-             + ((2.0 * B.y + A.y) / 3.0 - I.y) * h2 / 1000.0;
+    load.m = ((2.0 * B.x + A.x) / 3.0 - I.x) * (-v2) / 1000.0 +
+             ((2.0 * A.x + B.x) / 3.0 - I.x) * (-v1) / 1000.0 +
+             ((2.0 * A.y + B.y) / 3.0 - I.y) * h1 / 1000.0 +
+             ((2.0 * B.y + A.y) / 3.0 - I.y) * h2 / 1000.0;
     return load;
 }
 
@@ -123,7 +124,8 @@ void ComputeSegmentDeadLoads(CArch& arch, double k0, double ringUnitWeight)
     const ArchLoadGeometry& g = arch.GetLoadGeometry();
     for (int j = 0; j < arch.GetSegmentCount(); ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
-        const SegmentLoad layers = j >= g.first && j <= g.last ? LayerLoad(arch, j, k0) : SegmentLoad{};
+        const SegmentLoad layers =
+            j >= g.first && j <= g.last ? LayerLoad(arch, j, k0) : SegmentLoad{};
         const double ringWeight = -ringUnitWeight * arch.GetSegmentAreas()[s];
         loads.ringWeight[s] = ringWeight;
         loads.deadH[s + 1] = layers.h;
@@ -153,8 +155,7 @@ void CArch::ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors&
     const double k0 = 1.0 - std::sin(fill.GetAngle() * PI / 180.0);
     ComputeSegmentDeadLoads(*this, k0, m_unitWeight * factors.GetDeadLoad());
     AccumulateFromRight(m_effectiveIntrados, m_loads.deadH, m_loads.deadV, m_loads.deadM,
-                        m_loads.cumulativeDeadH, m_loads.cumulativeDeadV,
-                        m_loads.cumulativeDeadM);
+                        m_loads.cumulativeDeadH, m_loads.cumulativeDeadV, m_loads.cumulativeDeadM);
     m_loads.totalH = m_loads.cumulativeDeadH;
     m_loads.totalV = m_loads.cumulativeDeadV;
     m_loads.totalM = m_loads.cumulativeDeadM;

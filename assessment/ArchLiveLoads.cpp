@@ -73,8 +73,8 @@ void CArch::ResetLiveLoads()
 
 void CArch::ApplyAxleLoad(double x, double load, double width, double spreadLength, double k)
 {
-    if (!m_hasGeometry || !(width > 0.0) || !(spreadLength > 0.0) || !AllFinite(x, load, width, k)
-        || !std::isfinite(spreadLength))
+    if (!m_hasGeometry || !(width > 0.0) || !(spreadLength > 0.0) ||
+        !AllFinite(x, load, width, k) || !std::isfinite(spreadLength))
         return;
     if (m_loadGeometry.segments != m_segments)
         PrepareLoadGeometry();
@@ -90,8 +90,8 @@ void CArch::ApplyAxleLoad(double x, double load, double width, double spreadLeng
         double vs = 0.0;
         double ax = 0.0;
         double az = 0.0;
-        SpreadLoadOnSegment(g.start[s].x, g.start[s].y, g.end[s].x, g.end[s].y, spreadLength, x,
-                            p, k, hs, vs, ax, az);
+        SpreadLoadOnSegment(g.start[s].x, g.start[s].y, g.end[s].x, g.end[s].y, spreadLength, x, p,
+                            k, hs, vs, ax, az);
         if (!g.keepLiveH[s])
             hs = 0.0;
         const CDoublePoint& I = m_effectiveIntrados[s];

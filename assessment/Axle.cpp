@@ -14,12 +14,12 @@ double ReadFiniteDouble(CArchive& ar, const char* what)
 {
     const double v = ar.ReadDouble();
     if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format, std::string("Axle ") + what
-                                                          + " is not a finite number");
+        throw CArchiveException(ArchiveError::Format,
+                                std::string("Axle ") + what + " is not a finite number");
     return v;
 }
 
-}  // namespace
+} // namespace
 
 CAxle::CAxle(const CAxle& other)
     : CObject(),
@@ -28,8 +28,7 @@ CAxle::CAxle(const CAxle& other)
       m_load(other.m_load),
       m_offset(other.m_offset),
       m_tag(other.m_tag)
-{
-}
+{}
 
 void CAxle::Serialize(CArchive& ar)
 {

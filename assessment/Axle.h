@@ -14,8 +14,8 @@ class CAxle : public CObject {
     TOLVAN_DECLARE_SERIAL(CAxle)
 
 public:
-    static constexpr double DEFAULT_WHEEL_RADIUS = 300.0;  // mm
-    static constexpr int HIT_HEIGHT = 1300;                // mm above the wheel's bottom
+    static constexpr double DEFAULT_WHEEL_RADIUS = 300.0; // mm
+    static constexpr int HIT_HEIGHT = 1300;               // mm above the wheel's bottom
 
     CAxle() = default;
     // Copies wheel centre, radius, load, offset and tag; the copy is not lifted.
@@ -32,11 +32,11 @@ public:
     CRect GetHitRect() const;
     bool HitTest(int x, int y) const;
 
-    double GetLoad() const { return m_load; }                  // t
+    double GetLoad() const { return m_load; } // t
     void SetLoad(double load) { m_load = load; }
-    double GetOffset() const { return m_offset; }              // mm behind the first axle
+    double GetOffset() const { return m_offset; } // mm behind the first axle
     void SetOffset(double offset) { m_offset = offset; }
-    double GetWheelRadius() const { return m_wheelRadius; }    // mm
+    double GetWheelRadius() const { return m_wheelRadius; } // mm
     void SetWheelRadius(double radius) { m_wheelRadius = radius; }
     const CDoublePoint& GetWheelCentre() const { return m_wheelCentre; }
     void SetWheelCentre(const CDoublePoint& centre) { m_wheelCentre = centre; }
@@ -45,7 +45,11 @@ public:
 
     double GetLiftFactor() const { return m_liftFactor; }
     bool IsLiftedOff() const { return m_liftOff; }
-    void SetLift(bool liftOff, double factor) { m_liftOff = liftOff; m_liftFactor = factor; }
+    void SetLift(bool liftOff, double factor)
+    {
+        m_liftOff = liftOff;
+        m_liftFactor = factor;
+    }
 
     // Results of the last live-load distribution, in mm.
     double GetDistributionLength() const { return m_distributionLength; }
@@ -61,7 +65,7 @@ private:
     double m_wheelRadius = DEFAULT_WHEEL_RADIUS;
     double m_load = 0.0;
     double m_offset = 0.0;
-    int32_t m_tag = 0;  // kept with the axle, not used by the assessment
+    int32_t m_tag = 0; // kept with the axle, not used by the assessment
     bool m_liftOff = false;
     double m_distributionLength = 0.0;
     double m_spreadLength = 0.0;

@@ -7,12 +7,12 @@ constexpr double GRAVITY = 9.81;
 
 // One set of six partial factors.
 struct FactorSet {
-    double materialStrength = 1.0;      // divides the masonry strengths
-    double deadLoad = 1.0;              // arch ring, backing and pier masonry
-    double superimposedDeadLoad = 1.0;  // unit weight of the fill
-    double surfacing = 1.0;             // unit weights of surfacing and overlay
-    double liveLoad = 1.9;              // every axle load
-    double loadEffect = 1.0;            // every axle load
+    double materialStrength = 1.0;     // divides the masonry strengths
+    double deadLoad = 1.0;             // arch ring, backing and pier masonry
+    double superimposedDeadLoad = 1.0; // unit weight of the fill
+    double surfacing = 1.0;            // unit weights of surfacing and overlay
+    double liveLoad = 1.9;             // every axle load
+    double loadEffect = 1.0;           // every axle load
 };
 
 class CFactors {

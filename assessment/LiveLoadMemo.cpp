@@ -41,7 +41,7 @@ void LiveLoadMemo::Store(int i, const CArch& arch, bool ok)
     const std::vector<double>* arrays[3] = {&loads.liveH, &loads.liveV, &loads.liveM};
     for (int k = 0; k < 3; ++k) {
         if (arrays[k]->size() > m_stride)
-            return;  // longer than at the start of the search: never taken as unchanged
+            return; // longer than at the start of the search: never taken as unchanged
         std::copy(arrays[k]->begin(), arrays[k]->end(),
                   m_loads.begin() + static_cast<std::ptrdiff_t>(Offset(i, k)));
     }

@@ -30,7 +30,7 @@ private:
         return (static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(array)) * m_stride;
     }
 
-    std::vector<double>& m_loads;  // per arch live H, V, M, each m_stride long
-    std::vector<int>& m_outcomes;  // per arch: -1 not computed yet, 0 failed, 1 succeeded
+    std::vector<double>& m_loads; // per arch live H, V, M, each m_stride long
+    std::vector<int>& m_outcomes; // per arch: -1 not computed yet, 0 failed, 1 succeeded
     std::size_t m_stride = 0;
 };

@@ -10,19 +10,19 @@ TOLVAN_IMPLEMENT_SERIAL(CLoad);
 
 namespace {
 
-constexpr double LIFTED_SHARE = 0.5;  // share of its load a lifted axle keeps
+constexpr double LIFTED_SHARE = 0.5; // share of its load a lifted axle keeps
 constexpr std::size_t AXLE_RECORD_BYTES = 3 * 8 + 4;
 
 double ReadFiniteDouble(CArchive& ar, const char* what)
 {
     const double v = ar.ReadDouble();
     if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format, std::string("Load case ") + what
-                                                          + " is not a finite number");
+        throw CArchiveException(ArchiveError::Format,
+                                std::string("Load case ") + what + " is not a finite number");
     return v;
 }
 
-}  // namespace
+} // namespace
 
 CLoad::CLoad(const std::string& name, int axleCount, double grossWeight)
     : m_name(name), m_grossWeight(grossWeight), m_axleWidth(DEFAULT_AXLE_WIDTH)

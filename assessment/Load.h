@@ -17,9 +17,9 @@ class CLoad : public CObject {
     TOLVAN_DECLARE_SERIAL(CLoad)
 
 public:
-    static constexpr double DEFAULT_AXLE_WIDTH = 1800.0;     // mm, wheel to wheel
-    static constexpr int DEFAULT_MIN_WIDTH_TO_CARRY = 2500;  // mm
-    static constexpr int MAX_AXLES = 1000;                   // bound on axle counts read
+    static constexpr double DEFAULT_AXLE_WIDTH = 1800.0;    // mm, wheel to wheel
+    static constexpr int DEFAULT_MIN_WIDTH_TO_CARRY = 2500; // mm
+    static constexpr int MAX_AXLES = 1000;                  // bound on axle counts read
 
     CLoad() = default;
     // axleCount default axles; throws std::invalid_argument for a negative count.
@@ -65,14 +65,14 @@ public:
     // 1 travels towards the right, -1 towards the left; anything else throws
     // std::invalid_argument.
     void SetDirection(int direction);
-    double GetGrossWeight() const { return m_grossWeight; }  // t, shown only
+    double GetGrossWeight() const { return m_grossWeight; } // t, shown only
     void SetGrossWeight(double weight) { m_grossWeight = weight; }
-    double GetPosition() const { return m_position; }        // mm, x of the first axle
-    double GetFrontOverhang() const { return m_frontOverhang; }  // m, as in the load-case file
+    double GetPosition() const { return m_position; }           // mm, x of the first axle
+    double GetFrontOverhang() const { return m_frontOverhang; } // m, as in the load-case file
     void SetFrontOverhang(double overhang) { m_frontOverhang = overhang; }
-    double GetRearOverhang() const { return m_rearOverhang; }    // m, as in the load-case file
+    double GetRearOverhang() const { return m_rearOverhang; } // m, as in the load-case file
     void SetRearOverhang(double overhang) { m_rearOverhang = overhang; }
-    double GetAxleWidth() const { return m_axleWidth; }      // mm
+    double GetAxleWidth() const { return m_axleWidth; } // mm
     void SetAxleWidth(double width) { m_axleWidth = width; }
     int GetMinEffectiveWidth() const { return m_minEffectiveWidth; }
     void SetMinEffectiveWidth(int width) { m_minEffectiveWidth = width; }
@@ -87,13 +87,13 @@ private:
 
     int32_t m_id = 0;
     std::string m_name;
-    std::vector<std::unique_ptr<CAxle>> m_axles;  // first axle first
+    std::vector<std::unique_ptr<CAxle>> m_axles; // first axle first
     int32_t m_direction = 1;
     double m_grossWeight = 0.0;
     double m_position = 0.0;
     double m_frontOverhang = 0.0;
     double m_rearOverhang = 0.0;
     double m_axleWidth = 0.0;
-    int32_t m_minEffectiveWidth = 0;  // mm, smallest over the axles in the last distribution
+    int32_t m_minEffectiveWidth = 0; // mm, smallest over the axles in the last distribution
     int32_t m_minWidthToCarry = DEFAULT_MIN_WIDTH_TO_CARRY;
 };

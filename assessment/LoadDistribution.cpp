@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr double MIN_SPREAD = 100.0;             // mm, least effective width and length
-constexpr double LENGTH_FACTOR = 1.681;          // spread length per distribution length
-constexpr double MULTI_LENGTH_FACTOR = 2.758;    // the obsolete multi mode's
-constexpr double RAILWAY_SHALLOW_DEPTH = 350.0;  // mm, below it the railway rule widens faster
-constexpr double VERTICAL_SEGMENT = 0.1;         // mm, |x2 - x1| at most this is vertical
+constexpr double MIN_SPREAD = 100.0;            // mm, least effective width and length
+constexpr double LENGTH_FACTOR = 1.681;         // spread length per distribution length
+constexpr double MULTI_LENGTH_FACTOR = 2.758;   // the obsolete multi mode's
+constexpr double RAILWAY_SHALLOW_DEPTH = 350.0; // mm, below it the railway rule widens faster
+constexpr double VERTICAL_SEGMENT = 0.1;        // mm, |x2 - x1| at most this is vertical
 constexpr double PI = std::numbers::pi;
 
 struct SpreadConstants {
@@ -29,8 +29,8 @@ struct SpreadConstants {
 
 SpreadConstants CustomConstants(const CDistributionParameters& p)
 {
-    return {p.GetTransverseMultiplier(), p.GetTransverseConstant(),
-            p.GetLongitudinalMultiplier(), p.GetLongitudinalConstant(), LENGTH_FACTOR};
+    return {p.GetTransverseMultiplier(), p.GetTransverseConstant(), p.GetLongitudinalMultiplier(),
+            p.GetLongitudinalConstant(), LENGTH_FACTOR};
 }
 
 SpreadConstants LegacyRailwayConstants(double depth)
@@ -52,8 +52,8 @@ SpreadConstants ConstantsFor(DistributionMode mode, double depth,
     case DistributionMode::Custom: return CustomConstants(parameters);
     case DistributionMode::NRGNCIV025: return {2.0, 0.0, 1.0, 250.0, LENGTH_FACTOR};
     }
-    throw std::domain_error("INTERNAL ERROR: unknown load distribution mode "
-                            + std::to_string(static_cast<int>(mode)));
+    throw std::domain_error("INTERNAL ERROR: unknown load distribution mode " +
+                            std::to_string(static_cast<int>(mode)));
 }
 
 // Angle of x on the raised cosine, held at +-pi beyond the spread.
@@ -63,13 +63,16 @@ double SpreadAngle(double x, double axleX, double halfLength)
 }
 
 // Integral of 1 + cos over the angle, and of angle x (1 + cos) for the centroid.
-double LoadIntegral(double theta) { return theta + std::sin(theta); }
+double LoadIntegral(double theta)
+{
+    return theta + std::sin(theta);
+}
 double MomentIntegral(double theta)
 {
     return theta * std::sin(theta) + std::cos(theta) + 0.5 * theta * theta;
 }
 
-}  // namespace
+} // namespace
 
 void ComputeLoadDistribution(DistributionMode mode, double availableWidth, double axleWidth,
                              double depth, const CDistributionParameters& parameters,
@@ -77,16 +80,15 @@ void ComputeLoadDistribution(DistributionMode mode, double availableWidth, doubl
                              double& distributionLength)
 {
     const SpreadConstants c = ConstantsFor(mode, depth, parameters, layerDepth);
-    ComputeSpread(availableWidth, axleWidth, depth, c.transverseMultiplier,
-                  c.transverseConstant, c.longitudinalMultiplier, c.longitudinalConstant,
-                  c.lengthFactor, effectiveWidth, spreadLength, distributionLength);
+    ComputeSpread(availableWidth, axleWidth, depth, c.transverseMultiplier, c.transverseConstant,
+                  c.longitudinalMultiplier, c.longitudinalConstant, c.lengthFactor, effectiveWidth,
+                  spreadLength, distributionLength);
 }
 
 void ComputeSpread(double availableWidth, double axleWidth, double depth,
                    double transverseMultiplier, double transverseConstant,
-                   double longitudinalMultiplier, double longitudinalConstant,
-                   double lengthFactor, double& effectiveWidth, double& spreadLength,
-                   double& distributionLength)
+                   double longitudinalMultiplier, double longitudinalConstant, double lengthFactor,
+                   double& effectiveWidth, double& spreadLength, double& distributionLength)
 {
     const double width = depth * transverseMultiplier + transverseConstant + axleWidth;
     effectiveWidth = std::max(MIN_SPREAD, std::min(availableWidth, width));
@@ -97,8 +99,7 @@ void ComputeSpread(double availableWidth, double axleWidth, double depth,
 
 void SpreadLoadOnSegment(double x1, double z1, double x2, double z2, double spreadLength,
                          double axleX, double lineLoad, double pressureCoefficient,
-                         double& horizontal, double& vertical, double& actionX,
-                         double& actionZ)
+                         double& horizontal, double& vertical, double& actionX, double& actionZ)
 {
     assert(spreadLength > 0.0);
     const double half = 0.5 * spreadLength;
@@ -106,8 +107,8 @@ void SpreadLoadOnSegment(double x1, double z1, double x2, double z2, double spre
     if (std::fabs(x2 - x1) <= VERTICAL_SEGMENT) {
         // Pressure K x q(x1) over the height; q peaks at 2p/L, so K p (1 + cos) dz / L.
         vertical = 0.0;
-        horizontal = pressureCoefficient * lineLoad * (1.0 + std::cos(theta1)) * (z2 - z1)
-                   / spreadLength;
+        horizontal =
+            pressureCoefficient * lineLoad * (1.0 + std::cos(theta1)) * (z2 - z1) / spreadLength;
         actionX = x1;
         actionZ = 0.5 * (z1 + z2);
         return;

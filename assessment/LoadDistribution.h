@@ -19,9 +19,8 @@ void ComputeLoadDistribution(DistributionMode mode, double availableWidth, doubl
 // distribution length = max(100, depth x lm + lc); spread length = that x length factor.
 void ComputeSpread(double availableWidth, double axleWidth, double depth,
                    double transverseMultiplier, double transverseConstant,
-                   double longitudinalMultiplier, double longitudinalConstant,
-                   double lengthFactor, double& effectiveWidth, double& spreadLength,
-                   double& distributionLength);
+                   double longitudinalMultiplier, double longitudinalConstant, double lengthFactor,
+                   double& effectiveWidth, double& spreadLength, double& distributionLength);
 
 // Share of the line load p [kN/m] spread over L centred on axleX in a raised-cosine shape
 // that falls on the segment (x1, z1)-(x2, z2). Vertical force negative (downwards), the
@@ -29,8 +28,7 @@ void ComputeSpread(double availableWidth, double axleWidth, double depth,
 // point of action on the segment.
 void SpreadLoadOnSegment(double x1, double z1, double x2, double z2, double spreadLength,
                          double axleX, double lineLoad, double pressureCoefficient,
-                         double& horizontal, double& vertical, double& actionX,
-                         double& actionZ);
+                         double& horizontal, double& vertical, double& actionX, double& actionZ);
 
 // K from the fill's angle of friction in degrees: at rest 1 - sin phi, active
 // (1 - sin phi) / (1 + sin phi).

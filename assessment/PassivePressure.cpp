@@ -68,8 +68,7 @@ CDoublePoint PassiveHingePoint(const CArch& arch, int jp, double length)
 
 // Full passive pressure (Kp − K0 over the at-rest pressure already applied) on segments
 // lo..hi−1, growing linearly from the passive hinge level to the springing extrados.
-PassiveSums AddPassiveLoads(CArch& arch, int lo, int hi, int js, const CDoublePoint& Pp,
-                            double phi)
+PassiveSums AddPassiveLoads(CArch& arch, int lo, int hi, int js, const CDoublePoint& Pp, double phi)
 {
     const double sinPhi = std::sin(phi * std::numbers::pi / 180.0);
     const double kp = (1.0 + sinPhi) / (1.0 - sinPhi);
@@ -92,8 +91,8 @@ PassiveSums AddPassiveLoads(CArch& arch, int lo, int hi, int js, const CDoublePo
         const double h2 = dy * pUpper / 2.0;
         const std::size_t s = At(j + 1);
         loads.passiveH[s] = h1 + h2;
-        loads.passiveM[s] = ((2.0 * B.y + A.y) / 3.0 - I[At(j)].y) * h2 / 1000.0
-                            + ((2.0 * A.y + B.y) / 3.0 - I[At(j)].y) * h1 / 1000.0;
+        loads.passiveM[s] = ((2.0 * B.y + A.y) / 3.0 - I[At(j)].y) * h2 / 1000.0 +
+                            ((2.0 * A.y + B.y) / 3.0 - I[At(j)].y) * h1 / 1000.0;
         sums.m += (I[At(j + 1)].y - I[At(j)].y) / 1000.0 * sums.h + loads.passiveM[s];
         sums.h += loads.passiveH[s];
         pUpper = p;
@@ -141,10 +140,9 @@ void ShiftRightThrust(CArch& arch, int js, double passiveH, double passiveM)
     const CDoublePoint& In = arch.GetEffectiveIntrados()[At(arch.GetSegmentCount())];
     const std::size_t s = At(js);
     f.h0 = w.h0 - passiveH;
-    f.m0 = passiveM + l.totalM[s] - (w.h0 + l.totalH[s]) * (P2.y - In.y) / 1000.0
-           + (w.v0 + l.totalV[s]) * (P2.x - In.x) / 1000.0
-           + (passiveH + l.totalH[s]) * (Is.y - In.y) / 1000.0
-           - l.totalV[s] * (Is.x - In.x) / 1000.0;
+    f.m0 = passiveM + l.totalM[s] - (w.h0 + l.totalH[s]) * (P2.y - In.y) / 1000.0 +
+           (w.v0 + l.totalV[s]) * (P2.x - In.x) / 1000.0 +
+           (passiveH + l.totalH[s]) * (Is.y - In.y) / 1000.0 - l.totalV[s] * (Is.x - In.x) / 1000.0;
 }
 
 // Cumulative passive sums from the right springing, moments about each joint's intrados.
@@ -158,8 +156,8 @@ void AccumulatePassiveLoads(CArch& arch)
     for (int i = n - 1; i >= 0; --i) {
         const std::size_t k = At(i);
         l.cumulativePassiveH[k] = l.cumulativePassiveH[k + 1] + l.passiveH[k + 1];
-        l.cumulativePassiveM[k] = (I[k + 1].y - I[k].y) * l.cumulativePassiveH[k + 1] / 1000.0
-                                  + l.passiveM[k + 1] + l.cumulativePassiveM[k + 1];
+        l.cumulativePassiveM[k] = (I[k + 1].y - I[k].y) * l.cumulativePassiveH[k + 1] / 1000.0 +
+                                  l.passiveM[k + 1] + l.cumulativePassiveM[k + 1];
     }
 }
 
@@ -205,7 +203,7 @@ struct StressJoint {
     CDoublePoint I;
     double c;
     double h;
-    double N;  // normal force, compression positive (kN/m)
+    double N; // normal force, compression positive (kN/m)
 };
 
 // Linear stress under the normal force; false when the stress is not defined (a zone of no
@@ -249,8 +247,8 @@ StressJoint MakeStressJoint(const CArch& arch, const StressFrame& frame, std::si
     const double dy = frame.extrados.y - frame.intrados.y;
     const double lower = f.line.GetLowerLimits()[i];
     const double upper = f.line.GetUpperLimits()[i];
-    return StressJoint{frame, arch.GetEffectiveIntrados()[i],
-                       (lower + upper) * 1000.0 / 2.0, (upper - lower) * 1000.0 / 2.0,
+    return StressJoint{frame, arch.GetEffectiveIntrados()[i], (lower + upper) * 1000.0 / 2.0,
+                       (upper - lower) * 1000.0 / 2.0,
                        (dx * f.jointV[i] - dy * f.jointH[i]) / frame.length};
 }
 
@@ -260,18 +258,17 @@ void WriteStressBlock(const CArch& arch, const StressFrame& frame, std::size_t i
                       CPoint* out)
 {
     const StressJoint j = MakeStressJoint(arch, frame, i);
-    const bool defined = frame.length > 0.0 && std::isfinite(scale) && std::isfinite(j.N)
-                         && std::isfinite(j.c) && std::isfinite(j.h);
-    const bool inRing = defined && RoundMm(j.c + j.h) <= RoundMm(frame.length)
-                        && RoundMm(j.c - j.h) >= 0;
+    const bool defined = frame.length > 0.0 && std::isfinite(scale) && std::isfinite(j.N) &&
+                         std::isfinite(j.c) && std::isfinite(j.h);
+    const bool inRing =
+        defined && RoundMm(j.c + j.h) <= RoundMm(frame.length) && RoundMm(j.c - j.h) >= 0;
     if (!inRing || !MakeStressBlock(j, scale, out))
         std::fill(out, out + 4, Rounded(frame.extrados));
 }
 
 } // namespace
 
-ThrustResult CArch::ApplyPassivePressure(bool left, bool right, double phi,
-                                         const CFactors& factors)
+ThrustResult CArch::ApplyPassivePressure(bool left, bool right, double phi, const CFactors& factors)
 {
     m_passiveActive = {0, 0};
     std::array<int, 2> before = {m_hinges[kRightBacking].GetJoint(),
@@ -298,8 +295,7 @@ ThrustResult CArch::ApplyPassivePressure(bool left, bool right, double phi,
     return ThrustResult::OK;
 }
 
-ThrustResult CArch::ComputePassiveThrust(bool left, bool right, double phi,
-                                         const CFactors& factors)
+ThrustResult CArch::ComputePassiveThrust(bool left, bool right, double phi, const CFactors& factors)
 {
     std::fill(m_loads.passiveH.begin(), m_loads.passiveH.end(), 0.0);
     std::fill(m_loads.passiveM.begin(), m_loads.passiveM.end(), 0.0);

@@ -22,8 +22,7 @@ class PolygonLoad {
 public:
     PolygonLoad(const CDoublePoint& first, const CDoublePoint& second, double unitWeight)
         : m_sum(first, second, unitWeight)
-    {
-    }
+    {}
     void Add(const CDoublePoint& p) { m_sum.AddTriangle(p); }
     void AddForward(const Polyline& line)
     {
@@ -91,8 +90,8 @@ BackingOverPier MakeBackingOverPier(const CBacking* backing, const CDoublePoint&
 
 // The points of the dead load above the pier top (mm).
 struct PierTop {
-    CDoublePoint ia, ea, eb, lhs;  // springing points of the two arches
-    CDoublePoint c;                // on the line ea-eb above the top centre
+    CDoublePoint ia, ea, eb, lhs; // springing points of the two arches
+    CDoublePoint c;               // on the line ea-eb above the top centre
     BackingOverPier left, right;
 };
 
@@ -106,8 +105,7 @@ void AddMasonryLoad(PierCheckValues& values, const PierTop& top, const CDoublePo
 }
 
 // The fill between the two backing tops and the base of the road layers.
-void AddFillLoad(PierCheckValues& values, const PierTop& top, const CRoad& road,
-                 double unitWeight)
+void AddFillLoad(PierCheckValues& values, const PierTop& top, const CRoad& road, double unitWeight)
 {
     const double c = top.ea.x;
     const double d = top.eb.x;
@@ -146,8 +144,7 @@ void AddRoadLayerLoads(PierCheckValues& values, const PierTop& top, const CRoad&
     const Polyline surface = road.GetSurfaceLineBetween(c, d);
     if (lowest.empty() || overlayBase.empty() || surface.empty())
         return;
-    PolygonLoad surfacing(top.c, lowest.front(),
-                          road.GetSurfacingUnitWeight() * surfacingFactor);
+    PolygonLoad surfacing(top.c, lowest.front(), road.GetSurfacingUnitWeight() * surfacingFactor);
     surfacing.AddForward(overlayBase);
     surfacing.AddBackward(lowest);
     surfacing.AddTo(values, top.c.x);
@@ -165,7 +162,7 @@ void ComputeZone(PierLevelValues& v, std::vector<CDoublePoint>& zone, double axi
     const std::size_t k = static_cast<std::size_t>(i);
     double e = -v.m[k] / v.v[k];
     if (!std::isfinite(e))
-        e = 0.0;  // no vertical force: no eccentricity to speak of
+        e = 0.0; // no vertical force: no eccentricity to speak of
     const double z = std::abs(v.v[k] / stress);
     const double d = v.width[k] / 2.0 + std::abs(e) + z / 1000.0;
     v.eccentricity[k] = e;
@@ -177,7 +174,7 @@ void ComputeZone(PierLevelValues& v, std::vector<CDoublePoint>& zone, double axi
     }
 }
 
-}  // namespace
+} // namespace
 
 // Every polygon's moment is taken about the top centre, the point the moments down the pier
 // refer to.
@@ -200,8 +197,7 @@ void CPier::ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& r
     top.c = CDoublePoint(m_topCentre.x, LevelOnLine(top.ea, top.eb, m_topCentre.x));
     top.left = MakeBackingOverPier(left.GetBacking(1), top.ea, factors.GetDeadLoad());
     top.right = MakeBackingOverPier(right.GetBacking(0), top.eb, factors.GetDeadLoad());
-    AddFillLoad(m_checkValues, top, road,
-                fill.GetUnitWeight() * factors.GetSuperimposedDeadLoad());
+    AddFillLoad(m_checkValues, top, road, fill.GetUnitWeight() * factors.GetSuperimposedDeadLoad());
     AddBackingLoads(m_checkValues, top);
     AddRoadLayerLoads(m_checkValues, top, road, factors.GetSurfacing());
 }
@@ -217,12 +213,11 @@ void CPier::AddAxleLoad(double x, double load, double width, double spreadLength
                         const CDoublePoint& q1, const CDoublePoint& q2, double k)
 {
     double hs = 0.0, vs = 0.0, px = 0.0, pz = 0.0;
-    SpreadLoadOnSegment(q1.x, q1.y, q2.x, q2.y, spreadLength, x, load * 1000.0 / width, k, hs,
-                        vs, px, pz);
+    SpreadLoadOnSegment(q1.x, q1.y, q2.x, q2.y, spreadLength, x, load * 1000.0 / width, k, hs, vs,
+                        px, pz);
     m_checkValues.liveV += vs;
     m_checkValues.liveH += hs;
-    m_checkValues.liveM +=
-        (pz - m_topCentre.y) * 0.001 * hs - (px - m_topCentre.x) * 0.001 * vs;
+    m_checkValues.liveM += (pz - m_topCentre.y) * 0.001 * hs - (px - m_topCentre.x) * 0.001 * vs;
 }
 
 // Arch A's thrust acts on the pier reversed; its moment and arch B's values act unchanged.

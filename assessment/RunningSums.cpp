@@ -16,8 +16,8 @@ void AccumulateFromRight(const Polyline& reference, std::span<const double> h,
     for (std::size_t i = n; i-- > 0;) {
         const CDoublePoint& here = reference[i];
         const CDoublePoint& next = reference[i + 1];
-        sumM[i] = (next.y - here.y) * sumH[i + 1] / 1000.0 - (next.x - here.x) * sumV[i + 1] / 1000.0
-                  + m[i + 1] + sumM[i + 1];
+        sumM[i] = (next.y - here.y) * sumH[i + 1] / 1000.0 -
+                  (next.x - here.x) * sumV[i + 1] / 1000.0 + m[i + 1] + sumM[i + 1];
         sumH[i] = sumH[i + 1] + h[i + 1];
         sumV[i] = sumV[i + 1] + v[i + 1];
     }

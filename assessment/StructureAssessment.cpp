@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "assessment/Factors.h"
+#include "assessment/LiveLoadMemo.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
-#include "assessment/LiveLoadMemo.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -104,8 +104,8 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
     CPier& pier = structure.GetPier(i);
     const CArch& a = *structure.GetArch(i);
     const CArch& b = *structure.GetArch(i + 1);
-    const bool sound = a.GetFinal().result == ThrustResult::OK &&
-                       b.GetFinal().result == ThrustResult::OK;
+    const bool sound =
+        a.GetFinal().result == ThrustResult::OK && b.GetFinal().result == ThrustResult::OK;
     pier.SetSoundNeighbours(sound);
     if (!sound)
         return;
@@ -122,8 +122,8 @@ bool ComputeArch(CStructure& structure, int i, const CFactors& factors, LiveLoad
     if (memo != nullptr && memo->IsUnchanged(i, arch))
         return memo->Succeeded(i);
     const int last = structure.GetArchCount() - 1;
-    const bool ok = arch.ComputeThrustLine(i == 0, i == last,
-                                           FrictionAngle(structure.GetFill()), factors);
+    const bool ok =
+        arch.ComputeThrustLine(i == 0, i == last, FrictionAngle(structure.GetFill()), factors);
     if (memo != nullptr)
         memo->Store(i, arch, ok);
     return ok;
@@ -172,7 +172,7 @@ void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok,
     record.RecordPierUtilisation(structure.GetMaxPierUtilisation(), x, w);
 }
 
-}  // namespace
+} // namespace
 
 void CStructure::Analyse(LoadList loads, const CFactors& factors)
 {
@@ -211,8 +211,7 @@ void CStructure::ApplyDeadLoads(const CFactors& factors)
     m_forceScale = ComputeForceScale();
     for (int i = 0; i < GetPierCount(); ++i) {
         if (i + 1 < GetArchCount())
-            m_piers[i]->ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill,
-                                       factors);
+            m_piers[i]->ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill, factors);
     }
 }
 
@@ -259,8 +258,7 @@ bool CStructure::EvaluateArches(const CFactors& factors)
 }
 
 ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
-                                                  double& backingProportion,
-                                                  int& archIndex) const
+                                                  double& backingProportion, int& archIndex) const
 {
     ArchVerdicts verdicts;
     for (int i = 0; i < GetArchCount(); ++i) {
@@ -297,8 +295,8 @@ void CStructure::ResetEnvelopes()
         arch->ResetEnvelope();
 }
 
-bool CStructure::RollLoad(const CFactors& factors, double start, double end, LoadList loads,
-                          int k, double step, RollLoadOutputs& outputs)
+bool CStructure::RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
+                          double step, RollLoadOutputs& outputs)
 {
     if (k < 0 || static_cast<std::size_t>(k) >= loads.size() || loads[k] == nullptr)
         throw std::invalid_argument("The load index lies outside the load list.");

@@ -102,9 +102,8 @@ JointCheck CheckBackingJoint(const CThrustLine& line, int i, const CArch& arch, 
     const CBacking* backing = arch.GetBacking(side);
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
     const int hu = RoundToInt(line.GetBackingUpperLimits()[At(i)] * 1000.0);
-    const bool inside = backing
-                        && (side == 1 ? E.x > backing->GetTouchPoint().x
-                                      : backing->GetTouchPoint().x > E.x);
+    const bool inside = backing && (side == 1 ? E.x > backing->GetTouchPoint().x
+                                              : backing->GetTouchPoint().x > E.x);
     if (!inside) {
         excess = hu;
         return JointCheck::PastExtrados;
@@ -198,10 +197,9 @@ ThrustResult CThrustLine::ComputeJoints(const CArch& arch, std::span<const doubl
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
         const JointFrame frame = framed ? frames[k] : JointFrame::Between(I[k], E[k]);
-        const ThrustResult r = zone.Compute(i, E[k], frame, H[k], V[k], M[k], m_lowerLimit[k],
-                                            m_upperLimit[k], m_thrustPoint[k],
-                                            m_backingLowerLimit[k], m_backingUpperLimit[k],
-                                            m_backingFlag[k]);
+        const ThrustResult r = zone.Compute(
+            i, E[k], frame, H[k], V[k], M[k], m_lowerLimit[k], m_upperLimit[k], m_thrustPoint[k],
+            m_backingLowerLimit[k], m_backingUpperLimit[k], m_backingFlag[k]);
         if (r != ThrustResult::OK)
             return r;
     }
@@ -315,11 +313,8 @@ void TakeJoint(JointCheck r, double ratio, double share, VerdictMaxima& m,
                ThrustLineVerdict& verdict)
 {
     switch (r) {
-    case JointCheck::Inside:
-        TakeLarger(m.offset0, ratio);
-        break;
-    case JointCheck::PastIntrados:
-        break;
+    case JointCheck::Inside: TakeLarger(m.offset0, ratio); break;
+    case JointCheck::PastIntrados: break;
     case JointCheck::IntoBacking:
         TakeLarger(m.backing2, share);
         TakeLarger(m.offset2, ratio);
@@ -343,16 +338,12 @@ void TakeProportions(ThrustLineVerdict verdict, const VerdictMaxima& m, double& 
                      double& backing)
 {
     switch (verdict) {
-    case ThrustLineVerdict::Ok:
-        offset = m.offset0;
-        break;
+    case ThrustLineVerdict::Ok: offset = m.offset0; break;
     case ThrustLineVerdict::IntoBacking:
         offset = m.offset2;
         backing = m.backing2;
         break;
-    case ThrustLineVerdict::OutsideRing:
-        offset = m.offset3;
-        break;
+    case ThrustLineVerdict::OutsideRing: offset = m.offset3; break;
     case ThrustLineVerdict::OutOfBacking:
         offset = m.offset4;
         backing = m.backing4;

@@ -19,8 +19,8 @@ constexpr int kRightSpringing = 2;
 constexpr int kRightBacking = 3;
 constexpr int kLeftBacking = 4;
 
-constexpr int kPasses = 3;              // passes always run
-constexpr int kPassesWhileChanged = 6;  // further passes while the critical joints move
+constexpr int kPasses = 3;             // passes always run
+constexpr int kPassesWhileChanged = 6; // further passes while the critical joints move
 constexpr int kPassRefinements = 20;
 constexpr int kFinalRefinements = 100;
 constexpr double kSettledParameter = 0.001;
@@ -50,14 +50,13 @@ void DivideBoth(double a, double b, double divisor, double& qa, double& qb)
 // Equal to the last bit: no two zeros of different sign, and NaN equal to itself.
 bool SameBits(const CDoublePoint& a, const CDoublePoint& b)
 {
-    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x)
-           && std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size()
-           && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 // What CThrustLine::ComputeJoints writes: zone limits, thrust points, backing flags and,
@@ -110,11 +109,11 @@ double HingeEquationTerm(const CArch& arch, const CHinge& h, std::size_t j2)
     const ArchLoads& l = arch.GetLoads();
     const Polyline& I = arch.GetEffectiveIntrados();
     const std::size_t j = At(h.GetJoint());
-    const double loads = (l.totalM[j] - l.totalM[j2])
-                         - ((I[j2].y - I[j].y) * l.totalH[j2] - (I[j2].x - I[j].x) * l.totalV[j2])
-                               / 1000.0;
-    const double shift = h.GetOffset().y * (l.totalH[j] - l.totalH[j2])
-                         - h.GetOffset().x * (l.totalV[j] - l.totalV[j2]);
+    const double loads =
+        (l.totalM[j] - l.totalM[j2]) -
+        ((I[j2].y - I[j].y) * l.totalH[j2] - (I[j2].x - I[j].x) * l.totalV[j2]) / 1000.0;
+    const double shift = h.GetOffset().y * (l.totalH[j] - l.totalH[j2]) -
+                         h.GetOffset().x * (l.totalV[j] - l.totalV[j2]);
     return loads - shift;
 }
 
@@ -208,7 +207,7 @@ ThrustResult RunFinalPass(CArch& arch, const CFactors& factors)
 
 ThrustResult SearchHinges(CArch& arch, const CFactors& factors)
 {
-    bool changed = true;  // taken as changed before the first pass
+    bool changed = true; // taken as changed before the first pass
     for (int pass = 0; pass < kPasses || (pass < kPassesWhileChanged && changed); ++pass) {
         const ThrustResult code = RunHingePass(arch, factors, changed);
         if (code != ThrustResult::OK)
@@ -220,8 +219,8 @@ ThrustResult SearchHinges(CArch& arch, const CFactors& factors)
 void ClearPassiveLoads(CArch& arch)
 {
     ArchLoads& loads = arch.GetLoads();
-    for (std::vector<double>* values : {&loads.passiveH, &loads.passiveM,
-                                        &loads.cumulativePassiveH, &loads.cumulativePassiveM})
+    for (std::vector<double>* values :
+         {&loads.passiveH, &loads.passiveM, &loads.cumulativePassiveH, &loads.cumulativePassiveM})
         std::fill(values->begin(), values->end(), 0.0);
     arch.SetPassiveMultiplier(0, 0.0);
     arch.SetPassiveMultiplier(1, 0.0);
@@ -253,8 +252,8 @@ bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi
         return false;
     }
     arch.ComputeFinalJointForces();
-    if (SameBits(f.jointH, w.jointH) && SameBits(f.jointV, w.jointV)
-        && SameBits(f.jointM, w.jointM)) {
+    if (SameBits(f.jointH, w.jointH) && SameBits(f.jointV, w.jointV) &&
+        SameBits(f.jointM, w.jointM)) {
         // The working line was computed from these forces: the same line, computed already.
         CopyComputedJoints(w.line, f.line);
         f.result = ThrustResult::OK;
@@ -360,12 +359,9 @@ const std::vector<double>& CArch::SolverJointLengths() const
     return m_jointLengths;
 }
 
-void CArch::ComputeJointForces(double h0, double v0, double m0,
-                               const std::vector<double>& deadH,
-                               const std::vector<double>& deadV,
-                               const std::vector<double>& deadM,
-                               const std::vector<double>& liveH,
-                               const std::vector<double>& liveV,
+void CArch::ComputeJointForces(double h0, double v0, double m0, const std::vector<double>& deadH,
+                               const std::vector<double>& deadV, const std::vector<double>& deadM,
+                               const std::vector<double>& liveH, const std::vector<double>& liveV,
                                const std::vector<double>& liveM,
                                const std::vector<double>* passiveH,
                                const std::vector<double>* passiveM, std::vector<double>& outH,
@@ -404,8 +400,7 @@ void CArch::ComputeFinalJointForces()
     ThrustSolution& f = m_final;
     ComputeJointForces(f.h0, f.v0, f.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
                        l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM,
-                       &l.cumulativePassiveH, &l.cumulativePassiveM, f.jointH, f.jointV,
-                       f.jointM);
+                       &l.cumulativePassiveH, &l.cumulativePassiveM, f.jointH, f.jointV, f.jointM);
 }
 
 ThrustResult CArch::SolveThreeHingeThrust()
@@ -429,8 +424,8 @@ ThrustResult CArch::SolveThreeHingeThrust()
     const double V = (a0 + H * D02.y) / D02.x;
     const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
     const CDoublePoint& I2 = m_effectiveIntrados[j2];
-    const double m0 = TM[j2] - H * (P2.y - In.y) / 1000.0 + V * (P2.x - In.x) / 1000.0
-                      + ((I2.y - In.y) * TH[j2] - (I2.x - In.x) * TV[j2]) / 1000.0;
+    const double m0 = TM[j2] - H * (P2.y - In.y) / 1000.0 + V * (P2.x - In.x) / 1000.0 +
+                      ((I2.y - In.y) * TH[j2] - (I2.x - In.x) * TV[j2]) / 1000.0;
     if (!AllFinite(H - TH[j2], V - TV[j2], m0))
         return ThrustResult::FailedToComputeReactions;
     m_working.h0 = H - TH[j2];
@@ -518,8 +513,8 @@ void CArch::ApplyThrustAdjustment(const CFactors& factors)
     const double lever = (m_crownThickness - m_mortarLoss - z) * adj.position + z / 2.0;
     m_final.h0 = h0;
     m_final.v0 = v0;
-    m_final.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0
-                 + (Im.x - In.x) * v0 / 1000.0;
+    m_final.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0 +
+                 (Im.x - In.x) * v0 / 1000.0;
 }
 
 double CArch::GetCrownHorizontalForce() const

@@ -12,15 +12,9 @@ void ArchVerdicts::Merge(ThrustLineVerdict v, double o, double b, int i)
             index = i;
         }
         break;
-    case ThrustLineVerdict::IntoBacking:
-        MergeIntoBacking(o, b, i);
-        break;
-    case ThrustLineVerdict::OutOfBacking:
-        MergeOutOfBacking(o, b, i);
-        break;
-    case ThrustLineVerdict::OutsideRing:
-        MergeOutsideRing(o, b, i);
-        break;
+    case ThrustLineVerdict::IntoBacking: MergeIntoBacking(o, b, i); break;
+    case ThrustLineVerdict::OutOfBacking: MergeOutOfBacking(o, b, i); break;
+    case ThrustLineVerdict::OutsideRing: MergeOutsideRing(o, b, i); break;
     }
 }
 
@@ -118,8 +112,7 @@ void RollingRecord::RecordPierUtilisation(double u, double x, int w)
     }
 }
 
-void RollingRecord::RecordVerdict(ThrustLineVerdict v, double o, double b, int a, double x,
-                                  int w)
+void RollingRecord::RecordVerdict(ThrustLineVerdict v, double o, double b, int a, double x, int w)
 {
     if (m_failed)
         return;
@@ -131,15 +124,9 @@ void RollingRecord::RecordVerdict(ThrustLineVerdict v, double o, double b, int a
             Take(x, w, a);
         }
         break;
-    case ThrustLineVerdict::IntoBacking:
-        MergeIntoBacking(o, b, a, x, w);
-        break;
-    case ThrustLineVerdict::OutOfBacking:
-        MergeOutOfBacking(o, b, a, x, w);
-        break;
-    case ThrustLineVerdict::OutsideRing:
-        MergeOutsideRing(o, b, a, x, w);
-        break;
+    case ThrustLineVerdict::IntoBacking: MergeIntoBacking(o, b, a, x, w); break;
+    case ThrustLineVerdict::OutOfBacking: MergeOutOfBacking(o, b, a, x, w); break;
+    case ThrustLineVerdict::OutsideRing: MergeOutsideRing(o, b, a, x, w); break;
     }
 }
 
@@ -193,4 +180,3 @@ void RollingRecord::MergeOutsideRing(double o, double b, int a, double x, int w)
     m_out.backingProportion = b;
     Take(x, w, a);
 }
-

@@ -16,7 +16,7 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-}  // namespace
+} // namespace
 
 // Every heap allocation of the program is counted.
 void* operator new(std::size_t size)
@@ -28,8 +28,14 @@ void* operator new(std::size_t size)
 }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -52,8 +58,8 @@ std::unique_ptr<CStructure> MakeBridge()
     s->InsertPier(0, true, -4000.0, 1500.0, 0, 22.0, 6.0);
     s->InsertPier(0, false, -4000.0, 1500.0, 12, 22.0, 6.0);
     s->SetFill(19.0, 35.0);
-    const Polyline road = {{-5000, 4600}, {5000, 4700}, {16000, 4800}, {27000, 4700},
-                           {37000, 4600}};
+    const Polyline road = {
+        {-5000, 4600}, {5000, 4700}, {16000, 4800}, {27000, 4700}, {37000, 4600}};
     s->SetRoad(RoadMethod::MultiPointLinear, road, static_cast<int>(road.size()), 200, 23.0, 100,
                22.0);
     s->SetAvailableWidth(7300);
@@ -165,8 +171,8 @@ void BM_Autorun(benchmark::State& state)
             const std::vector<CLoad*> list{v.get()};
             benchmark::DoNotOptimize(
                 b.bridge->RollLoad(b.factors, b.start, b.end, list, 0, ROLLING_LOAD_STEP, out));
-            positions += static_cast<long>((b.end + v->GetAxleSpan() - b.start) /
-                                           ROLLING_LOAD_STEP) + 1;
+            positions +=
+                static_cast<long>((b.end + v->GetAxleSpan() - b.start) / ROLLING_LOAD_STEP) + 1;
         }
     }
     state.counters["rolls"] = 20;
@@ -176,6 +182,6 @@ void BM_Autorun(benchmark::State& state)
 }
 BENCHMARK(BM_Autorun)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

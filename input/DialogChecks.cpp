@@ -35,8 +35,8 @@ bool Refuse(const std::string& message)
 
 std::string EnterIntegerBetweenMessage(int lo, int hi)
 {
-    return "Please enter an integer between " + std::to_string(lo) + " and "
-           + std::to_string(hi) + ".";
+    return "Please enter an integer between " + std::to_string(lo) + " and " + std::to_string(hi) +
+           ".";
 }
 
 std::string FormatNumberField(double value)

@@ -31,7 +31,10 @@ std::optional<int> ReadSegmentCount(const std::string& text);
 
 // The distribution dialog's fields, in the order they are read.
 enum DistributionField {
-    TransverseConstant, TransverseMultiplier, LongitudinalConstant, LongitudinalMultiplier,
+    TransverseConstant,
+    TransverseMultiplier,
+    LongitudinalConstant,
+    LongitudinalMultiplier,
     DISTRIBUTION_FIELD_COUNT
 };
 using DistributionTexts = std::array<std::string, DISTRIBUTION_FIELD_COUNT>;

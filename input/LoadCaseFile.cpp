@@ -287,8 +287,8 @@ bool LoadFileMessages::CheckComplete(LineContext& context)
 bool LoadFileMessages::Fail(LineContext& context, const std::string& format, int k)
 {
     const char* file = context.fileName.c_str();
-    context.error = k >= 0 ? FormatText(format, file, k, context.line)
-                           : FormatText(format, file, context.line);
+    context.error =
+        k >= 0 ? FormatText(format, file, k, context.line) : FormatText(format, file, context.line);
     return false;
 }
 

@@ -15,7 +15,7 @@ struct LoadDefinition {
     std::string name;
     double grossWeight = 0.0;
     double frontOverhang = 0.0;
-    std::vector<std::pair<double, double>> axles;  // (spacing from the previous axle, load)
+    std::vector<std::pair<double, double>> axles; // (spacing from the previous axle, load)
     double rearOverhang = 0.0;
     double axleWidth = DEFAULT_AXLE_WIDTH;
     double minWidthToCarry = DEFAULT_MIN_WIDTH_TO_CARRY;

@@ -34,8 +34,8 @@ bool MatchesPattern(const std::string& name, const std::string& pattern)
 {
     std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {
-        const bool same = p < pattern.size()
-                          && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]));
+        const bool same = p < pattern.size() &&
+                          (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]));
         if (same) {
             ++n;
             ++p;
@@ -162,8 +162,7 @@ std::int64_t LoadFileWriteTime(const std::string& path)
     return std::chrono::floor<std::chrono::seconds>(system).time_since_epoch().count();
 }
 
-CLoadLibrary::CLoadLibrary(ILoadLibraryDocument* document)
-    : m_document(document)
+CLoadLibrary::CLoadLibrary(ILoadLibraryDocument* document) : m_document(document)
 {
     m_root.data = MakeItem(std::string(), std::string(), ItemData::SOURCE, -1);
 }
@@ -241,15 +240,15 @@ bool CLoadLibrary::CollectLoadModels(const std::string& programFolder,
     const std::string document = m_document != nullptr ? m_document->GetPathName() : std::string();
     if (!document.empty()) {
         const std::string folder = fs::path(document).parent_path().string();
-        changed |= ScanLoadFolder(JoinLoadPattern(folder, "*.ldf"), PROJECT_SOURCE,
-                                  libraryTimeStamp);
+        changed |=
+            ScanLoadFolder(JoinLoadPattern(folder, "*.ldf"), PROJECT_SOURCE, libraryTimeStamp);
     }
     if (!userFolder.empty())
-        changed |= ScanLoadFolder(JoinLoadPattern(userFolder, "*.ldf"), USER_SOURCE,
-                                  libraryTimeStamp);
+        changed |=
+            ScanLoadFolder(JoinLoadPattern(userFolder, "*.ldf"), USER_SOURCE, libraryTimeStamp);
     const std::string systemFolder = JoinLoadPattern(programFolder, SYSTEM_SUBFOLDER);
-    changed |= ScanLoadFolder(JoinLoadPattern(systemFolder, "LOAD*.ldf"), SYSTEM_SOURCE,
-                              libraryTimeStamp);
+    changed |=
+        ScanLoadFolder(JoinLoadPattern(systemFolder, "LOAD*.ldf"), SYSTEM_SOURCE, libraryTimeStamp);
     return changed;
 }
 

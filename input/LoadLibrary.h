@@ -17,10 +17,10 @@ class CStructure;
 struct ItemData {
     enum Kind { LOAD_CASE = 0, GROUP = 1, FAMILY = 2, SOURCE = 3 };
 
-    std::string path;  // the .ldf file the node came from; empty for a source node
+    std::string path; // the .ldf file the node came from; empty for a source node
     std::string name;
     int kind = LOAD_CASE;
-    int loadId = -1;   // library id of a load case; -1 for a source, family or group
+    int loadId = -1; // library id of a load case; -1 for a source, family or group
 };
 
 // One node of the load-case tree with its children in order.
@@ -106,7 +106,7 @@ private:
     void AddLoadCase(const std::string& path, const LoadDefinition& definition,
                      LoadTreeNode& group);
 
-    ILoadLibraryDocument* m_document;  // not owned
+    ILoadLibraryDocument* m_document; // not owned
     LoadTreeNode m_root;
     int m_nextId = 0;
 };

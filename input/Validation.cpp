@@ -83,8 +83,8 @@ bool DDV_MinDouble(IDataExchange& exchange, double value, double minimum)
 {
     if (!exchange.IsReading() || value >= minimum)
         return true;
-    ShowMessage("Invalid value " + FormatNumber(value) + ". Enter a number not less than "
-                    + FormatNumber(minimum),
+    ShowMessage("Invalid value " + FormatNumber(value) + ". Enter a number not less than " +
+                    FormatNumber(minimum),
                 MessageIcon::Error);
     exchange.Fail();
     return false;

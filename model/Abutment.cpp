@@ -25,11 +25,10 @@ CAbutment::CAbutment(double baseLevel, double thickness, double unitWeight, doub
 CAbutment::CAbutment(const CAbutment& other)
     : CAbutment(other.m_baseLevel, other.m_thickness, other.m_unitWeight, other.m_strength,
                 other.m_exists != 0)
-{
-}
+{}
 
-void CAbutment::BuildOutline(int side, const CDoublePoint* intrados,
-                             const CDoublePoint* extrados, int pointCount)
+void CAbutment::BuildOutline(int side, const CDoublePoint* intrados, const CDoublePoint* extrados,
+                             int pointCount)
 {
     if (pointCount <= 0)
         return;

@@ -83,13 +83,29 @@ void Zero(std::vector<double>& values, std::size_t size)
 void AllocateLoads(ArchLoads& loads, std::size_t segments)
 {
     const std::size_t joints = segments + 1;
-    for (std::vector<double>* a :
-         {&loads.verticalPressure, &loads.fillH, &loads.fillV, &loads.fillM, &loads.deadH,
-          &loads.deadV, &loads.deadM, &loads.liveH, &loads.liveV, &loads.liveM, &loads.passiveH,
-          &loads.passiveM, &loads.cumulativeDeadH, &loads.cumulativeDeadV,
-          &loads.cumulativeDeadM, &loads.cumulativeLiveH, &loads.cumulativeLiveV,
-          &loads.cumulativeLiveM, &loads.cumulativePassiveH, &loads.cumulativePassiveM,
-          &loads.totalH, &loads.totalV, &loads.totalM})
+    for (std::vector<double>* a : {&loads.verticalPressure,
+                                   &loads.fillH,
+                                   &loads.fillV,
+                                   &loads.fillM,
+                                   &loads.deadH,
+                                   &loads.deadV,
+                                   &loads.deadM,
+                                   &loads.liveH,
+                                   &loads.liveV,
+                                   &loads.liveM,
+                                   &loads.passiveH,
+                                   &loads.passiveM,
+                                   &loads.cumulativeDeadH,
+                                   &loads.cumulativeDeadV,
+                                   &loads.cumulativeDeadM,
+                                   &loads.cumulativeLiveH,
+                                   &loads.cumulativeLiveV,
+                                   &loads.cumulativeLiveM,
+                                   &loads.cumulativePassiveH,
+                                   &loads.cumulativePassiveM,
+                                   &loads.totalH,
+                                   &loads.totalV,
+                                   &loads.totalM})
         Zero(*a, joints);
     Zero(loads.ringWeight, segments);
     loads.forceVectorEnds.assign(segments, CDoublePoint());
@@ -130,10 +146,8 @@ bool GenerateByFormula(const CArch& arch, Polyline& intrados, Polyline& extrados
         return MakeThreeCentredArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
     case ArchShape::Pointed:
         return MakePointedArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Flat:
-        return MakeFlatArch(L, S, c, N, intrados, extrados);
-    default:
-        return false;
+    case ArchShape::Flat: return MakeFlatArch(L, S, c, N, intrados, extrados);
+    default: return false;
     }
 }
 
@@ -174,8 +188,8 @@ StoredArch ReadStoredArch(CArchive& ar)
 void CheckStoredArch(const StoredArch& stored)
 {
     const auto finite = [](double v) { return std::isfinite(v); };
-    if (!finite(stored.lhs.x) || !finite(stored.lhs.y) || !finite(stored.mortarLoss)
-        || !std::all_of(std::begin(stored.dimensions), std::end(stored.dimensions), finite))
+    if (!finite(stored.lhs.x) || !finite(stored.lhs.y) || !finite(stored.mortarLoss) ||
+        !std::all_of(std::begin(stored.dimensions), std::end(stored.dimensions), finite))
         FailFormat("arch value not finite");
     if (static_cast<ArchShape>(stored.shape) == ArchShape::TrueShape && !stored.trueShape)
         FailFormat("measured-shape arch without its measured shape");
@@ -188,26 +202,42 @@ void CheckStoredArch(const StoredArch& stored)
 CArch::CArch() = default;
 
 CArch::CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
-             double quarterRise, double crownThickness, double springingThickness,
-             double strength, double unitWeight, double mortarLoss,
-             std::unique_ptr<CTrueShapeData> trueShape, int skewAngle, SkewMode skewMode)
-    : m_skewAngle(skewAngle), m_skewMode(skewMode), m_strength(strength),
+             double quarterRise, double crownThickness, double springingThickness, double strength,
+             double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
+             int skewAngle, SkewMode skewMode)
+    : m_skewAngle(skewAngle),
+      m_skewMode(skewMode),
+      m_strength(strength),
       m_unitWeight(unitWeight),
       m_leftBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
       m_rightBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
-      m_trueShape(std::move(trueShape)), m_mortarLoss(mortarLoss), m_shape(shape), m_lhs(lhs),
-      m_span(span), m_rise(rise), m_quarterRise(quarterRise), m_crownThickness(crownThickness),
-      m_springingThickness(springingThickness), m_segments(segments)
-{
-}
+      m_trueShape(std::move(trueShape)),
+      m_mortarLoss(mortarLoss),
+      m_shape(shape),
+      m_lhs(lhs),
+      m_span(span),
+      m_rise(rise),
+      m_quarterRise(quarterRise),
+      m_crownThickness(crownThickness),
+      m_springingThickness(springingThickness),
+      m_segments(segments)
+{}
 
 CArch::CArch(const CArch& other)
-    : CObject(), m_passiveOn(other.m_passiveOn), m_adjustment(other.m_adjustment),
-      m_strength(other.m_strength), m_unitWeight(other.m_unitWeight),
-      m_mortarLoss(other.m_mortarLoss), m_shape(other.m_shape), m_lhs(other.m_lhs),
-      m_span(other.m_span), m_rise(other.m_rise), m_quarterRise(other.m_quarterRise),
+    : CObject(),
+      m_passiveOn(other.m_passiveOn),
+      m_adjustment(other.m_adjustment),
+      m_strength(other.m_strength),
+      m_unitWeight(other.m_unitWeight),
+      m_mortarLoss(other.m_mortarLoss),
+      m_shape(other.m_shape),
+      m_lhs(other.m_lhs),
+      m_span(other.m_span),
+      m_rise(other.m_rise),
+      m_quarterRise(other.m_quarterRise),
       m_crownThickness(other.m_crownThickness),
-      m_springingThickness(other.m_springingThickness), m_segments(other.m_segments)
+      m_springingThickness(other.m_springingThickness),
+      m_segments(other.m_segments)
 {
     if (other.m_trueShape)
         m_trueShape = std::make_unique<CTrueShapeData>(*other.m_trueShape);
@@ -227,10 +257,10 @@ std::unique_ptr<CObject> CArch::CreateObject()
 
 bool CArch::operator==(const CArch& o) const
 {
-    if (m_shape != o.m_shape || m_lhs != o.m_lhs || m_crownThickness != o.m_crownThickness
-        || m_springingThickness != o.m_springingThickness || m_strength != o.m_strength
-        || m_unitWeight != o.m_unitWeight || m_mortarLoss != o.m_mortarLoss
-        || m_skewAngle != o.m_skewAngle || m_skewMode != o.m_skewMode)
+    if (m_shape != o.m_shape || m_lhs != o.m_lhs || m_crownThickness != o.m_crownThickness ||
+        m_springingThickness != o.m_springingThickness || m_strength != o.m_strength ||
+        m_unitWeight != o.m_unitWeight || m_mortarLoss != o.m_mortarLoss ||
+        m_skewAngle != o.m_skewAngle || m_skewMode != o.m_skewMode)
         return false;
     const bool quarterRiseIsInput =
         m_shape == ArchShape::ThreeCentred || m_shape == ArchShape::Pointed;
@@ -300,8 +330,8 @@ bool CArch::GenerateRing()
     const bool ok = m_shape == ArchShape::TrueShape ? FitTrueShape(intrados, extrados)
                                                     : GenerateByFormula(*this, intrados, extrados);
     const std::size_t joints = static_cast<std::size_t>(N);
-    if (!ok || intrados.size() != joints || extrados.size() != joints || !AllFinite(intrados)
-        || !AllFinite(extrados))
+    if (!ok || intrados.size() != joints || extrados.size() != joints || !AllFinite(intrados) ||
+        !AllFinite(extrados))
         return false;
     m_intrados = std::move(intrados);
     m_generatedExtrados = std::move(extrados);
@@ -377,8 +407,8 @@ void CArch::ComputeEffectiveIntrados()
         } else if (d != 0.0 && m_shape != ArchShape::Flat) {
             const double length = std::hypot(E.x - I.x, E.y - I.y);
             if (length > 0.0)
-                effective = CDoublePoint(I.x + (E.x - I.x) * d / length,
-                                         I.y + (E.y - I.y) * d / length);
+                effective =
+                    CDoublePoint(I.x + (E.x - I.x) * d / length, I.y + (E.y - I.y) * d / length);
         }
         m_effectiveIntrados[i] = effective;
     }
@@ -483,8 +513,7 @@ ArchJoinResult CArch::CutAtCrossing(CArch& right, int t, int kMax)
                 continue;
             const bool leftCut = SetCorner(i - 1, crossing, kRight);
             const bool rightCut = right.SetCorner(k, crossing, kLeft);
-            return leftCut && rightCut ? ArchJoinResult::Overlapping
-                                       : ArchJoinResult::CornerFailed;
+            return leftCut && rightCut ? ArchJoinResult::Overlapping : ArchJoinResult::CornerFailed;
         }
     }
     return ArchJoinResult::NoIntersection;
@@ -526,8 +555,8 @@ void CArch::ComputeSegmentArea(int j)
         area != 0.0 ? CDoublePoint(weighted.x / area, weighted.y / area) : CDoublePoint();
     const CDoublePoint& base = m_effectiveIntrados[k];
     m_segmentAreas[k] = area;
-    m_segmentCentroids[k] = CDoublePoint((P.x - base.x + centroid.x) / 1000.0,
-                                         (P.y - base.y + centroid.y) / 1000.0);
+    m_segmentCentroids[k] =
+        CDoublePoint((P.x - base.x + centroid.x) / 1000.0, (P.y - base.y + centroid.y) / 1000.0);
 }
 
 // ---- queries ----
@@ -550,8 +579,8 @@ double CArch::GetJointLength(int i) const
 
 double CArch::GetGeneratedJointLength(int i) const
 {
-    if (i < 0 || ArraySize(i) >= m_generatedExtrados.size()
-        || ArraySize(i) >= m_effectiveIntrados.size())
+    if (i < 0 || ArraySize(i) >= m_generatedExtrados.size() ||
+        ArraySize(i) >= m_effectiveIntrados.size())
         throw std::invalid_argument("joint index out of range");
     const CDoublePoint& I = m_effectiveIntrados[ArraySize(i)];
     const CDoublePoint& G = m_generatedExtrados[ArraySize(i)];

@@ -95,11 +95,11 @@ class CRoad;
 // Ring geometry read by the axle loads at every load position, built once per rebuild
 // (CArch::PrepareLoadGeometry). Segment j at index j; only segments first..last are loaded.
 struct ArchLoadGeometry {
-    int segments = -1;  // segment count it was built for; -1 before the first build
+    int segments = -1; // segment count it was built for; -1 before the first build
     int first = 0;
     int last = -1;
-    Polyline start, end;              // loaded outline of segment j: from start to end (mm)
-    std::vector<double> lowX, highX;  // x range of the loaded outline of segment j (mm)
+    Polyline start, end;             // loaded outline of segment j: from start to end (mm)
+    std::vector<double> lowX, highX; // x range of the loaded outline of segment j (mm)
     // 0 where the segment lies below its side's backing touch point: live loads on it give
     // no horizontal force.
     std::vector<uint8_t> keepLiveH;
@@ -119,9 +119,9 @@ public:
     CArch();
     // Takes the measured shape (may be null); creates two None backings of the unit weight.
     CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
-          double quarterRise, double crownThickness, double springingThickness,
-          double strength, double unitWeight, double mortarLoss,
-          std::unique_ptr<CTrueShapeData> trueShape, int skewAngle, SkewMode skewMode);
+          double quarterRise, double crownThickness, double springingThickness, double strength,
+          double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
+          int skewAngle, SkewMode skewMode);
     // Copies the input values, backings, measured shape, segment count, thrust adjustment and
     // passive switch; skew, geometry and results start afresh (regenerate before use).
     CArch(const CArch& other);
@@ -180,8 +180,8 @@ public:
     double GetQuarterRise() const { return m_quarterRise; }
     double GetCrownThickness() const { return m_crownThickness; }
     double GetSpringingThickness() const { return m_springingThickness; }
-    double GetStrength() const { return m_strength; }      // MPa
-    double GetUnitWeight() const { return m_unitWeight; }  // kN/m³
+    double GetStrength() const { return m_strength; }     // MPa
+    double GetUnitWeight() const { return m_unitWeight; } // kN/m³
     double GetMortarLoss() const { return m_mortarLoss; }
     int GetSegmentCount() const { return m_segments; }
     int GetSkewAngle() const { return m_skewAngle; }

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kFineStep = 10;          // fine intrados points per joint interval
-constexpr int kFineExtradosStep = 5;   // every 5th fine intrados point gets an extrados point
+constexpr int kFineStep = 10;        // fine intrados points per joint interval
+constexpr int kFineExtradosStep = 5; // every 5th fine intrados point gets an extrados point
 
 // The left half of a ring relative to the left springing: joints 0..h, springing to crown.
 struct HalfRing {
@@ -151,8 +151,7 @@ double JointAngle(const CircleFrame& c, int i, int N)
     return c.a + i * step;
 }
 
-void CircularExactIntrados(const CircleFrame& c, const CDoublePoint& L, int N,
-                           Polyline& intrados)
+void CircularExactIntrados(const CircleFrame& c, const CDoublePoint& L, int N, Polyline& intrados)
 {
     const int h = (N - 1) / 2;
     intrados.assign(static_cast<std::size_t>(N), CDoublePoint());
@@ -197,8 +196,8 @@ CDoublePoint RadialLineMeetsCircle(const CDoublePoint& O, const CDoublePoint& p,
 
 // Unequal thicknesses: the outer circle through both springings moved out along their radii
 // by tS and through the point tC above the crown; joints stay radial to the inner circle.
-void TwoCircleExtrados(const CircleFrame& c, const CDoublePoint& L, double tS, double tC,
-                       int N, const Polyline& intrados, Polyline& extrados)
+void TwoCircleExtrados(const CircleFrame& c, const CDoublePoint& L, double tS, double tC, int N,
+                       const Polyline& intrados, Polyline& extrados)
 {
     const int h = (N - 1) / 2;
     const CDoublePoint P1(L.x - tS * std::cos(c.a), L.y + tS * std::sin(c.a));
@@ -239,17 +238,15 @@ Polyline StretchedOuterEllipse(const CircleFrame& c, const CDoublePoint& L, doub
     return outer;
 }
 
-bool CircularFineRing(const CircleFrame& c, const CDoublePoint& L, double S, double H,
-                      double tS, double tC, SkewMode skewMode, int skewAngle, int h,
-                      HalfRing& half)
+bool CircularFineRing(const CircleFrame& c, const CDoublePoint& L, double S, double H, double tS,
+                      double tC, SkewMode skewMode, int skewAngle, int h, HalfRing& half)
 {
     const double f = SkewFactor(skewMode, skewAngle);
     CDoublePoint d;
     const Polyline fine = MakeQuarterEllipse(f * S / 2, H, kFineStep * h + 1, L.y - c.O.y, d);
-    const Polyline fineExtrados =
-        ExtradosBuiltOnSquare(skewMode, skewAngle)
-            ? StretchedOuterEllipse(c, L, S, H, tS, tC, f, h)
-            : OffsetHalfArchExtrados(fine, tS, tC, kFineExtradosStep, d);
+    const Polyline fineExtrados = ExtradosBuiltOnSquare(skewMode, skewAngle)
+                                      ? StretchedOuterEllipse(c, L, S, H, tS, tC, f, h)
+                                      : OffsetHalfArchExtrados(fine, tS, tC, kFineExtradosStep, d);
     return JointsFromFine(fine, fineExtrados, h, half);
 }
 
@@ -351,7 +348,7 @@ void PointedRing(const PointedArc& arc, const CDoublePoint& C, double tS, double
     extrados[h] = CDoublePoint(intrados[h].x, arc.O.y + std::sqrt(outer * outer - dx * dx));
 }
 
-}  // namespace
+} // namespace
 
 double SkewFactor(SkewMode skewMode, int skewAngle)
 {
@@ -359,10 +356,8 @@ double SkewFactor(SkewMode skewMode, int skewAngle)
         return 1.0;
     const double c = std::cos(skewAngle * kPi / 180);
     switch (skewMode) {
-    case SkewMode::CentresOnSquare:
-        return 1 / c;
-    case SkewMode::CentresOnSkew:
-        return c;
+    case SkewMode::CentresOnSquare: return 1 / c;
+    case SkewMode::CentresOnSkew: return c;
     }
     return 1.0;
 }
@@ -405,11 +400,11 @@ Polyline MakeThreeCentredHalfArch(double S, double H, double Q, int m)
     double phi = -kPi / 2;
     for (int i = 0; i < m; ++i) {
         const bool onSpringing = i < springingSteps;
-        const CDoublePoint centre = onSpringing ? CDoublePoint(c.xs, 0.0)
-                                                : CDoublePoint(S / 2, H - c.Rc);
+        const CDoublePoint centre =
+            onSpringing ? CDoublePoint(c.xs, 0.0) : CDoublePoint(S / 2, H - c.Rc);
         const double radius = onSpringing ? c.xs : c.Rc;
-        points[i] = CDoublePoint(centre.x + radius * std::sin(phi),
-                                 centre.y + radius * std::cos(phi));
+        points[i] =
+            CDoublePoint(centre.x + radius * std::sin(phi), centre.y + radius * std::cos(phi));
         phi += onSpringing ? springingStep : crownStep;
     }
     points[m - 1] = CDoublePoint(S / 2, H);
@@ -426,10 +421,9 @@ bool MakeCircularArch(const CDoublePoint& L, double S, double H, double tS, doub
         const CircleFrame c = MakeCircleFrame(L, S, H);
         if (skewAngle != 0) {
             HalfRing half;
-            return CircularFineRing(c, L, S, H, tS, tC, skewMode, skewAngle, (N - 1) / 2,
-                                    half)
-                   && MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N,
-                                     intrados, extrados);
+            return CircularFineRing(c, L, S, H, tS, tC, skewMode, skewAngle, (N - 1) / 2, half) &&
+                   MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados,
+                                  extrados);
         }
         CircularExactIntrados(c, L, N, intrados);
         if (tC == tS)
@@ -451,15 +445,14 @@ bool MakeEllipticArch(const CDoublePoint& L, double S, double H, double tS, doub
         CDoublePoint d;
         const Polyline square = MakeQuarterEllipse(S / 2, H, kFineStep * h + 1, 0.0, d);
         HalfRing half;
-        return StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half)
-               && MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados,
-                                 extrados);
+        return StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half) &&
+               MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados, extrados);
     });
 }
 
-bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS,
-                          double tC, SkewMode skewMode, int skewAngle, int N,
-                          Polyline& intrados, Polyline& extrados)
+bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
+                          SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
+                          Polyline& extrados)
 {
     return Generate(intrados, extrados, [&] {
         if (!IsBuildableJointCount(N) || !(S > 0) || !(H > 0))
@@ -474,12 +467,11 @@ bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, d
             half.extrados = OffsetHalfArchExtrados(half.intrados, tS, tC, 1, d);
         } else {
             const Polyline square = MakeThreeCentredHalfArch(S, H, Q, kFineStep * h + 1);
-            if (square.empty()
-                || !StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half))
+            if (square.empty() ||
+                !StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half))
                 return false;
         }
-        return MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados,
-                              extrados);
+        return MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados, extrados);
     });
 }
 

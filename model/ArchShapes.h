@@ -17,9 +17,9 @@ bool MakeCircularArch(const CDoublePoint& L, double S, double H, double tS, doub
 bool MakeEllipticArch(const CDoublePoint& L, double S, double H, double tS, double tC,
                       SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
                       Polyline& extrados);
-bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS,
-                          double tC, SkewMode skewMode, int skewAngle, int N,
-                          Polyline& intrados, Polyline& extrados);
+bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
+                          SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
+                          Polyline& extrados);
 bool MakePointedArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
                      Polyline& extrados);

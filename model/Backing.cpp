@@ -13,13 +13,13 @@ TOLVAN_IMPLEMENT_SERIAL(CBacking);
 
 // What the geometry of one side needs from the arch.
 struct CBacking::Walk {
-    int n = 0;             // segments of the arch
-    int j = 0;             // springing joint: 0 left, n right
-    int h = 1;             // direction into the span: +1 left, -1 right
+    int n = 0; // segments of the arch
+    int j = 0; // springing joint: 0 left, n right
+    int h = 1; // direction into the span: +1 left, -1 right
     bool left = true;
-    CDoublePoint i;        // intrados point of the springing joint
-    CDoublePoint c;        // the arch's corner on this side
-    CDoublePoint b;        // base point on the support
+    CDoublePoint i; // intrados point of the springing joint
+    CDoublePoint c; // the arch's corner on this side
+    CDoublePoint b; // base point on the support
     double halfSpan = 0.0;
     const Polyline* extrados = nullptr;
     const Polyline* outline = nullptr;
@@ -53,14 +53,13 @@ CDoublePoint ReadFinitePoint(CArchive& ar)
     return CDoublePoint(x, y);
 }
 
-}  // namespace
+} // namespace
 
 CBacking::CBacking() = default;
 
 CBacking::CBacking(BackingType type, double width, double height, double unitWeight)
     : m_type(type), m_width(width), m_height(height), m_unitWeight(unitWeight)
-{
-}
+{}
 
 CBacking::CBacking(const CBacking& other)
     : CObject(),
@@ -71,13 +70,12 @@ CBacking::CBacking(const CBacking& other)
       m_touchJoint(other.m_touchJoint),
       m_touchPoint(other.m_touchPoint),
       m_polygon(other.m_polygon)
-{
-}
+{}
 
 bool CBacking::operator!=(const CBacking& other) const
 {
-    return !(m_type == other.m_type && m_width == other.m_width &&
-             m_height == other.m_height && m_unitWeight == other.m_unitWeight);
+    return !(m_type == other.m_type && m_width == other.m_width && m_height == other.m_height &&
+             m_unitWeight == other.m_unitWeight);
 }
 
 void CBacking::SetPointCount(int k)
@@ -90,8 +88,7 @@ void CBacking::SetPointCount(int k)
 
 // ---- geometry ----
 
-CBacking::Walk CBacking::MakeWalk(const CArch& arch, const CDoublePoint& basePoint,
-                                  int side) const
+CBacking::Walk CBacking::MakeWalk(const CArch& arch, const CDoublePoint& basePoint, int side) const
 {
     Walk w;
     w.n = arch.GetSegmentCount();
@@ -191,7 +188,7 @@ double SlopeFrom(double ix, double top, const CDoublePoint& p)
     return (p.y - top) / std::abs(p.x - ix);
 }
 
-}  // namespace
+} // namespace
 
 // The top line runs from (I.x, top level) to where it touches the extrados.
 void CBacking::BuildTangential(const Walk& w)
@@ -208,8 +205,7 @@ void CBacking::BuildTangential(const Walk& w)
     }
     if (p > 0 && p < w.n) {
         for (int i = p; i < w.n; ++i) {
-            if (SlopeFrom(w.i.x, m_topLevel, w.P(i + 1)) <
-                SlopeFrom(w.i.x, m_topLevel, w.P(i))) {
+            if (SlopeFrom(w.i.x, m_topLevel, w.P(i + 1)) < SlopeFrom(w.i.x, m_topLevel, w.P(i))) {
                 p = i;
                 break;
             }
@@ -319,8 +315,8 @@ bool CBacking::HitTest(int x, int y) const
 void CBacking::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << m_index << static_cast<int32_t>(m_type) << m_width << m_height << m_unitWeight
-           << 5.0 << GetPointCount() << m_touchJoint;
+        ar << m_index << static_cast<int32_t>(m_type) << m_width << m_height << m_unitWeight << 5.0
+           << GetPointCount() << m_touchJoint;
         for (const CDoublePoint& p : m_polygon)
             ar << p;
         ar << m_touchPoint;

@@ -34,8 +34,8 @@ public:
     double GetHeightAbove(double x, double level, bool allowNegative) const;
 
     BackingType GetType() const { return m_type; }
-    double GetWidth() const { return m_width; }    // mm; below 0.5 means half the span
-    double GetHeight() const { return m_height; }  // mm above the springing level
+    double GetWidth() const { return m_width; }   // mm; below 0.5 means half the span
+    double GetHeight() const { return m_height; } // mm above the springing level
     double GetUnitWeight() const { return m_unitWeight; }
     void SetType(BackingType type) { m_type = type; }
     void SetWidth(double width) { m_width = width; }

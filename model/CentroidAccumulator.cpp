@@ -4,8 +4,7 @@
 CentroidAccumulator::CentroidAccumulator(const CDoublePoint& a, const CDoublePoint& b,
                                          double unitWeight)
     : m_anchor(a), m_previous(b), m_unitWeight(unitWeight)
-{
-}
+{}
 
 void CentroidAccumulator::AddTriangle(const CDoublePoint& p)
 {
@@ -17,9 +16,8 @@ void CentroidAccumulator::AddTriangle(const CDoublePoint& p)
     const CDoublePoint triangleCentroid((A.x + B.x + p.x) / 3000.0, (A.y + B.y + p.y) / 3000.0);
     const double newArea = m_area + area;
     if (newArea != 0.0) {
-        m_centroid = CDoublePoint(
-            (m_centroid.x * m_area + triangleCentroid.x * area) / newArea,
-            (m_centroid.y * m_area + triangleCentroid.y * area) / newArea);
+        m_centroid = CDoublePoint((m_centroid.x * m_area + triangleCentroid.x * area) / newArea,
+                                  (m_centroid.y * m_area + triangleCentroid.y * area) / newArea);
     } else {
         m_centroid = CDoublePoint();
     }

@@ -11,9 +11,9 @@ public:
     // Adds the triangle anchor, previous point, p; p becomes the previous point.
     void AddTriangle(const CDoublePoint& p);
 
-    double Area() const { return m_area; }                 // m^2, signed
-    double Weight() const { return m_weight; }             // kN per m width
-    const CDoublePoint& Centroid() const { return m_centroid; }  // m
+    double Area() const { return m_area; }                      // m^2, signed
+    double Weight() const { return m_weight; }                  // kN per m width
+    const CDoublePoint& Centroid() const { return m_centroid; } // m
 
 private:
     CDoublePoint m_anchor;

@@ -17,7 +17,7 @@ double ReadFinite(CArchive& ar)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 CDistributionParameters::CDistributionParameters(double transverseMultiplier,
                                                  double transverseConstant,
@@ -27,8 +27,7 @@ CDistributionParameters::CDistributionParameters(double transverseMultiplier,
       m_transverseConstant(transverseConstant),
       m_longitudinalMultiplier(longitudinalMultiplier),
       m_longitudinalConstant(longitudinalConstant)
-{
-}
+{}
 
 void CDistributionParameters::Serialize(CArchive& ar)
 {
@@ -62,10 +61,10 @@ bool CDistributionParameters::IsDefault() const
 
 bool CDistributionParameters::operator==(const CDistributionParameters& other) const
 {
-    return m_transverseMultiplier == other.m_transverseMultiplier
-           && m_transverseConstant == other.m_transverseConstant
-           && m_longitudinalMultiplier == other.m_longitudinalMultiplier
-           && m_longitudinalConstant == other.m_longitudinalConstant;
+    return m_transverseMultiplier == other.m_transverseMultiplier &&
+           m_transverseConstant == other.m_transverseConstant &&
+           m_longitudinalMultiplier == other.m_longitudinalMultiplier &&
+           m_longitudinalConstant == other.m_longitudinalConstant;
 }
 
 CArchive& operator<<(CArchive& ar, const CDistributionParameters& parameters)

@@ -8,9 +8,9 @@ class CDistributionParameters : public CObject {
 
 public:
     static constexpr double DEFAULT_TRANSVERSE_MULTIPLIER = 1.0;
-    static constexpr double DEFAULT_TRANSVERSE_CONSTANT = 1500.0;  // mm
+    static constexpr double DEFAULT_TRANSVERSE_CONSTANT = 1500.0; // mm
     static constexpr double DEFAULT_LONGITUDINAL_MULTIPLIER = 1.0;
-    static constexpr double DEFAULT_LONGITUDINAL_CONSTANT = 300.0;  // mm
+    static constexpr double DEFAULT_LONGITUDINAL_CONSTANT = 300.0; // mm
 
     CDistributionParameters() = default;
     CDistributionParameters(double transverseMultiplier, double transverseConstant,

@@ -122,8 +122,8 @@ void CEnvelope::GetBandPolygon(std::vector<CPoint>& out, const Polyline& E, cons
 {
     out.clear();
     const std::size_t joints = m_upper.size();
-    if (m_valid == 0 || joints == 0 || count < 0 || static_cast<std::size_t>(count) != joints
-        || E.size() < joints || I.size() < joints)
+    if (m_valid == 0 || joints == 0 || count < 0 || static_cast<std::size_t>(count) != joints ||
+        E.size() < joints || I.size() < joints)
         return;
     Polyline top;
     Polyline bottom;

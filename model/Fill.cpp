@@ -24,14 +24,14 @@ int TruncateAngle(double angle)
     return static_cast<int>(angle);
 }
 
-}  // namespace
+} // namespace
 
 CFill::CFill(double unitWeight, double angle)
     : m_unitWeight(unitWeight), m_angle(TruncateAngle(angle))
-{
-}
+{}
 
-CFill::CFill(const CFill& other) : m_unitWeight(other.m_unitWeight), m_angle(other.m_angle) {}
+CFill::CFill(const CFill& other) : m_unitWeight(other.m_unitWeight), m_angle(other.m_angle)
+{}
 
 bool CFill::HitTest(int x, int y) const
 {

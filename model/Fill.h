@@ -10,8 +10,8 @@ class CFill : public CObject {
     TOLVAN_DECLARE_SERIAL(CFill)
 
 public:
-    static constexpr double DEFAULT_UNIT_WEIGHT = 25.0;  // kN/m3
-    static constexpr int DEFAULT_ANGLE = 30;             // degrees
+    static constexpr double DEFAULT_UNIT_WEIGHT = 25.0; // kN/m3
+    static constexpr int DEFAULT_ANGLE = 30;            // degrees
 
     CFill() = default;
     // The angle of friction is cut to whole degrees towards zero.
@@ -27,7 +27,10 @@ public:
     int GetAngle() const { return m_angle; }
     const std::vector<CPoint>& GetOutline() const { return m_outline; }
     // The outline is built by the structure from the arches and the road.
-    void SetOutline(const std::vector<CPoint>& outline) { m_outline.assign(outline.begin(), outline.end()); }
+    void SetOutline(const std::vector<CPoint>& outline)
+    {
+        m_outline.assign(outline.begin(), outline.end());
+    }
 
     // Compares unit weight and angle.
     bool operator!=(const CFill& other) const;
@@ -35,6 +38,6 @@ public:
 
 private:
     double m_unitWeight = DEFAULT_UNIT_WEIGHT;
-    int m_angle = DEFAULT_ANGLE;  // angle of friction phi, whole degrees
+    int m_angle = DEFAULT_ANGLE; // angle of friction phi, whole degrees
     std::vector<CPoint> m_outline;
 };

@@ -62,8 +62,8 @@ double LevelForCut(double x, const Polyline& points, int& lo, int& hi)
 }
 
 // Where the bisector probe of joint i first crosses fine[j - 1]-fine[j] for j >= start.
-bool ProbeExtrados(const Polyline& joints, std::size_t i, const Polyline& fine,
-                   std::size_t& start, CDoublePoint& hit)
+bool ProbeExtrados(const Polyline& joints, std::size_t i, const Polyline& fine, std::size_t& start,
+                   CDoublePoint& hit)
 {
     const CDoublePoint probeEnd =
         BisectorPoint(joints[i - 1], joints[i], joints[i + 1], kJointProbeLength);
@@ -101,14 +101,13 @@ Polyline MergeSameMillimetre(const Polyline& points)
     Polyline merged;
     merged.reserve(points.size());
     for (const CDoublePoint& p : points) {
-        if (!merged.empty() && RoundToInt(p.x) == RoundToInt(merged.back().x)
-            && RoundToInt(p.y) == RoundToInt(merged.back().y))
+        if (!merged.empty() && RoundToInt(p.x) == RoundToInt(merged.back().x) &&
+            RoundToInt(p.y) == RoundToInt(merged.back().y))
             continue;
         merged.push_back(p);
     }
     return merged;
 }
-
 
 double RoundUpToMultiple(int a, int b)
 {
@@ -201,13 +200,13 @@ Polyline ClipPolyline(const Polyline& points, double a, double b)
     for (std::size_t i = 0; i < n; ++i) {
         const bool hasNext = i + 1 < n;
         CDoublePoint cut;
-        if (hasNext && points[i].x < a && a < points[i + 1].x
-            && IntersectSegmentWithVertical(points[i], points[i + 1], a, cut))
+        if (hasNext && points[i].x < a && a < points[i + 1].x &&
+            IntersectSegmentWithVertical(points[i], points[i + 1], a, cut))
             clipped.push_back(cut);
         if (a <= points[i].x && points[i].x <= b)
             clipped.push_back(points[i]);
-        if (hasNext && points[i].x < b && b < points[i + 1].x
-            && IntersectSegmentWithVertical(points[i], points[i + 1], b, cut))
+        if (hasNext && points[i].x < b && b < points[i + 1].x &&
+            IntersectSegmentWithVertical(points[i], points[i + 1], b, cut))
             clipped.push_back(cut);
     }
     return clipped;
@@ -326,8 +325,8 @@ CDoublePoint PointAtBearing(const CDoublePoint& p1, const CDoublePoint& p2, doub
     return CDoublePoint(p2.x + r * std::cos(theta), p2.y + r * std::sin(theta));
 }
 
-CDoublePoint BisectorPoint(const CDoublePoint& p1, const CDoublePoint& p2,
-                           const CDoublePoint& p3, double r)
+CDoublePoint BisectorPoint(const CDoublePoint& p1, const CDoublePoint& p2, const CDoublePoint& p3,
+                           double r)
 {
     return PointAtBearing(p1, p2, r, (TurnAngle(p1, p2, p3) + 180.0) / 2.0);
 }
@@ -357,8 +356,8 @@ Polyline OffsetHalfArchExtrados(const Polyline& points, double thicknessSpringin
     outer.emplace_back(points[0].x + thicknessSpringing * direction.x,
                        points[0].y + thicknessSpringing * direction.y);
     for (std::size_t i = 1; i + 1 < n; i += k) {
-        const double t = (1.0 - points[i].y / crown.y) * (thicknessSpringing - thicknessCrown)
-                         + thicknessCrown;
+        const double t =
+            (1.0 - points[i].y / crown.y) * (thicknessSpringing - thicknessCrown) + thicknessCrown;
         outer.push_back(BisectorPoint(points[i - 1], points[i], points[i + 1], t));
     }
     outer.emplace_back(crown.x, crown.y + thicknessCrown);

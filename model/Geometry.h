@@ -37,8 +37,8 @@ double TurnAngle(const CDoublePoint& p1, const CDoublePoint& p2, const CDoublePo
 // Throws std::invalid_argument("The points p1 and p2 cannot be the same.") when p1 == p2.
 CDoublePoint PointAtBearing(const CDoublePoint& p1, const CDoublePoint& p2, double r,
                             double angleDeg);
-CDoublePoint BisectorPoint(const CDoublePoint& p1, const CDoublePoint& p2,
-                           const CDoublePoint& p3, double r);
+CDoublePoint BisectorPoint(const CDoublePoint& p1, const CDoublePoint& p2, const CDoublePoint& p3,
+                           double r);
 
 Polyline DecimatePoints(const Polyline& points, int n);
 Polyline OffsetHalfArchExtrados(const Polyline& points, double thicknessSpringing,

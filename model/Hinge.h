@@ -23,9 +23,9 @@ public:
     void SetRadius(double radius) { m_radius = radius; }
     void SetNumber(int number) { m_number = number; }
 
-    double GetRadius() const { return m_radius; }            // mm
+    double GetRadius() const { return m_radius; } // mm
     int GetNumber() const { return m_number; }
-    const CDoublePoint& GetPoint() const { return m_point; }  // mm
+    const CDoublePoint& GetPoint() const { return m_point; } // mm
     int GetJoint() const { return m_joint; }
     double GetParameter() const { return m_parameter; }
     // Point minus the joint's effective intrados point, in metres.

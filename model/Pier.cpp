@@ -22,12 +22,11 @@ void Reallocate(std::vector<double>& values, std::size_t count)
     values.assign(count, 0.0);
 }
 
-}  // namespace
+} // namespace
 
 CPier::CPier() = default;
 
-CPier::CPier(double baseLevel, double topThickness, int batter, double unitWeight,
-             double strength)
+CPier::CPier(double baseLevel, double topThickness, int batter, double unitWeight, double strength)
     : m_batter(batter)
 {
     m_baseLevel = baseLevel;
@@ -53,8 +52,8 @@ void CPier::SetSegmentCount(int levels)
     m_levels = levels;
     const std::size_t count = static_cast<std::size_t>(levels) + 1;
     PierLevelValues& v = m_levelValues;
-    for (std::vector<double>* a : {&v.level, &v.width, &v.area, &v.horizontalLoad, &v.weight,
-                                   &v.h, &v.v, &v.m, &v.eccentricity, &v.edgeDistance})
+    for (std::vector<double>* a : {&v.level, &v.width, &v.area, &v.horizontalLoad, &v.weight, &v.h,
+                                   &v.v, &v.m, &v.eccentricity, &v.edgeDistance})
         Reallocate(*a, count);
     m_levelOutline.assign(2 * count, CDoublePoint());
     m_zoneOutline.assign(2 * count, CDoublePoint());

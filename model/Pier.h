@@ -14,25 +14,25 @@ class CRoad;
 
 // Values of the pier check that are not per level; 0 until first set.
 struct PierCheckValues {
-    double deadM = 0.0;  // moment of the material above the pier top
-    double deadV = 0.0;  // weight of the material above the pier top (negative)
-    double liveH = 0.0;  // sums of the axle load shares on the pier top
+    double deadM = 0.0; // moment of the material above the pier top
+    double deadV = 0.0; // weight of the material above the pier top (negative)
+    double liveH = 0.0; // sums of the axle load shares on the pier top
     double liveV = 0.0;
-    double liveM = 0.0;  // about the pier's top centre
+    double liveM = 0.0; // about the pier's top centre
 };
 
 // Per-level arrays, L + 1 entries each, level 0 at the top.
 struct PierLevelValues {
-    std::vector<double> level;           // mm
-    std::vector<double> width;           // m
-    std::vector<double> area;            // m2 per metre width
-    std::vector<double> horizontalLoad;  // kN, 0
-    std::vector<double> weight;          // load added at the level
-    std::vector<double> h;               // cumulative forces and moment from the top
+    std::vector<double> level;          // mm
+    std::vector<double> width;          // m
+    std::vector<double> area;           // m2 per metre width
+    std::vector<double> horizontalLoad; // kN, 0
+    std::vector<double> weight;         // load added at the level
+    std::vector<double> h;              // cumulative forces and moment from the top
     std::vector<double> v;
     std::vector<double> m;
-    std::vector<double> eccentricity;    // m
-    std::vector<double> edgeDistance;    // m
+    std::vector<double> eccentricity; // m
+    std::vector<double> edgeDistance; // m
 };
 
 class CPier : public CSupport {
@@ -41,7 +41,7 @@ class CPier : public CSupport {
 public:
     static constexpr int OUTLINE_POINTS = 8;
     static constexpr int HIT_POINTS = 6;
-    static constexpr double LEVEL_STEP = 500.0;  // mm, nominal height of one level
+    static constexpr double LEVEL_STEP = 500.0; // mm, nominal height of one level
 
     // For loading: every value 0, no levels.
     CPier();
@@ -68,7 +68,7 @@ public:
     void SetIndex(int index) { m_index = index; }
 
     int GetSegmentCount() const { return m_levels; }
-    double GetLevelHeight() const { return m_levelHeight; }  // m
+    double GetLevelHeight() const { return m_levelHeight; } // m
     const CDoublePoint& GetLeftTopCorner() const { return m_leftTopCorner; }
     const CDoublePoint& GetRightTopCorner() const { return m_rightTopCorner; }
     const CDoublePoint& GetTopCentre() const { return m_topCentre; }
@@ -97,9 +97,9 @@ private:
     void BuildLevels(double top);
     void BuildHitPolygon();
 
-    int m_batter = 0;           // face slope 1 in n; 0 vertical
+    int m_batter = 0; // face slope 1 in n; 0 vertical
     int m_soundNeighbours = 0;
-    double m_levelHeight = 0.0;  // m
+    double m_levelHeight = 0.0; // m
     CDoublePoint m_leftTopCorner;
     CDoublePoint m_rightTopCorner;
     CDoublePoint m_topCentre;
@@ -116,8 +116,8 @@ private:
     // ---- pier check (forces kN, moments kN·m per metre width, about the top centre) ----
 public:
     // Dead V and dead M of the material above the pier top between arches left and right.
-    void ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& road,
-                        const CFill& fill, const CFactors& factors);
+    void ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& road, const CFill& fill,
+                        const CFactors& factors);
     // Live H, V and M := 0.
     void ClearLiveLoads();
     // Adds the share of one axle (x mm, load kN, effective width and spread length mm) that

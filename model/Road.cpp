@@ -15,13 +15,13 @@ TOLVAN_IMPLEMENT_SERIAL(CRoad);
 
 namespace {
 
-constexpr double PROFILE_END_EXTENSION = 100.0;  // mm added to the profile at each end
-constexpr double ONE_POINT_SECOND_X = 10000.0;   // the one-point road's second point, mm
-constexpr double ABOVE_TOLERANCE = 0.00001;      // mm a line may dip and still count as above
-constexpr double EXTENSION_PER_LEVEL = 0.8;      // end extension per mm of road level
-constexpr double MAX_EXTENSION_SLOPE = 2.0;      // steeper ends are not extended
-constexpr double SHORTEST_SLOPE_SEGMENT = 1.0;   // mm; shorter end segments have slope 0
-constexpr double RECT_SEARCH_START = 1000000.0;  // mm
+constexpr double PROFILE_END_EXTENSION = 100.0; // mm added to the profile at each end
+constexpr double ONE_POINT_SECOND_X = 10000.0;  // the one-point road's second point, mm
+constexpr double ABOVE_TOLERANCE = 0.00001;     // mm a line may dip and still count as above
+constexpr double EXTENSION_PER_LEVEL = 0.8;     // end extension per mm of road level
+constexpr double MAX_EXTENSION_SLOPE = 2.0;     // steeper ends are not extended
+constexpr double SHORTEST_SLOPE_SEGMENT = 1.0;  // mm; shorter end segments have slope 0
+constexpr double RECT_SEARCH_START = 1000000.0; // mm
 constexpr int32_t LEGACY_GROUPS = 3;
 constexpr int64_t MAX_POINTS = 100000;
 constexpr int64_t MAX_LEGACY_GROUPS = 1000;
@@ -103,8 +103,8 @@ bool IsAbove(const Polyline& line, const Polyline& profile, std::size_t i)
 std::size_t PreviousDistinct(const Polyline& line, const Polyline& profile, std::size_t i)
 {
     std::size_t k = i - 1;
-    while (k > 0 && SameWholeMillimetre(line[k], line[i])
-           && SameWholeMillimetre(profile[k], profile[i]))
+    while (k > 0 && SameWholeMillimetre(line[k], line[i]) &&
+           SameWholeMillimetre(profile[k], profile[i]))
         --k;
     return k;
 }
@@ -147,8 +147,7 @@ double FullTurnAngle(const CDoublePoint& p, const CDoublePoint& c)
 }
 
 // 2s + 2 points of the arc from x0 - step to x1 + step; level 0 beyond the circle.
-Polyline SampleCircle(const CDoublePoint& c, double r, double sigma, double x0, double x1,
-                      int s)
+Polyline SampleCircle(const CDoublePoint& c, double r, double sigma, double x0, double x1, int s)
 {
     const double step = (x1 - x0) / (2.0 * s - 1.0);
     Polyline samples;
@@ -192,7 +191,7 @@ double ReadFinite(CArchive& ar)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 CRoad::CRoad(RoadMethod method, const Polyline& points, int count, double surfacingDepth,
              double surfacingUnitWeight, double overlayDepth, double overlayUnitWeight)
@@ -215,8 +214,7 @@ CRoad::CRoad(const CRoad& other)
       m_overlayUnitWeight(other.m_overlayUnitWeight),
       m_points(other.m_points),
       m_overlayAsTrack(other.m_overlayAsTrack)
-{
-}
+{}
 
 void CRoad::BuildLines(Polyline& profile, const CDoublePoint& firstExtrados,
                        const CDoublePoint& lastExtrados, int segmentsPerArch)
@@ -247,14 +245,10 @@ void CRoad::BuildByMethod(const Polyline& profile, const CDoublePoint& a, const 
         if (m_points.size() < 2 || m_points[0].x == m_points[1].x)
             return ClearLines();
         return BuildStraightLines(m_points[0], m_points[1], profile, a, b);
-    case RoadMethod::ThreePoint:
-        return BuildCircularLines(profile, a, b, segmentsPerArch);
-    case RoadMethod::MultiPointSpline:
-        return BuildSplineLines(profile, a, b, segmentsPerArch);
-    case RoadMethod::MultiPointLinear:
-        return BuildLinesFromPolyline(profile, m_points, a, b);
-    default:
-        return;  // an unknown method keeps the lines it has
+    case RoadMethod::ThreePoint: return BuildCircularLines(profile, a, b, segmentsPerArch);
+    case RoadMethod::MultiPointSpline: return BuildSplineLines(profile, a, b, segmentsPerArch);
+    case RoadMethod::MultiPointLinear: return BuildLinesFromPolyline(profile, m_points, a, b);
+    default: return; // an unknown method keeps the lines it has
     }
 }
 
@@ -282,19 +276,19 @@ void CRoad::BuildCircularLines(const Polyline& profile, const CDoublePoint& a,
     const CDoublePoint c = CircleCentreThroughPoints(m_points[0], m_points[1], m_points[2]);
     const double r = std::hypot(m_points[1].x - c.x, m_points[1].y - c.y);
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r))
-        return ClearLines();  // collinear points have no circle
+        return ClearLines(); // collinear points have no circle
     m_circleCentre = c;
     m_circleRadius = r;
     // +1 on a crest (the road on the upper half of the circle), -1 in a sag.
     const bool crest = FullTurnAngle(m_points[0], c) >= FullTurnAngle(m_points[2], c);
     const double sigma = crest ? 1.0 : -1.0;
     BuildLinesFromPolyline(
-        profile, SampleCircle(c, r, sigma, profile.front().x, profile.back().x, segmentsPerArch),
-        a, b);
+        profile, SampleCircle(c, r, sigma, profile.front().x, profile.back().x, segmentsPerArch), a,
+        b);
 }
 
-void CRoad::BuildSplineLines(const Polyline& profile, const CDoublePoint& a,
-                             const CDoublePoint& b, int segmentsPerArch)
+void CRoad::BuildSplineLines(const Polyline& profile, const CDoublePoint& a, const CDoublePoint& b,
+                             int segmentsPerArch)
 {
     const RoadSpline spline(m_points);
     if (!spline.IsValid())
@@ -325,7 +319,7 @@ void CRoad::BuildLinesFromPolyline(const Polyline& profile, const Polyline& road
     for (const CDoublePoint& p : profile)
         InsertPointAt(level, p.x, startSlope, endSlope);
     for (const CDoublePoint& p : road)
-        InsertPointAt(mergedProfile, p.x, 0.0, 0.0);  // the profile's end levels held
+        InsertPointAt(mergedProfile, p.x, 0.0, 0.0); // the profile's end levels held
     SetLayerLines(level);
     RaiseLinesAboveProfile(mergedProfile);
     ExtendLinesAtEnds(a, b);
@@ -454,12 +448,12 @@ bool CRoad::HitTest(int x, int y) const
 
 bool CRoad::operator!=(const CRoad& other) const
 {
-    const bool same = m_method == other.m_method && m_overlayAsTrack == other.m_overlayAsTrack
-                      && m_surfacingDepth == other.m_surfacingDepth
-                      && m_surfacingUnitWeight == other.m_surfacingUnitWeight
-                      && m_overlayDepth == other.m_overlayDepth
-                      && m_overlayUnitWeight == other.m_overlayUnitWeight
-                      && SameUserPoints(m_method, m_points, other.m_points);
+    const bool same = m_method == other.m_method && m_overlayAsTrack == other.m_overlayAsTrack &&
+                      m_surfacingDepth == other.m_surfacingDepth &&
+                      m_surfacingUnitWeight == other.m_surfacingUnitWeight &&
+                      m_overlayDepth == other.m_overlayDepth &&
+                      m_overlayUnitWeight == other.m_overlayUnitWeight &&
+                      SameUserPoints(m_method, m_points, other.m_points);
     return !same;
 }
 
@@ -492,7 +486,7 @@ void CRoad::Load(CArchive& ar)
 {
     ar.ReadDouble();
     ar.ReadDouble();
-    ar.ReadInt();  // the number of arches, known to the structure
+    ar.ReadInt(); // the number of arches, known to the structure
     const int32_t groups = ar.ReadInt();
     const int32_t method = ar.ReadInt();
     if (!IsCodeInRange(method, RoadMethod::OnePoint, RoadMethod::MultiPointLinear))

@@ -88,11 +88,10 @@ public:
 private:
     void BuildByMethod(const Polyline& profile, const CDoublePoint& a, const CDoublePoint& b,
                        int segmentsPerArch);
-    void BuildStraightLines(const CDoublePoint& p1, const CDoublePoint& p2,
-                            const Polyline& profile, const CDoublePoint& a,
-                            const CDoublePoint& b);
-    void BuildCircularLines(const Polyline& profile, const CDoublePoint& a,
-                            const CDoublePoint& b, int segmentsPerArch);
+    void BuildStraightLines(const CDoublePoint& p1, const CDoublePoint& p2, const Polyline& profile,
+                            const CDoublePoint& a, const CDoublePoint& b);
+    void BuildCircularLines(const Polyline& profile, const CDoublePoint& a, const CDoublePoint& b,
+                            int segmentsPerArch);
     void BuildSplineLines(const Polyline& profile, const CDoublePoint& a, const CDoublePoint& b,
                           int segmentsPerArch);
     void BuildLinesFromPolyline(const Polyline& profile, const Polyline& road,
@@ -109,12 +108,12 @@ private:
 
     std::vector<CPoint> m_polygon;
     RoadMethod m_method = RoadMethod::OnePoint;
-    double m_surfacingDepth = 0.0;       // mm below the road level line
-    double m_surfacingUnitWeight = 0.0;  // kN/m3
-    double m_overlayDepth = 0.0;         // mm above the road level line
-    double m_overlayUnitWeight = 0.0;    // kN/m3
-    Polyline m_points;                   // the engineer's points, sorted by x
-    bool m_overlayAsTrack = false;       // kept in the document header, not in the record
+    double m_surfacingDepth = 0.0;      // mm below the road level line
+    double m_surfacingUnitWeight = 0.0; // kN/m3
+    double m_overlayDepth = 0.0;        // mm above the road level line
+    double m_overlayUnitWeight = 0.0;   // kN/m3
+    Polyline m_points;                  // the engineer's points, sorted by x
+    bool m_overlayAsTrack = false;      // kept in the document header, not in the record
     CRect m_rect;
     Polyline m_surfaceLine;
     Polyline m_overlayBaseLine;

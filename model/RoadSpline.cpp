@@ -41,7 +41,7 @@ std::vector<double> RoadSpline::SolveSecondDerivatives(const std::vector<double>
     std::vector<double> M(m, 0.0);
     if (m < 3)
         return M;
-    const std::size_t k = m - 2;  // unknowns M[1] .. M[m-2] at rows 0 .. k-1
+    const std::size_t k = m - 2; // unknowns M[1] .. M[m-2] at rows 0 .. k-1
     std::vector<double> diag(k), rhs(k);
     for (std::size_t r = 0; r < k; ++r) {
         diag[r] = 2.0 * (h[r] + h[r + 1]);
@@ -50,8 +50,8 @@ std::vector<double> RoadSpline::SolveSecondDerivatives(const std::vector<double>
     diag[0] -= h[0] / 2.0;
     diag[k - 1] -= h[m - 2] / 2.0;
     for (std::size_t r = 1; r < k; ++r) {
-        const double factor = h[r] / diag[r - 1];  // sub-diagonal h[r] over the pivot above
-        diag[r] -= factor * h[r];                  // super-diagonal of row r - 1 is h[r]
+        const double factor = h[r] / diag[r - 1]; // sub-diagonal h[r] over the pivot above
+        diag[r] -= factor * h[r];                 // super-diagonal of row r - 1 is h[r]
         rhs[r] -= factor * rhs[r - 1];
     }
     M[k] = rhs[k - 1] / diag[k - 1];
@@ -99,5 +99,5 @@ double RoadSpline::Evaluate(double x) const
 
 double RoadSpline::Truncate(double v)
 {
-    return std::trunc(v) + 0.0;  // + 0.0 turns a negative zero into 0
+    return std::trunc(v) + 0.0; // + 0.0 turns a negative zero into 0
 }

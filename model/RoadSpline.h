@@ -25,8 +25,8 @@ private:
     void SetCoefficients(const Polyline& points, const std::vector<double>& h,
                          const std::vector<double>& d, const std::vector<double>& m);
 
-    std::vector<double> m_x;  // knots; segment i has the coefficients at index i
-    std::vector<double> m_y;  // levels at the knots, the constant terms of the segments
+    std::vector<double> m_x; // knots; segment i has the coefficients at index i
+    std::vector<double> m_y; // levels at the knots, the constant terms of the segments
     std::vector<double> m_b;
     std::vector<double> m_c;
     std::vector<double> m_e;

@@ -16,9 +16,9 @@ TOLVAN_IMPLEMENT_SERIAL(CStructure);
 
 namespace {
 
-constexpr double kDefaultAbutmentThickness = 1000.0;  // mm
-constexpr double kDefaultUnitWeight = 20.0;           // kN/m3
-constexpr double kDefaultStrength = 5.0;              // MPa
+constexpr double kDefaultAbutmentThickness = 1000.0; // mm
+constexpr double kDefaultUnitWeight = 20.0;          // kN/m3
+constexpr double kDefaultStrength = 5.0;             // MPa
 
 std::unique_ptr<CAbutment> DefaultAbutment()
 {
@@ -58,9 +58,10 @@ std::unique_ptr<T> CopyOptional(const std::unique_ptr<T>& source)
     return source ? std::make_unique<T>(*source) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-CStructure::CStructure() : m_abutments{DefaultAbutment(), DefaultAbutment()} {}
+CStructure::CStructure() : m_abutments{DefaultAbutment(), DefaultAbutment()}
+{}
 
 CStructure::CStructure(const CStructure& other) : CStructure()
 {
@@ -111,22 +112,21 @@ void CStructure::CopyMembers(const CStructure& other)
 
 bool CStructure::operator==(const CStructure& other) const
 {
-    return m_segments == other.m_segments && m_details == other.m_details
-           && m_sameBackingForAll == other.m_sameBackingForAll
-           && m_sameBaseLevelForAll == other.m_sameBaseLevelForAll
-           && m_sameBatterForAll == other.m_sameBatterForAll
-           && m_skewAngle == other.m_skewAngle && m_skewMode == other.m_skewMode
-           && m_availableWidth == other.m_availableWidth
-           && m_distributionMode == other.m_distributionMode
-           && m_liveLoadPressure == other.m_liveLoadPressure && MembersEqual(other);
+    return m_segments == other.m_segments && m_details == other.m_details &&
+           m_sameBackingForAll == other.m_sameBackingForAll &&
+           m_sameBaseLevelForAll == other.m_sameBaseLevelForAll &&
+           m_sameBatterForAll == other.m_sameBatterForAll && m_skewAngle == other.m_skewAngle &&
+           m_skewMode == other.m_skewMode && m_availableWidth == other.m_availableWidth &&
+           m_distributionMode == other.m_distributionMode &&
+           m_liveLoadPressure == other.m_liveLoadPressure && MembersEqual(other);
 }
 
 bool CStructure::MembersEqual(const CStructure& other) const
 {
-    return m_arches.size() == other.m_arches.size() && SameOptional(m_road, other.m_road)
-           && SameOptional(m_fill, other.m_fill) && SameList(m_arches, other.m_arches)
-           && *m_abutments[0] == *other.m_abutments[0]
-           && *m_abutments[1] == *other.m_abutments[1] && SameList(m_piers, other.m_piers);
+    return m_arches.size() == other.m_arches.size() && SameOptional(m_road, other.m_road) &&
+           SameOptional(m_fill, other.m_fill) && SameList(m_arches, other.m_arches) &&
+           *m_abutments[0] == *other.m_abutments[0] && *m_abutments[1] == *other.m_abutments[1] &&
+           SameList(m_piers, other.m_piers);
 }
 
 // ---- index checks ----
@@ -238,8 +238,7 @@ void CStructure::SetThrustAdjustment(int i, int active, double hFactor, double v
                                      double position)
 {
     CheckArchIndex(i);
-    m_arches[static_cast<std::size_t>(i)]->SetThrustAdjustment(active, hFactor, vFactor,
-                                                               position);
+    m_arches[static_cast<std::size_t>(i)]->SetThrustAdjustment(active, hFactor, vFactor, position);
 }
 
 void CStructure::AddArch()
@@ -258,9 +257,8 @@ void CStructure::InsertArch(int i, bool before, ArchShape shape, const CDoublePo
     const std::size_t position = InsertPosition(i, before, m_arches.size());
     auto shapeCopy = trueShape ? std::make_unique<CTrueShapeData>(*trueShape) : nullptr;
     auto arch = std::make_unique<CArch>(m_segments, shape, lhs, span, rise, quarterRise,
-                                        crownThickness, springingThickness, strength,
-                                        unitWeight, mortarLoss, std::move(shapeCopy), skewAngle,
-                                        skewMode);
+                                        crownThickness, springingThickness, strength, unitWeight,
+                                        mortarLoss, std::move(shapeCopy), skewAngle, skewMode);
     m_arches.insert(m_arches.begin() + static_cast<std::ptrdiff_t>(position), std::move(arch));
 }
 
@@ -336,13 +334,12 @@ const CPier& CStructure::GetPier(int i) const
     return *m_piers[static_cast<std::size_t>(i)];
 }
 
-void CStructure::InsertPier(int i, bool before, double baseLevel, double topThickness,
-                            int batter, double unitWeight, double strength)
+void CStructure::InsertPier(int i, bool before, double baseLevel, double topThickness, int batter,
+                            double unitWeight, double strength)
 {
     const std::size_t position = InsertPosition(i, before, m_piers.size());
     m_piers.insert(m_piers.begin() + static_cast<std::ptrdiff_t>(position),
-                   std::make_unique<CPier>(baseLevel, topThickness, batter, unitWeight,
-                                           strength));
+                   std::make_unique<CPier>(baseLevel, topThickness, batter, unitWeight, strength));
 }
 
 std::unique_ptr<CPier> CStructure::RemovePier(int i)
@@ -408,8 +405,7 @@ Polyline CStructure::GetBackingPolygon(int k) const
     return backing ? backing->GetPolygon() : Polyline();
 }
 
-void CStructure::SetBacking(int k, BackingType type, double width, double height,
-                            double unitWeight)
+void CStructure::SetBacking(int k, BackingType type, double width, double height, double unitWeight)
 {
     CheckBackingIndex(k);
     m_arches[static_cast<std::size_t>(k / 2)]->SetBacking(
@@ -447,10 +443,10 @@ void CStructure::SetOverlayAsTrack(bool onTrack)
 
 namespace {
 
-constexpr int kCrownClearance = 2000;  // mm below the lowest crown kept in the extent
-constexpr int kSideMargin = 200;       // mm
-constexpr int kLowMargin = 200;        // mm
-constexpr int kHighMargin = 1800;      // mm, room above the road for the loads
+constexpr int kCrownClearance = 2000; // mm below the lowest crown kept in the extent
+constexpr int kSideMargin = 200;      // mm
+constexpr int kLowMargin = 200;       // mm
+constexpr int kHighMargin = 1800;     // mm, room above the road for the loads
 
 int32_t ClampToInt(double v)
 {
@@ -474,7 +470,7 @@ int32_t Offset(int32_t v, int delta)
     return ClampToInt(static_cast<double>(v) + delta);
 }
 
-}  // namespace
+} // namespace
 
 void CStructure::RebuildGeometry()
 {
@@ -507,10 +503,10 @@ void CStructure::RebuildSupports()
         const CArch& arch = side == 0 ? *m_arches.front() : *m_arches.back();
         if (!arch.HasGeometry())
             continue;
-        const int count = static_cast<int>(
-            std::min(arch.GetIntrados().size(), arch.GetExtrados().size()));
-        m_abutments[static_cast<std::size_t>(side)]->BuildOutline(
-            side, arch.GetIntrados().data(), arch.GetExtrados().data(), count);
+        const int count =
+            static_cast<int>(std::min(arch.GetIntrados().size(), arch.GetExtrados().size()));
+        m_abutments[static_cast<std::size_t>(side)]->BuildOutline(side, arch.GetIntrados().data(),
+                                                                  arch.GetExtrados().data(), count);
     }
     for (std::size_t j = 0; j < m_piers.size() && j + 1 < m_arches.size(); ++j) {
         const CArch& left = *m_arches[j];
@@ -529,8 +525,8 @@ bool CStructure::SupportHasGeometry(int k) const
         return m_arches.front()->HasGeometry();
     if (k == count)
         return m_arches.back()->HasGeometry();
-    return k - 1 < GetPierCount() && m_arches[static_cast<std::size_t>(k - 1)]->HasGeometry()
-           && m_arches[static_cast<std::size_t>(k)]->HasGeometry();
+    return k - 1 < GetPierCount() && m_arches[static_cast<std::size_t>(k - 1)]->HasGeometry() &&
+           m_arches[static_cast<std::size_t>(k)]->HasGeometry();
 }
 
 // The support's reference point, or the corner two arches share on a pier; an unbuilt
@@ -561,8 +557,7 @@ void CStructure::RebuildBackings()
             CBacking* backing = arch.GetBacking(side);
             const int k = i + side;
             if (backing)
-                backing->BuildGeometry(arch, BackingBasePoint(i, side), side,
-                                       k == 0 || k == count);
+                backing->BuildGeometry(arch, BackingBasePoint(i, side), side, k == 0 || k == count);
         }
     }
 }
@@ -575,8 +570,7 @@ void CStructure::RebuildRoad()
     Polyline profile = GetBridgeProfile();
     const CArch& first = *m_arches[static_cast<std::size_t>(built.front())];
     const CArch& last = *m_arches[static_cast<std::size_t>(built.back())];
-    m_road->BuildLines(profile, first.GetExtrados().front(), last.GetExtrados().back(),
-                       m_segments);
+    m_road->BuildLines(profile, first.GetExtrados().front(), last.GetExtrados().back(), m_segments);
 }
 
 void CStructure::RebuildFill()
@@ -787,13 +781,13 @@ const char* const kNullArchText = "NULL Arch Object!";
 
 int32_t LittleEndianInt(const uint8_t* bytes)
 {
-    const uint32_t v = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8
-                       | static_cast<uint32_t>(bytes[2]) << 16
-                       | static_cast<uint32_t>(bytes[3]) << 24;
+    const uint32_t v = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                       static_cast<uint32_t>(bytes[2]) << 16 |
+                       static_cast<uint32_t>(bytes[3]) << 24;
     return static_cast<int32_t>(v);
 }
 
-}  // namespace
+} // namespace
 
 void CStructure::Serialize(CArchive& ar)
 {
@@ -808,9 +802,9 @@ void CStructure::Store(CArchive& ar)
     const int32_t arches = GetArchCount();
     ar << int32_t{0} << arches << int32_t{m_segments} << int32_t{GetPierCount()};
     const BridgeDetails& d = m_details;
-    for (const std::string* text : {&d.creatorName, &d.checkerName, &d.reviserName, &d.date,
-                                    &d.bridgeName, &d.bridgeLocation, &d.bridgeNumber,
-                                    &d.companyName})
+    for (const std::string* text :
+         {&d.creatorName, &d.checkerName, &d.reviserName, &d.date, &d.bridgeName, &d.bridgeLocation,
+          &d.bridgeNumber, &d.companyName})
         ar << *text;
     ar << std::string();
     if (m_road)
@@ -883,8 +877,7 @@ void CStructure::LoadTexts(CArchive& ar)
 {
     BridgeDetails d;
     for (std::string* text : {&d.creatorName, &d.checkerName, &d.reviserName, &d.date,
-                              &d.bridgeName, &d.bridgeLocation, &d.bridgeNumber,
-                              &d.companyName})
+                              &d.bridgeName, &d.bridgeLocation, &d.bridgeNumber, &d.companyName})
         *text = ar.ReadString();
     ar.ReadString();
     m_details = std::move(d);
@@ -899,9 +892,8 @@ void CStructure::LoadRoad(CArchive& ar)
         m_road.reset();
         return;
     }
-    SetRoad(road->GetMethod(), road->GetPoints(), road->GetPointCount(),
-            road->GetSurfacingDepth(), road->GetSurfacingUnitWeight(), road->GetOverlayDepth(),
-            road->GetOverlayUnitWeight());
+    SetRoad(road->GetMethod(), road->GetPoints(), road->GetPointCount(), road->GetSurfacingDepth(),
+            road->GetSurfacingUnitWeight(), road->GetOverlayDepth(), road->GetOverlayUnitWeight());
 }
 
 void CStructure::LoadFill(CArchive& ar)
@@ -918,8 +910,8 @@ void CStructure::LoadExtent(CArchive& ar)
 {
     uint8_t bytes[kExtentBytes];
     ar.Read(bytes, sizeof bytes);
-    m_extent = CRect{LittleEndianInt(bytes), LittleEndianInt(bytes + 4),
-                     LittleEndianInt(bytes + 8), LittleEndianInt(bytes + 12)};
+    m_extent = CRect{LittleEndianInt(bytes), LittleEndianInt(bytes + 4), LittleEndianInt(bytes + 8),
+                     LittleEndianInt(bytes + 12)};
 }
 
 // Every arch takes the structure's skew and segment count.
@@ -971,8 +963,7 @@ void CStructure::LoadBackings(CArchive& ar)
         CArch& arch = *m_arches[k / 2];
         std::unique_ptr<CBacking> backing = ar.ReadObject<CBacking>();
         if (!backing)
-            backing = std::make_unique<CBacking>(BackingType::None, 0.0, 0.0,
-                                                 arch.GetUnitWeight());
+            backing = std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, arch.GetUnitWeight());
         arch.SetBacking(static_cast<int>(k % 2), std::move(backing));
     }
 }

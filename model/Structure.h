@@ -30,8 +30,7 @@ class CReportedArchiveException : public CArchiveException {
 public:
     explicit CReportedArchiveException(const std::string& what)
         : CArchiveException(ArchiveError::Format, what)
-    {
-    }
+    {}
 };
 
 // The eight texts of the bridge details.
@@ -86,7 +85,7 @@ public:
     SkewMode GetSkewMode() const { return m_skewMode; }
     // Stores the skew and gives it to every arch.
     void SetSkew(int angle, SkewMode mode);
-    int GetAvailableWidth() const { return m_availableWidth; }  // mm
+    int GetAvailableWidth() const { return m_availableWidth; } // mm
     void SetAvailableWidth(int width) { m_availableWidth = width; }
     DistributionMode GetDistributionMode() const { return m_distributionMode; }
     void SetDistributionMode(DistributionMode mode) { m_distributionMode = mode; }
@@ -256,9 +255,9 @@ private:
     bool m_sameBaseLevelForAll = true;
     bool m_sameBatterForAll = true;
     BridgeDetails m_details;
-    int m_skewAngle = 0;  // degrees
+    int m_skewAngle = 0; // degrees
     SkewMode m_skewMode = SkewMode::CentresOnSquare;
-    int m_availableWidth = 0;  // mm
+    int m_availableWidth = 0; // mm
     DistributionMode m_distributionMode = DistributionMode::CS454;
     LiveLoadPressure m_liveLoadPressure = LiveLoadPressure::Active;
     bool m_passivePressure = false;

@@ -6,7 +6,8 @@
 
 CSupport::~CSupport() = default;
 
-void CSupport::Serialize(CArchive&) {}
+void CSupport::Serialize(CArchive&)
+{}
 
 int32_t CSupport::TruncateToInt(double v)
 {

@@ -36,9 +36,9 @@ protected:
     static double ReadFiniteDouble(CArchive& ar);
     static CDoublePoint ReadFinitePoint(CArchive& ar);
 
-    double m_baseLevel = 0.0;   // mm, level of the foundation
-    double m_thickness = 0.0;   // mm; abutment: horizontal thickness, pier: thickness at the top
-    double m_unitWeight = 0.0;  // kN/m3
-    double m_strength = 0.0;    // MPa
+    double m_baseLevel = 0.0;  // mm, level of the foundation
+    double m_thickness = 0.0;  // mm; abutment: horizontal thickness, pier: thickness at the top
+    double m_unitWeight = 0.0; // kN/m3
+    double m_strength = 0.0;   // MPa
     CDoublePoint m_referencePoint;
 };

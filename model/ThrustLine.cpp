@@ -17,5 +17,4 @@ CThrustLine::CThrustLine(int segments) : m_segments(segments)
 }
 
 void CThrustLine::Serialize(CArchive&)
-{
-}
+{}

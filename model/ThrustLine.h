@@ -14,11 +14,20 @@ class CArch;
 
 // Result of the check of one joint's compressed zone against the ring and the backing.
 enum class JointCheck : int32_t {
-    Inside = 0, PastIntrados = 1, IntoBacking = 2, PastExtrados = 3, OutOfBacking = 4
+    Inside = 0,
+    PastIntrados = 1,
+    IntoBacking = 2,
+    PastExtrados = 3,
+    OutOfBacking = 4
 };
 
 // Verdict on a whole line: OutsideRing outranks OutOfBacking, which outranks IntoBacking.
-enum class ThrustLineVerdict : int32_t { Ok = 0, IntoBacking = 2, OutsideRing = 3, OutOfBacking = 4 };
+enum class ThrustLineVerdict : int32_t {
+    Ok = 0,
+    IntoBacking = 2,
+    OutsideRing = 3,
+    OutOfBacking = 4
+};
 
 // Joints are 0..n; zone limits are metres along joint i from its effective intrados point.
 class CThrustLine : public CObject {
@@ -91,8 +100,8 @@ public:
     // PastExtrados when the upper zone line crosses the vertical through the side's backing
     // touch point at least half a millimetre above it; joint is the segment crossed (−1 when
     // there is no such crossing).
-    JointCheck CheckAboveBacking(bool leftSide, const CArch& arch, int& excess,
-                                 double& proportion, int& joint) const;
+    JointCheck CheckAboveBacking(bool leftSide, const CArch& arch, int& excess, double& proportion,
+                                 int& joint) const;
     // Worst verdict over the joints from each springing to its springing hinge between the
     // corners, with its offset and backing proportions (−100000 when not met).
     ThrustLineVerdict Evaluate(const CArch& arch, double& offsetProportion,

@@ -62,12 +62,11 @@ bool HoldDecreasingX(Polyline& pts)
     return corrected;
 }
 
-}  // namespace
+} // namespace
 
 CTrueShapeData::CTrueShapeData(const Polyline& points, TrueShapeMethod method, int x, int y)
     : m_method(method), m_points(points), m_referencePoint(x, y)
-{
-}
+{}
 
 bool CTrueShapeData::operator!=(const CTrueShapeData& other) const
 {
@@ -126,8 +125,8 @@ bool CTrueShapeData::TapesToXZ(double a, double b, const Polyline& tapes, Polyli
     return true;
 }
 
-bool CTrueShapeData::FitSpline(const CDoublePoint& L, double tS, double tC, SkewMode,
-                               int, const Polyline& points, int m, Polyline& intrados,
+bool CTrueShapeData::FitSpline(const CDoublePoint& L, double tS, double tC, SkewMode, int,
+                               const Polyline& points, int m, Polyline& intrados,
                                Polyline& extrados, bool& xCorrected)
 {
     intrados.clear();

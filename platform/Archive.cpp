@@ -40,10 +40,9 @@ uint64_t LittleEndian(const uint8_t* bytes, std::size_t size)
 
 // Code points of the bytes 0x80..0x9F; the five unassigned bytes keep their own value.
 constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t Cp1252ToCodePoint(uint8_t byte)
 {
@@ -93,10 +92,20 @@ std::size_t DecodeUtf8(const std::string& s, std::size_t pos, char32_t& cp)
         cp = lead;
         return 1;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; minimum = 0x80; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; minimum = 0x800; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; minimum = 0x10000; cp = lead & 0x07; }
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        minimum = 0x80;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        minimum = 0x800;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        minimum = 0x10000;
+        cp = lead & 0x07;
+    } else
+        return 0;
     if (s.size() - pos < length)
         return 0;
     for (std::size_t i = 1; i < length; ++i) {
@@ -117,8 +126,8 @@ std::string Utf16ToUtf8(const std::vector<uint16_t>& units)
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t u = units[i];
         const bool high = u >= 0xD800 && u <= 0xDBFF;
-        const bool pairs = high && i + 1 < units.size() && units[i + 1] >= 0xDC00
-            && units[i + 1] <= 0xDFFF;
+        const bool pairs =
+            high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
         if (pairs) {
             AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00));
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -197,8 +206,7 @@ std::unordered_map<std::string, const CRuntimeClass*>& RegisteredClasses()
 
 CArchiveException::CArchiveException(ArchiveError kind, const std::string& what)
     : std::runtime_error(what), m_kind(kind)
-{
-}
+{}
 
 void CClassRegistry::Register(const CRuntimeClass* cls)
 {
@@ -212,9 +220,11 @@ const CRuntimeClass* CClassRegistry::Find(const std::string& name)
     return it == classes.end() ? nullptr : it->second;
 }
 
-CArchive::CArchive() : m_mode(Mode::Store) {}
+CArchive::CArchive() : m_mode(Mode::Store)
+{}
 
-CArchive::CArchive(std::vector<uint8_t> bytes) : m_mode(Mode::Load), m_buffer(std::move(bytes)) {}
+CArchive::CArchive(std::vector<uint8_t> bytes) : m_mode(Mode::Load), m_buffer(std::move(bytes))
+{}
 
 std::size_t CArchive::BytesLeft() const
 {

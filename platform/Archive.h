@@ -97,16 +97,56 @@ public:
     // Throws a format error unless 0 <= count <= maxCount and count * bytesEach <= BytesLeft().
     void CheckCount(int64_t count, int64_t maxCount, std::size_t bytesEach) const;
 
-    CArchive& operator<<(int32_t v) { WriteInt(v); return *this; }
-    CArchive& operator<<(uint16_t v) { WriteWord(v); return *this; }
-    CArchive& operator<<(uint32_t v) { WriteDword(v); return *this; }
-    CArchive& operator<<(double v) { WriteDouble(v); return *this; }
-    CArchive& operator<<(const std::string& s) { WriteString(s); return *this; }
-    CArchive& operator>>(int32_t& v) { v = ReadInt(); return *this; }
-    CArchive& operator>>(uint16_t& v) { v = ReadWord(); return *this; }
-    CArchive& operator>>(uint32_t& v) { v = ReadDword(); return *this; }
-    CArchive& operator>>(double& v) { v = ReadDouble(); return *this; }
-    CArchive& operator>>(std::string& s) { s = ReadString(); return *this; }
+    CArchive& operator<<(int32_t v)
+    {
+        WriteInt(v);
+        return *this;
+    }
+    CArchive& operator<<(uint16_t v)
+    {
+        WriteWord(v);
+        return *this;
+    }
+    CArchive& operator<<(uint32_t v)
+    {
+        WriteDword(v);
+        return *this;
+    }
+    CArchive& operator<<(double v)
+    {
+        WriteDouble(v);
+        return *this;
+    }
+    CArchive& operator<<(const std::string& s)
+    {
+        WriteString(s);
+        return *this;
+    }
+    CArchive& operator>>(int32_t& v)
+    {
+        v = ReadInt();
+        return *this;
+    }
+    CArchive& operator>>(uint16_t& v)
+    {
+        v = ReadWord();
+        return *this;
+    }
+    CArchive& operator>>(uint32_t& v)
+    {
+        v = ReadDword();
+        return *this;
+    }
+    CArchive& operator>>(double& v)
+    {
+        v = ReadDouble();
+        return *this;
+    }
+    CArchive& operator>>(std::string& s)
+    {
+        s = ReadString();
+        return *this;
+    }
 
 private:
     void RequireStoring() const;
@@ -134,13 +174,16 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 std::string Utf8ToCp1252(const std::string& utf8);
 
 // Declares the class record of a serialisable class: put it in the class body.
-#define TOLVAN_DECLARE_SERIAL(cls)                                              \
-public:                                                                        \
-    static const CRuntimeClass classInfo;                                      \
-    const CRuntimeClass* GetRuntimeClass() const override { return &classInfo; }
+#define TOLVAN_DECLARE_SERIAL(cls)                                                                 \
+public:                                                                                            \
+    static const CRuntimeClass classInfo;                                                          \
+    const CRuntimeClass* GetRuntimeClass() const override                                          \
+    {                                                                                              \
+        return &classInfo;                                                                         \
+    }
 
 // Defines the class record (schema 1) and registers it: put it in the class's .cpp file.
-#define TOLVAN_IMPLEMENT_SERIAL(cls)                                            \
-    const CRuntimeClass cls::classInfo = {                                     \
-        #cls, 1, []() -> std::unique_ptr<CObject> { return std::make_unique<cls>(); }}; \
+#define TOLVAN_IMPLEMENT_SERIAL(cls)                                                               \
+    const CRuntimeClass cls::classInfo = {                                                         \
+        #cls, 1, []() -> std::unique_ptr<CObject> { return std::make_unique<cls>(); }};            \
     static const CClassRegistration cls##Registration(&cls::classInfo)

@@ -64,8 +64,8 @@ private:
 
 struct HandlerState {
     int folderFd = -1;
-    FixedText<256> namePrefix;  // "tolvan-crash-<version>-"
-    FixedText<512> header;      // title, version and build lines
+    FixedText<256> namePrefix; // "tolvan-crash-<version>-"
+    FixedText<512> header;     // title, version and build lines
     struct sigaction previous[SIGNAL_COUNT] = {};
     std::terminate_handler previousTerminate = nullptr;
     bool ownStack = false;
@@ -219,11 +219,11 @@ void PrepareTexts(const CrashReportSetup& setup)
 // alternate stack someone else installed is left in place.
 void InstallSignalStack()
 {
-    stack_t current {};
+    stack_t current{};
     g_state.ownStack = false;
     if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
         return;
-    stack_t own {};
+    stack_t own{};
     own.ss_sp = g_signalStack;
     own.ss_size = sizeof g_signalStack;
     g_state.ownStack = sigaltstack(&own, nullptr) == 0;
@@ -301,7 +301,7 @@ bool InstallCrashReport(const CrashReportSetup& setup)
     g_state.folderFd = fd;
     PrepareTexts(setup);
     void* warmUp[1];
-    backtrace(warmUp, 1);  // loads the unwinder now rather than inside a handler
+    backtrace(warmUp, 1); // loads the unwinder now rather than inside a handler
     InstallSignalStack();
     InstallSignalHandlers();
     g_state.previousTerminate = std::set_terminate(OnTerminate);
@@ -318,7 +318,7 @@ void UninstallCrashReport()
         sigaction(FATAL_SIGNALS[i], &g_state.previous[i], nullptr);
     std::set_terminate(g_state.previousTerminate);
     if (g_state.ownStack) {
-        stack_t disabled {};
+        stack_t disabled{};
         disabled.ss_flags = SS_DISABLE;
         sigaltstack(&disabled, nullptr);
     }
@@ -347,7 +347,8 @@ std::vector<std::string> TakeNewCrashReports(const std::string& folder)
 std::string CrashReportMessage(const std::string& supportMail, const std::string& reportPath)
 {
     return "Tolvan has encountered an unrecoverable error and will have to close.\n\n"
-           "Please send the following file to " + supportMail + ":\n\n" + reportPath +
+           "Please send the following file to " +
+           supportMail + ":\n\n" + reportPath +
            "\n\nIf possible let us know what you were doing when it happened and include any "
            "relevant bridge and load files.";
 }

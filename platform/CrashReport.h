@@ -6,8 +6,8 @@
 #include <vector>
 
 struct CrashReportSetup {
-    std::string folder;   // the private folder; see DefaultCrashReportFolder
-    std::string version;  // goes into the file name and the report
+    std::string folder;  // the private folder; see DefaultCrashReportFolder
+    std::string version; // goes into the file name and the report
     std::string build;
 };
 

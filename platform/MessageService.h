@@ -10,11 +10,11 @@ enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
 struct Message {
     std::string text;
-    std::string caption;                 // empty: the application's title
+    std::string caption; // empty: the application's title
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
-    unsigned helpId = 0;                 // non-zero: the box carries a Help button
-    std::function<void()> helpAction;    // run by the Help button without closing the box
+    unsigned helpId = 0;              // non-zero: the box carries a Help button
+    std::function<void()> helpAction; // run by the Help button without closing the box
 };
 
 class IMessageService {

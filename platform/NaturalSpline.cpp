@@ -14,9 +14,8 @@ constexpr int kMaxNewtonSteps = 60;
 // Five-point Gauss-Legendre rule on [-1, 1].
 constexpr double kGaussNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0,
                                    0.5384693101056831, 0.9061798459386640};
-constexpr double kGaussWeights[5] = {0.2369268850561891, 0.4786286704993665,
-                                     0.5688888888888889, 0.4786286704993665,
-                                     0.2369268850561891};
+constexpr double kGaussWeights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                     0.4786286704993665, 0.2369268850561891};
 
 bool IsFinite(const CNaturalSpline::Point& p)
 {
@@ -28,7 +27,7 @@ bool SamePoint(const CNaturalSpline::Point& p, const CNaturalSpline::Point& q)
     return p.x == q.x && p.y == q.y;
 }
 
-}  // namespace
+} // namespace
 
 bool CNaturalSpline::Build(const std::vector<Point>& points)
 {
@@ -165,7 +164,8 @@ double CNaturalSpline::ArcLength() const
 double CNaturalSpline::ParameterAtLength(double s) const
 {
     const auto it = std::upper_bound(m_tableS.begin(), m_tableS.end(), s);
-    const std::size_t k = std::clamp<std::size_t>(it - m_tableS.begin(), 1, m_tableS.size() - 1) - 1;
+    const std::size_t k =
+        std::clamp<std::size_t>(it - m_tableS.begin(), 1, m_tableS.size() - 1) - 1;
     const double t0 = m_tableT[k];
     const double s0 = m_tableS[k];
     double lo = t0;

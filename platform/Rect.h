@@ -19,8 +19,8 @@ struct CRect {
 
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
-    bool IsEmpty() const;                       // no area: width or height <= 0
-    void Normalize();                           // swaps reversed edges
+    bool IsEmpty() const; // no area: width or height <= 0
+    void Normalize();     // swaps reversed edges
     // Left and top edges inside, right and bottom edges outside.
     bool PtInRect(CPoint p) const;
     // Union of two rectangles; an empty one does not contribute.

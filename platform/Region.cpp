@@ -36,7 +36,8 @@ int Crossing(Doubled a, Doubled b, Doubled p)
 
 } // namespace
 
-CPolygonRegion::CPolygonRegion(std::vector<CPoint> points) : m_points(std::move(points)) {}
+CPolygonRegion::CPolygonRegion(std::vector<CPoint> points) : m_points(std::move(points))
+{}
 
 // A polygon whose points are all collinear has winding number 0 everywhere, so polygons without
 // area need no test of their own; a self-crossing one (a figure eight) still has lobes inside.

@@ -28,11 +28,11 @@ inline constexpr const char* RECENT_FILE_PREFIX = "File";
 
 // Web and mail endpoints, each a whole address; empty when not configured.
 inline constexpr const char* ENDPOINTS = "Endpoints";
-inline constexpr const char* HELP_SITE = "HelpSite";          // help articles live under it
-inline constexpr const char* SUPPORT_PAGE = "SupportPage";    // e.g. https://host/support/
-inline constexpr const char* WELCOME_PAGE = "WelcomePage";    // e.g. https://host/app/welcomedlg/
-inline constexpr const char* SUPPORT_MAIL = "SupportMail";    // a bare mail address
-inline constexpr const char* VERSION_INFO = "VersionInfo";    // path of the version-information file
+inline constexpr const char* HELP_SITE = "HelpSite";       // help articles live under it
+inline constexpr const char* SUPPORT_PAGE = "SupportPage"; // e.g. https://host/support/
+inline constexpr const char* WELCOME_PAGE = "WelcomePage"; // e.g. https://host/app/welcomedlg/
+inline constexpr const char* SUPPORT_MAIL = "SupportMail"; // a bare mail address
+inline constexpr const char* VERSION_INFO = "VersionInfo"; // path of the version-information file
 } // namespace SettingsKeys
 
 class ISettings {
@@ -42,7 +42,8 @@ public:
     virtual std::string ReadString(const std::string& group, const std::string& key,
                                    const std::string& defaultValue) const = 0;
     // The stored integer, or defaultValue when the value is absent or not a number.
-    virtual int ReadInt(const std::string& group, const std::string& key, int defaultValue) const = 0;
+    virtual int ReadInt(const std::string& group, const std::string& key,
+                        int defaultValue) const = 0;
     // False when the profile could not be written.
     virtual bool WriteString(const std::string& group, const std::string& key,
                              const std::string& value) = 0;

@@ -59,14 +59,16 @@ QWidget* CAboutDlg::MakeVersionLines()
     auto* lines = new QWidget(this);
     auto* grid = new QGridLayout(lines);
     grid->addWidget(new QLabel(QStringLiteral("Tolvan-K for Windows"), lines), 0, 0, 1, 2);
-    grid->addWidget(NamedLabel(QString::fromStdString(CTolvanApp::GetLegalNotice()),
-                               "legalNotice", lines), 1, 0, 1, 2);
+    grid->addWidget(
+        NamedLabel(QString::fromStdString(CTolvanApp::GetLegalNotice()), "legalNotice", lines), 1,
+        0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Version:"), lines), 2, 0);
-    grid->addWidget(NamedLabel(QString::fromStdString(CTolvanApp::GetVersionString()),
-                               "versionText", lines), 2, 1);
+    grid->addWidget(
+        NamedLabel(QString::fromStdString(CTolvanApp::GetVersionString()), "versionText", lines), 2,
+        1);
     grid->addWidget(new QLabel(QStringLiteral("Build:"), lines), 3, 0);
-    grid->addWidget(NamedLabel(QString::fromStdString(CTolvanApp::GetBuildString()),
-                               "buildText", lines), 3, 1);
+    grid->addWidget(
+        NamedLabel(QString::fromStdString(CTolvanApp::GetBuildString()), "buildText", lines), 3, 1);
     grid->setColumnStretch(1, 1);
     return lines;
 }

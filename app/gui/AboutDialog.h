@@ -19,7 +19,7 @@ private:
     QWidget* MakeVersionLines();
     QWidget* MakeWelcome(const std::string& welcomePage);
 
-    CHyperlinkStatic* m_link = nullptr;  // owned by the dialog
+    CHyperlinkStatic* m_link = nullptr; // owned by the dialog
     std::string m_linkAddress;
     QString m_welcomeText;
 };

@@ -30,26 +30,54 @@ PopupMenu WindowPopup()
 PopupMenu GraphicalFilePopup()
 {
     return {"&File",
-            {{FILE_NEW}, {FILE_OPEN}, {FILE_CLOSE}, {FILE_SAVE}, {FILE_SAVE_AS}, {SEPARATOR},
-             {FILE_PRINT_SETUP}, {FILE_PRINT_PREVIEW}, {FILE_PRINT}, {SEPARATOR},
-             {FILE_MRU_FIRST}, {SEPARATOR}, {APP_EXIT}}};
+            {{FILE_NEW},
+             {FILE_OPEN},
+             {FILE_CLOSE},
+             {FILE_SAVE},
+             {FILE_SAVE_AS},
+             {SEPARATOR},
+             {FILE_PRINT_SETUP},
+             {FILE_PRINT_PREVIEW},
+             {FILE_PRINT},
+             {SEPARATOR},
+             {FILE_MRU_FIRST},
+             {SEPARATOR},
+             {APP_EXIT}}};
 }
 
 PopupMenu GraphicalViewPopup()
 {
     return {"&View",
-            {{VIEW_ENVELOPE}, {VIEW_STRESS_INDICATORS}, {VIEW_LOAD_WHEELS}, {VIEW_ARCH_SEGMENTS},
-             {VIEW_PIER_SEGMENTS}, {VIEW_PIER_MIDDLE_THIRD}, {VIEW_TRUE_SHAPE_POINTS},
-             {VIEW_HINGES}, {VIEW_FORCE_VECTORS}, {SEPARATOR}, {VIEW_TOOLBAR},
+            {{VIEW_ENVELOPE},
+             {VIEW_STRESS_INDICATORS},
+             {VIEW_LOAD_WHEELS},
+             {VIEW_ARCH_SEGMENTS},
+             {VIEW_PIER_SEGMENTS},
+             {VIEW_PIER_MIDDLE_THIRD},
+             {VIEW_TRUE_SHAPE_POINTS},
+             {VIEW_HINGES},
+             {VIEW_FORCE_VECTORS},
+             {SEPARATOR},
+             {VIEW_TOOLBAR},
              {VIEW_STATUS_BAR}}};
 }
 
 PopupMenu StructurePopup()
 {
     return {"&Structure",
-            {{EDIT_DETAILS}, {EDIT_ARCH}, {EDIT_FILL}, {EDIT_PIER}, {EDIT_BACKING}, {EDIT_ROAD},
-             {SEPARATOR}, {SEGMENT_COUNT}, {SEPARATOR}, {MODIFY_STRUCTURE},
-             {MODIFY_SAFETY_FACTORS}, {SEPARATOR}, {NOTES}}};
+            {{EDIT_DETAILS},
+             {EDIT_ARCH},
+             {EDIT_FILL},
+             {EDIT_PIER},
+             {EDIT_BACKING},
+             {EDIT_ROAD},
+             {SEPARATOR},
+             {SEGMENT_COUNT},
+             {SEPARATOR},
+             {MODIFY_STRUCTURE},
+             {MODIFY_SAFETY_FACTORS},
+             {SEPARATOR},
+             {NOTES}}};
 }
 
 PopupMenu LoadsPopup()
@@ -60,16 +88,26 @@ PopupMenu LoadsPopup()
 PopupMenu ToolsPopup()
 {
     return {"&Tools",
-            {{DISTRIBUTION_PARAMETERS}, {SEPARATOR}, {CLEAR_ENVELOPE}, {SHOW_RESULTS_WINDOW},
-             {SEPARATOR}, {OPTIONS}}};
+            {{DISTRIBUTION_PARAMETERS},
+             {SEPARATOR},
+             {CLEAR_ENVELOPE},
+             {SHOW_RESULTS_WINDOW},
+             {SEPARATOR},
+             {OPTIONS}}};
 }
 
 MenuSet NoDocumentMenus()
 {
     return {MENU_NO_DOCUMENT,
             {{"&File",
-              {{FILE_NEW}, {FILE_OPEN}, {SEPARATOR}, {FILE_PRINT_SETUP}, {SEPARATOR},
-               {FILE_MRU_FIRST}, {SEPARATOR}, {APP_EXIT}}},
+              {{FILE_NEW},
+               {FILE_OPEN},
+               {SEPARATOR},
+               {FILE_PRINT_SETUP},
+               {SEPARATOR},
+               {FILE_MRU_FIRST},
+               {SEPARATOR},
+               {APP_EXIT}}},
              {"&View", {{VIEW_TOOLBAR}, {VIEW_STATUS_BAR}}},
              HelpPopup()}};
 }
@@ -77,20 +115,26 @@ MenuSet NoDocumentMenus()
 MenuSet GraphicalMenus()
 {
     return {MENU_GRAPHICAL,
-            {GraphicalFilePopup(), {"&Edit", {{EDIT_COPY}}}, GraphicalViewPopup(),
-             StructurePopup(), LoadsPopup(), ToolsPopup(), WindowPopup(), HelpPopup()}};
+            {GraphicalFilePopup(),
+             {"&Edit", {{EDIT_COPY}}},
+             GraphicalViewPopup(),
+             StructurePopup(),
+             LoadsPopup(),
+             ToolsPopup(),
+             WindowPopup(),
+             HelpPopup()}};
 }
 
 MenuSet ReportMenus()
 {
-    return {MENU_REPORT,
-            {{"&File",
-              {{FILE_PRINT_SETUP}, {FILE_PRINT, "&Print..."},
-               {FILE_PRINT_PREVIEW, "Print Prev&iew"}}},
-             {"&Edit", {{EDIT_COPY}}},
-             {"&View", {{VIEW_TOOLBAR}, {VIEW_STATUS_BAR}}},
-             WindowPopup(),
-             HelpPopup()}};
+    return {
+        MENU_REPORT,
+        {{"&File",
+          {{FILE_PRINT_SETUP}, {FILE_PRINT, "&Print..."}, {FILE_PRINT_PREVIEW, "Print Prev&iew"}}},
+         {"&Edit", {{EDIT_COPY}}},
+         {"&View", {{VIEW_TOOLBAR}, {VIEW_STATUS_BAR}}},
+         WindowPopup(),
+         HelpPopup()}};
 }
 
 } // namespace
@@ -184,11 +228,11 @@ const MenuSet& CActionTable::GetMenuSet(unsigned resourceId)
 const std::vector<Accelerator>& CActionTable::Accelerators()
 {
     static const std::vector<Accelerator> keys = {
-        {"Ctrl+C", EDIT_COPY},        {"Ctrl+Ins", EDIT_COPY},     {"Ctrl+N", FILE_NEW},
-        {"Ctrl+O", FILE_OPEN},        {"Ctrl+P", FILE_PRINT},      {"Ctrl+S", FILE_SAVE},
-        {"F6", NEXT_PANE},            {"Shift+F6", PREV_PANE},     {"Ctrl+B", EDIT_BACKING},
-        {"Ctrl+X", EDIT_CUT},         {"Shift+Del", EDIT_CUT},     {"Ctrl+V", EDIT_PASTE},
-        {"Shift+Ins", EDIT_PASTE},    {"Ctrl+Z", EDIT_UNDO},       {"Alt+Backspace", EDIT_UNDO},
+        {"Ctrl+C", EDIT_COPY},     {"Ctrl+Ins", EDIT_COPY}, {"Ctrl+N", FILE_NEW},
+        {"Ctrl+O", FILE_OPEN},     {"Ctrl+P", FILE_PRINT},  {"Ctrl+S", FILE_SAVE},
+        {"F6", NEXT_PANE},         {"Shift+F6", PREV_PANE}, {"Ctrl+B", EDIT_BACKING},
+        {"Ctrl+X", EDIT_CUT},      {"Shift+Del", EDIT_CUT}, {"Ctrl+V", EDIT_PASTE},
+        {"Shift+Ins", EDIT_PASTE}, {"Ctrl+Z", EDIT_UNDO},   {"Alt+Backspace", EDIT_UNDO},
     };
     return keys;
 }
@@ -196,9 +240,9 @@ const std::vector<Accelerator>& CActionTable::Accelerators()
 const std::vector<unsigned>& CActionTable::ToolbarButtons()
 {
     static const std::vector<unsigned> buttons = {
-        FILE_NEW, FILE_OPEN, FILE_SAVE, SEPARATOR, EDIT_COPY, SEPARATOR, FILE_PRINT, APP_ABOUT,
-        SEPARATOR, ADD_LOAD, AUTORUN, REMOVE_ALL_LOADS, SEPARATOR, EDIT_BACKING, NOTES,
-        SHOW_RESULTS, SEPARATOR, ZOOM_OUT, ZOOM_IN, ZOOM_COMBO};
+        FILE_NEW,  FILE_OPEN,    FILE_SAVE, SEPARATOR, EDIT_COPY,        SEPARATOR, FILE_PRINT,
+        APP_ABOUT, SEPARATOR,    ADD_LOAD,  AUTORUN,   REMOVE_ALL_LOADS, SEPARATOR, EDIT_BACKING,
+        NOTES,     SHOW_RESULTS, SEPARATOR, ZOOM_OUT,  ZOOM_IN,          ZOOM_COMBO};
     return buttons;
 }
 
@@ -257,8 +301,8 @@ void CActionTable::AddItems(QMenu& menu, const PopupMenu& popup, const CommandHa
         if (item.id == SEPARATOR)
             menu.addSeparator();
         else
-            menu.addAction(MakeAction(QString::fromStdString(ItemText(item)), item.id, &menu,
-                                      handler));
+            menu.addAction(
+                MakeAction(QString::fromStdString(ItemText(item)), item.id, &menu, handler));
     }
 }
 
@@ -298,8 +342,8 @@ std::vector<QAction*> CActionTable::InstallAccelerators(QWidget& window,
 {
     std::vector<QAction*> actions;
     for (const Accelerator& accelerator : Accelerators()) {
-        QAction* action = MakeAction(QString::fromLatin1(accelerator.keys), accelerator.id,
-                                     &window, handler);
+        QAction* action =
+            MakeAction(QString::fromLatin1(accelerator.keys), accelerator.id, &window, handler);
         action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);

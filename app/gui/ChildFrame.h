@@ -40,6 +40,6 @@ private:
     CDocManagerEx& m_manager;
     CTolvanDoc& m_document;
     CDocTemplate& m_template;
-    IDocumentObserver* m_activeView = nullptr;  // not owned: part of the content
+    IDocumentObserver* m_activeView = nullptr; // not owned: part of the content
     int m_windowNumber = 0;
 };

@@ -18,7 +18,8 @@ namespace {
 
 std::string AbsolutePath(const std::string& path)
 {
-    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString();
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath())
+        .toStdString();
 }
 
 // The filter entry of a template: its name, with the pattern added unless the name shows it.
@@ -55,15 +56,15 @@ CDocTemplate* CDocManagerEx::GetTemplate(int index) const
 std::unique_ptr<CTolvanDoc> CDocManagerEx::MakeDocument()
 {
     auto document = std::make_unique<CTolvanDoc>();
-    document->SetSaveAsPrompt([this](const std::string& caption, const std::string& proposed,
-                                     std::string& chosen) {
-        std::string name = proposed;
-        if (!PromptFileName(name, QString::fromStdString(caption), QFileDialog::Options(), false,
-                            GetTemplate(0)))
-            return false;
-        chosen = name;
-        return true;
-    });
+    document->SetSaveAsPrompt(
+        [this](const std::string& caption, const std::string& proposed, std::string& chosen) {
+            std::string name = proposed;
+            if (!PromptFileName(name, QString::fromStdString(caption), QFileDialog::Options(),
+                                false, GetTemplate(0)))
+                return false;
+            chosen = name;
+            return true;
+        });
     return document;
 }
 
@@ -341,7 +342,8 @@ void CDocManagerEx::CloseDocument(const CTolvanDoc& document)
 {
     for (CChildFrame* frame : GetFrames(document))
         delete frame;
-    m_documents.erase(std::remove_if(m_documents.begin(), m_documents.end(),
-                                     [&](const auto& open) { return open->document.get() == &document; }),
-                      m_documents.end());
+    m_documents.erase(
+        std::remove_if(m_documents.begin(), m_documents.end(),
+                       [&](const auto& open) { return open->document.get() == &document; }),
+        m_documents.end());
 }

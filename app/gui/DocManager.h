@@ -80,8 +80,8 @@ signals:
 private:
     struct OpenDocument {
         std::unique_ptr<CTolvanDoc> document;
-        std::vector<CChildFrame*> frames;  // owned by their Qt parents
-        std::string knownPath;             // the path last added to the recent files
+        std::vector<CChildFrame*> frames; // owned by their Qt parents
+        std::string knownPath;            // the path last added to the recent files
     };
 
     std::unique_ptr<CTolvanDoc> MakeDocument();
@@ -97,6 +97,6 @@ private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;
     CRecentFileList m_recentFiles;
-    QMdiArea* m_mdiArea = nullptr;  // not owned
+    QMdiArea* m_mdiArea = nullptr; // not owned
     int m_untitledCount = 0;
 };

@@ -5,8 +5,7 @@
 
 CDocTemplate::CDocTemplate(unsigned resourceId, ContentFactory factory)
     : m_resourceId(resourceId), m_factory(std::move(factory))
-{
-}
+{}
 
 std::string CDocTemplate::GetDocString(DocStringIndex index) const
 {

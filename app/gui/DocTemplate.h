@@ -13,7 +13,13 @@ class CDocTemplate {
 public:
     // The fields of a document string, in order.
     enum DocStringIndex {
-        windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
     };
 
     // Builds the content of a new frame for the document and sets the frame's active view;

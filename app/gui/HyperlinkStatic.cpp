@@ -36,7 +36,8 @@ QSize CHyperlinkStatic::TextSize()
 bool CHyperlinkStatic::IsOverText(const QPoint& point)
 {
     const QSize size = TextSize();
-    return point.x() >= 0 && point.x() < size.width() && point.y() >= 0 && point.y() < size.height();
+    return point.x() >= 0 && point.x() < size.width() && point.y() >= 0 &&
+           point.y() < size.height();
 }
 
 void CHyperlinkStatic::paintEvent(QPaintEvent*)

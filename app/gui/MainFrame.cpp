@@ -124,7 +124,7 @@ void CMainFrame::InstallMenus(unsigned menuSetId)
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(*menu); });
     setMenuBar(bar);
-    bar->show();  // a bar replaced while the window is shown stays hidden otherwise
+    bar->show(); // a bar replaced while the window is shown stays hidden otherwise
 }
 
 QAction* CMainFrame::FindMenuAction(unsigned id) const
@@ -221,8 +221,8 @@ void CMainFrame::RestoreWindowState()
         showMaximized();
     else if (IsMinimizedShowCommand(placement.showCmd))
         setWindowState((placement.flags & PLACEMENT_RESTORE_TO_MAXIMIZED ? Qt::WindowMaximized
-                                                                         : Qt::WindowNoState)
-                       | Qt::WindowMinimized);
+                                                                         : Qt::WindowNoState) |
+                       Qt::WindowMinimized);
     else
         show();
 }
@@ -234,15 +234,15 @@ void CMainFrame::SaveWindowState()
         placement.showCmd = static_cast<int>(ShowCommand::ShowMinimized);
         placement.flags = isMaximized() ? PLACEMENT_RESTORE_TO_MAXIMIZED : 0;
     } else {
-        placement.showCmd = static_cast<int>(isMaximized() ? ShowCommand::ShowMaximized
-                                                           : ShowCommand::ShowNormal);
+        placement.showCmd =
+            static_cast<int>(isMaximized() ? ShowCommand::ShowMaximized : ShowCommand::ShowNormal);
     }
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     placement.normalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
                                 normal.top() + normal.height()};
     SaveWindowPlacement(Settings(), placement);
-    SaveControlBarState(Settings(), {saveState().toBase64().toStdString(),
-                                     !m_statusBar->isHidden()});
+    SaveControlBarState(Settings(),
+                        {saveState().toBase64().toStdString(), !m_statusBar->isHidden()});
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

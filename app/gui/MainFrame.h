@@ -79,10 +79,10 @@ private:
     void FillWindowList(QMenu& menu);
     void CloseActiveDocument();
 
-    QStatusBar* m_statusBar = nullptr;  // the parts are owned by the window
+    QStatusBar* m_statusBar = nullptr; // the parts are owned by the window
     QToolBar* m_toolBar = nullptr;
     CZoomCombo* m_zoomCombo = nullptr;
-    bool m_restorePlacement = true;  // the stored placement waits for the first activation
+    bool m_restorePlacement = true; // the stored placement waits for the first activation
     QMdiArea* m_mdiArea;
     QTimer* m_updateTimer = nullptr;
     std::vector<QAction*> m_accelerators;

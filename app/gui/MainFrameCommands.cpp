@@ -94,8 +94,8 @@ CCmdUI CMainFrame::UpdateCommand(unsigned id)
 
 bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* state)
 {
-    return OnGraphicalViewCommand(id, state) || OnDocumentCommand(id, state)
-           || OnWindowCommand(id, state) || OnApplicationCommand(id, state);
+    return OnGraphicalViewCommand(id, state) || OnDocumentCommand(id, state) ||
+           OnWindowCommand(id, state) || OnApplicationCommand(id, state);
 }
 
 // ---- the application ----
@@ -158,11 +158,13 @@ bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
     CTolvanApp* app = CTolvanApp::Instance();
     switch (id) {
     case VIEW_TOOLBAR:
-        return Handle(state, true, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
-                      m_toolBar->isHidden() ? 0 : 1);
+        return Handle(
+            state, true, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
+            m_toolBar->isHidden() ? 0 : 1);
     case VIEW_STATUS_BAR:
-        return Handle(state, true, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
-                      m_statusBar->isHidden() ? 0 : 1);
+        return Handle(
+            state, true, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
+            m_statusBar->isHidden() ? 0 : 1);
     case WINDOW_NEW:
         return Handle(state, frame && app, [frame, app] {
             app->GetDocManager().CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
@@ -174,10 +176,8 @@ bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
     case NEXT_PANE:
     case PREV_PANE:
         return Handle(state, splitter != nullptr, [splitter] { splitter->FocusOtherPane(); });
-    case ZOOM_LEVEL_LABEL:
-        return Handle(state, true, [] {});
-    default:
-        return false;
+    case ZOOM_LEVEL_LABEL: return Handle(state, true, [] {});
+    default: return false;
     }
 }
 
@@ -243,10 +243,9 @@ void CMainFrame::FillWindowList(QMenu& menu)
         item->setProperty(DYNAMIC_ITEM_PROPERTY, true);
         item->setCheckable(true);
         item->setChecked(window == m_mdiArea->currentSubWindow());
-        connect(item, &QAction::triggered, this,
-                [this, window] {
-                    if (window)
-                        m_mdiArea->setActiveSubWindow(window);
-                });
+        connect(item, &QAction::triggered, this, [this, window] {
+            if (window)
+                m_mdiArea->setActiveSubWindow(window);
+        });
     }
 }

@@ -22,7 +22,8 @@ QString BrowseFolder(QWidget* owner)
 } // namespace
 
 COptionsDlg::COptionsDlg(const std::string& userLoadDirectory, QWidget* parent)
-    : QDialog(parent), m_folder(new QLineEdit(QString::fromStdString(userLoadDirectory))),
+    : QDialog(parent),
+      m_folder(new QLineEdit(QString::fromStdString(userLoadDirectory))),
       m_browser(BrowseFolder)
 {
     setWindowTitle(QStringLiteral("Options"));

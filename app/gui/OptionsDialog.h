@@ -23,6 +23,6 @@ public:
     void OnBrowse();
 
 private:
-    QLineEdit* m_folder;  // owned by the dialog
+    QLineEdit* m_folder; // owned by the dialog
     FolderBrowser m_browser;
 };

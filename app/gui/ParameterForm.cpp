@@ -216,8 +216,8 @@ QWidget* CParameterForm::MakeFactorsGroup()
     auto* group = new QGroupBox(QStringLiteral("Applied safety factors:"), this);
     auto* grid = Compact(new QGridLayout(group));
     AddFactorEdit(*grid, DeadLoadFactor, 211, "Factor for dead load", 0, 0);
-    AddFactorEdit(*grid, SuperimposedDeadLoadFactor, 211, "Factor for super- imposed dead load",
-                  0, 1);
+    AddFactorEdit(*grid, SuperimposedDeadLoadFactor, 211, "Factor for super- imposed dead load", 0,
+                  1);
     AddFactorEdit(*grid, SurfacingFactor, 211, "Factor for surfacing", 0, 2);
     AddFactorEdit(*grid, LiveLoadFactor, 211, "Factor for live load", 1, 0);
     AddFactorEdit(*grid, LoadEffectFactor, 214, "Factor for load effect", 1, 1);
@@ -281,8 +281,7 @@ void CParameterForm::ConnectHandlers()
     });
     connect(m_setButton, &QPushButton::clicked, this, [this] { OnSet(); });
     connect(m_defaultButton, &QPushButton::clicked, this, then([this] { m_logic.OnDefault(); }));
-    connect(m_factoredButton, &QPushButton::clicked, this,
-            then([this] { m_logic.OnFactored(); }));
+    connect(m_factoredButton, &QPushButton::clicked, this, then([this] { m_logic.OnFactored(); }));
 }
 
 void CParameterForm::OnSet()

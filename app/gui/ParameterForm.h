@@ -42,8 +42,8 @@ private:
     QWidget* MakeDistributionColumn();
     QWidget* MakeFactorsGroup();
     QWidget* MakeFactorButtons();
-    void AddFactorEdit(QGridLayout& grid, FactorField field, int bitmap, const char* label,
-                       int row, int column);
+    void AddFactorEdit(QGridLayout& grid, FactorField field, int bitmap, const char* label, int row,
+                       int column);
     void ConnectHandlers();
 
     void OnSet();

@@ -57,12 +57,9 @@ QPen CQtDisplayListPainter::ToQPen(const DlPen& pen)
 QBrush CQtDisplayListPainter::ToQBrush(const DlBrush& brush)
 {
     switch (brush.style) {
-    case DlBrushStyle::Solid:
-        return QBrush(ToQColor(brush.colour), Qt::SolidPattern);
-    case DlBrushStyle::DiagonalHatch:
-        return QBrush(ToQColor(brush.colour), Qt::FDiagPattern);
-    case DlBrushStyle::Hollow:
-        break;
+    case DlBrushStyle::Solid: return QBrush(ToQColor(brush.colour), Qt::SolidPattern);
+    case DlBrushStyle::DiagonalHatch: return QBrush(ToQColor(brush.colour), Qt::FDiagPattern);
+    case DlBrushStyle::Hollow: break;
     }
     return QBrush(Qt::NoBrush);
 }
@@ -89,18 +86,13 @@ void CQtDisplayListPainter::Paint(QPainter& painter, const CDisplayList& list)
         painter.setPen(ToQPen(item.pen));
         painter.setBrush(ToQBrush(item.brush));
         switch (item.kind) {
-        case DlKind::Polyline:
-            painter.drawPolyline(ToQPolygon(item.points));
-            break;
-        case DlKind::Polygon:
-            painter.drawPolygon(ToQPolygon(item.points), Qt::OddEvenFill);
-            break;
+        case DlKind::Polyline: painter.drawPolyline(ToQPolygon(item.points)); break;
+        case DlKind::Polygon: painter.drawPolygon(ToQPolygon(item.points), Qt::OddEvenFill); break;
         case DlKind::Ellipse:
             if (item.points.size() == 2)
                 painter.drawEllipse(BoundingBox(item.points[0], item.points[1]));
             break;
-        case DlKind::Text:
-            break;
+        case DlKind::Text: break;
         }
     }
     painter.restore();

@@ -7,13 +7,11 @@
 
 CQtTextMetrics::CQtTextMetrics(QPainter& painter)
     : m_painter(&painter), m_font(painter.font()), m_device(painter.device())
-{
-}
+{}
 
 CQtTextMetrics::CQtTextMetrics(const QFont& font, const QPaintDevice* device)
     : m_font(font), m_device(device)
-{
-}
+{}
 
 QFont CQtTextMetrics::BoldVariant(const QFont& font)
 {

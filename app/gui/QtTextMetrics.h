@@ -25,7 +25,7 @@ public:
 private:
     QFont FontFor(bool bold) const;
 
-    QPainter* m_painter = nullptr;  // not owned
+    QPainter* m_painter = nullptr; // not owned
     QFont m_font;
-    const QPaintDevice* m_device = nullptr;  // not owned
+    const QPaintDevice* m_device = nullptr; // not owned
 };

@@ -21,7 +21,8 @@ QWidget* CSplitterFrame::OnCreateClient(CTolvanDoc& document, CChildFrame& frame
 }
 
 CSplitterFrame::CSplitterFrame(CTolvanDoc& document, CChildFrame& frame)
-    : QSplitter(Qt::Vertical), m_form(new CParameterForm(document)),
+    : QSplitter(Qt::Vertical),
+      m_form(new CParameterForm(document)),
       m_view(new CTolvanView(document))
 {
     setObjectName(QStringLiteral("splitter%1").arg(SPLITTER_ID));

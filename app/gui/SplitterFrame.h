@@ -23,6 +23,6 @@ public:
     void FocusOtherPane();
 
 private:
-    CParameterForm* m_form;  // owned by the splitter
+    CParameterForm* m_form; // owned by the splitter
     CTolvanView* m_view;
 };

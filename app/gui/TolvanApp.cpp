@@ -36,8 +36,8 @@ namespace {
 
 CTolvanApp* g_instance = nullptr;
 
-constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE;  // 129
-constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;     // 130
+constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
+constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
 
 CTolvanApp::UrlOpener& Opener()
 {
@@ -161,8 +161,8 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
 
 void CTolvanApp::CreateTemplates()
 {
-    auto graphical = std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID,
-                                                   CSplitterFrame::OnCreateClient);
+    auto graphical =
+        std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID, CSplitterFrame::OnCreateClient);
     auto report = std::make_unique<CDocTemplate>(REPORT_TEMPLATE_ID, MakeReportFrameContent);
     m_graphicalTemplate = graphical.get();
     m_reportTemplate = report.get();
@@ -271,8 +271,8 @@ void CTolvanApp::OnOpenRecentFile(int index)
 void CTolvanApp::OpenSupportWebsite()
 {
     RunGuarded([] {
-        OpenURL(BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE),
-                                        GetVersionString()));
+        OpenURL(
+            BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
     });
 }
 

@@ -103,9 +103,9 @@ private:
     std::unique_ptr<CQtMessageService> m_messages;
     std::unique_ptr<CQtSettings> m_settings;
     std::unique_ptr<CDocManagerEx> m_docManager;
-    std::unique_ptr<CMainFrame> m_mainFrame;  // destroyed before the documents' manager
+    std::unique_ptr<CMainFrame> m_mainFrame; // destroyed before the documents' manager
     std::unique_ptr<QPrinter> m_printer;
-    CDocTemplate* m_graphicalTemplate = nullptr;  // owned by the document manager
+    CDocTemplate* m_graphicalTemplate = nullptr; // owned by the document manager
     CDocTemplate* m_reportTemplate = nullptr;
     IMessageService* m_previousMessages = nullptr;
     ISettings* m_previousSettings = nullptr;

@@ -78,10 +78,9 @@ CViewMapping CTolvanView::OnPrepareDC()
         return CViewMapping();
     const ViewSize client = ClientSize();
     const CPoint scroll{horizontalScrollBar()->value(), verticalScrollBar()->value()};
-    const CViewMapping mapping =
-        CViewMapping::ForScreen(structure.GetExtent(), client, m_zoom, scroll,
-                                horizontalScrollBar()->maximum() > 0,
-                                verticalScrollBar()->maximum() > 0);
+    const CViewMapping mapping = CViewMapping::ForScreen(
+        structure.GetExtent(), client, m_zoom, scroll, horizontalScrollBar()->maximum() > 0,
+        verticalScrollBar()->maximum() > 0);
     m_visibleRect = mapping.DeviceRectToLogical(CRect{0, 0, client.width, client.height});
     return mapping;
 }
@@ -106,8 +105,7 @@ CRect CTolvanView::LogicalRectToDevice(const CRect& rect)
 void CTolvanView::UpdateScrollSizes()
 {
     const DrawingSize size = m_document.GetDrawingSize();
-    const ScrollSizes sizes =
-        ComputeScrollSizes(ViewSize{size.width, size.height}, OnPrepareDC());
+    const ScrollSizes sizes = ComputeScrollSizes(ViewSize{size.width, size.height}, OnPrepareDC());
     m_baseDeviceSize = sizes.total;
     ApplyScrollSizes(sizes);
     viewport()->update();

@@ -80,15 +80,15 @@ private:
 
     CTolvanDoc& m_document;
     CPoint m_dragStart{};
-    std::vector<CArchModifyDlg*> m_archModifyDlgs;      // one slot per span, not owned here
-    std::vector<CThrustModifyDlg*> m_thrustModifyDlgs;  // one slot per span
+    std::vector<CArchModifyDlg*> m_archModifyDlgs;     // one slot per span, not owned here
+    std::vector<CThrustModifyDlg*> m_thrustModifyDlgs; // one slot per span
     CStructureModifyDlg* m_structureModifyDlg = nullptr;
     CSafetyFactorsModifyDlg* m_safetyFactorsModifyDlg = nullptr;
     CLogDlg* m_autorunResultsDlg = nullptr;
     int m_passivePressureShown = 0;
     int m_selectedLoad = -1;
     CRect m_visibleRect{};
-    QWidget* m_reportWindow = nullptr;  // the report's child frame, not owned
+    QWidget* m_reportWindow = nullptr; // the report's child frame, not owned
     double m_zoom = 1.0;
     int m_hitBacking = 0;
     int m_hitPier = 0;

@@ -154,14 +154,29 @@ bool Draw(QPainter& p, unsigned id)
     case FILE_NEW: Page(p, QRectF(3, 1, 10, 13)); break;
     case FILE_OPEN: Folder(p); break;
     case FILE_SAVE: Floppy(p); break;
-    case EDIT_COPY: Page(p, QRectF(1, 1, 8, 10)); Page(p, QRectF(6, 4, 8, 10)); break;
+    case EDIT_COPY:
+        Page(p, QRectF(1, 1, 8, 10));
+        Page(p, QRectF(6, 4, 8, 10));
+        break;
     case FILE_PRINT: Printer(p); break;
     case APP_ABOUT: Help(p); break;
-    case ADD_LOAD: Vehicle(p); Plus(p); break;
-    case AUTORUN: Vehicle(p); Play(p); break;
-    case REMOVE_ALL_LOADS: Vehicle(p); Cross(p, QColor(200, 0, 0)); break;
+    case ADD_LOAD:
+        Vehicle(p);
+        Plus(p);
+        break;
+    case AUTORUN:
+        Vehicle(p);
+        Play(p);
+        break;
+    case REMOVE_ALL_LOADS:
+        Vehicle(p);
+        Cross(p, QColor(200, 0, 0));
+        break;
     case EDIT_BACKING: Backing(p); break;
-    case NOTES: Page(p, QRectF(3, 1, 10, 13)); Lines(p, QRectF(3, 1, 10, 13), 4); break;
+    case NOTES:
+        Page(p, QRectF(3, 1, 10, 13));
+        Lines(p, QRectF(3, 1, 10, 13), 4);
+        break;
     case SHOW_RESULTS: Table(p); break;
     case ZOOM_OUT: Magnifier(p, false); break;
     case ZOOM_IN: Magnifier(p, true); break;

@@ -36,8 +36,8 @@ CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, QWidget* pa
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvank.png")));
     const std::string ignored = Settings().ReadString(
         SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, NO_IGNORED_VERSION);
-    const VersionNoticeState state = DescribeVersionNotice(
-        m_info, m_openedByUser, CTolvanApp::GetVersionString(), ignored);
+    const VersionNoticeState state =
+        DescribeVersionNotice(m_info, m_openedByUser, CTolvanApp::GetVersionString(), ignored);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeValues(state));
@@ -58,7 +58,8 @@ QWidget* CVersionDlg::MakeValues(const VersionNoticeState& state)
     m_changeLog->SetAddress(m_info.changeLogAddress);
     form->addRow(m_changeLog);
     m_ignore = new QCheckBox(
-        QStringLiteral("Ignore this version (don't show this dialog for this version again)"), values);
+        QStringLiteral("Ignore this version (don't show this dialog for this version again)"),
+        values);
     m_ignore->setObjectName(QStringLiteral("ignoreVersion"));
     m_ignore->setChecked(state.ignoreChecked);
     m_ignore->setVisible(state.ignoreVisible);

@@ -24,7 +24,7 @@ private:
 
     VersionInfo m_info;
     bool m_openedByUser;
-    QCheckBox* m_ignore = nullptr;  // the widgets are owned by the dialog
+    QCheckBox* m_ignore = nullptr; // the widgets are owned by the dialog
     CHyperlinkStatic* m_changeLog = nullptr;
     QPushButton* m_run = nullptr;
     QPushButton* m_close = nullptr;

@@ -27,7 +27,7 @@ public:
 private:
     QLineEdit* AddEdit(DistributionField field, const char* name);
 
-    std::array<QLineEdit*, DISTRIBUTION_FIELD_COUNT> m_edits{};  // owned by the dialog
+    std::array<QLineEdit*, DISTRIBUTION_FIELD_COUNT> m_edits{}; // owned by the dialog
     CDistributionParameters m_parameters{1.0, 0.0, 1.0, 0.0};
 };
 

@@ -21,7 +21,7 @@ public:
     void accept() override;
 
 private:
-    QPlainTextEdit* m_edit;  // owned by the dialog
+    QPlainTextEdit* m_edit; // owned by the dialog
     std::string m_notes;
 };
 

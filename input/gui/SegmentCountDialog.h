@@ -18,7 +18,7 @@ public:
     void accept() override;
 
 private:
-    QLineEdit* m_edit;  // owned by the dialog
+    QLineEdit* m_edit; // owned by the dialog
     int m_segments = 0;
 };
 

@@ -10,9 +10,11 @@ QString KeyOf(const std::string& group, const std::string& key)
 
 } // namespace
 
-CQtSettings::CQtSettings() : m_settings(ORGANIZATION, APPLICATION) {}
+CQtSettings::CQtSettings() : m_settings(ORGANIZATION, APPLICATION)
+{}
 
-CQtSettings::CQtSettings(const QString& iniFile) : m_settings(iniFile, QSettings::IniFormat) {}
+CQtSettings::CQtSettings(const QString& iniFile) : m_settings(iniFile, QSettings::IniFormat)
+{}
 
 std::string CQtSettings::ReadString(const std::string& group, const std::string& key,
                                     const std::string& defaultValue) const

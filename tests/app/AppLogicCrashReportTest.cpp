@@ -137,8 +137,9 @@ TEST(AppLogicCrashReport, TakesOnlyRegularPendingReports)
     std::ofstream(folder + "/tolvan-crash-1.0.0-1-2.pending") << "report";
     std::ofstream(folder + "/other.pending") << "not a report";
     std::ofstream(base.Path("target")) << "elsewhere";
-    ASSERT_EQ(symlink(base.Path("target").c_str(),
-                      (folder + "/tolvan-crash-1.0.0-3-4.pending").c_str()), 0);
+    ASSERT_EQ(
+        symlink(base.Path("target").c_str(), (folder + "/tolvan-crash-1.0.0-3-4.pending").c_str()),
+        0);
 
     const std::vector<std::string> reports = TakeNewCrashReports(folder);
     ASSERT_EQ(reports.size(), 1u);

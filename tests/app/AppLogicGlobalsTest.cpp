@@ -44,8 +44,10 @@ TEST(AppLogicGlobals, TrailingSeparator)
     const struct {
         const char* path;
         const char* expected;
-    } cases[] = {{"/opt/tolvank", "/opt/tolvank/"}, {"/opt/tolvank/", "/opt/tolvank/"},
-                 {"/", "/"}, {"", "/"}};
+    } cases[] = {{"/opt/tolvank", "/opt/tolvank/"},
+                 {"/opt/tolvank/", "/opt/tolvank/"},
+                 {"/", "/"},
+                 {"", "/"}};
     for (const auto& c : cases)
         EXPECT_EQ(WithTrailingSeparator(c.path), c.expected) << c.path;
 }

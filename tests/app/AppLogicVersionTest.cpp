@@ -11,7 +11,7 @@ TEST(AppLogicVersion, CompareVersionsNumberByNumber)
         const char* b;
         int sign;
     } cases[] = {{"2.7.1", "2.7.1", 0}, {"2.10.0", "2.9.9", 1}, {"2.7", "2.7.0", 0},
-                 {"2.7.0.1", "2.7", 1}, {"1.9", "2.0", -1}, {"3", "2.99.99", 1}};
+                 {"2.7.0.1", "2.7", 1}, {"1.9", "2.0", -1},     {"3", "2.99.99", 1}};
     for (const auto& c : cases) {
         const int result = CompareVersions(c.a, c.b);
         EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
@@ -77,7 +77,8 @@ TEST(AppLogicVersion, WhenTheStartUpNoticeShows)
             ++refreshes;
             return c.refreshed;
         };
-        EXPECT_EQ(VersionNoticeAtStartup(c.info, c.ignored, refresh).has_value(), c.shown) << c.name;
+        EXPECT_EQ(VersionNoticeAtStartup(c.info, c.ignored, refresh).has_value(), c.shown)
+            << c.name;
         EXPECT_EQ(refreshes, c.info && c.info->tooOld ? 1 : 0) << c.name;
     }
 }

@@ -75,8 +75,8 @@ Predicate LinesWith(const DlPen& pen)
 Predicate FilledWith(const DlColour& colour)
 {
     return [colour](const DlPrimitive& p) {
-        return p.kind == DlKind::Polygon && p.brush.style == DlBrushStyle::Solid
-               && p.brush.colour == colour;
+        return p.kind == DlKind::Polygon && p.brush.style == DlBrushStyle::Solid &&
+               p.brush.colour == colour;
     };
 }
 
@@ -380,8 +380,8 @@ TEST_F(BridgeDrawingTest, AnOpenThrustDialogShowsTheAdjustmentInPlaceOfTheFailur
     EXPECT_EQ(Texts(Draw(scene)).size(), 4u);
     s->SetPropertySheetOpen(false);
     EXPECT_EQ(Texts(Draw(scene)),
-              (std::vector<std::string>{"Span1",
-                                        "Thrust calculation failed: Normal force zero or tensile"}));
+              (std::vector<std::string>{
+                  "Span1", "Thrust calculation failed: Normal force zero or tensile"}));
 }
 
 TEST_F(BridgeDrawingTest, PassiveLabelsTurnRedWhenTheMultiplierReachesTheProportion)
@@ -389,7 +389,7 @@ TEST_F(BridgeDrawingTest, PassiveLabelsTurnRedWhenTheMultiplierReachesTheProport
     auto s = OneSpan();
     Analyse(*s);
     CArch& arch = *s->GetArch(0);
-    arch.SetPassiveMultiplier(0, 0.30);  // the default proportion 0.3 reached
+    arch.SetPassiveMultiplier(0, 0.30); // the default proportion 0.3 reached
     arch.SetPassiveMultiplier(1, 0.29);
     BridgeScene scene = SceneOf(*s);
     EXPECT_EQ(FindText(Draw(scene), "Prop of Passive: 0.30"), nullptr);
@@ -453,8 +453,8 @@ TEST_F(BridgeDrawingTest, PierShowsOutlineZoneLevelLinesAndMiddleThird)
 
     const auto& outline = pier.GetOutline();
     const auto outlines = Select(list, [&](const DlPrimitive& p) {
-        return p.kind == DlKind::Polygon && p.brush.style == DlBrushStyle::Hollow
-               && p.pen == kBlack && p.points == D(Polyline(outline.begin(), outline.end()));
+        return p.kind == DlKind::Polygon && p.brush.style == DlBrushStyle::Hollow &&
+               p.pen == kBlack && p.points == D(Polyline(outline.begin(), outline.end()));
     });
     EXPECT_EQ(outlines.size(), 1u);
     const auto zones = Select(list, FilledWith(kOrange));
@@ -468,14 +468,14 @@ TEST_F(BridgeDrawingTest, PierShowsOutlineZoneLevelLinesAndMiddleThird)
 
     const CDoublePoint T0 = pier.GetLeftTopCorner();
     const CDoublePoint T1 = pier.GetRightTopCorner();
-    EXPECT_TRUE(HasPolyline(list,
-                            {D((2 * T0.x + T1.x) / 3, T0.y),
-                             D((2 * outline[0].x + outline[1].x) / 3, outline[0].y)},
-                            kBlackDotted));
-    EXPECT_TRUE(HasPolyline(list,
-                            {D((2 * T1.x + T0.x) / 3, T0.y),
-                             D((2 * outline[1].x + outline[0].x) / 3, outline[0].y)},
-                            kBlackDotted));
+    EXPECT_TRUE(HasPolyline(
+        list,
+        {D((2 * T0.x + T1.x) / 3, T0.y), D((2 * outline[0].x + outline[1].x) / 3, outline[0].y)},
+        kBlackDotted));
+    EXPECT_TRUE(HasPolyline(
+        list,
+        {D((2 * T1.x + T0.x) / 3, T0.y), D((2 * outline[1].x + outline[0].x) / 3, outline[0].y)},
+        kBlackDotted));
 }
 
 TEST_F(BridgeDrawingTest, ZoneForceVectorsHingesAndStressIndicatorsOfASoundSpan)
@@ -501,11 +501,12 @@ TEST_F(BridgeDrawingTest, ZoneForceVectorsHingesAndStressIndicatorsOfASoundSpan)
     const Polyline& ends = arch.GetLoads().forceVectorEnds;
     const auto vectors = Select(list, LinesWith(kBlue));
     ASSERT_EQ(vectors.size(), 12u);
-    EXPECT_EQ(vectors[3].points[0], D(static_cast<int>((E[3].x + E[4].x) / 2),
-                                      static_cast<int>((E[3].y + E[4].y) / 2)));
+    EXPECT_EQ(vectors[3].points[0],
+              D(static_cast<int>((E[3].x + E[4].x) / 2), static_cast<int>((E[3].y + E[4].y) / 2)));
     EXPECT_EQ(vectors[3].points[1], D(ends[3]));
 
-    const auto circles = Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
+    const auto circles =
+        Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
     ASSERT_EQ(circles.size(), 3u);
     const CDoublePoint c = arch.GetHinge(1).GetPoint();
     EXPECT_EQ(circles[1].points[0], D(static_cast<int>(c.x - 100), static_cast<int>(c.y - 100)));
@@ -524,7 +525,8 @@ TEST_F(BridgeDrawingTest, ZoneForceVectorsHingesAndStressIndicatorsOfASoundSpan)
     scene.flags.hinges = false;
     const CDisplayList off = Draw(scene);
     EXPECT_TRUE(Select(off, LinesWith(kBlue)).empty());
-    EXPECT_TRUE(Select(off, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; }).empty());
+    EXPECT_TRUE(
+        Select(off, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; }).empty());
 }
 
 TEST_F(BridgeDrawingTest, BackingHingesAreRedWhilePassivePressureActsOnTheirSide)
@@ -533,8 +535,8 @@ TEST_F(BridgeDrawingTest, BackingHingesAreRedWhilePassivePressureActsOnTheirSide
     Analyse(*s);
     CArch& arch = *s->GetArch(0);
     arch.SetPassiveActive(1, 1);
-    const auto circles = Select(Draw(SceneOf(*s)),
-                                [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
+    const auto circles =
+        Select(Draw(SceneOf(*s)), [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
     ASSERT_EQ(circles.size(), 4u);
     EXPECT_EQ(circles[3].pen, kRed);
     const CDoublePoint c = arch.GetHinge(3).GetPoint();
@@ -595,9 +597,8 @@ TEST_F(BridgeDrawingTest, ThrustExitsMarkWhereTheZoneLeavesTheRing)
         const bool onProfile = std::any_of(A.begin(), A.end(), [&](const CDoublePoint& p) {
             return D(p) == e.points[0] || D(p) == e.points[1];
         });
-        const bool onIntrados = std::any_of(I.begin(), I.end(), [&](const CDoublePoint& p) {
-            return D(p) == e.points[0];
-        });
+        const bool onIntrados = std::any_of(
+            I.begin(), I.end(), [&](const CDoublePoint& p) { return D(p) == e.points[0]; });
         EXPECT_TRUE(onProfile || onIntrados);
     }
 }
@@ -614,7 +615,7 @@ TEST_F(BridgeDrawingTest, RoadLinesBeyondTheUserPointsAreRedForMultiPointRoads)
         const auto red = Select(list, [](const DlPrimitive& p) {
             return p.kind == DlKind::Polyline && (p.pen == kRed || p.pen == kRedDotted);
         });
-        EXPECT_EQ(red.size(), 4u);  // both ends of the lowest line and of the overlay base
+        EXPECT_EQ(red.size(), 4u); // both ends of the lowest line and of the overlay base
         for (const DlPrimitive& p : red)
             for (const CPoint& q : p.points)
                 EXPECT_TRUE(q.x <= a || q.x >= b);
@@ -650,10 +651,12 @@ TEST_F(BridgeDrawingTest, RoadLineIsCutAtBothLimits)
     };
     const Polyline line = {{0, 0}, {1000, 100}, {2000, 200}, {3000, 300}};
     const Case cases[] = {
-        {500, 2500,
+        {500,
+         2500,
          {{D(0, 0), D(500, 50)}, {D(2500, 250), D(3000, 300)}},
          {{D(500, 50), D(1000, 100), D(2000, 200), D(2500, 250)}}},
-        {1200, 1800,
+        {1200,
+         1800,
          {{D(0, 0), D(1000, 100), D(1200, 120)}, {D(1800, 180), D(2000, 200), D(3000, 300)}},
          {{D(1200, 120), D(1800, 180)}}},
         {-100, 3000, {}, {D(line)}},
@@ -687,7 +690,7 @@ TEST_F(BridgeDrawingTest, LoadsDrawVehicleArrowWheelsAxleArrowsAndLabels)
     const DlPen vehicle = DlPen::Make(DlPenStyle::Solid, 80, 0xC8C8C8);
     const DlPen selected = DlPen::Make(DlPenStyle::Solid, 80, 0x0000FF);
     const auto unselected = Select(list, AnyWithPen(vehicle));
-    ASSERT_EQ(unselected.size(), 1u);  // one axle: a line of length 0 and no head
+    ASSERT_EQ(unselected.size(), 1u); // one axle: a line of length 0 and no head
     const auto arrow = Select(list, AnyWithPen(selected));
     ASSERT_EQ(arrow.size(), 2u);
     const CDoublePoint front = lorry->GetAxle(0).GetWheelCentre();
@@ -698,19 +701,22 @@ TEST_F(BridgeDrawingTest, LoadsDrawVehicleArrowWheelsAxleArrowsAndLabels)
     // The selected load comes last.
     EXPECT_EQ(list.GetItems().back().text, "Lorry at 4000 mm");
 
-    const auto wheels = Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
+    const auto wheels =
+        Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; });
     ASSERT_EQ(wheels.size(), 3u);
     EXPECT_EQ(wheels[1].pen, kBlue);       // the lorry's front axle
     EXPECT_EQ(wheels[2].pen, kGreyDotted); // its lifted rear axle
-    EXPECT_EQ(wheels[1].points[0], D(static_cast<int>(front.x - 300), static_cast<int>(front.y - 300)));
+    EXPECT_EQ(wheels[1].points[0],
+              D(static_cast<int>(front.x - 300), static_cast<int>(front.y - 300)));
 
     EXPECT_TRUE(HasPolyline(list, {D(front.x, front.y - 300), D(front.x, front.y + 900)}, kBlue));
-    EXPECT_TRUE(HasPolyline(list, {D(front.x, front.y - 300), D(front.x - 100, front.y - 100)},
-                            kBlue));
-    EXPECT_NE(FindText(list, "9.50"), nullptr);            // 5 t x 1.9 live load
-    const DlPrimitive* factored = FindText(list, "4.75");  // the lifted axle: x 0.5
+    EXPECT_TRUE(
+        HasPolyline(list, {D(front.x, front.y - 300), D(front.x - 100, front.y - 100)}, kBlue));
+    EXPECT_NE(FindText(list, "9.50"), nullptr);           // 5 t x 1.9 live load
+    const DlPrimitive* factored = FindText(list, "4.75"); // the lifted axle: x 0.5
     ASSERT_NE(factored, nullptr);
-    EXPECT_EQ(factored->points[0], D(static_cast<int>(75 + rear.x), static_cast<int>(390 + rear.y)));
+    EXPECT_EQ(factored->points[0],
+              D(static_cast<int>(75 + rear.x), static_cast<int>(390 + rear.y)));
     EXPECT_EQ(factored->vAlign, DlVAlign::Baseline);
     const DlPrimitive* name = FindText(list, "Lorry at 4000 mm");
     ASSERT_NE(name, nullptr);
@@ -740,7 +746,9 @@ TEST_F(BridgeDrawingTest, OnAPrinterDottedLinesAreDashedAndRingsComeBeforeZones)
         const auto& items = list.GetItems();
         return std::find_if(items.begin(), items.end(), keep) - items.begin();
     };
-    const auto ring = [](const DlPrimitive& p) { return p.kind == DlKind::Polyline && p.pen == kBlack; };
+    const auto ring = [](const DlPrimitive& p) {
+        return p.kind == DlKind::Polyline && p.pen == kBlack;
+    };
     EXPECT_LT(indexOf(screen, FilledWith(kOrange)), indexOf(screen, ring));
     EXPECT_GT(indexOf(printer, FilledWith(kOrange)), indexOf(printer, ring));
 }
@@ -771,19 +779,20 @@ TEST_F(BridgeDrawingTest, MeasuredPointsAreCrossedFromTheLeftSpringing)
     const CTrueShapeData data(points, TrueShapeMethod::XZDistances, 0, 0);
     auto s = OneSpan();
     s->RemoveArch(0);
-    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500,
-                  5.0, 20.0, 0, &data, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
+                  20.0, 0, &data, 0, SkewMode::CentresOnSquare);
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
     Analyse(*s);
     ASSERT_TRUE(s->GetArch(0)->HasGeometry());
     BridgeScene scene = SceneOf(*s);
     const auto crosses = Select(Draw(scene), LinesWith(kDarkBlue));
-    ASSERT_EQ(crosses.size(), 2 * points.size() + 2 * 2);  // and the road's two points
+    ASSERT_EQ(crosses.size(), 2 * points.size() + 2 * 2); // and the road's two points
     for (std::size_t k = 0; k < points.size(); ++k) {
         const int x = RoundToInt(points[k].x) - RoundToInt(points[0].x);
         const int y = RoundToInt(points[k].y) - RoundToInt(points[0].y);
-        EXPECT_EQ(crosses[2 * k].points, (std::vector<CPoint>{D(x - 30, y - 30), D(x + 30, y + 30)}));
+        EXPECT_EQ(crosses[2 * k].points,
+                  (std::vector<CPoint>{D(x - 30, y - 30), D(x + 30, y + 30)}));
         EXPECT_EQ(crosses[2 * k + 1].points,
                   (std::vector<CPoint>{D(x + 30, y - 30), D(x - 30, y + 30)}));
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
-#include "support/ScriptedMessageService.h"
 #include "app/BridgeFile.h"
 #include "app/TolvanDoc.h"
+#include "support/ScriptedMessageService.h"
 
 using namespace document_test;
 
@@ -45,7 +45,7 @@ void FillKnownBridge(CTolvanDoc& doc, bool version3)
     f.surfacing = 1.75;
     f.materialStrength = 2.0;
     doc.GetCurrentFactors().SetCurrent(f);
-    doc.SetNotes("Flood \xc3\xa9t\xc3\xa9 \xe2\x80\x93 ok");  // UTF-8: é, é and an en dash
+    doc.SetNotes("Flood \xc3\xa9t\xc3\xa9 \xe2\x80\x93 ok"); // UTF-8: é, é and an en dash
     doc.Recompute(false);
     doc.GetDrawingSize();
 }
@@ -72,15 +72,15 @@ std::vector<uint8_t> HandBuiltFile(CTolvanDoc& doc, bool version3)
     b.Int(0).Int(0).Int(40).Int(0);
     for (const char* text : {"cr", "ch", "rv", "2024-01-02", "Test bridge", "Here", "N1", "Co", ""})
         b.Str(text);
-    b.Word(0);                                      // no road
-    b.Class("CFill").Dbl(19.0).Int(35);             // class 1, fill 2
+    b.Word(0);                          // no road
+    b.Class("CFill").Dbl(19.0).Int(35); // class 1, fill 2
     b.Int(e.left).Int(e.top).Int(e.right).Int(e.bottom);
     b.Int(0).Int(0).Int(0).Int(1).Int(1).Int(1);
-    b.Class("CAbutment");                           // class 3, left abutment 4
+    b.Class("CAbutment"); // class 3, left abutment 4
     AppendAbutment(b, s, 0);
-    b.Word(0x8003);                                 // right abutment 5
+    b.Word(0x8003); // right abutment 5
     AppendAbutment(b, s, 1);
-    b.Str("Flood \xe9t\xe9 \x96 ok");               // Windows-1252
+    b.Str("Flood \xe9t\xe9 \x96 ok"); // Windows-1252
     b.Int(size.width).Int(size.height);
     if (version3)
         b.Dbl(1.25).Dbl(1400.0).Dbl(0.75).Dbl(320.0);
@@ -155,7 +155,8 @@ TEST(BridgeFileTest, VersionRuleAndTheParametersOfVersion3)
     const CDistributionParameters defaults;
     const CDistributionParameters changed(1.0, 1500.0, 1.0, 301.0);
     const VersionCase cases[] = {
-        {"mode 1, spline road, defaults", DistributionMode::CS454, RoadMethod::MultiPointSpline, true, 2},
+        {"mode 1, spline road, defaults", DistributionMode::CS454, RoadMethod::MultiPointSpline,
+         true, 2},
         {"mode 0", DistributionMode::TolvanMulti, RoadMethod::MultiPointSpline, true, 2},
         {"mode 2", DistributionMode::LegacyRailway, RoadMethod::MultiPointSpline, true, 2},
         {"mode 3", DistributionMode::EN1991, RoadMethod::MultiPointSpline, true, 3},
@@ -318,4 +319,4 @@ TEST(BridgeFileTest, NullArchShowsOnlyItsOwnMessage)
     ExpectRefused(cut, "NULL Arch Object!0", "null arch");
 }
 
-}  // namespace
+} // namespace

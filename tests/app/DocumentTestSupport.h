@@ -32,8 +32,8 @@ inline std::unique_ptr<CStructure> SingleArchBridge(bool withRoad = true)
     d.creatorName = "Assessment team";
     d.date = "2024-05-14";
     s->SetDetails(d);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
-                  5.0, 20.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550, 5.0,
+                  20.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
     s->SetBacking(0, BackingType::FlatTop, 1500, 800, 21.0);
     s->SetBacking(1, BackingType::Tangential, 0, 800, 21.0);
     s->SetFill(19.0, 35.0);
@@ -54,12 +54,12 @@ inline std::unique_ptr<CStructure> ThreeSpanBridge()
     d.checkerName = "Bridge office";
     d.date = "2024-06-02";
     s->SetDetails(d);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500,
-                  5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
+                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertArch(0, false, ArchShape::Elliptic, CDoublePoint(7000, 0), 8000, 2500, 0, 450, 550,
                   6.0, 21.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(1, false, ArchShape::Pointed, CDoublePoint(16000, 0), 6000, 3000, 2400, 450,
-                  500, 7.0, 22.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(1, false, ArchShape::Pointed, CDoublePoint(16000, 0), 6000, 3000, 2400, 450, 500,
+                  7.0, 22.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertPier(0, true, -3000, 1000, 10, 22.0, 6.0);
     s->InsertPier(0, false, -2500, 1000, 0, 22.0, 6.0);
     s->SetBacking(0, BackingType::FlatTop, 1500, 800, 21.0);
@@ -69,7 +69,7 @@ inline std::unique_ptr<CStructure> ThreeSpanBridge()
     s->SetBacking(4, BackingType::FlatTop, 2000, 1200, 21.0);
     s->SetBacking(5, BackingType::Tangential, 0, 1500, 21.0);
     s->SetFill(19.0, 35.0);
-    const Polyline road = {{-2000, 4000}, {2000, 4100}, {6000, 4300}, {10000, 4500},
+    const Polyline road = {{-2000, 4000}, {2000, 4100},  {6000, 4300},  {10000, 4500},
                            {14000, 4600}, {18000, 4500}, {22000, 4300}, {26000, 4100}};
     s->SetRoad(RoadMethod::MultiPointSpline, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
     s->SetAvailableWidth(7300);
@@ -96,8 +96,8 @@ inline std::unique_ptr<CStructure> MeasuredArchBridge()
         points.emplace_back(x, std::sqrt(radius * radius - dx * dx) - (radius - rise));
     }
     const CTrueShapeData measured(points, TrueShapeMethod::XZDistances, 0, 0);
-    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), span, rise, 0, 500, 600,
-                  6.0, 21.0, 0, &measured, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), span, rise, 0, 500, 600, 6.0,
+                  21.0, 0, &measured, 0, SkewMode::CentresOnSquare);
     s->SetBacking(0, BackingType::FlatTop, 0, 900, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 900, 21.0);
     s->SetFill(18.5, 32.0);
@@ -110,8 +110,7 @@ inline std::unique_ptr<CStructure> MeasuredArchBridge()
 }
 
 // Axles (offset mm, load t) of a vehicle travelling in direction d.
-inline std::unique_ptr<CLoad> Vehicle(const std::vector<std::pair<int, double>>& axles,
-                                      int d = 1)
+inline std::unique_ptr<CLoad> Vehicle(const std::vector<std::pair<int, double>>& axles, int d = 1)
 {
     auto load = std::make_unique<CLoad>("vehicle", static_cast<int>(axles.size()), 0.0);
     for (int i = 0; i < static_cast<int>(axles.size()); ++i)
@@ -126,15 +125,14 @@ class LoggingView : public IDocumentObserver {
 public:
     LoggingView(ViewKind kind, std::string name, std::vector<std::string>& log)
         : m_kind(kind), m_name(std::move(name)), m_log(log)
-    {
-    }
+    {}
     ViewKind GetViewKind() const override { return m_kind; }
     void InvalidateView() override { m_log.push_back(m_name + " invalidate"); }
     void OnDocumentUpdate(IDocumentObserver* sender, int hint) override
     {
         const auto* from = dynamic_cast<LoggingView*>(sender);
-        m_log.push_back(m_name + " update from " + (from ? from->m_name : "none") + " hint "
-                        + std::to_string(hint));
+        m_log.push_back(m_name + " update from " + (from ? from->m_name : "none") + " hint " +
+                        std::to_string(hint));
     }
 
 private:
@@ -197,4 +195,4 @@ struct Bytes {
     }
 };
 
-}  // namespace document_test
+} // namespace document_test

@@ -104,4 +104,4 @@ TEST(ExampleBridgesTest, ExamplesOpenedAndSavedAreUnchanged)
     }
 }
 
-}  // namespace
+} // namespace

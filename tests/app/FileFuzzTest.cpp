@@ -39,10 +39,27 @@ private:
 
 using ByteVector = std::vector<uint8_t>;
 
-const int32_t kInts[] = {0, 1, -1, 2, 3, 41, 255, 0x7FFF, 0x8000, 0xFFFF, 10000, 10001,
+const int32_t kInts[] = {0,
+                         1,
+                         -1,
+                         2,
+                         3,
+                         41,
+                         255,
+                         0x7FFF,
+                         0x8000,
+                         0xFFFF,
+                         10000,
+                         10001,
                          std::numeric_limits<int32_t>::max(),
                          std::numeric_limits<int32_t>::min()};
-const double kDoubles[] = {0.0, -0.0, 1e308, -1e308, 1e-308, 5e6, -5e6,
+const double kDoubles[] = {0.0,
+                           -0.0,
+                           1e308,
+                           -1e308,
+                           1e-308,
+                           5e6,
+                           -5e6,
                            std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity()};
 
@@ -141,4 +158,4 @@ TEST(FileFuzzTest, DamagedFilesOpenOrAreRefusedCleanly)
     RecordProperty("refused", refused);
 }
 
-}  // namespace
+} // namespace

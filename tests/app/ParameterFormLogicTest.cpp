@@ -77,7 +77,7 @@ TEST(ParameterFormLogic, FactorTextsAcceptedOrRefusedByTheirRules)
     const struct {
         FactorField field;
         const char* text;
-        const char* message;  // null: accepted
+        const char* message; // null: accepted
     } cases[] = {
         {DeadLoadFactor, "0.1", nullptr},
         {SuperimposedDeadLoadFactor, "2.5e-1", nullptr},
@@ -153,7 +153,7 @@ TEST(ParameterFormLogic, PassiveLimitStepsStopAtItsEnds)
 {
     FormFixture f;
     for (int click = 0; click < 25; ++click)
-        f.form.OnPassiveLimitDelta(-1);  // the up arrow
+        f.form.OnPassiveLimitDelta(-1); // the up arrow
     EXPECT_EQ(f.form.GetPassiveLimit(), 0.5);
     EXPECT_EQ(f.doc.GetCurrentStructure().GetArch(0)->GetPassivePressureLimit(), 0.5);
     EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.5);

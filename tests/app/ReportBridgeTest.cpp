@@ -97,9 +97,8 @@ TEST_F(ReportBridgeTest, BridgeDetailsListOnlyTheTextsGiven)
     d.date = "D";
     full->SetDetails(d);
     EXPECT_EQ(Rows(Table(Report(std::move(full)), "BRIDGE DETAILS")),
-              (std::vector<std::string>{"Bridge name\tN", "Bridge number\tNo",
-                                        "Bridge location\tL", "Creator name\tCr",
-                                        "Checker name\tCh", "Reviser name\tR",
+              (std::vector<std::string>{"Bridge name\tN", "Bridge number\tNo", "Bridge location\tL",
+                                        "Creator name\tCr", "Checker name\tCh", "Reviser name\tR",
                                         "Company name\tCo", "Date\tD", ""}));
 }
 
@@ -125,11 +124,23 @@ TEST_F(ReportBridgeTest, FactorMultipliersModifyTheTitleAndMarkTheirColumns)
         BoldCells bold;
     } cases[] = {
         {1.0, 1.0, 1.0, "SAFETY FACTORS", "1.90\t1.00\t1.00\t1.00\t1.00\t1.00", {}},
-        {1.0, 1.0, 1.3, "SAFETY FACTORS (Modified)", "1.90\t1.00\t1.00\t1.00\t1.00\t1.30",
+        {1.0,
+         1.0,
+         1.3,
+         "SAFETY FACTORS (Modified)",
+         "1.90\t1.00\t1.00\t1.00\t1.00\t1.30",
          {{5, 1}, {5, 2}}},
-        {1.5, 1.0, 1.0, "SAFETY FACTORS (Modified)", "2.85\t1.00\t1.00\t1.00\t1.00\t1.00",
+        {1.5,
+         1.0,
+         1.0,
+         "SAFETY FACTORS (Modified)",
+         "2.85\t1.00\t1.00\t1.00\t1.00\t1.00",
          {{0, 1}, {0, 2}}},
-        {1.0, 1.2, 1.0, "SAFETY FACTORS (Modified)", "1.90\t1.00\t1.20\t1.20\t1.20\t1.00",
+        {1.0,
+         1.2,
+         1.0,
+         "SAFETY FACTORS (Modified)",
+         "1.90\t1.00\t1.20\t1.20\t1.20\t1.00",
          {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}}},
     };
     for (const auto& c : cases) {
@@ -143,8 +154,7 @@ TEST_F(ReportBridgeTest, FactorMultipliersModifyTheTitleAndMarkTheirColumns)
         EXPECT_EQ(table.GetLine(2), c.values);
         BoldCells bold = table.GetBoldCells();
         std::sort(bold.begin(), bold.end());
-        EXPECT_EQ(bold, c.bold) << c.title << " " << c.live << " " << c.dead << " "
-                                << c.material;
+        EXPECT_EQ(bold, c.bold) << c.title << " " << c.live << " " << c.dead << " " << c.material;
     }
 }
 
@@ -169,12 +179,12 @@ TEST_F(ReportBridgeTest, LiveLoadSettingsNameTheModeAndShowCustomParameters)
         const bool custom = c.mode == DistributionMode::Custom;
         EXPECT_EQ(table.GetLine(1),
                   std::string("Overlay as track\tApplied live load pressure\tApplied "
-                              "distribution mode")
-                      + (custom ? "\tTransverse Constant [mm]\tTransverse Multiplier"
-                                  "\tLongitudinal Constant [mm]\tLongitudinal Multiplier"
-                                : ""));
-        EXPECT_EQ(table.GetLine(2), std::string("Yes\tAt rest pressure\t") + c.name
-                                        + (custom ? "\t1400.00\t1.25\t250.00\t0.75" : ""));
+                              "distribution mode") +
+                      (custom ? "\tTransverse Constant [mm]\tTransverse Multiplier"
+                                "\tLongitudinal Constant [mm]\tLongitudinal Multiplier"
+                              : ""));
+        EXPECT_EQ(table.GetLine(2), std::string("Yes\tAt rest pressure\t") + c.name +
+                                        (custom ? "\t1400.00\t1.25\t250.00\t0.75" : ""));
     }
 }
 
@@ -189,11 +199,17 @@ TEST_F(ReportBridgeTest, RoadTablesNameTheMethodAndListThePoints)
     } cases[] = {
         {RoadMethod::OnePoint, 1, "Flat line (1-point method)", {"---\t3000"}},
         {RoadMethod::TwoPoint, 2, "Sloping line (2-point method)", {"-500\t3000", "4000\t3200"}},
-        {RoadMethod::ThreePoint, 3, "Curved (3-point method)",
+        {RoadMethod::ThreePoint,
+         3,
+         "Curved (3-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
-        {RoadMethod::MultiPointSpline, 3, "True shape (multi-point method)",
+        {RoadMethod::MultiPointSpline,
+         3,
+         "True shape (multi-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
-        {RoadMethod::MultiPointLinear, 3, "True shape (multi-point method)",
+        {RoadMethod::MultiPointLinear,
+         3,
+         "True shape (multi-point method)",
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
     };
     for (const auto& c : cases) {
@@ -266,7 +282,8 @@ TEST_F(ReportBridgeTest, FillShowsItsValuesOrTheDefaultsWithoutFill)
 
 TEST_F(ReportBridgeTest, AbutmentsListOnlyThoseThatExist)
 {
-    const std::vector<std::string> header = {"\tBase level\tTop level\tWidth", "\t[mm]\t[mm]\t[mm]"};
+    const std::vector<std::string> header = {"\tBase level\tTop level\tWidth",
+                                             "\t[mm]\t[mm]\t[mm]"};
     auto both = document_test::SingleArchBridge();
     both->SetAbutment(1, true, -1500.4, 1200, 20.0, 5.0);
     std::vector<std::string> rows = header;
@@ -292,7 +309,7 @@ TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
     EXPECT_EQ(Rows(Table(report, "Road points:")), (std::vector<std::string>{"x\tz", ""}));
     EXPECT_EQ(Table(report, "SURFACE").GetLine(3), "---\t---\t---\t---\t4000");
     const TabTable& joints = Table(report, "Geometry and thrust");
-    EXPECT_EQ(Cells(joints, 4).at(8), "---");  // road level at joint 0
+    EXPECT_EQ(Cells(joints, 4).at(8), "---"); // road level at joint 0
 }
 
 TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
@@ -307,4 +324,4 @@ TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
     EXPECT_NE(ReportText(m_doc.GetReportTables()), before);
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,8 @@ TEST(ReportFormatTest, FormatSignedShowsPlusOnlyAboveZero)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{12.5, "+12.50"}, {-3.0, "-3.00"}, {0.0, "0.00"}, {-0.0, "0.00"},
-                 {0.004, "+0.00"}, {-1234.567, "-1234.57"}};
+    } cases[] = {{12.5, "+12.50"}, {-3.0, "-3.00"},  {0.0, "0.00"},
+                 {-0.0, "0.00"},   {0.004, "+0.00"}, {-1234.567, "-1234.57"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatSigned(c.value), c.text) << c.value;
 }
@@ -27,7 +27,7 @@ TEST(ReportFormatTest, MarginMarksGrowBelowZeroTenAndTwenty)
     const struct {
         double value;
         const char* marks;
-    } cases[] = {{5.0, ""},   {0.0, ""},       {-0.5, "*"},  {-10.0, "*"},
+    } cases[] = {{5.0, ""},     {0.0, ""},     {-0.5, "*"},    {-10.0, "*"},
                  {-10.5, "**"}, {-20.0, "**"}, {-20.5, "***"}, {-25.0, "***"}};
     for (const auto& c : cases)
         EXPECT_EQ(MarginMarks(c.value), c.marks) << c.value;
@@ -38,8 +38,8 @@ TEST(ReportFormatTest, SharePercentRoundsHundredthsThenCutsThePercent)
     const struct {
         double q;
         double percent;
-    } cases[] = {{0.3799, 37.0}, {0.37996, 38.0}, {0.0, 0.0}, {1.0, 100.0}, {0.97849, 97.0},
-                 {-0.0551, -5.0}};
+    } cases[] = {{0.3799, 37.0}, {0.37996, 38.0}, {0.0, 0.0},
+                 {1.0, 100.0},   {0.97849, 97.0}, {-0.0551, -5.0}};
     for (const auto& c : cases)
         EXPECT_EQ(SharePercent(c.q), c.percent) << c.q;
 }
@@ -51,7 +51,7 @@ TEST(ReportFormatTest, FormatTextKeepsTheDecimalPointInAnyLocale)
         GTEST_SKIP() << "no German locale installed";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.2f", 1.5);
-    EXPECT_STREQ(probe, "1,50");  // the locale is really in force
+    EXPECT_STREQ(probe, "1,50"); // the locale is really in force
     EXPECT_EQ(FormatText("%.2f\t%.0f\t%d", 1.5, 2.5e3, 7), "1.50\t2500\t7");
     EXPECT_EQ(FormatSigned(2.25), "+2.25");
     std::setlocale(LC_NUMERIC, previous.c_str());
@@ -71,8 +71,8 @@ class ReportJointMarksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0,
-                               400, 500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400,
+                               500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
         m_structure.SetSegmentCount(20);
         m_structure.SetBacking(0, BackingType::FlatTop, 1500, 1500, 21.0);
         m_structure.RebuildGeometry();
@@ -113,9 +113,9 @@ TEST_F(ReportJointMarksTest, MarksGrowAboveTenAndTwentyMillimetres)
         double lowerMm;
         double upperPastExtradosMm;
         const char* marks;
-    } cases[] = {{0, -50, ""},      {-3, -50, "-"},     {-10, -50, "-"},  {-11, -50, "--"},
-                 {-20, -50, "--"},  {-21, -50, "---"},  {10, 10, "*"},    {10, 11, "**"},
-                 {10, 21, "***"},   {10, 0, ""}};
+    } cases[] = {{0, -50, ""},     {-3, -50, "-"},    {-10, -50, "-"}, {-11, -50, "--"},
+                 {-20, -50, "--"}, {-21, -50, "---"}, {10, 10, "*"},   {10, 11, "**"},
+                 {10, 21, "***"},  {10, 0, ""}};
     for (const auto& c : cases) {
         SetZone(crown, c.lowerMm / 1000.0, length + c.upperPastExtradosMm / 1000.0);
         EXPECT_EQ(JointMarks(*m_arch, crown), c.marks)
@@ -125,7 +125,7 @@ TEST_F(ReportJointMarksTest, MarksGrowAboveTenAndTwentyMillimetres)
 
 TEST_F(ReportJointMarksTest, ZoneInTheBackingIsMarkedWithPlus)
 {
-    const int joint = 1;  // below the top of the left backing
+    const int joint = 1; // below the top of the left backing
     for (const auto& [aboveMm, marks] :
          {std::pair{10.0, "+"}, std::pair{11.0, "++"}, std::pair{21.0, "+++"}}) {
         SetBackingZone(joint, aboveMm / 1000.0);
@@ -133,4 +133,4 @@ TEST_F(ReportJointMarksTest, ZoneInTheBackingIsMarkedWithPlus)
     }
 }
 
-}  // namespace
+} // namespace

@@ -29,9 +29,9 @@ struct Adjustment {
 struct GoldenCase {
     const char* example;
     const char* golden;
-    bool loaded;     // a lorry and a van stand on the road
-    double lorryX;   // mm, first axle of the lorry
-    bool modified;   // multipliers and increments set
+    bool loaded;   // a lorry and a van stand on the road
+    double lorryX; // mm, first axle of the lorry
+    bool modified; // multipliers and increments set
     Adjustment adjustment;
 };
 
@@ -90,7 +90,7 @@ void ApplyModifications(CTolvanDoc& doc)
     doc.SetAvailableWidthIncrement(-500);
     doc.SetMortarLossIncrement(0, 5.0);
     doc.SetRingThicknessIncrement(0, 25.0);
-    doc.SetQuarterRiseIncrement(0, 100.0);  // a circular arch: no effect
+    doc.SetQuarterRiseIncrement(0, 100.0); // a circular arch: no effect
     doc.SetBackingHeightIncrement(0, 100.0);
 }
 
@@ -138,8 +138,8 @@ TEST_P(ReportGoldenTest, JointForcesStepByTheSegmentLoads)
     int checked = 0;
     for (const TabTable& table : Report()) {
         const std::string& title = table.GetTitle();
-        if (title.rfind("Geometry and thrust", 0) != 0
-            || table.GetLine(1).rfind("Segment\tIntrados", 0) != 0)
+        if (title.rfind("Geometry and thrust", 0) != 0 ||
+            table.GetLine(1).rfind("Segment\tIntrados", 0) != 0)
             continue;
         ASSERT_EQ(title.find("Thrust invalid"), std::string::npos) << title;
         const int joints = table.GetRowCount() - 4;
@@ -169,12 +169,12 @@ TEST_P(ReportGoldenTest, FactoredAxleLoadsFollowTheCurrentFactors)
         const CLoad& load = m_doc.GetActiveLoad(k);
         for (int a = 0; a < load.GetAxleCount(); ++a, ++line) {
             const CAxle& axle = load.GetAxle(a);
-            const double expected = axle.GetLoad() * f.GetLiveLoad() * f.GetLoadEffect()
-                                    * axle.GetLiftFactor() * 9.81;
+            const double expected =
+                axle.GetLoad() * f.GetLiveLoad() * f.GetLoadEffect() * axle.GetLiftFactor() * 9.81;
             EXPECT_NEAR(Number(Cells(axles, line), 5), expected, 0.005) << k << " " << a;
         }
     }
-    EXPECT_EQ(line, axles.GetRowCount());  // two header lines and the blank row
+    EXPECT_EQ(line, axles.GetRowCount()); // two header lines and the blank row
 }
 
 TEST_P(ReportGoldenTest, TableCountFollowsTheSpans)
@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Examples, ReportGoldenTest, ::testing::ValuesIn(kCases)
                              return name;
                          });
 
-}  // namespace
+} // namespace

@@ -67,8 +67,9 @@ TEST_F(ReportLoadTest, LoadRowsShowTheVehicleDirectionAndLiftedAxle)
     const std::vector<TabTable>& report = Rebuild(m_doc);
     EXPECT_EQ(Titles(report).back(), "Min Effective Width");
     const TabTable& loads = Table(report, "Loads");
-    EXPECT_EQ(loads.GetLine(1), "Load\tName\tGVW\tAxle width\tMin width to carry\tNo. axles"
-                                "\tFront overhang\tRear overhang\tPosition\tDirection\tLifted Axle");
+    EXPECT_EQ(loads.GetLine(1),
+              "Load\tName\tGVW\tAxle width\tMin width to carry\tNo. axles"
+              "\tFront overhang\tRear overhang\tPosition\tDirection\tLifted Axle");
     EXPECT_EQ(loads.GetLine(2), "\t\t[tonne]\t[mm]\t[mm]\t\t[mm]\t[mm]\t[mm]\t\t");
     EXPECT_EQ(loads.GetLine(3), "1\t100% %s lorry\t25.00\t1800\t2500\t3\t1250\t800\t2500\tRIGHT");
     EXPECT_EQ(loads.GetLine(4), "2\tback\t25.00\t1800\t2500\t3\t1250\t800\t6000\tLEFT\t2");
@@ -122,16 +123,16 @@ TEST_F(ReportLoadTest, DepthRunsFromTheWheelBottomToTheExtrados)
     for (int a = 0; a < load.GetAxleCount(); ++a) {
         const CAxle& axle = load.GetAxle(a);
         const double bottom = axle.GetWheelCentre().y - std::trunc(axle.GetWheelRadius());
-        const double level = a == 2 ? extrados.front().y
-                                    : InterpolateClamped(load.GetAxleX(a), extrados);
+        const double level =
+            a == 2 ? extrados.front().y : InterpolateClamped(load.GetAxleX(a), extrados);
         EXPECT_EQ(Cells(axles, 3 + a)[6], FormatText("%.0f", bottom - level)) << a;
     }
-    EXPECT_EQ(Rows(Table(report, "Min Effective Width")),
-              (std::vector<std::string>{
-                  "[mm]",
-                  std::to_string(m_doc.GetModifiedStructure().GetEffectiveWidth(
-                      m_doc.GetActiveLoadList())),
-                  ""}));
+    EXPECT_EQ(
+        Rows(Table(report, "Min Effective Width")),
+        (std::vector<std::string>{"[mm]",
+                                  std::to_string(m_doc.GetModifiedStructure().GetEffectiveWidth(
+                                      m_doc.GetActiveLoadList())),
+                                  ""}));
 }
 
-}  // namespace
+} // namespace

@@ -93,8 +93,8 @@ TEST_F(ReportSpanTest, MeasuredShapeListsItsStoredPoints)
     const CTrueShapeData data(tapes, TrueShapeMethod::TwoTapes, 0, 500);
     auto bridge = ArchOfShape(ArchShape::Circular);
     bridge->RemoveArch(0);
-    bridge->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 500), 8000, 2000, 0, 450,
-                       550, 5.0, 20.0, 0, &data, 0, SkewMode::CentresOnSquare);
+    bridge->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 500), 8000, 2000, 0, 450, 550,
+                       5.0, 20.0, 0, &data, 0, SkewMode::CentresOnSquare);
     const TabTable& table = Table(Report(std::move(bridge)), "Arch true shape data");
     std::vector<std::string> rows = {"Method:\tTwo tapes", "RHS Z\t500", "",
                                      "Left Tape\tRight Tape"};
@@ -111,8 +111,7 @@ TEST_F(ReportSpanTest, SpanTableListsTheInputsWithSkewOnlyWhenSkewed)
     EXPECT_EQ(plain.GetLine(1), "Shape\tLHS X\tLHS Z\tSpan\tRise\tQ-rise\tRing thickness at crown"
                                 "\tRing thickness at springing\tMortar loss\tMasonry unit weight"
                                 "\tMasonry strength");
-    EXPECT_EQ(plain.GetLine(2),
-              "\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[kN/m3]\t[MPa]");
+    EXPECT_EQ(plain.GetLine(2), "\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[mm]\t[kN/m3]\t[MPa]");
     EXPECT_EQ(plain.GetLine(3), "Three-centred\t0\t0\t8000\t2000\t1400\t450\t550\t0\t20.00\t5.00");
 
     for (const auto& [mode, text] : {std::pair{SkewMode::CentresOnSquare, "Centres on square"},
@@ -151,8 +150,7 @@ TEST_F(ReportSpanTest, ArchIncrementsModifyTheTitleAndMarkTheirCells)
         EXPECT_EQ(table.GetTitle(), c.title);
         BoldCells bold = table.GetBoldCells();
         std::sort(bold.begin(), bold.end());
-        EXPECT_EQ(bold, c.bold) << c.title << " " << c.mortar << " " << c.ring << " "
-                                << c.quarter;
+        EXPECT_EQ(bold, c.bold) << c.title << " " << c.mortar << " " << c.ring << " " << c.quarter;
         const std::vector<std::string> values = Cells(table, 3);
         EXPECT_EQ(values[7], FormatText("%.0f", 550 + c.ring));
         EXPECT_EQ(values[8], FormatText("%.0f", c.mortar));
@@ -171,9 +169,8 @@ TEST_F(ReportSpanTest, BackingRowsByType)
     const CBacking& left = *m_doc.GetModifiedStructure().GetArch(0)->GetBacking(0);
     EXPECT_EQ(table.GetLine(3),
               FormatText("1\tleft\tFlat-top\t800\t1500\t21.00\t%.0f\t%.0f\t%.0f\t%.0f\t%.0f\t%.0f",
-                         left.GetBackCorner().x, left.GetBackCorner().y,
-                         left.GetFrontCorner().x, left.GetFrontCorner().y,
-                         left.GetTouchPoint().x, left.GetTouchPoint().y));
+                         left.GetBackCorner().x, left.GetBackCorner().y, left.GetFrontCorner().x,
+                         left.GetFrontCorner().y, left.GetTouchPoint().x, left.GetTouchPoint().y));
     const std::vector<std::string> right = Cells(table, 4);
     ASSERT_EQ(right.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(right.begin(), right.begin() + 6),
@@ -222,9 +219,9 @@ TEST_F(ReportSpanTest, ThrustAdjustmentShowsFactorsOfTheWorkingThrust)
     EXPECT_EQ(Rows(inactive)[1], "\t[kN]\t[kN]\t[%]");
     const CArch& arch = *m_doc.GetModifiedStructure().GetArch(0);
     const int m = arch.GetSegmentCount() / 2;
-    const double q = (arch.GetWorking().line.GetThrustPoints()[m].y
-                      - arch.GetEffectiveIntrados()[m].y)
-                     / (arch.GetExtrados()[m].y - arch.GetEffectiveIntrados()[m].y);
+    const double q =
+        (arch.GetWorking().line.GetThrustPoints()[m].y - arch.GetEffectiveIntrados()[m].y) /
+        (arch.GetExtrados()[m].y - arch.GetEffectiveIntrados()[m].y);
     EXPECT_EQ(Rows(inactive)[2], FormatText("No\t0.00\t0.00\t%.0f", SharePercent(q)));
     EXPECT_EQ(Table(plain, "Geometry and thrust").GetTitle(), "Geometry and thrust");
 
@@ -233,8 +230,8 @@ TEST_F(ReportSpanTest, ThrustAdjustmentShowsFactorsOfTheWorkingThrust)
     const std::vector<TabTable>& adjusted = Report(std::move(bridge));
     const CArch& a = *m_doc.GetModifiedStructure().GetArch(0);
     EXPECT_EQ(Rows(Table(adjusted, "Thrust adjustments"))[2],
-              "Yes\t" + FormatSigned(0.1 * std::fabs(a.GetWorking().jointH[m])) + "\t"
-                  + FormatSigned(-0.05 * a.GetWorking().v0) + "\t40");
+              "Yes\t" + FormatSigned(0.1 * std::fabs(a.GetWorking().jointH[m])) + "\t" +
+                  FormatSigned(-0.05 * a.GetWorking().v0) + "\t40");
     EXPECT_EQ(Rows(Table(adjusted, "Thrust adjustments"))[2].substr(0, 5), "Yes\t+");
     EXPECT_EQ(Table(adjusted, "Geometry and thrust").GetTitle(),
               "Geometry and thrust (Thrust has been adjusted)");
@@ -269,7 +266,7 @@ TEST_F(ReportSpanTest, JointRowsOfASoundArch)
 TEST_F(ReportSpanTest, FailedThrustLeavesTheThrustColumnsEmpty)
 {
     auto weak = document_test::SingleArchBridge();
-    weak->GetArch(0)->SetStrength(0.01);  // a zone far wider than the ring
+    weak->GetArch(0)->SetStrength(0.01); // a zone far wider than the ring
     weak->SetThrustAdjustment(0, 1, 0.0, 0.0, 0.5);
     const std::vector<TabTable>& report = Report(std::move(weak));
     const CArch& arch = *m_doc.GetModifiedStructure().GetArch(0);
@@ -282,9 +279,9 @@ TEST_F(ReportSpanTest, FailedThrustLeavesTheThrustColumnsEmpty)
         ASSERT_EQ(cells.size(), 29u) << j;
         EXPECT_NE(cells[1], "");
         EXPECT_NE(cells[14], "");
-        EXPECT_TRUE(std::all_of(cells.begin() + 15, cells.end(),
-                                [](const std::string& c) { return c.empty(); }))
-            << j;
+        EXPECT_TRUE(std::all_of(cells.begin() + 15, cells.end(), [](const std::string& c) {
+            return c.empty();
+        })) << j;
     }
 }
 
@@ -349,7 +346,8 @@ TEST_F(ReportSpanTest, PierBesideAFailedArchKeepsBothTables)
     ASSERT_NE(m_doc.GetModifiedStructure().GetArch(1)->GetFinal().result, ThrustResult::OK);
     EXPECT_EQ(Titles(report).size(), 10u + 3 * 4 + 2 * 2);
     const TabTable& levels = *TablesTitled(report, "Geometry and thrust")[1];
-    EXPECT_EQ(levels.GetRowCount(), 2 + m_doc.GetModifiedStructure().GetPier(0).GetSegmentCount() + 2);
+    EXPECT_EQ(levels.GetRowCount(),
+              2 + m_doc.GetModifiedStructure().GetPier(0).GetSegmentCount() + 2);
 }
 
-}  // namespace
+} // namespace

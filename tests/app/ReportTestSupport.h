@@ -77,8 +77,8 @@ inline std::string FirstDifference(const std::string& expected, const std::strin
         if (!moreE && !moreA)
             return "no difference in the lines";
         if (!moreE || !moreA || le != la) {
-            return "line " + std::to_string(line) + "\n  expected: " + (moreE ? le : "<end>")
-                   + "\n  actual:   " + (moreA ? la : "<end>");
+            return "line " + std::to_string(line) + "\n  expected: " + (moreE ? le : "<end>") +
+                   "\n  actual:   " + (moreA ? la : "<end>");
         }
     }
 }
@@ -99,9 +99,8 @@ inline void ExpectGolden(const std::string& name, const std::string& actual)
         return;
     const std::string written = std::string(TOLVAN_BINARY_ROOT) + "/report-actual/" + name + ".txt";
     WriteText(written, actual);
-    ADD_FAILURE() << "report differs from " << golden << " at "
-                  << FirstDifference(expected, actual) << "\nactual output written to "
-                  << written;
+    ADD_FAILURE() << "report differs from " << golden << " at " << FirstDifference(expected, actual)
+                  << "\nactual output written to " << written;
 }
 
 // The tables with this title, in report order.
@@ -147,7 +146,7 @@ inline std::string ExamplePath(const std::string& name)
     return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + name;
 }
 
-}  // namespace report_test
+} // namespace report_test
 
 namespace report_test {
 
@@ -165,4 +164,4 @@ inline std::vector<std::string> Rows(const TabTable& table)
     return table.GetRows();
 }
 
-}  // namespace report_test
+} // namespace report_test

@@ -122,7 +122,7 @@ TEST(TabTableTest, MeasureTakesTheWidestCellOfEveryColumn)
         const char* name;
         std::vector<std::string> rows;
         bool singleColumn;
-        std::vector<int> stops;  // spacer "WW" = 20, left offset 10
+        std::vector<int> stops; // spacer "WW" = 20, left offset 10
     };
     const Case cases[] = {
         {"rows of different lengths", {"ab\tc", "abcd", "\t\tx"}, false, {70, 100, 130}},
@@ -165,7 +165,7 @@ TEST(TabTableTest, DrawLinePlacesCellsOnTabStopsWithBoldCells)
     t.AppendRow("1.90\t1.20\t1.00");
     t.AddBoldCell(0, 1);
     t.AddBoldCell(2, 2);
-    t.Measure(canvas, "WW", 10, false);  // stops 70, 130, 200
+    t.Measure(canvas, "WW", 10, false); // stops 70, 130, 200
     ASSERT_EQ(t.GetTabStops(), (std::vector<int>{70, 130, 200}));
 
     EXPECT_EQ(t.DrawLine(1, canvas, 10, 50), 130 + 50);
@@ -181,7 +181,7 @@ TEST(TabTableTest, TitleIsDrawnBoldAsTabbedTextFromTabOriginOne)
     FakeCanvas canvas;
     TabTable t("AB\tC", false);
     t.AppendRow("abcdef\tx");
-    t.Measure(canvas, "", 0, false);  // stops 60, 70
+    t.Measure(canvas, "", 0, false); // stops 60, 70
     EXPECT_EQ(t.DrawLine(0, canvas, 5, 2), 61 + 12 - 5);
     const std::vector<FakeCanvas::Drawn> expected = {{5, 2, "AB", true}, {61, 2, "C", true}};
     EXPECT_EQ(canvas.drawn, expected);
@@ -200,7 +200,7 @@ TEST(TabTableTest, CellWithoutATabStopThrows)
 
     TabTable single("T", true);
     single.AppendRow("a\tb\tc");
-    single.Measure(canvas, "", 0, false);  // one stop
+    single.Measure(canvas, "", 0, false); // one stop
     EXPECT_THROW(single.DrawLine(1, canvas, 0, 0), std::invalid_argument);
     single.SetSingleColumn(false);
     single.Measure(canvas, "", 0, true);
@@ -222,4 +222,4 @@ TEST(TabTableTest, CopyKeepsRowsStopsAndBoldCells)
     EXPECT_FALSE(copy.IsBoldCell(1, 0));
 }
 
-}  // namespace
+} // namespace

@@ -40,8 +40,7 @@ TEST(TolvanDocFileTest, ObsoleteModeInAFileAsksToChange)
         s->SetDistributionMode(DistributionMode::TolvanMulti);
         const std::string path = SaveBridge(folder, "old.brg", *s);
         messages.Expect(
-            "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
-            c.answer);
+            "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?", c.answer);
         CTolvanDoc doc;
         ASSERT_TRUE(doc.OpenDocumentFile(path));
         EXPECT_EQ(doc.GetCurrentStructure().GetDistributionMode(), c.mode);
@@ -136,8 +135,7 @@ class FailingSink : public IByteSink {
 public:
     FailingSink(const std::string& path, std::size_t limit, bool failCommit)
         : m_inner(path), m_limit(limit), m_failCommit(failCommit)
-    {
-    }
+    {}
     bool Write(const uint8_t* data, std::size_t size) override
     {
         const std::size_t room = m_limit - std::min(m_limit, m_written);
@@ -171,8 +169,9 @@ TEST(TolvanDocFileTest, FailedSaveLeavesTheOldFileAndTheDocumentModified)
         std::size_t limit;
         bool failCommit;
     };
-    const Case cases[] = {{0, false}, {1, false},           {100, false}, {old.size() / 2, false},
-                          {old.size() - 1, false}, {1u << 20, true}};
+    const Case cases[] = {
+        {0, false},      {1, false}, {100, false}, {old.size() / 2, false}, {old.size() - 1, false},
+        {1u << 20, true}};
     for (const Case& c : cases) {
         ScriptedMessageService messages;
         CTolvanDoc doc;
@@ -188,7 +187,7 @@ TEST(TolvanDocFileTest, FailedSaveLeavesTheOldFileAndTheDocumentModified)
         EXPECT_TRUE(doc.IsModified()) << c.limit;
         EXPECT_EQ(doc.GetPathName(), path);
         EXPECT_EQ(doc.GetTitle(), "keep.brg *");
-        doc.UpdateModified();  // the saved copies were not taken
+        doc.UpdateModified(); // the saved copies were not taken
         EXPECT_TRUE(doc.IsModified()) << c.limit;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""),
                                 std::filesystem::directory_iterator()),
@@ -222,9 +221,9 @@ TEST(TolvanDocFileTest, SaveAsProposesANameFromTheTitle)
         std::string proposed;
     };
     const Case cases[] = {
-        {"Bridge1", "Bridge1.brg"},  {"Bridge1 *", "Bridge1.brg"},
-        {"C:drive", "C.brg"},        {"a/b", "a.brg"},
-        {"x\\y *", "x.brg"},         {std::string(300, 'a'), std::string(256, 'a') + ".brg"},
+        {"Bridge1", "Bridge1.brg"}, {"Bridge1 *", "Bridge1.brg"},
+        {"C:drive", "C.brg"},       {"a/b", "a.brg"},
+        {"x\\y *", "x.brg"},        {std::string(300, 'a'), std::string(256, 'a') + ".brg"},
     };
     for (const Case& c : cases) {
         ScriptedMessageService messages;
@@ -233,13 +232,13 @@ TEST(TolvanDocFileTest, SaveAsProposesANameFromTheTitle)
         doc.SetTitle(c.title);
         std::string caption;
         std::string proposed;
-        doc.SetSaveAsPrompt([&](const std::string& cap, const std::string& name,
-                                std::string& chosen) {
-            caption = cap;
-            proposed = name;
-            chosen = folder / "chosen.brg";
-            return true;
-        });
+        doc.SetSaveAsPrompt(
+            [&](const std::string& cap, const std::string& name, std::string& chosen) {
+                caption = cap;
+                proposed = name;
+                chosen = folder / "chosen.brg";
+                return true;
+            });
         ASSERT_TRUE(doc.DoSave("", true)) << c.title;
         EXPECT_EQ(caption, "Save As");
         EXPECT_EQ(proposed, c.proposed);
@@ -255,9 +254,7 @@ TEST(TolvanDocFileTest, CancelledSaveAsSavesNothing)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetSaveAsPrompt([](const std::string&, const std::string&, std::string&) {
-        return false;
-    });
+    doc.SetSaveAsPrompt([](const std::string&, const std::string&, std::string&) { return false; });
     EXPECT_FALSE(doc.DoFileSave());
     CTolvanDoc noPrompt;
     EXPECT_FALSE(noPrompt.DoSave("", true));
@@ -333,4 +330,4 @@ TEST(TolvanDocFileTest, OnlyATextViewFrameClosesWithoutAsking)
     EXPECT_TRUE(doc.CanCloseFrame(nullptr));
 }
 
-}  // namespace
+} // namespace

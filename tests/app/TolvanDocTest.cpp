@@ -86,8 +86,8 @@ TEST(TolvanDocTest, ModifiedStructureTakesIncrementsAndMultipliers)
     doc.GetCurrentStructure() = *ThreeSpanBridge();
     doc.SetMortarLossIncrement(1, 5.0);
     doc.SetRingThicknessIncrement(1, 30.0);
-    doc.SetBackingHeightIncrement(3, 120.0);  // right backing of span 1
-    doc.SetQuarterRiseIncrement(2, -100.0);   // the pointed span keeps its quarter rise
+    doc.SetBackingHeightIncrement(3, 120.0); // right backing of span 1
+    doc.SetQuarterRiseIncrement(2, -100.0);  // the pointed span keeps its quarter rise
     doc.SetOverlayDepthIncrement(50.0);
     doc.SetAvailableWidthIncrement(-300);
     doc.SetLiveLoadMultiplier(1.5);
@@ -158,7 +158,7 @@ TEST(TolvanDocTest, ReassessmentChangesOnlyTheModifiedStructure)
     double sum = 0.0;
     for (double v : live)
         sum += v;
-    EXPECT_LT(sum, 0.0);  // downwards
+    EXPECT_LT(sum, 0.0); // downwards
     EXPECT_EQ(doc.GetCurrentStructure().GetArch(0)->GetLoads().liveV, before);
 }
 
@@ -186,14 +186,18 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
              d.GetCurrentStructure().GetDistributionParameters().SetTransverseConstant(1600);
          },
          true},
-        {"road removed",
-         [](CTolvanDoc& d) { d.GetCurrentStructure() = *SingleArchBridge(false); }, true},
+        {"road removed", [](CTolvanDoc& d) { d.GetCurrentStructure() = *SingleArchBridge(false); },
+         true},
         {"same bridge copied again",
          [](CTolvanDoc& d) { d.GetCurrentStructure() = *SingleArchBridge(); }, false},
         {"an increment", [](CTolvanDoc& d) { d.SetMortarLossIncrement(0, 20.0); }, false},
         {"a multiplier", [](CTolvanDoc& d) { d.SetLiveLoadMultiplier(2.0); }, false},
         {"a display flag", [](CTolvanDoc& d) { d.SetShowEnvelope(1); }, false},
-        {"an active load", [](CTolvanDoc& d) { d.AddActiveLoad(Vehicle({{0, 5.0}})); }, false},
+        {"an active load",
+         [](CTolvanDoc& d) {
+             d.AddActiveLoad(Vehicle({{0, 5.0}}));
+         },
+         false},
     };
     for (const ModifiedCase& c : cases) {
         ScriptedMessageService messages;
@@ -275,9 +279,12 @@ TEST(TolvanDocTest, DrawingSizeIsTheModifiedExtent)
 TEST(TolvanDocTest, FileNameIsTheLastPathComponent)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Bridges\\mill.brg", "mill.brg"}, {"/home/eng/b17.brg", "b17.brg"},
-        {"mixed/dir\\c.brg", "c.brg"},         {"back\\dir/d.brg", "d.brg"},
-        {"plain.brg", "plain.brg"},            {"", ""},
+        {"C:\\Bridges\\mill.brg", "mill.brg"},
+        {"/home/eng/b17.brg", "b17.brg"},
+        {"mixed/dir\\c.brg", "c.brg"},
+        {"back\\dir/d.brg", "d.brg"},
+        {"plain.brg", "plain.brg"},
+        {"", ""},
     };
     for (const auto& [path, name] : cases) {
         CTolvanDoc doc;
@@ -376,7 +383,7 @@ TEST(TolvanDocTest, RefreshUpdatesTheOtherViewsOncePerGraphicalView)
     EXPECT_EQ(log, expected);
     doc.RemoveView(&g2);
     log.clear();
-    doc.RemoveActiveLoad(0);  // an empty list: nothing removed, reassessed and refreshed
+    doc.RemoveActiveLoad(0); // an empty list: nothing removed, reassessed and refreshed
     EXPECT_EQ(log, (std::vector<std::string>{"G1 invalidate", "T update from G1 hint 10"}));
 }
 
@@ -393,7 +400,7 @@ TEST(TolvanDocTest, ActiveLoadsFromTheLibrary)
     EXPECT_EQ(doc.GetLibraryLoad(0).GetAxleCount(), 1);
 
     doc.AddActiveLoadFromLibrary(1);
-    doc.AddActiveLoadFromLibrary(2);  // past the end: nothing
+    doc.AddActiveLoadFromLibrary(2); // past the end: nothing
     ASSERT_EQ(doc.GetActiveLoadCount(), 1);
     EXPECT_NE(&doc.GetActiveLoad(0), &doc.GetLibraryLoad(1));
     doc.GetLibraryLoad(1).SetAxle(0, 0, 99.0);
@@ -417,8 +424,8 @@ TEST(TolvanDocTest, ActiveLoadsFromTheLibrary)
 TEST(TolvanDocTest, AutorunSelectionAddsTheReverseOfAnAsymmetricVehicle)
 {
     CTolvanDoc doc;
-    doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {1500, 5.0}}), 0);             // symmetric
-    doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {1500, 9.0}}), 1);             // asymmetric
+    doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {1500, 5.0}}), 0); // symmetric
+    doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {1500, 9.0}}), 1); // asymmetric
     doc.AddAutorunLoad(0);
     ASSERT_EQ(doc.GetAutorunLoadCount(), 1);
     doc.AddAutorunLoad(1);
@@ -486,4 +493,4 @@ TEST(TolvanDocTest, HitTestPrefersTheSelectedLoad)
     EXPECT_EQ(selected, 0);
 }
 
-}  // namespace
+} // namespace

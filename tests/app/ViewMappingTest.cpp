@@ -21,18 +21,17 @@ struct PointCase {
 
 TEST(ViewMapping, ZoomOneStretchesTheExtentOverTheWindowAndCentresIt)
 {
-    const CViewMapping m = CViewMapping::ForScreen(kExtent, kClient, 1.0, CPoint{40, 70},
-                                                   false, false);
+    const CViewMapping m =
+        CViewMapping::ForScreen(kExtent, kClient, 1.0, CPoint{40, 70}, false, false);
     EXPECT_EQ(m.GetWindowOrigin(), (CPoint{5000, 500}));
     EXPECT_EQ(m.GetWindowExtent(), (ViewSize{10000, -5000}));
     EXPECT_EQ(m.GetViewportOrigin(), (CPoint{500, 250}));
     EXPECT_EQ(m.GetViewportExtent(), (ViewSize{1000, 500}));
     const PointCase cases[] = {
-        {{0, 3000}, {0, 0}},         // upper left corner of the extent
-        {{10000, -2000}, {1000, 500}},
-        {{5000, 500}, {500, 250}},   // the middle of the extent
-        {{1234, 567}, {123, 243}},   // 123.4 and 243.3 rounded
-        {{1235, 505}, {124, 250}},   // 123.5 rounds away from zero; 249.5 as well
+        {{0, 3000}, {0, 0}},                                      // upper left corner of the extent
+        {{10000, -2000}, {1000, 500}}, {{5000, 500}, {500, 250}}, // the middle of the extent
+        {{1234, 567}, {123, 243}},                                // 123.4 and 243.3 rounded
+        {{1235, 505}, {124, 250}}, // 123.5 rounds away from zero; 249.5 as well
     };
     for (const PointCase& c : cases) {
         EXPECT_EQ(m.LogicalToDevice(c.logical), c.device) << c.logical.x << "," << c.logical.y;
@@ -42,8 +41,8 @@ TEST(ViewMapping, ZoomOneStretchesTheExtentOverTheWindowAndCentresIt)
 
 TEST(ViewMapping, ZoomTwoStartsTheDrawingAtMinusTheScrollPosition)
 {
-    const CViewMapping m = CViewMapping::ForScreen(kExtent, kClient, 2.0, CPoint{300, 100},
-                                                   true, true);
+    const CViewMapping m =
+        CViewMapping::ForScreen(kExtent, kClient, 2.0, CPoint{300, 100}, true, true);
     EXPECT_EQ(m.GetWindowOrigin(), (CPoint{0, 3000}));
     EXPECT_EQ(m.GetViewportOrigin(), (CPoint{-300, -100}));
     EXPECT_EQ(m.GetViewportExtent(), (ViewSize{2000, 1000}));
@@ -54,8 +53,8 @@ TEST(ViewMapping, ZoomTwoStartsTheDrawingAtMinusTheScrollPosition)
 
 TEST(ViewMapping, OnlyTheAxisWithAScrollBarScrolls)
 {
-    const CViewMapping m = CViewMapping::ForScreen(kExtent, kClient, 2.0, CPoint{300, 100},
-                                                   true, false);
+    const CViewMapping m =
+        CViewMapping::ForScreen(kExtent, kClient, 2.0, CPoint{300, 100}, true, false);
     EXPECT_EQ(m.GetWindowOrigin(), (CPoint{0, 500}));
     EXPECT_EQ(m.GetViewportOrigin(), (CPoint{-300, 250}));
     EXPECT_EQ(m.LogicalToDevice(CPoint{5000, 500}), (CPoint{700, 250}));
@@ -65,8 +64,8 @@ TEST(ViewMapping, DeviceToModelAndBackIsTheSamePixel)
 {
     for (double zoom : {1.0, 2.5, 10.0}) {
         const bool bars = zoom > 1.0;
-        const CViewMapping m = CViewMapping::ForScreen(kExtent, kClient, zoom, CPoint{123, 45},
-                                                       bars, bars);
+        const CViewMapping m =
+            CViewMapping::ForScreen(kExtent, kClient, zoom, CPoint{123, 45}, bars, bars);
         for (CPoint device : {CPoint{0, 0}, CPoint{17, 33}, CPoint{999, 499}, CPoint{-5, 600}}) {
             const CPoint model = m.DeviceToLogical(device);
             EXPECT_EQ(m.LogicalToDevice(model), device) << "zoom " << zoom;
@@ -104,8 +103,8 @@ TEST(ViewMapping, AnEmptyExtentGetsRightAndHighEdgesOf1000)
 
 TEST(ViewMapping, AWindowOfZeroSizeStillMapsBothWays)
 {
-    const CViewMapping m = CViewMapping::ForScreen(kExtent, ViewSize{0, 0}, 1.0, CPoint{},
-                                                   false, false);
+    const CViewMapping m =
+        CViewMapping::ForScreen(kExtent, ViewSize{0, 0}, 1.0, CPoint{}, false, false);
     EXPECT_EQ(m.GetViewportExtent(), (ViewSize{1, 1}));
     EXPECT_EQ(m.LogicalToDevice(CPoint{5000, 500}), (CPoint{0, 0}));
     EXPECT_EQ(m.DeviceToLogical(CPoint{0, 0}), (CPoint{5000, 500}));
@@ -123,7 +122,8 @@ TEST(ViewMapping, ScrollRangeIsTheClientSizeTimesTheZoom)
 {
     for (double zoom : {1.0, 2.0, 3.7}) {
         const bool bars = zoom > 1.0;
-        const CViewMapping m = CViewMapping::ForScreen(kExtent, kClient, zoom, CPoint{}, bars, bars);
+        const CViewMapping m =
+            CViewMapping::ForScreen(kExtent, kClient, zoom, CPoint{}, bars, bars);
         const ScrollSizes s = ComputeScrollSizes(ViewSize{10000, 5000}, m);
         const ViewSize total{static_cast<int32_t>(1000 * zoom), static_cast<int32_t>(500 * zoom)};
         EXPECT_EQ(s.total, total) << "zoom " << zoom;

@@ -14,22 +14,14 @@ TEST(ZoomText, TextsGiveTheirZoomOrNone)
         const char* text;
         std::optional<double> zoom;
     } cases[] = {
-        {"250", 2.5},
-        {"250%", 2.5},
-        {"100%", 1.0},
-        {"1000", 10.0},
-        {"1000%", 10.0},
-        {" 120%", 1.2},
-        {"300abc", 3.0},
-        {"250%%", 2.5},
-        {"99%", std::nullopt},
-        {"99", std::nullopt},
-        {"1001", std::nullopt},
-        {"%250", std::nullopt},
-        {"-250", std::nullopt},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
-        {"99999999999999", std::nullopt},
+        {"250", 2.5},           {"250%", 2.5},
+        {"100%", 1.0},          {"1000", 10.0},
+        {"1000%", 10.0},        {" 120%", 1.2},
+        {"300abc", 3.0},        {"250%%", 2.5},
+        {"99%", std::nullopt},  {"99", std::nullopt},
+        {"1001", std::nullopt}, {"%250", std::nullopt},
+        {"-250", std::nullopt}, {"abc", std::nullopt},
+        {"", std::nullopt},     {"99999999999999", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoomFromText(c.text), c.zoom) << '"' << c.text << '"';

@@ -102,8 +102,8 @@ double PressureAt(const CBacking& backing, const CDoublePoint& p)
 {
     const double hb = backing.GetHeightAbove(p.x, p.y, false) / 1000.0;
     const double fillDepth = (ROAD_LEVEL - SURFACING_DEPTH - p.y) / 1000.0 - hb;
-    return 21.0 * 1.15 * hb + 1.2 * FILL_WEIGHT * fillDepth + 1.75 * SURFACING_WEIGHT * 0.3
-           + 1.75 * OVERLAY_WEIGHT * 0.1;
+    return 21.0 * 1.15 * hb + 1.2 * FILL_WEIGHT * fillDepth + 1.75 * SURFACING_WEIGHT * 0.3 +
+           1.75 * OVERLAY_WEIGHT * 0.1;
 }
 
 double Tolerance(double value)
@@ -131,8 +131,8 @@ TEST(ArchDeadLoads, HorizontalRoadOverUncutRingGivesLayerPressuresAndRingWeight)
     const double gammaRing = RING_WEIGHT * 1.15;
     for (int i = 0; i <= 12; ++i) {
         const double fillDepth = (ROAD_LEVEL - SURFACING_DEPTH - E[At(i)].y) / 1000.0;
-        const double q = 1.2 * FILL_WEIGHT * fillDepth + 1.75 * SURFACING_WEIGHT * 0.3
-                         + 1.75 * OVERLAY_WEIGHT * 0.1;
+        const double q = 1.2 * FILL_WEIGHT * fillDepth + 1.75 * SURFACING_WEIGHT * 0.3 +
+                         1.75 * OVERLAY_WEIGHT * 0.1;
         EXPECT_NEAR(loads.verticalPressure[At(i)], q, 1e-9) << "joint " << i;
     }
     Polyline ring(I.begin(), I.end());
@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bridges, ArchDeadLoadSums,
     ::testing::Values(
         DeadCase{"FlatTopBackings", [] { return OneArch(12, BackingType::FlatTop, 1500, 800); }, 0},
-        DeadCase{"TangentialBackings", [] { return OneArch(16, BackingType::Tangential, 0, 1200); }, 0},
+        DeadCase{"TangentialBackings", [] { return OneArch(16, BackingType::Tangential, 0, 1200); },
+                 0},
         DeadCase{"MortarLoss", [] { return OneArch(12, BackingType::FlatTop, 0, 1000, 40); }, 0},
         DeadCase{"CutAtRightCorner", [] { return TwoArches(12); }, 0},
         DeadCase{"CutAtLeftCorner", [] { return TwoArches(12); }, 1}),
@@ -203,7 +204,7 @@ TEST(ArchDeadLoads, SymmetricArchBalancesAboutItsMidSpan)
     // The two haunches push equally at mirrored levels; the weight acts at mid-span (3 m).
     EXPECT_NEAR(loads.cumulativeDeadH[0], 0.0, 1e-9 * std::fabs(weight));
     EXPECT_NEAR(loads.cumulativeDeadM[0], -3.0 * weight, 1e-9 * std::fabs(weight));
-    EXPECT_LT(loads.cumulativeDeadH[10], 0.0);  // the right haunch pushes towards the crown
+    EXPECT_LT(loads.cumulativeDeadH[10], 0.0); // the right haunch pushes towards the crown
 }
 
 TEST(ArchDeadLoads, JointsAndSegmentsBeyondTheCornersCarryOnlyTheRingWeight)
@@ -211,9 +212,9 @@ TEST(ArchDeadLoads, JointsAndSegmentsBeyondTheCornersCarryOnlyTheRingWeight)
     const auto s = TwoArches(12);
     struct Beyond {
         int arch;
-        int joint;    // beyond the corner: no vertical pressure
-        int corner;   // the joint at the corner: pressure of the corner point
-        int segment;  // outside the corners: only its ring weight
+        int joint;   // beyond the corner: no vertical pressure
+        int corner;  // the joint at the corner: pressure of the corner point
+        int segment; // outside the corners: only its ring weight
     };
     for (const Beyond& c : {Beyond{0, 12, 11, 11}, Beyond{1, 0, 1, 0}}) {
         CArch& arch = *s->GetArch(c.arch);

@@ -21,10 +21,10 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double K = 0.4;
 
 struct Axle {
-    double x;       // mm
-    double load;    // kN
-    double width;   // mm
-    double spread;  // mm
+    double x;      // mm
+    double load;   // kN
+    double width;  // mm
+    double spread; // mm
 };
 
 const std::vector<Axle> TWO_AXLES = {{1500, 100, 2500, 2000}, {4200, 80, 3000, 3500}};
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bridges, ArchLiveLoadSums,
     ::testing::Values(
         LiveCase{"FlatTopBackings", [] { return OneArch(12, BackingType::FlatTop, 1500, 800); }, 0},
-        LiveCase{"TouchPointsAtCrown", [] { return OneArch(12, BackingType::Tangential, 0, 20000); }, 0},
+        LiveCase{"TouchPointsAtCrown",
+                 [] { return OneArch(12, BackingType::Tangential, 0, 20000); }, 0},
         LiveCase{"MortarLoss", [] { return OneArch(16, BackingType::None, 0, 0, 40); }, 0},
         LiveCase{"CutAtRightCorner", [] { return TwoArches(12); }, 0},
         LiveCase{"CutAtLeftCorner", [] { return TwoArches(12); }, 1}),
@@ -189,7 +190,7 @@ TEST(ArchLiveLoads, SegmentsOutsideTheCornersGetNoLiveLoad)
         ApplyAxles(*arch, {{6300, 100, 2500, 400}});
     for (double v : first.GetLoads().liveV)
         EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(second.GetLoads().liveV[1], 0.0);  // segment 0 lies left of the corner
+    EXPECT_EQ(second.GetLoads().liveV[1], 0.0); // segment 0 lies left of the corner
     EXPECT_LT(second.GetLoads().liveV[2], 0.0);
 }
 

@@ -10,9 +10,9 @@
 
 namespace arch_loads_test {
 
-constexpr double ROAD_LEVEL = 3500.0;       // the road level line (top of the surfacing)
-constexpr double SURFACING_DEPTH = 300.0;   // below the road level line
-constexpr double OVERLAY_DEPTH = 100.0;     // above the road level line
+constexpr double ROAD_LEVEL = 3500.0;     // the road level line (top of the surfacing)
+constexpr double SURFACING_DEPTH = 300.0; // below the road level line
+constexpr double OVERLAY_DEPTH = 100.0;   // above the road level line
 constexpr double SURFACING_WEIGHT = 23.0;
 constexpr double OVERLAY_WEIGHT = 21.0;
 constexpr double FILL_WEIGHT = 19.0;
@@ -52,8 +52,8 @@ inline std::unique_ptr<CStructure> TwoArches(int n, double secondLeft = 6200.0)
     s->SetSegmentCount(n);
     s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 600, 5.0,
                   RING_WEIGHT, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(secondLeft, 0), 6000, 2000, 0, 400, 600,
-                  5.0, RING_WEIGHT, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(secondLeft, 0), 6000, 2000, 0, 400,
+                  600, 5.0, RING_WEIGHT, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertPier(0, true, -3000, secondLeft - 6000.0, 0, 22.0, 6.0);
     for (int k = 0; k < 4; ++k)
         s->SetBacking(k, BackingType::FlatTop, 1200, 900, 21.0);
@@ -95,4 +95,4 @@ inline JointSums BruteForceSums(const CArch& arch, const std::vector<PointForce>
     return sums;
 }
 
-}  // namespace arch_loads_test
+} // namespace arch_loads_test

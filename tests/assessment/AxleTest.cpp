@@ -38,17 +38,14 @@ TEST(Axle, FactoredLoadMultipliesLoadLiveLoadLoadEffectAndLift)
     struct Case {
         double load, liveLoad, loadEffect, lift, expected;
     } cases[] = {
-        {10.0, 1.9, 1.0, 1.0, 19.0},
-        {10.0, 1.5, 1.2, 1.0, 18.0},
-        {8.0, 1.0, 1.0, 0.5, 4.0},
-        {8.0, 2.0, 1.5, 1.625, 39.0},
-        {0.0, 1.9, 1.0, 1.0, 0.0},
+        {10.0, 1.9, 1.0, 1.0, 19.0},  {10.0, 1.5, 1.2, 1.0, 18.0}, {8.0, 1.0, 1.0, 0.5, 4.0},
+        {8.0, 2.0, 1.5, 1.625, 39.0}, {0.0, 1.9, 1.0, 1.0, 0.0},
     };
     for (const Case& c : cases) {
         CFactors f;
         f.SetLiveLoad(c.liveLoad);
         f.SetLoadEffect(c.loadEffect);
-        f.SetDeadLoad(7.0);  // other factors do not act on axle loads
+        f.SetDeadLoad(7.0); // other factors do not act on axle loads
         f.SetMaterialStrength(3.0);
         CAxle a;
         a.SetLoad(c.load);
@@ -65,7 +62,7 @@ TEST(Axle, HitRectangleRunsFromTheWheelBottomUp1300mmRoundedToWholeMm)
     } cases[] = {
         {1000.0, 5300.0, 300.0, {700, 5000, 1300, 6300}},
         {1000.4, 5300.6, 300.0, {700, 5001, 1300, 6301}},
-        {-0.5, 0.5, 300.0, {-301, -300, 300, 1001}},  // halves away from zero
+        {-0.5, 0.5, 300.0, {-301, -300, 300, 1001}}, // halves away from zero
         {0.0, 250.0, 250.0, {-250, 0, 250, 1300}},
     };
     for (const Case& c : cases)
@@ -74,18 +71,17 @@ TEST(Axle, HitRectangleRunsFromTheWheelBottomUp1300mmRoundedToWholeMm)
 
 TEST(Axle, HitTestKeepsLeftAndLowEdgesInside)
 {
-    const CAxle a = AxleAt(1000.0, 5300.0, 300.0);  // rectangle 700..1300 x 5000..6300
+    const CAxle a = AxleAt(1000.0, 5300.0, 300.0); // rectangle 700..1300 x 5000..6300
     struct Case {
         int x, y;
         bool hit;
     } cases[] = {
-        {1000, 5300, true},   // wheel centre
-        {1000, 6299, true},   // just above the wheel, within 1300 mm of its bottom
-        {1000, 6300, false},  // high edge
-        {700, 5000, true},    // left and low edges
-        {1299, 5000, true},
-        {1300, 5000, false},  // right edge
-        {1000, 4999, false},  // below the wheel
+        {1000, 5300, true},  // wheel centre
+        {1000, 6299, true},  // just above the wheel, within 1300 mm of its bottom
+        {1000, 6300, false}, // high edge
+        {700, 5000, true},   // left and low edges
+        {1299, 5000, true},  {1300, 5000, false}, // right edge
+        {1000, 4999, false},                      // below the wheel
         {699, 5300, false},
     };
     for (const Case& c : cases)
@@ -134,7 +130,7 @@ TEST(Axle, RecordIsRadiusLoadOffsetAndTag)
     EXPECT_EQ(back.GetLoad(), 11.5);
     EXPECT_EQ(back.GetOffset(), 1800.0);
     EXPECT_EQ(back.GetTag(), -3);
-    EXPECT_EQ(back.GetWheelCentre(), CDoublePoint(0, 0));  // placed later, not stored
+    EXPECT_EQ(back.GetWheelCentre(), CDoublePoint(0, 0)); // placed later, not stored
     EXPECT_EQ(in.BytesLeft(), 0u);
 }
 
@@ -163,4 +159,4 @@ TEST(Axle, RecordWithANonFiniteValueOrCutShortIsRefused)
     }
 }
 
-}  // namespace
+} // namespace

@@ -28,15 +28,15 @@ struct ArchSpec {
 };
 
 struct PierSpec {
-    double gap = 1500.0;  // between the two springing intrados points, also the top thickness
+    double gap = 1500.0; // between the two springing intrados points, also the top thickness
     double baseLevel = -4000.0;
     int batter = 0;
 };
 
 struct BridgeSpec {
     std::vector<ArchSpec> arches;
-    std::vector<PierSpec> piers;  // one fewer than arches
-    Polyline road;                // level points, left to right
+    std::vector<PierSpec> piers; // one fewer than arches
+    Polyline road;               // level points, left to right
     bool withFill = true;
     bool withRoad = true;
 };
@@ -63,8 +63,8 @@ inline BridgeSpec ThreeSpanSpec()
     a.rightHeight = 1200.0;
     s.arches.push_back(a);
     s.piers = {PierSpec{1500.0, -4000.0, 0}, PierSpec{1800.0, -3500.0, 12}};
-    s.road = {{-6000, 4600}, {2000, 4700}, {10000, 4900}, {18000, 5000}, {26000, 4900},
-              {34000, 4700}};
+    s.road = {{-6000, 4600}, {2000, 4700},  {10000, 4900},
+              {18000, 5000}, {26000, 4900}, {34000, 4700}};
     return s;
 }
 
@@ -84,15 +84,14 @@ inline std::unique_ptr<CStructure> BuildBridge(const BridgeSpec& spec, bool mirr
         const int i = mirrored ? n - 1 - k : k;
         const ArchSpec& a = spec.arches[i];
         const double left = mirrored ? -(lhs[i] + a.span) : lhs[i];
-        s->InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, 0.0), a.span,
-                      a.rise, a.quarterRise, a.crown, a.springing, 5.0, 20.0, a.mortarLoss,
-                      nullptr, 0, SkewMode::CentresOnSquare);
+        s->InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, 0.0), a.span, a.rise,
+                      a.quarterRise, a.crown, a.springing, 5.0, 20.0, a.mortarLoss, nullptr, 0,
+                      SkewMode::CentresOnSquare);
         const bool swap = mirrored;
         s->SetBacking(2 * k, swap ? a.rightType : a.leftType, swap ? a.rightWidth : a.leftWidth,
                       swap ? a.rightHeight : a.leftHeight, 21.0);
-        s->SetBacking(2 * k + 1, swap ? a.leftType : a.rightType,
-                      swap ? a.leftWidth : a.rightWidth, swap ? a.leftHeight : a.rightHeight,
-                      21.0);
+        s->SetBacking(2 * k + 1, swap ? a.leftType : a.rightType, swap ? a.leftWidth : a.rightWidth,
+                      swap ? a.leftHeight : a.rightHeight, 21.0);
     }
     for (int k = 0; k + 1 < n; ++k) {
         const PierSpec& p = spec.piers[mirrored ? n - 2 - k : k];
@@ -130,4 +129,4 @@ inline std::unique_ptr<CLoad> FiveAxleVehicle(int d = 1)
     return MakeVehicle({{0, 7.0}, {3000, 11.5}, {4300, 11.5}, {8000, 7.0}, {9300, 7.0}}, d);
 }
 
-}  // namespace assessment_test
+} // namespace assessment_test

@@ -10,14 +10,14 @@ namespace {
 
 std::array<double, 6> Values(const FactorSet& s)
 {
-    return {s.materialStrength, s.deadLoad, s.superimposedDeadLoad, s.surfacing, s.liveLoad,
-            s.loadEffect};
+    return {s.materialStrength, s.deadLoad, s.superimposedDeadLoad,
+            s.surfacing,        s.liveLoad, s.loadEffect};
 }
 
 std::array<double, 6> Current(const CFactors& f)
 {
     return {f.GetMaterialStrength(), f.GetDeadLoad(), f.GetSuperimposedDeadLoad(),
-            f.GetSurfacing(), f.GetLiveLoad(), f.GetLoadEffect()};
+            f.GetSurfacing(),        f.GetLiveLoad(), f.GetLoadEffect()};
 }
 
 using Array6 = std::array<double, 6>;
@@ -72,4 +72,4 @@ TEST(Factors, EqualCurrentValuesCompareEqualWhateverTheirHistory)
     EXPECT_FALSE(a != b);
 }
 
-}  // namespace
+} // namespace

@@ -37,27 +37,49 @@ TEST(LoadDistribution, EveryModeSpreadsByItsOwnConstants)
         const char* name;
         DistributionMode mode;
         double available, depth, layerDepth;
-        Spread expected;  // effective width, spread length, distribution length
+        Spread expected; // effective width, spread length, distribution length
     } cases[] = {
-        {"multi", DistributionMode::TolvanMulti, 10000, 1000, 400,
-         {4300, 1400 * 2.758, 1400}},
-        {"multi, other layer depth", DistributionMode::TolvanMulti, 10000, 1000, 100,
+        {"multi", DistributionMode::TolvanMulti, 10000, 1000, 400, {4300, 1400 * 2.758, 1400}},
+        {"multi, other layer depth",
+         DistributionMode::TolvanMulti,
+         10000,
+         1000,
+         100,
          {4300, 950 * 2.758, 950}},
         {"CS454", DistributionMode::CS454, 10000, 1000, 400, {4300, 1300 * 1.681, 1300}},
         {"CS454, zero depth", DistributionMode::CS454, 10000, 0, 0, {3300, 300 * 1.681, 300}},
-        {"railway, 350", DistributionMode::LegacyRailway, 10000, 350, 0,
-         {2500, 600 * 1.681, 600}},
-        {"railway, 349.9", DistributionMode::LegacyRailway, 10000, 349.9, 0,
+        {"railway, 350", DistributionMode::LegacyRailway, 10000, 350, 0, {2500, 600 * 1.681, 600}},
+        {"railway, 349.9",
+         DistributionMode::LegacyRailway,
+         10000,
+         349.9,
+         0,
          {2499.8, 599.9 * 1.681, 599.9}},
-        {"railway, deep", DistributionMode::LegacyRailway, 10000, 1200, 0,
+        {"railway, deep",
+         DistributionMode::LegacyRailway,
+         10000,
+         1200,
+         0,
          {3350, 1450 * 1.681, 1450}},
         {"EN1991", DistributionMode::EN1991, 10000, 1000, 400, {2300, 750 * 1.681, 750}},
         {"custom", DistributionMode::Custom, 10000, 1000, 400, {2700, 700 * 1.681, 700}},
-        {"NR/GN/CIV/025", DistributionMode::NRGNCIV025, 10000, 1000, 400,
+        {"NR/GN/CIV/025",
+         DistributionMode::NRGNCIV025,
+         10000,
+         1000,
+         400,
          {3800, 1250 * 1.681, 1250}},
-        {"CS454, narrow road", DistributionMode::CS454, 3000, 1000, 400,
+        {"CS454, narrow road",
+         DistributionMode::CS454,
+         3000,
+         1000,
+         400,
          {3000, 1300 * 1.681, 1300}},
-        {"EN1991, very narrow road", DistributionMode::EN1991, 40, 1000, 400,
+        {"EN1991, very narrow road",
+         DistributionMode::EN1991,
+         40,
+         1000,
+         400,
          {100, 750 * 1.681, 750}},
     };
     for (const Case& c : cases) {
@@ -109,8 +131,8 @@ TEST(LoadDistribution, SpreadKeepsAtLeast100mmEachWay)
     };
     for (const Case& c : cases) {
         Spread s{};
-        ComputeSpread(c.available, c.axleWidth, c.depth, c.tm, c.tc, c.lm, c.lc, c.factor,
-                      s.width, s.spread, s.distribution);
+        ComputeSpread(c.available, c.axleWidth, c.depth, c.tm, c.tc, c.lm, c.lc, c.factor, s.width,
+                      s.spread, s.distribution);
         EXPECT_NEAR(s.width, c.expected.width, 1e-9) << c.depth;
         EXPECT_NEAR(s.spread, c.expected.spread, 1e-9) << c.depth;
         EXPECT_NEAR(s.distribution, c.expected.distribution, 1e-9) << c.depth;
@@ -157,8 +179,7 @@ Share IntegratedShare(double x1, double z1, double x2, double z2, double L, doub
     if (hi <= lo)
         return {0.0, 0.0, 0.0, 0.0};
     const double force = Integrate([&](double x) { return Intensity(x, a, L, p); }, lo, hi);
-    const double moment =
-        Integrate([&](double x) { return x * Intensity(x, a, L, p); }, lo, hi);
+    const double moment = Integrate([&](double x) { return x * Intensity(x, a, L, p); }, lo, hi);
     const double cx = moment / force;
     return {force * slope * K, -force, cx, z1 + (cx - x1) * slope};
 }
@@ -181,8 +202,7 @@ TEST(LoadDistribution, SegmentShareAgreesWithNumericalIntegration)
     };
     for (const Case& c : cases) {
         Share s{};
-        SpreadLoadOnSegment(c.x1, c.z1, c.x2, c.z2, L, a, p, K, s.horizontal, s.vertical, s.x,
-                            s.z);
+        SpreadLoadOnSegment(c.x1, c.z1, c.x2, c.z2, L, a, p, K, s.horizontal, s.vertical, s.x, s.z);
         const Share e = IntegratedShare(c.x1, c.z1, c.x2, c.z2, L, a, p, K);
         EXPECT_NEAR(s.vertical, e.vertical, 1e-9) << c.name;
         EXPECT_NEAR(s.horizontal, e.horizontal, 1e-9) << c.name;
@@ -220,8 +240,8 @@ TEST(LoadDistribution, SharesOfSegmentsCoveringTheSpreadAddUpToTheLoad)
         double total = 0.0;
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
             double h = 0, v = 0, px = 0, pz = 0;
-            SpreadLoadOnSegment(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, L, a, p, 0.5,
-                                h, v, px, pz);
+            SpreadLoadOnSegment(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, L, a, p, 0.5, h, v,
+                                px, pz);
             total += v;
         }
         EXPECT_NEAR(total, -p, 1e-9) << "profile " << k;
@@ -268,4 +288,4 @@ TEST(LoadDistribution, PressureCoefficientAtRestAndActive)
         EXPECT_NEAR(ComputePressureCoefficient(c.phi, c.pressure), c.expected, 1e-12) << c.phi;
 }
 
-}  // namespace
+} // namespace

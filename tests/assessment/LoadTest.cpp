@@ -22,7 +22,7 @@
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
-}  // namespace
+} // namespace
 
 void* operator new(std::size_t size)
 {
@@ -35,8 +35,14 @@ void* operator new(std::size_t size)
 // Memory from the counting operator new above comes from malloc, so free is its match.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -68,7 +74,10 @@ std::unique_ptr<CRoad> BuildRoad(RoadMethod method, const Polyline& points)
     return road;
 }
 
-std::unique_ptr<CRoad> FlatRoad() { return BuildRoad(RoadMethod::OnePoint, {{0, 5000}}); }
+std::unique_ptr<CRoad> FlatRoad()
+{
+    return BuildRoad(RoadMethod::OnePoint, {{0, 5000}});
+}
 // Level 1000 + 0.05 x.
 std::unique_ptr<CRoad> SlopingRoad()
 {
@@ -200,14 +209,26 @@ TEST(Load, LiftingAnAxleSetsHalfItsLoadAndPassesTheRestOn)
     } cases[] = {
         {"two axles, first", {{0, 10}, {3000, 8}}, 0, {0.5, 1.625}, {true, false}},
         {"two axles, second", {{0, 10}, {3000, 8}}, 1, {1.4, 0.5}, {false, true}},
-        {"three axles, first", {{0, 6}, {1500, 10}, {3000, 8}}, 0, {0.5, 1.0, 1.375},
+        {"three axles, first",
+         {{0, 6}, {1500, 10}, {3000, 8}},
+         0,
+         {0.5, 1.0, 1.375},
          {true, false, false}},
-        {"three axles, last", {{0, 6}, {1500, 10}, {3000, 8}}, 2, {1 + 4.0 / 6, 1.0, 0.5},
+        {"three axles, last",
+         {{0, 6}, {1500, 10}, {3000, 8}},
+         2,
+         {1 + 4.0 / 6, 1.0, 0.5},
          {false, false, true}},
-        {"three axles, middle", {{0, 6}, {1500, 10}, {3000, 8}}, 1, {1.0, 0.5, 1.0},
+        {"three axles, middle",
+         {{0, 6}, {1500, 10}, {3000, 8}},
+         1,
+         {1.0, 0.5, 1.0},
          {false, true, false}},
         {"one axle", {{0, 10}}, 0, {1.0}, {false}},
-        {"four axles", {{0, 6}, {1500, 10}, {3000, 8}, {4500, 8}}, 1, {1.0, 1.0, 1.0, 1.0},
+        {"four axles",
+         {{0, 6}, {1500, 10}, {3000, 8}, {4500, 8}},
+         1,
+         {1.0, 1.0, 1.0, 1.0},
          {false, false, false, false}},
         {"unloaded receiver", {{0, 10}, {3000, 0}}, 0, {0.5, 1.0}, {true, false}},
     };
@@ -239,7 +260,7 @@ TEST(Load, LiftingAgainKeepsFlagsOfAxlesNotNamed)
 {
     CLoad load = Vehicle({{0, 6}, {1500, 10}, {3000, 8}});
     load.SetAxleLiftOff(true, 0);
-    load.SetAxleLiftOff(true, 1);  // the middle axle passes nothing on
+    load.SetAxleLiftOff(true, 1); // the middle axle passes nothing on
     EXPECT_EQ(LiftFlags(load), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(LiftFactors(load), (std::vector<double>{0.5, 0.5, 1.375}));
     int index = -1;
@@ -282,13 +303,9 @@ TEST(Load, HitTestFindsAnAxleOrTheVehicle)
         bool hit;
         int axle;
     } cases[] = {
-        {8000, 5300, true, 0},
-        {6500, 6299, true, 1},   // above the wheel, within 1300 mm of its bottom
-        {5000, 5000, true, 2},
-        {7000, 5500, true, -1},  // between two wheels
-        {7000, 6300, false, -1},
-        {8300, 5500, false, -1},
-        {4699, 5500, false, -1},
+        {8000, 5300, true, 0},   {6500, 6299, true, 1}, // above the wheel, within 1300 mm of its bottom
+        {5000, 5000, true, 2},   {7000, 5500, true, -1}, // between two wheels
+        {7000, 6300, false, -1}, {8300, 5500, false, -1}, {4699, 5500, false, -1},
     };
     for (const Case& c : cases) {
         int axle = 99;
@@ -326,8 +343,7 @@ TEST(Load, SymmetryComparesLoadsAndSpacingsFromBothEnds)
         {"four, spacing differs", {{0, 6}, {1200, 9}, {4000, 9}, {5400, 6}}, false},
         {"four, inner loads differ", {{0, 6}, {1200, 9}, {4200, 8}, {5400, 6}}, false},
         {"five", {{0, 5}, {1000, 7}, {2500, 9}, {4000, 7}, {5000, 5}}, true},
-        {"five, middle off centre", {{0, 5}, {1000, 7}, {2600, 9}, {4000, 7}, {5000, 5}},
-         false},
+        {"five, middle off centre", {{0, 5}, {1000, 7}, {2600, 9}, {4000, 7}, {5000, 5}}, false},
     };
     for (const Case& c : cases) {
         CLoad load("v", static_cast<int>(c.axles.size()), 0.0);
@@ -388,11 +404,22 @@ TEST(Load, CopyHasNewUnliftedAxlesAndTheInputValues)
 std::vector<uint8_t> TwoAxleRecord()
 {
     return Bytes()
-        .Byte(2).Text("HA")
-        .Int(-1).Int(2)
-        .Dbl(4500.0).Dbl(1.5).Dbl(2.5).Dbl(1800.0)
-        .Dbl(300.0).Dbl(10.0).Dbl(0.0).Int(0)
-        .Dbl(350.0).Dbl(8.0).Dbl(3000.0).Int(5)
+        .Byte(2)
+        .Text("HA")
+        .Int(-1)
+        .Int(2)
+        .Dbl(4500.0)
+        .Dbl(1.5)
+        .Dbl(2.5)
+        .Dbl(1800.0)
+        .Dbl(300.0)
+        .Dbl(10.0)
+        .Dbl(0.0)
+        .Int(0)
+        .Dbl(350.0)
+        .Dbl(8.0)
+        .Dbl(3000.0)
+        .Int(5)
         .b;
 }
 
@@ -448,8 +475,7 @@ TEST(Load, RecordReadsBackAndReplacesTheAxles)
 TEST(Load, BadRecordsAreRefusedAndLeaveTheLoadAsItWas)
 {
     const auto header = [](int32_t direction, int32_t count) {
-        return Bytes().Byte(1).Text("X").Int(direction).Int(count).Dbl(0).Dbl(0).Dbl(0).Dbl(
-            1800);
+        return Bytes().Byte(1).Text("X").Int(direction).Int(count).Dbl(0).Dbl(0).Dbl(0).Dbl(1800);
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -513,8 +539,8 @@ TEST(Load, RollingStepsAllocateNothing)
             for (std::size_t s = 0; s + 1 < extrados.size(); ++s) {
                 double h = 0, v = 0, px = 0, pz = 0;
                 SpreadLoadOnSegment(extrados[s].x, extrados[s].y, extrados[s + 1].x,
-                                    extrados[s + 1].y, L, axle.GetWheelCentre().x, p, K, h, v,
-                                    px, pz);
+                                    extrados[s + 1].y, L, axle.GetWheelCentre().x, p, K, h, v, px,
+                                    pz);
                 total += v;
             }
         }
@@ -524,4 +550,4 @@ TEST(Load, RollingStepsAllocateNothing)
     EXPECT_LT(total, 0.0);
 }
 
-}  // namespace
+} // namespace

@@ -18,8 +18,7 @@ constexpr int kRight = 1;
 // A semicircular span under one axle, calculated with passive pressure switched on.
 class PassiveSpan {
 public:
-    PassiveSpan(double axleX, double load, double limit = 0.3, bool left = true,
-                bool right = true)
+    PassiveSpan(double axleX, double load, double limit = 0.3, bool left = true, bool right = true)
         : structure(SingleSpan(SemicircleSpan()))
     {
         ApplyDeadLoads(*structure, factors);
@@ -51,7 +50,7 @@ struct ShareCase {
     double load;
     double limit;
     int active[2];
-    double multiplier[2];  // NaN: below the limit and above 0
+    double multiplier[2]; // NaN: below the limit and above 0
 };
 
 constexpr double kFree = std::numeric_limits<double>::quiet_NaN();
@@ -135,8 +134,8 @@ TEST(PassivePressure, LeftPressureKeepsTheThrustRightPressureLowersH0)
     EXPECT_NEAR(f.jointH[j2], a.GetWorking().jointH[j2], 1e-9);
     const CDoublePoint& P2 = a.GetHinge(2).GetPoint();
     const CDoublePoint& I = a.GetEffectiveIntrados()[j2];
-    const double moment = f.jointM[j2] - ((P2.y - I.y) / 1000.0 * f.jointH[j2]
-                                          - (P2.x - I.x) / 1000.0 * f.jointV[j2]);
+    const double moment = f.jointM[j2] - ((P2.y - I.y) / 1000.0 * f.jointH[j2] -
+                                          (P2.x - I.x) / 1000.0 * f.jointV[j2]);
     EXPECT_NEAR(moment, 0.0, 1e-6);
 }
 

@@ -30,7 +30,7 @@ struct ThrustCase {
     double hb, vb, mb;
     CDoublePoint pb;
     PierCheckValues check;
-    double v0, h0, m0;  // expected at the top
+    double v0, h0, m0; // expected at the top
 };
 
 // Top values worked out by hand about the top centre (500, 0).
@@ -38,10 +38,20 @@ const ThrustCase kThrustCases[] = {
     {"balanced thrusts", 100, 150, 0, {0, 0}, 100, -150, 0, {1000, 0}, {}, -300, 0, 0},
     {"unbalanced thrusts", 120, 150, 0, {0, 0}, 100, -150, 0, {1000, 0}, {}, -300, -20, 0},
     // (200·−100 − (−500)·−150)/1000 + 10 − 4 + (300·100 − 500·−150)/1000 = −95 + 6 + 105
-    {"thrusts above the top", 100, 150, 10, {0, 200}, 100, -150, -4, {1000, 300}, {}, -300,
-     0, 16},
-    {"dead and live values", 100, 150, 0, {0, 0}, 100, -150, 0, {1000, 0},
-     {3.0, -50.0, 5.0, -20.0, -2.0}, -370, 5, 1},
+    {"thrusts above the top", 100, 150, 10, {0, 200}, 100, -150, -4, {1000, 300}, {}, -300, 0, 16},
+    {"dead and live values",
+     100,
+     150,
+     0,
+     {0, 0},
+     100,
+     -150,
+     0,
+     {1000, 0},
+     {3.0, -50.0, 5.0, -20.0, -2.0},
+     -370,
+     5,
+     1},
 };
 
 TEST(PierThrust, TopValuesAndLevelsBelow)
@@ -205,8 +215,7 @@ std::unique_ptr<CStructure> TwoArchBridge(double gap, bool symmetric = false)
 
 void ApplyPierDeadLoads(CStructure& s, const CFactors& factors)
 {
-    s.GetPier(0).ApplyDeadLoads(*s.GetArch(0), *s.GetArch(1), *s.GetRoad(), *s.GetFill(),
-                                factors);
+    s.GetPier(0).ApplyDeadLoads(*s.GetArch(0), *s.GetArch(1), *s.GetRoad(), *s.GetFill(), factors);
 }
 
 CFactors Factors(double dead, double superimposed, double surfacing)
@@ -311,4 +320,4 @@ TEST(PierDeadLoads, NeighbourWithoutGeometryLeavesNoDeadLoad)
     EXPECT_EQ(s->GetPier(0).GetCheckValues().deadM, 0.0);
 }
 
-}  // namespace
+} // namespace

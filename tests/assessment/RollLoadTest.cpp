@@ -37,8 +37,14 @@ Step V(ThrustLineVerdict v, double o, double b, int arch, double x, int w = 5000
 {
     return {Step::Verdict, v, o, b, arch, x, w, 0.0};
 }
-Step F(double x, int w) { return {Step::Failure, OK, 0, 0, 0, x, w, 0.0}; }
-Step P(double u, double x, int w) { return {Step::Pier, OK, 0, 0, 0, x, w, u}; }
+Step F(double x, int w)
+{
+    return {Step::Failure, OK, 0, 0, 0, x, w, 0.0};
+}
+Step P(double u, double x, int w)
+{
+    return {Step::Pier, OK, 0, 0, 0, x, w, u};
+}
 
 struct RuleCase {
     const char* name;
@@ -57,47 +63,141 @@ struct RuleCase {
 // Every search starts at x = 0 with the available width 7300.
 const RuleCase kRuleCases[] = {
     {"nothing recorded", false, {}, LoadCaseResult::Ok, 0, 0, 0, 0, 7300},
-    {"largest offset of the sound positions", false,
+    {"largest offset of the sound positions",
+     false,
      {V(OK, 0.2, 0, 0, 100, 5000), V(OK, 0.4, 0, 1, 200, 5100), V(OK, 0.3, 0, 2, 300, 5200)},
-     LoadCaseResult::Ok, 200, 1, 0.4, 0, 5100},
-    {"inspect after sound positions keeps their offset", false,
-     {V(OK, 0.4, 0, 1, 100, 5000), V(INTO, 0.2, 0.3, 2, 200, 5100)}, LoadCaseResult::Inspect,
-     200, 2, 0.4, 0.3, 5100},
-    {"larger backing share while inspecting", false,
+     LoadCaseResult::Ok,
+     200,
+     1,
+     0.4,
+     0,
+     5100},
+    {"inspect after sound positions keeps their offset",
+     false,
+     {V(OK, 0.4, 0, 1, 100, 5000), V(INTO, 0.2, 0.3, 2, 200, 5100)},
+     LoadCaseResult::Inspect,
+     200,
+     2,
+     0.4,
+     0.3,
+     5100},
+    {"larger backing share while inspecting",
+     false,
      {V(INTO, 0.2, 0.3, 0, 100), V(INTO, 0.5, 0.2, 1, 200), V(INTO, 0.1, 0.6, 2, 300, 4900)},
-     LoadCaseResult::Inspect, 300, 2, 0.5, 0.6, 4900},
-    {"sound position after inspect", false,
-     {V(INTO, 0.2, 0.3, 0, 100), V(OK, 0.9, 0, 1, 200)}, LoadCaseResult::Inspect, 100, 0, 0,
-     0.3, 5000},
-    {"fail replaces both proportions", false,
-     {V(OK, 0.6, 0, 0, 100), V(INTO, 0.5, 0.7, 1, 200), V(OUT_OF, 0.3, 0.4, 2, 300, 4800)},
-     LoadCaseResult::Fail, 300, 2, 0.3, 0.4, 4800},
-    {"inspect after out of backing", false,
-     {V(OUT_OF, 0.3, 0.4, 0, 100), V(INTO, 0.9, 0.9, 1, 200)}, LoadCaseResult::Fail, 100, 0,
-     0.3, 0.4, 5000},
-    {"larger backing share out of the backing", false,
-     {V(OUT_OF, 0.3, 0.4, 0, 100), V(OUT_OF, 0.6, 0.2, 1, 200), V(OUT_OF, 0.1, 0.8, 2, 300)},
-     LoadCaseResult::Fail, 300, 2, 0.6, 0.8, 5000},
-    {"outside the ring outranks out of backing", false,
-     {V(OUT_OF, 0.3, 0.9, 0, 100), V(OUTSIDE, 1.1, 0.2, 1, 200), V(OUT_OF, 0.5, 1.5, 2, 300)},
-     LoadCaseResult::Fail, 200, 1, 1.1, 0.2, 5000},
-    {"larger offset outside the ring", false,
-     {V(OUTSIDE, 1.1, 0.2, 0, 100), V(OUTSIDE, 1.3, 0.1, 1, 200), V(OUTSIDE, 1.2, 0.5, 2, 300)},
-     LoadCaseResult::Fail, 200, 1, 1.3, 0.5, 5000},
-    {"thrust failure whatever comes before or after", false,
-     {V(OUTSIDE, 1.1, 0.2, 0, 100), F(200, 4800), V(OUTSIDE, 1.5, 0.9, 1, 300), F(400, 4600)},
-     LoadCaseResult::ThrustFail, 200, 0, 1.1, 0.2, 4800},
-    {"thrust failure at the first position", false,
-     {F(100, 4900), V(OUT_OF, 0.5, 0.6, 2, 200)}, LoadCaseResult::ThrustFail, 100, 0, 0, 0,
+     LoadCaseResult::Inspect,
+     300,
+     2,
+     0.5,
+     0.6,
      4900},
-    {"largest pier utilisation", true,
+    {"sound position after inspect",
+     false,
+     {V(INTO, 0.2, 0.3, 0, 100), V(OK, 0.9, 0, 1, 200)},
+     LoadCaseResult::Inspect,
+     100,
+     0,
+     0,
+     0.3,
+     5000},
+    {"fail replaces both proportions",
+     false,
+     {V(OK, 0.6, 0, 0, 100), V(INTO, 0.5, 0.7, 1, 200), V(OUT_OF, 0.3, 0.4, 2, 300, 4800)},
+     LoadCaseResult::Fail,
+     300,
+     2,
+     0.3,
+     0.4,
+     4800},
+    {"inspect after out of backing",
+     false,
+     {V(OUT_OF, 0.3, 0.4, 0, 100), V(INTO, 0.9, 0.9, 1, 200)},
+     LoadCaseResult::Fail,
+     100,
+     0,
+     0.3,
+     0.4,
+     5000},
+    {"larger backing share out of the backing",
+     false,
+     {V(OUT_OF, 0.3, 0.4, 0, 100), V(OUT_OF, 0.6, 0.2, 1, 200), V(OUT_OF, 0.1, 0.8, 2, 300)},
+     LoadCaseResult::Fail,
+     300,
+     2,
+     0.6,
+     0.8,
+     5000},
+    {"outside the ring outranks out of backing",
+     false,
+     {V(OUT_OF, 0.3, 0.9, 0, 100), V(OUTSIDE, 1.1, 0.2, 1, 200), V(OUT_OF, 0.5, 1.5, 2, 300)},
+     LoadCaseResult::Fail,
+     200,
+     1,
+     1.1,
+     0.2,
+     5000},
+    {"larger offset outside the ring",
+     false,
+     {V(OUTSIDE, 1.1, 0.2, 0, 100), V(OUTSIDE, 1.3, 0.1, 1, 200), V(OUTSIDE, 1.2, 0.5, 2, 300)},
+     LoadCaseResult::Fail,
+     200,
+     1,
+     1.3,
+     0.5,
+     5000},
+    {"thrust failure whatever comes before or after",
+     false,
+     {V(OUTSIDE, 1.1, 0.2, 0, 100), F(200, 4800), V(OUTSIDE, 1.5, 0.9, 1, 300), F(400, 4600)},
+     LoadCaseResult::ThrustFail,
+     200,
+     0,
+     1.1,
+     0.2,
+     4800},
+    {"thrust failure at the first position",
+     false,
+     {F(100, 4900), V(OUT_OF, 0.5, 0.6, 2, 200)},
+     LoadCaseResult::ThrustFail,
+     100,
+     0,
+     0,
+     0,
+     4900},
+    {"largest pier utilisation",
+     true,
      {P(0.6, 100, 5000), P(0.8, 200, 5100), P(0.8, 300, 5200), P(0.7, 400, 5300)},
-     LoadCaseResult::Ok, 0, 0, 0, 0, 7300, 0.8, 200, 5100},
-    {"thrust failure moves the pier position too", true,
-     {P(0.6, 100, 5000), F(200, 4800), P(0.9, 300, 5200)}, LoadCaseResult::ThrustFail, 200, 0,
-     0, 0, 4800, 0.6, 200, 4800},
-    {"one span leaves the pier outputs alone", false, {P(0.6, 100, 5000), F(200, 4800)},
-     LoadCaseResult::ThrustFail, 200, 0, 0, 0, 4800, 0.0, 0.0, 7300},
+     LoadCaseResult::Ok,
+     0,
+     0,
+     0,
+     0,
+     7300,
+     0.8,
+     200,
+     5100},
+    {"thrust failure moves the pier position too",
+     true,
+     {P(0.6, 100, 5000), F(200, 4800), P(0.9, 300, 5200)},
+     LoadCaseResult::ThrustFail,
+     200,
+     0,
+     0,
+     0,
+     4800,
+     0.6,
+     200,
+     4800},
+    {"one span leaves the pier outputs alone",
+     false,
+     {P(0.6, 100, 5000), F(200, 4800)},
+     LoadCaseResult::ThrustFail,
+     200,
+     0,
+     0,
+     0,
+     4800,
+     0.0,
+     0.0,
+     7300},
 };
 
 TEST(RollingRecord, VerdictRules)
@@ -142,7 +242,10 @@ TEST(RollLoadResult, Texts)
 constexpr double START = -6000.0;
 constexpr double END = 34000.0;
 
-std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load) { return {load.get()}; }
+std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load)
+{
+    return {load.get()};
+}
 
 std::unique_ptr<CStructure> AnalysedBridge(BridgeSpec spec, CLoad* load = nullptr)
 {
@@ -348,8 +451,7 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
         {"thrust adjustment", nothing,
          [](CStructure& s, CFactors&) { s.SetThrustAdjustment(1, 1, 0.1, 0.0, 0.5); }, false},
         {"live-load pressure", nothing,
-         [](CStructure& s, CFactors&) { s.SetLiveLoadPressure(LiveLoadPressure::AtRest); },
-         false},
+         [](CStructure& s, CFactors&) { s.SetLiveLoadPressure(LiveLoadPressure::AtRest); }, false},
         {"available width", nothing, [](CStructure& s, CFactors&) { s.SetAvailableWidth(3000); },
          false},
         {"distribution mode", nothing,
@@ -424,8 +526,7 @@ TEST(RollLoad, OtherLoadsStayAndCount)
     EXPECT_EQ(parked->GetPosition(), 16000.0);
     EXPECT_EQ(parked->GetAxle(1).GetWheelCentre(), wheel);
     EXPECT_GT(together.pierUtilisation, alone.pierUtilisation);
-    EXPECT_THROW(s->RollLoad(CFactors(), START, END, both, 2, 100.0, alone),
-                 std::invalid_argument);
+    EXPECT_THROW(s->RollLoad(CFactors(), START, END, both, 2, 100.0, alone), std::invalid_argument);
     EXPECT_THROW(s->RollLoad(CFactors(), START, END, both, -1, 100.0, alone),
                  std::invalid_argument);
 }
@@ -452,4 +553,4 @@ TEST(RollLoad, MirroredBridgeAgrees)
     EXPECT_EQ(right->GetPosition(), -left->GetPosition());
 }
 
-}  // namespace
+} // namespace

@@ -51,8 +51,8 @@ inline std::unique_ptr<CStructure> SingleSpan(const SpanValues& v)
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(v.segments);
-    s->InsertArch(0, true, v.shape, CDoublePoint(0.0, 0.0), v.span, v.rise, v.quarterRise,
-                  v.crown, v.springing, v.strength, v.unitWeight, v.mortarLoss, nullptr, 0,
+    s->InsertArch(0, true, v.shape, CDoublePoint(0.0, 0.0), v.span, v.rise, v.quarterRise, v.crown,
+                  v.springing, v.strength, v.unitWeight, v.mortarLoss, nullptr, 0,
                   SkewMode::CentresOnSquare);
     s->SetBacking(0, v.leftBacking, v.backingWidth, v.backingHeight, v.backingUnitWeight);
     s->SetBacking(1, v.rightBacking, v.backingWidth, v.backingHeight, v.backingUnitWeight);
@@ -69,12 +69,12 @@ inline std::unique_ptr<CStructure> ThreeSpans(int segments)
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(segments);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500,
-                  5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
+                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(6600, 0), 8000, 2500, 0, 450, 550,
                   6.0, 21.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(1, false, ArchShape::Circular, CDoublePoint(15200, 0), 6000, 2000, 0, 400,
-                  500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(1, false, ArchShape::Circular, CDoublePoint(15200, 0), 6000, 2000, 0, 400, 500,
+                  5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->InsertPier(0, true, -3000, 1000, 0, 22.0, 6.0);
     s->InsertPier(0, false, -3000, 1000, 0, 22.0, 6.0);
     for (int k = 0; k < 6; ++k)
@@ -138,9 +138,9 @@ inline void ExpectForcesStepBySegmentLoads(const CArch& arch, const ThrustSoluti
         const double passiveM = withPassive ? l.passiveM[i + 1] : 0.0;
         const double dH = sol.jointH[i] - sol.jointH[i + 1];
         const double dV = sol.jointV[i] - sol.jointV[i + 1];
-        const double carried = sol.jointM[i + 1]
-                               + (I[i + 1].y - I[i].y) * sol.jointH[i + 1] / 1000.0
-                               - (I[i + 1].x - I[i].x) * sol.jointV[i + 1] / 1000.0;
+        const double carried = sol.jointM[i + 1] +
+                               (I[i + 1].y - I[i].y) * sol.jointH[i + 1] / 1000.0 -
+                               (I[i + 1].x - I[i].x) * sol.jointV[i + 1] / 1000.0;
         EXPECT_NEAR(dH, l.deadH[i + 1] + l.liveH[i + 1] + passiveH, 1e-9 * scale) << "joint " << i;
         EXPECT_NEAR(dV, l.deadV[i + 1] + l.liveV[i + 1], 1e-9 * scale) << "joint " << i;
         EXPECT_NEAR(sol.jointM[i] - carried, l.deadM[i + 1] + l.liveM[i + 1] + passiveM,

@@ -24,7 +24,10 @@ constexpr ThrustLineVerdict INTO = ThrustLineVerdict::IntoBacking;
 constexpr ThrustLineVerdict OUTSIDE = ThrustLineVerdict::OutsideRing;
 constexpr ThrustLineVerdict OUT_OF = ThrustLineVerdict::OutOfBacking;
 
-std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load) { return {load.get()}; }
+std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load)
+{
+    return {load.get()};
+}
 
 // ---- incomplete structures ----
 
@@ -141,16 +144,16 @@ TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
     ASSERT_TRUE(pier.HasSoundNeighbours());
     const int n = a.GetSegmentCount();
     ASSERT_GT(std::hypot(a.GetIntrados()[n].x - a.GetEffectiveIntrados()[n].x,
-                         a.GetIntrados()[n].y - a.GetEffectiveIntrados()[n].y), 30.0);
+                         a.GetIntrados()[n].y - a.GetEffectiveIntrados()[n].y),
+              30.0);
     const ThrustSolution& fa = a.GetFinal();
     const ThrustSolution& fb = b.GetFinal();
     const CDoublePoint& tc = pier.GetTopCentre();
     const PierCheckValues& c = pier.GetCheckValues();
-    const double expected = c.deadM + c.liveM
-                            + MomentAbout(tc, -fa.jointH[n], -fa.jointV[n],
-                                          fa.line.GetThrustPoints()[n])
-                            + MomentAbout(tc, fb.jointH[0], fb.jointV[0],
-                                          fb.line.GetThrustPoints()[0]);
+    const double expected =
+        c.deadM + c.liveM +
+        MomentAbout(tc, -fa.jointH[n], -fa.jointV[n], fa.line.GetThrustPoints()[n]) +
+        MomentAbout(tc, fb.jointH[0], fb.jointV[0], fb.line.GetThrustPoints()[0]);
     ASSERT_NE(c.liveV, 0.0);
     EXPECT_NEAR(pier.GetLevelValues().m[0], expected, 1e-9 * std::abs(expected));
     EXPECT_NEAR(pier.GetLevelValues().h[0], -fa.jointH[n] + fb.jointH[0] + c.liveH, 1e-9);
@@ -200,8 +203,8 @@ double TotalLive(const CStructure& s, bool vertical)
             total += v;
     }
     for (int i = 0; i < s.GetPierCount(); ++i)
-        total += vertical ? s.GetPier(i).GetCheckValues().liveV
-                          : s.GetPier(i).GetCheckValues().liveH;
+        total +=
+            vertical ? s.GetPier(i).GetCheckValues().liveV : s.GetPier(i).GetCheckValues().liveH;
     return total;
 }
 
@@ -316,20 +319,48 @@ struct MergeCase {
 };
 
 const MergeCase kMergeCases[] = {
-    {"all inside, largest offset", {{OK, 0.3, -1e5}, {OK, 0.5, -1e5}, {OK, 0.4, -1e5}}, OK,
-     0.5, 0.0, 1},
-    {"into backing beats inside", {{OK, 0.9, -1e5}, {INTO, 0.2, 0.3}, {OK, 0.95, -1e5}}, INTO,
-     0.9, 0.3, 1},
-    {"larger backing share wins", {{INTO, 0.4, 0.3}, {INTO, 0.6, 0.5}, {INTO, 0.7, 0.2}}, INTO,
-     0.7, 0.5, 1},
-    {"out of backing beats into backing", {{INTO, 0.4, 0.6}, {OUT_OF, 0.3, 0.5}}, OUT_OF, 0.4,
-     0.6, 1},
-    {"into backing after out of backing", {{OUT_OF, 0.3, 0.5}, {INTO, 0.8, 0.9}}, OUT_OF, 0.8,
-     0.9, 0},
-    {"outside ring beats everything", {{OUT_OF, 0.3, 0.5}, {OUTSIDE, 0.2, 0.1}, {OUT_OF, 0.9, 2.0}},
-     OUTSIDE, 0.3, 0.5, 1},
-    {"larger offset outside the ring", {{OUTSIDE, 1.2, 0.1}, {OUTSIDE, 1.4, 0.0}, {OUTSIDE, 1.3,
-     0.2}}, OUTSIDE, 1.4, 0.2, 1},
+    {"all inside, largest offset",
+     {{OK, 0.3, -1e5}, {OK, 0.5, -1e5}, {OK, 0.4, -1e5}},
+     OK,
+     0.5,
+     0.0,
+     1},
+    {"into backing beats inside",
+     {{OK, 0.9, -1e5}, {INTO, 0.2, 0.3}, {OK, 0.95, -1e5}},
+     INTO,
+     0.9,
+     0.3,
+     1},
+    {"larger backing share wins",
+     {{INTO, 0.4, 0.3}, {INTO, 0.6, 0.5}, {INTO, 0.7, 0.2}},
+     INTO,
+     0.7,
+     0.5,
+     1},
+    {"out of backing beats into backing",
+     {{INTO, 0.4, 0.6}, {OUT_OF, 0.3, 0.5}},
+     OUT_OF,
+     0.4,
+     0.6,
+     1},
+    {"into backing after out of backing",
+     {{OUT_OF, 0.3, 0.5}, {INTO, 0.8, 0.9}},
+     OUT_OF,
+     0.8,
+     0.9,
+     0},
+    {"outside ring beats everything",
+     {{OUT_OF, 0.3, 0.5}, {OUTSIDE, 0.2, 0.1}, {OUT_OF, 0.9, 2.0}},
+     OUTSIDE,
+     0.3,
+     0.5,
+     1},
+    {"larger offset outside the ring",
+     {{OUTSIDE, 1.2, 0.1}, {OUTSIDE, 1.4, 0.0}, {OUTSIDE, 1.3, 0.2}},
+     OUTSIDE,
+     1.4,
+     0.2,
+     1},
     {"inside after outside ring", {{OUTSIDE, 1.2, 0.1}, {OK, 1.5, -1e5}}, OUTSIDE, 1.2, 0.1, 0},
 };
 
@@ -383,4 +414,4 @@ TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
     }
 }
 
-}  // namespace
+} // namespace

@@ -116,7 +116,7 @@ ThrustResult Compute(const CArch& arch, int i, const JointForce& f, double stren
 
 struct ZoneCase {
     int joint;
-    double share;  // where the line crosses the joint, as a share of its length
+    double share; // where the line crosses the joint, as a share of its length
     double normal;
     double along;
     double strength;
@@ -137,9 +137,9 @@ TEST_P(ThrustLineZone, IsCentredOnWhereTheLineCrossesTheJoint)
     const double l = arch.GetJointLength(c.joint);
     const double d = c.share * l;
     ZoneOut out;
-    ASSERT_EQ(Compute(arch, c.joint, ForceThrough(arch, c.joint, d, c.normal, c.along),
-                      c.strength, out),
-              ThrustResult::OK);
+    ASSERT_EQ(
+        Compute(arch, c.joint, ForceThrough(arch, c.joint, d, c.normal, c.along), c.strength, out),
+        ThrustResult::OK);
     const double R = std::hypot(c.normal, c.along);
     const double halfZone = R * 0.001 / c.strength / (c.normal / R) / 2.0;
     EXPECT_NEAR(out.lower, d - halfZone, 1e-9);
@@ -233,7 +233,7 @@ TEST_P(ThrustLineZoneFailure, GivesItsCodeAndWritesNothing)
 namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
-}  // namespace
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ThrustLineZoneFailure,
@@ -242,10 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"Tensile", {100.0, 100.0, 0.0}, 5.0, ThrustResult::NormalForceZeroOrTensile},
         FailCase{"NoForce", {0.0, 0.0, 0.0}, 5.0, ThrustResult::NormalForceZeroOrTensile},
         FailCase{"NotANumber", {NaN, -100.0, 0.0}, 5.0, ThrustResult::FailedToCalculateOffsets},
-        FailCase{"InfiniteMoment", {-100.0, -100.0, INF}, 5.0,
-                 ThrustResult::FailedToCalculateOffsets},
-        FailCase{"NoStrength", {-100.0, -100.0, 0.0}, 0.0,
-                 ThrustResult::FailedToCalculateOffsets}),
+        FailCase{
+            "InfiniteMoment", {-100.0, -100.0, INF}, 5.0, ThrustResult::FailedToCalculateOffsets},
+        FailCase{"NoStrength", {-100.0, -100.0, 0.0}, 0.0, ThrustResult::FailedToCalculateOffsets}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return info.param.name; });
 
 TEST(ThrustLineJointZone, ZeroLengthJointFailsToCalculateOffsets)
@@ -253,8 +252,8 @@ TEST(ThrustLineJointZone, ZeroLengthJointFailsToCalculateOffsets)
     // A flat ring whose whole thickness is lost mortar: every joint has length zero.
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Flat, CDoublePoint(0, 0), 4000, 0, 0, 400, 400, 5.0, 20,
-                  400, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, ArchShape::Flat, CDoublePoint(0, 0), 4000, 0, 0, 400, 400, 5.0, 20, 400,
+                  nullptr, 0, SkewMode::CentresOnSquare);
     s->RebuildGeometry();
     const CArch& arch = *s->GetArch(0);
     ASSERT_EQ(arch.GetJointLength(3), 0.0);
@@ -277,7 +276,7 @@ TEST(ThrustLineComputeJoints, StopAtTheFirstFailureAndLeaveTheLaterJoints)
         V[At(i)] = f.V;
         M[At(i)] = f.M;
     }
-    H[7] = -H[7];  // joint 7 is pulled
+    H[7] = -H[7]; // joint 7 is pulled
     V[7] = -V[7];
     CThrustLine line(12);
     for (int i = 0; i <= 12; ++i)
@@ -352,16 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"Inside", 3, 0, 0, NaN, JointCheck::Inside, 0, 1},
         CheckCase{"PastIntrados", 3, 0.003, 0, NaN, JointCheck::PastIntrados, 3, 1},
-        CheckCase{"PastExtradosAboveTouchPoint", 3, 0, 0.012, NaN, JointCheck::PastExtrados, 12,
-                  1},
+        CheckCase{"PastExtradosAboveTouchPoint", 3, 0, 0.012, NaN, JointCheck::PastExtrados, 12, 1},
         CheckCase{"IntoBackingBelowTouchPoint", 1, 0, 0.012, NaN, JointCheck::IntoBacking, 12, 1},
         CheckCase{"OutOfBackingBelowTouchPoint", 1, 0, 0.4, NaN, JointCheck::OutOfBacking,
                   OutOfBackingExcessAtJoint1(), 1},
         CheckCase{"BackingLineWithinBacking", 1, 0, 0, 0.05, JointCheck::IntoBacking, 50, 0},
         // top = 200 + 823.059 rounds 1023.059 - 1000 to 23 above the backing top
         CheckCase{"BackingLineAboveBacking", 1, 0, 0, 0.2, JointCheck::OutOfBacking, 23, 0},
-        CheckCase{"BackingLineOutsideTheBackingZone", 3, 0, 0, 0.05, JointCheck::PastExtrados,
-                  50, 0},
+        CheckCase{"BackingLineOutsideTheBackingZone", 3, 0, 0, 0.05, JointCheck::PastExtrados, 50,
+                  0},
         CheckCase{"RightBackingLine", 11, 0, 0, 0.05, JointCheck::IntoBacking, 50, 0},
         CheckCase{"RightBackingLineOutside", 9, 0, 0, 0.05, JointCheck::PastExtrados, 50, 0}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
@@ -408,7 +406,7 @@ TEST(ThrustLineSpringingCheck, ZoneAboveTheCornerCountsOnlyWhenItRunsInTheBackin
 
 struct CrossingCase {
     const char* name;
-    double above;  // level of a flat upper zone line over the touch point, above it (mm)
+    double above; // level of a flat upper zone line over the touch point, above it (mm)
     JointCheck expected;
 };
 
@@ -449,7 +447,7 @@ TEST(ThrustLineAboveBackingValues, ExcessAndProportionAreInterpolatedAtTheTouchL
     const CArch& arch = *s->GetArch(0);
     for (bool left : {true, false}) {
         CThrustLine line = SoundLine(arch);
-        const int j = left ? 1 : 10;  // the segment holding the touch point
+        const int j = left ? 1 : 10; // the segment holding the touch point
         line.GetUpperLimits()[At(j)] = arch.GetJointLength(j) + 0.10;
         line.GetUpperLimits()[At(j) + 1] = arch.GetJointLength(j + 1) + 0.06;
         line.BuildZoneLines(arch);
@@ -515,7 +513,7 @@ double Ratio(const CThrustLine& line, const CArch& arch, int i)
     return line.GetUpperLimits()[At(i)] / arch.GetJointLength(i);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ThrustLineEvaluate, SoundLineIsOkWithItsLargestExaminedOffset)
 {
@@ -524,8 +522,8 @@ TEST(ThrustLineEvaluate, SoundLineIsOkWithItsLargestExaminedOffset)
     SetSpringingHinges(arch, 2, 10);
     CThrustLine line = SoundLine(arch);
     line.GetUpperLimits()[11] = 0.9 * arch.GetJointLength(11);
-    line.GetUpperLimits()[6] = 0.95 * arch.GetJointLength(6);  // between the hinges
-    line.GetLowerLimits()[1] = -0.003;                          // passes the intrados by 3 mm
+    line.GetUpperLimits()[6] = 0.95 * arch.GetJointLength(6); // between the hinges
+    line.GetLowerLimits()[1] = -0.003;                        // passes the intrados by 3 mm
     line.GetUpperLimits()[1] = 0.93 * arch.GetJointLength(1);
     line.BuildZoneLines(arch);
     double offset = 0.0;
@@ -558,8 +556,8 @@ TEST(ThrustLineEvaluate, OutOfBackingOutranksIntoBacking)
     CArch& arch = *s->GetArch(0);
     SetSpringingHinges(arch, 2, 10);
     CThrustLine line = SoundLine(arch);
-    SetUpper(line, arch, 1, 0.012);              // into the left backing
-    line.GetUpperLimits()[11] = 0.7;             // out of the right backing's top
+    SetUpper(line, arch, 1, 0.012);  // into the left backing
+    line.GetUpperLimits()[11] = 0.7; // out of the right backing's top
     line.BuildZoneLines(arch);
     int excess = 0;
     int ring = 0;
@@ -579,8 +577,8 @@ TEST(ThrustLineEvaluate, PastExtradosOutranksEveryBackingVerdict)
     CArch& arch = *s->GetArch(0);
     SetSpringingHinges(arch, 3, 9);
     CThrustLine line = SoundLine(arch);
-    line.GetUpperLimits()[11] = 0.7;  // out of the right backing's top
-    SetUpper(line, arch, 3, 0.02);    // past the extrados above the left touch point
+    line.GetUpperLimits()[11] = 0.7; // out of the right backing's top
+    SetUpper(line, arch, 3, 0.02);   // past the extrados above the left touch point
     line.BuildZoneLines(arch);
     double offset = 0.0;
     double backing = 0.0;
@@ -594,7 +592,7 @@ TEST(ThrustLineEvaluate, CrossingAboveTheTouchPointMakesTheLineOutsideTheRing)
 {
     const auto s = BackedArch();
     CArch& arch = *s->GetArch(0);
-    SetSpringingHinges(arch, 0, 12);  // joints 1 and 2 are not examined themselves
+    SetSpringingHinges(arch, 0, 12); // joints 1 and 2 are not examined themselves
     CThrustLine line = SoundLine(arch);
     SetUpper(line, arch, 1, 0.05);
     SetUpper(line, arch, 2, 0.05);
@@ -633,7 +631,7 @@ TEST(ThrustLineEvaluate, CutRingIsJudgedAtItsCornerAndNotBeyond)
     CArch& first = *s->GetArch(0);
     SetSpringingHinges(first, 2, 10);
     CThrustLine line = SoundLine(first);
-    SetUpper(line, first, 12, 0.5);  // beyond the corner: not examined
+    SetUpper(line, first, 12, 0.5); // beyond the corner: not examined
     line.BuildZoneLines(first);
     double offset = 0.0;
     double backing = 0.0;

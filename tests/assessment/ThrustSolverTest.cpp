@@ -16,8 +16,8 @@ constexpr double kPhi = 35.0;
 struct SolverCase {
     const char* name;
     SpanValues values;
-    double axleX;     // no axle when negative
-    double axleLoad;  // kN
+    double axleX;    // no axle when negative
+    double axleLoad; // kN
     int passive;
 };
 
@@ -96,8 +96,9 @@ TEST_P(SolverCaseTest, WorkingForceHasNoMomentAboutTheSolvedHinges)
     // The refinement settled: the solved hinges lie within 0.001 of the placed ones.
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(arch.GetSolvedHinge(k).GetJoint(), arch.GetHinge(k).GetJoint());
-        EXPECT_LT(std::fabs(arch.GetSolvedHinge(k).GetParameter() - arch.GetHinge(k).GetParameter()),
-                  0.001);
+        EXPECT_LT(
+            std::fabs(arch.GetSolvedHinge(k).GetParameter() - arch.GetHinge(k).GetParameter()),
+            0.001);
     }
 }
 
@@ -249,10 +250,8 @@ TEST_P(MirrorTest, MirroredArchAndLoadMirrorTheHinges)
 }
 
 const MirrorCase kMirrorCases[] = {
-    {"SegmentalQuarter", SpanValues{}, 1500.0},
-    {"SegmentalNearCrown", SpanValues{}, 2600.0},
-    {"SemicircleThird", SemicircleSpan(), 2000.0},
-    {"EllipticUnequalBackings", Elliptic(), 2500.0},
+    {"SegmentalQuarter", SpanValues{}, 1500.0},    {"SegmentalNearCrown", SpanValues{}, 2600.0},
+    {"SemicircleThird", SemicircleSpan(), 2000.0}, {"EllipticUnequalBackings", Elliptic(), 2500.0},
     {"PointedFlatTopBackings", Pointed(), 1000.0},
 };
 
@@ -350,7 +349,7 @@ TEST(ThrustSolver, ArchWithoutGeometryGivesFailedToCalculateOffsets)
 {
     const CFactors factors;
     SpanValues v;
-    v.rise = 0.0;  // no circular arch has no rise
+    v.rise = 0.0; // no circular arch has no rise
     auto s = SingleSpan(v);
     ApplyDeadLoads(*s, factors);
     CArch& flat = *s->GetArch(0);
@@ -440,16 +439,36 @@ TEST_F(HingeSearchTest, FindCriticalJointsTakesTheExtremeZones)
     const std::vector<double> level(9, 0.2);
     const SearchCase cases[] = {
         {"NothingMoves", {0, 4, 8}, level, level, {0, 4, 8}, false},
-        {"HighestUpperIsCrown", {0, 4, 8}, level,
-         {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.2, 0.2, 0.2}, {0, 5, 8}, true},
-        {"TiesKeepTheEarlierJoint", {0, 4, 8}, level,
-         {0.2, 0.2, 0.3, 0.2, 0.2, 0.3, 0.2, 0.2, 0.2}, {0, 2, 8}, true},
-        {"CrownSearchSkipsTheSpringingHinges", {2, 4, 6}, level,
-         {0.2, 0.4, 0.4, 0.2, 0.2, 0.2, 0.4, 0.4, 0.2}, {0, 4, 8}, true},
-        {"LowestLowerLeftOfCrown", {0, 4, 8}, {0.2, 0.1, 0.05, 0.2, 0.2, 0.2, 0.2, 0.15, 0.2},
-         level, {2, 4, 7}, true},
-        {"RightSearchStartsAtTheCrown", {0, 4, 8}, {0.2, 0.2, 0.2, 0.2, 0.0, 0.2, 0.2, 0.2, 0.2},
-         level, {0, 4, 4}, true},
+        {"HighestUpperIsCrown",
+         {0, 4, 8},
+         level,
+         {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.2, 0.2, 0.2},
+         {0, 5, 8},
+         true},
+        {"TiesKeepTheEarlierJoint",
+         {0, 4, 8},
+         level,
+         {0.2, 0.2, 0.3, 0.2, 0.2, 0.3, 0.2, 0.2, 0.2},
+         {0, 2, 8},
+         true},
+        {"CrownSearchSkipsTheSpringingHinges",
+         {2, 4, 6},
+         level,
+         {0.2, 0.4, 0.4, 0.2, 0.2, 0.2, 0.4, 0.4, 0.2},
+         {0, 4, 8},
+         true},
+        {"LowestLowerLeftOfCrown",
+         {0, 4, 8},
+         {0.2, 0.1, 0.05, 0.2, 0.2, 0.2, 0.2, 0.15, 0.2},
+         level,
+         {2, 4, 7},
+         true},
+        {"RightSearchStartsAtTheCrown",
+         {0, 4, 8},
+         {0.2, 0.2, 0.2, 0.2, 0.0, 0.2, 0.2, 0.2, 0.2},
+         level,
+         {0, 4, 4},
+         true},
     };
     for (const SearchCase& c : cases) {
         SetZones(c.lower, c.upper);
@@ -463,7 +482,7 @@ TEST_F(HingeSearchTest, FindCriticalJointsTakesTheExtremeZones)
 
 struct ZoneCase {
     const char* name;
-    double widths[3];  // zone widths at joints 1, 4 and 7 over their joint lengths
+    double widths[3]; // zone widths at joints 1, 4 and 7 over their joint lengths
     ThrustResult expected;
 };
 
@@ -581,7 +600,7 @@ TEST_F(AdjustmentTest, ZeroFactorsKeepTheThrustAndPlaceTheCrownZone)
     ASSERT_NEAR(length, 0.4 - 0.02, 1e-9);
     struct {
         double position;
-        double lower;  // expected lower limit at the crown, or NaN
+        double lower; // expected lower limit at the crown, or NaN
         double upper;
     } cases[] = {{0.0, 0.0, NAN}, {1.0, NAN, 0.38}, {0.5, NAN, NAN}};
     for (const auto& c : cases) {
@@ -601,7 +620,8 @@ TEST_F(AdjustmentTest, ZeroFactorsKeepTheThrustAndPlaceTheCrownZone)
         EXPECT_NEAR(upper - lower, -f.jointH[m] / arch->GetDesignStrength(factors) / 1000.0, 1e-6);
         EXPECT_NEAR(f.jointH[m], working.jointH[m], 1e-9 * std::fabs(working.h0));
     }
-    EXPECT_NEAR(arch->GetFinal().line.GetLowerLimits()[m] + arch->GetFinal().line.GetUpperLimits()[m],
+    EXPECT_NEAR(arch->GetFinal().line.GetLowerLimits()[m] +
+                    arch->GetFinal().line.GetUpperLimits()[m],
                 length, 1e-9);
 }
 
@@ -675,9 +695,9 @@ TEST(ThrustSolver, FinalLineIsTheLineOfTheFinalForces)
     ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
     const ThrustSolution& f = arch.GetFinal();
     CThrustLine direct(arch.GetSegmentCount());
-    ASSERT_EQ(direct.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
-                                   arch.GetDesignStrength(factors)),
-              ThrustResult::OK);
+    ASSERT_EQ(
+        direct.ComputeJoints(arch, f.jointH, f.jointV, f.jointM, arch.GetDesignStrength(factors)),
+        ThrustResult::OK);
     EXPECT_EQ(f.line.GetLowerLimits(), direct.GetLowerLimits());
     EXPECT_EQ(f.line.GetUpperLimits(), direct.GetUpperLimits());
     EXPECT_EQ(f.line.GetThrustPoints(), direct.GetThrustPoints());

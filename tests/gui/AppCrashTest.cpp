@@ -41,7 +41,8 @@ void AppCrashTest::crashReportIsWrittenAndShownOnceAtTheNextStart()
     child.start(QCoreApplication::applicationFilePath(), {CRASH_CHILD, environment.ConfigFolder()});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    const QStringList pending = QDir(environment.CrashFolder()).entryList({"*.pending"}, QDir::Files);
+    const QStringList pending =
+        QDir(environment.CrashFolder()).entryList({"*.pending"}, QDir::Files);
     QCOMPARE(pending.size(), 1);
     QCOMPARE(QFile::permissions(environment.CrashFolder()) & 0x0077, QFileDevice::Permissions());
 
@@ -53,10 +54,10 @@ void AppCrashTest::crashReportIsWrittenAndShownOnceAtTheNextStart()
     QCOMPARE(script.Count("QMessageBox"), 1);
     const ShownDialog shown = script.Shown().front();
     QCOMPARE(shown.title, QString("Unhandled Exception"));
-    const QString report = environment.CrashFolder() + "/"
-                           + QString(pending.front()).replace(".pending", ".txt");
-    QVERIFY2(shown.text.contains("Please send the following file to help@host.test:\n\n" + report
-                                 + "\n\n"),
+    const QString report =
+        environment.CrashFolder() + "/" + QString(pending.front()).replace(".pending", ".txt");
+    QVERIFY2(shown.text.contains("Please send the following file to help@host.test:\n\n" + report +
+                                 "\n\n"),
              qPrintable(shown.text));
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly));

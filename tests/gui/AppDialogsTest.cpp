@@ -2,8 +2,8 @@
 // addresses and the message boxes with a Help button.
 #include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,7 +53,8 @@ void AppDialogsTest::init()
     m_environment = std::make_unique<AppTestEnvironment>();
     {
         QSettings profile("ZELKO", "Tolvan-K");
-        profile.setValue("UserSettings/ShowHelpAboutAtStartup", CTolvanApp::GetVersionString().c_str());
+        profile.setValue("UserSettings/ShowHelpAboutAtStartup",
+                         CTolvanApp::GetVersionString().c_str());
         profile.setValue("Endpoints/WelcomePage", "https://host.test/app/welcomedlg/");
         profile.setValue("Endpoints/SupportPage", "https://host.test/support/");
         profile.setValue("Endpoints/SupportMail", "help@host.test");
@@ -87,10 +88,11 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
              QString::fromStdString(CTolvanApp::GetVersionString()));
     QCOMPARE(about.findChild<QLabel*>("buildText")->text(),
              QString::fromStdString(CTolvanApp::GetBuildString()));
-    QCOMPARE(about.GetLinkAddress(),
-             "https://host.test/app/welcomedlg/?utm_source=tolvank" + CTolvanApp::GetVersionString()
-                 + "&utm_medium=app&utm_campaign=welcomdlg");
-    QCOMPARE(about.findChild<CHyperlinkStatic*>("welcomeLink")->GetAddress(), about.GetLinkAddress());
+    QCOMPARE(about.GetLinkAddress(), "https://host.test/app/welcomedlg/?utm_source=tolvank" +
+                                         CTolvanApp::GetVersionString() +
+                                         "&utm_medium=app&utm_campaign=welcomdlg");
+    QCOMPARE(about.findChild<CHyperlinkStatic*>("welcomeLink")->GetAddress(),
+             about.GetLinkAddress());
     QVERIFY(about.GetWelcomeText().startsWith(
         "For help getting started and to join our mailing list, follow the link below.\r\n\r\n"));
     QVERIFY(about.GetWelcomeText().endsWith("Please don't hesitate to get in touch."));
@@ -130,7 +132,8 @@ void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
     info.tooOld = true;
     info.tooOldMessage = "This version can no longer be used.";
     CVersionDlg notice(info, false);
-    QCOMPARE(notice.findChild<QLabel*>("notes")->text(), QString("This version can no longer be used."));
+    QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
+             QString("This version can no longer be used."));
     QCOMPARE(notice.findChild<QPushButton*>("runButton")->text(), QString("Run Tolvan-K"));
     QVERIFY(notice.findChild<QPushButton*>("runButton")->isHidden());
     QVERIFY(!notice.findChild<QPushButton*>("closeButton")->isHidden());
@@ -227,12 +230,15 @@ void AppDialogsTest::openUrl_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("https") << "https://host.test/x" << true << true << "";
     QTest::newRow("mailto") << "mailto:help@host.test" << true << true << "";
-    QTest::newRow("http refused") << "http://host.test/x" << true << false << "Only https: and mailto:";
-    QTest::newRow("file refused") << "file:///etc/passwd" << true << false << "Only https: and mailto:";
-    QTest::newRow("program refused") << "/usr/bin/xterm" << true << false << "Only https: and mailto:";
+    QTest::newRow("http refused") << "http://host.test/x" << true << false
+                                  << "Only https: and mailto:";
+    QTest::newRow("file refused") << "file:///etc/passwd" << true << false
+                                  << "Only https: and mailto:";
+    QTest::newRow("program refused")
+        << "/usr/bin/xterm" << true << false << "Only https: and mailto:";
     QTest::newRow("empty") << "" << true << false << "No address is configured";
-    QTest::newRow("failure reported") << "https://host.test/x" << false << false
-                                      << "could not be opened:\n\nhttps://host.test/x";
+    QTest::newRow("failure reported")
+        << "https://host.test/x" << false << false << "could not be opened:\n\nhttps://host.test/x";
 }
 
 void AppDialogsTest::openUrl()
@@ -255,11 +261,11 @@ void AppDialogsTest::supportPageAndMailAddresses()
     m_app->OpenSupportWebsite();
     m_app->SendSupportMail();
     QCOMPARE(m_opened,
-             QStringList({"https://host.test/support/?utm_source=tolvank" + version
-                              + "&utm_medium=app&utm_campaign=helpmenu",
+             QStringList({"https://host.test/support/?utm_source=tolvank" + version +
+                              "&utm_medium=app&utm_campaign=helpmenu",
                           "mailto:help@host.test?body=%0A%0APlease%20fill%20in%20the%20following"
-                          "%3A%0ACompany%3A%0AOffice%3A%0A%0A%0ATolvan-K%20Version%20" + version
-                              + "%20Build%20" + build + "%0A"}));
+                          "%3A%0ACompany%3A%0AOffice%3A%0A%0A%0ATolvan-K%20Version%20" +
+                              version + "%20Build%20" + build + "%0A"}));
 }
 
 void AppDialogsTest::helpButtonRunsItsActionAndKeepsTheBoxOpen()

@@ -47,7 +47,8 @@ void AppRecentFilesTest::keepsTheSixNewestBetweenRuns()
         StartQuietly(app, script);
         for (const QString& path : paths)
             QVERIFY(app.GetDocManager().OpenDocumentFile(path.toStdString()));
-        QCOMPARE(Entries(app), QStringList({paths[6], paths[5], paths[4], paths[3], paths[2], paths[1]}));
+        QCOMPARE(Entries(app),
+                 QStringList({paths[6], paths[5], paths[4], paths[3], paths[2], paths[1]}));
         app.ExitInstance();
     }
     {
@@ -77,7 +78,8 @@ void AppRecentFilesTest::aMissingFileIsReportedAndLeavesTheList()
     app.GetDocManager().CloseAllDocuments();
     QVERIFY(QFile::remove(gone));
 
-    script.ExpectMessage(gone + "\nno longer exists. It has been removed from the recent file list.");
+    script.ExpectMessage(gone +
+                         "\nno longer exists. It has been removed from the recent file list.");
     app.OnOpenRecentFile(0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems().join('\n')));
     QCOMPARE(Entries(app), QStringList({kept}));

@@ -99,9 +99,12 @@ void AppStartupTest::versionNoticeAtStartup_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("started");
-    QTest::newRow("newer, run") << "99.0.0" << "none" << int(QDialog::Accepted) << true << true;
-    QTest::newRow("newer, close") << "99.0.0" << "none" << int(QDialog::Rejected) << true << false;
-    QTest::newRow("newer but ignored") << "99.0.0" << "99.0.0" << 0 << false << true;
+    QTest::newRow("newer, run") << "99.0.0"
+                                << "none" << int(QDialog::Accepted) << true << true;
+    QTest::newRow("newer, close") << "99.0.0"
+                                  << "none" << int(QDialog::Rejected) << true << false;
+    QTest::newRow("newer but ignored") << "99.0.0"
+                                       << "99.0.0" << 0 << false << true;
     QTest::newRow("up to date") << CTolvanApp::GetVersionString().c_str() << "none" << 0 << false
                                 << true;
 }
@@ -139,7 +142,8 @@ void AppStartupTest::startUpValues()
     {
         QSettings profile("ZELKO", "Tolvan-K");
         profile.setValue("UserSettings/UserLoadDir", "/srv/loads");
-        profile.setValue("UserSettings/ShowHelpAboutAtStartup", CTolvanApp::GetVersionString().c_str());
+        profile.setValue("UserSettings/ShowHelpAboutAtStartup",
+                         CTolvanApp::GetVersionString().c_str());
     }
     DialogScript script;
     CTolvanApp app;
@@ -222,14 +226,15 @@ void AppStartupTest::fileDialogOffersBridgeFilesThenAllFiles()
     const QString chosen = environment.Path("chosen.brg");
     script.OnDialog("QFileDialog", [&](QDialog& dialog) {
         auto& files = static_cast<QFileDialog&>(dialog);
-        if (files.windowTitle() != "Open" || files.acceptMode() != QFileDialog::AcceptOpen
-            || files.nameFilters() != filters.filters || files.defaultSuffix() != "brg")
+        if (files.windowTitle() != "Open" || files.acceptMode() != QFileDialog::AcceptOpen ||
+            files.nameFilters() != filters.filters || files.defaultSuffix() != "brg")
             return int(QDialog::Rejected);
         files.selectFile(chosen);
         return int(QDialog::Accepted);
     });
     std::string name;
-    QVERIFY(app.GetDocManager().DoPromptFileName(name, 61440, QFileDialog::Options(), true, nullptr));
+    QVERIFY(
+        app.GetDocManager().DoPromptFileName(name, 61440, QFileDialog::Options(), true, nullptr));
     QCOMPARE(QString::fromStdString(name), chosen);
 }
 

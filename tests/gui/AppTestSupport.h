@@ -9,10 +9,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 #include <deque>
 #include <functional>
 #include <map>
+#include <unistd.h>
 
 #include "app/TolvanDoc.h"
 #include "app/gui/DialogRunner.h"
@@ -47,7 +47,7 @@ private:
 struct ShownDialog {
     QString className;
     QString title;
-    QString text;  // the text of a message box
+    QString text; // the text of a message box
 };
 
 // Installs itself as the dialog runner. Message boxes must be expected in order; dialogs are

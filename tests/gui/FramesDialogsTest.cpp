@@ -49,13 +49,19 @@ QLineEdit* Edit(QDialog& dialog, const char* name)
 void FramesDialogsTest::segmentCounts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");  // empty: accepted
-    QTest::newRow("20") << "20" << "";
-    QTest::newRow("200") << "200" << "";
-    QTest::newRow("41") << "41" << "Invalid value 41. Enter an even number";
-    QTest::newRow("19") << "19" << "Please enter an integer between 20 and 200.";
-    QTest::newRow("202") << "202" << "Please enter an integer between 20 and 200.";
-    QTest::newRow("text") << "ten" << "Please enter an integer.";
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("20") << "20"
+                        << "";
+    QTest::newRow("200") << "200"
+                         << "";
+    QTest::newRow("41") << "41"
+                        << "Invalid value 41. Enter an even number";
+    QTest::newRow("19") << "19"
+                        << "Please enter an integer between 20 and 200.";
+    QTest::newRow("202") << "202"
+                         << "Please enter an integer between 20 and 200.";
+    QTest::newRow("text") << "ten"
+                          << "Please enter an integer.";
 }
 
 void FramesDialogsTest::segmentCounts()
@@ -84,15 +90,19 @@ void FramesDialogsTest::distributionValues_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");  // empty: accepted
-    QTest::newRow("constant 0") << int(TransverseConstant) << "0" << "";
-    QTest::newRow("multiplier 0") << int(LongitudinalMultiplier) << "0" << "";
-    QTest::newRow("constant -1") << int(TransverseConstant) << "-1" << "Invalid value -1";
-    QTest::newRow("multiplier -1") << int(TransverseMultiplier) << "-1" << "Invalid value -1";
-    QTest::newRow("longitudinal -0.5")
-        << int(LongitudinalConstant) << "-0.5" << "Invalid value -0.5";
-    QTest::newRow("not a number")
-        << int(LongitudinalMultiplier) << "x" << "Please enter a number.";
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("constant 0") << int(TransverseConstant) << "0"
+                                << "";
+    QTest::newRow("multiplier 0") << int(LongitudinalMultiplier) << "0"
+                                  << "";
+    QTest::newRow("constant -1") << int(TransverseConstant) << "-1"
+                                 << "Invalid value -1";
+    QTest::newRow("multiplier -1") << int(TransverseMultiplier) << "-1"
+                                   << "Invalid value -1";
+    QTest::newRow("longitudinal -0.5") << int(LongitudinalConstant) << "-0.5"
+                                       << "Invalid value -0.5";
+    QTest::newRow("not a number") << int(LongitudinalMultiplier) << "x"
+                                  << "Please enter a number.";
 }
 
 void FramesDialogsTest::distributionValues()

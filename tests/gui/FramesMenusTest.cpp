@@ -50,34 +50,57 @@ void FramesMenusTest::menuItems_data()
     QTest::addColumn<int>("popup");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("128 File") << 128u << 0 << "&File"
-                              << QStringList{"&New...\tCtrl+N", "&Open...\tCtrl+O", "-",
-                                             "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("128 File") << 128u << 0 << "&File" << QStringList{"&New...\tCtrl+N",
+                                                                     "&Open...\tCtrl+O",
+                                                                     "-",
+                                                                     "P&rint Setup...",
+                                                                     "-",
+                                                                     "Recent File",
+                                                                     "-",
+                                                                     "E&xit"};
     QTest::newRow("128 View") << 128u << 1 << "&View" << kBarsOnly;
     QTest::newRow("128 Help") << 128u << 2 << "&Help" << kHelp;
-    QTest::newRow("129 File")
-        << 129u << 0 << "&File"
-        << QStringList{"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                       "Save &As...", "-", "P&rint Setup...", "Print Pre&view",
-                       "&Print...\tCtrl+P", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("129 File") << 129u << 0 << "&File"
+                              << QStringList{"&New...\tCtrl+N",
+                                             "&Open...\tCtrl+O",
+                                             "&Close",
+                                             "&Save\tCtrl+S",
+                                             "Save &As...",
+                                             "-",
+                                             "P&rint Setup...",
+                                             "Print Pre&view",
+                                             "&Print...\tCtrl+P",
+                                             "-",
+                                             "Recent File",
+                                             "-",
+                                             "E&xit"};
     QTest::newRow("129 Edit") << 129u << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C"};
-    QTest::newRow("129 View")
-        << 129u << 2 << "&View"
-        << QStringList{"&Envelope", "&Stress indicators", "&Load wheels", "&Arch segments",
-                       "&Pier segments", "&Pier middle third", "&True shape points", "&Hinges",
-                       "&Force vectors", "-", "&Toolbar", "&Status Bar"};
-    QTest::newRow("129 Structure")
-        << 129u << 3 << "&Structure"
-        << QStringList{"Edit &details...", "Edit &arch...", "Edit &fill...", "Edit &pier...",
-                       "Edit &backing...", "Edit &road...", "-", "Set number of &segments...",
-                       "-", "Modify &structure...", "Modify &safety factors...", "-",
-                       "&Notes..."};
+    QTest::newRow("129 View") << 129u << 2 << "&View"
+                              << QStringList{"&Envelope",          "&Stress indicators",
+                                             "&Load wheels",       "&Arch segments",
+                                             "&Pier segments",     "&Pier middle third",
+                                             "&True shape points", "&Hinges",
+                                             "&Force vectors",     "-",
+                                             "&Toolbar",           "&Status Bar"};
+    QTest::newRow("129 Structure") << 129u << 3 << "&Structure"
+                                   << QStringList{"Edit &details...",
+                                                  "Edit &arch...",
+                                                  "Edit &fill...",
+                                                  "Edit &pier...",
+                                                  "Edit &backing...",
+                                                  "Edit &road...",
+                                                  "-",
+                                                  "Set number of &segments...",
+                                                  "-",
+                                                  "Modify &structure...",
+                                                  "Modify &safety factors...",
+                                                  "-",
+                                                  "&Notes..."};
     QTest::newRow("129 Loads") << 129u << 4 << "&Loads"
                                << QStringList{"&Add/Remove...", "&Remove All", "Autoru&n..."};
-    QTest::newRow("129 Tools")
-        << 129u << 5 << "&Tools"
-        << QStringList{"&Distribution Parameters...", "-", "&Clear envelope",
-                       "Show tabular &results...", "-", "&Options..."};
+    QTest::newRow("129 Tools") << 129u << 5 << "&Tools"
+                               << QStringList{"&Distribution Parameters...", "-", "&Clear envelope",
+                                              "Show tabular &results...",    "-", "&Options..."};
     QTest::newRow("129 Window") << 129u << 6 << "&Window" << kWindow;
     QTest::newRow("129 Help") << 129u << 7 << "&Help" << kHelp;
     QTest::newRow("130 File") << 130u << 0 << "&File"
@@ -111,11 +134,11 @@ void FramesMenusTest::acceleratorKeys()
     for (QAction* action : CActionTable::InstallAccelerators(window, [](unsigned) {}))
         installed << qMakePair(action->shortcut().toString(), CActionTable::CommandId(action));
     const QList<QPair<QString, unsigned>> expected = {
-        {"Ctrl+C", EDIT_COPY},      {"Ctrl+Ins", EDIT_COPY},   {"Ctrl+N", FILE_NEW},
-        {"Ctrl+O", FILE_OPEN},      {"Ctrl+P", FILE_PRINT},    {"Ctrl+S", FILE_SAVE},
-        {"F6", NEXT_PANE},          {"Shift+F6", PREV_PANE},   {"Ctrl+B", EDIT_BACKING},
-        {"Ctrl+X", EDIT_CUT},       {"Shift+Del", EDIT_CUT},   {"Ctrl+V", EDIT_PASTE},
-        {"Shift+Ins", EDIT_PASTE},  {"Ctrl+Z", EDIT_UNDO},     {"Alt+Backspace", EDIT_UNDO},
+        {"Ctrl+C", EDIT_COPY},     {"Ctrl+Ins", EDIT_COPY}, {"Ctrl+N", FILE_NEW},
+        {"Ctrl+O", FILE_OPEN},     {"Ctrl+P", FILE_PRINT},  {"Ctrl+S", FILE_SAVE},
+        {"F6", NEXT_PANE},         {"Shift+F6", PREV_PANE}, {"Ctrl+B", EDIT_BACKING},
+        {"Ctrl+X", EDIT_CUT},      {"Shift+Del", EDIT_CUT}, {"Ctrl+V", EDIT_PASTE},
+        {"Shift+Ins", EDIT_PASTE}, {"Ctrl+Z", EDIT_UNDO},   {"Alt+Backspace", EDIT_UNDO},
     };
     QCOMPARE(installed, expected);
 }
@@ -135,9 +158,9 @@ void FramesMenusTest::toolbarButtonsInOrder()
             comboPlace = true;
     }
     const QList<unsigned> expected = {
-        FILE_NEW, FILE_OPEN, FILE_SAVE, SEPARATOR, EDIT_COPY, SEPARATOR, FILE_PRINT, APP_ABOUT,
-        SEPARATOR, ADD_LOAD, AUTORUN, REMOVE_ALL_LOADS, SEPARATOR, EDIT_BACKING, NOTES,
-        SHOW_RESULTS, SEPARATOR, ZOOM_OUT, ZOOM_IN};
+        FILE_NEW,  FILE_OPEN,    FILE_SAVE, SEPARATOR, EDIT_COPY,        SEPARATOR, FILE_PRINT,
+        APP_ABOUT, SEPARATOR,    ADD_LOAD,  AUTORUN,   REMOVE_ALL_LOADS, SEPARATOR, EDIT_BACKING,
+        NOTES,     SHOW_RESULTS, SEPARATOR, ZOOM_OUT,  ZOOM_IN};
     QCOMPARE(ids, expected);
     QVERIFY(comboPlace);
     CZoomCombo* combo = app.Frame().GetZoomCombo();
@@ -176,13 +199,13 @@ void FramesMenusTest::menuSetFollowsTheActiveWindow()
     FramesApp app;
     QVERIFY(app.Started());
     QCOMPARE(app.Frame().GetMenuSetId(), 128u);
-    QVERIFY(app.App().GetDocManager().OpenDocumentFile(
-        ExamplePath("single-arch.brg").toStdString()));
+    QVERIFY(
+        app.App().GetDocManager().OpenDocumentFile(ExamplePath("single-arch.brg").toStdString()));
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMenuSetId(), 129u);
     QVERIFY(app.Frame().GetZoomCombo()->isEnabled());
-    QVERIFY(app.App().GetDocManager().CreateNewFrame(*app.Document(),
-                                                     *app.App().GetReportTemplate()));
+    QVERIFY(
+        app.App().GetDocManager().CreateNewFrame(*app.Document(), *app.App().GetReportTemplate()));
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMenuSetId(), 130u);
     QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
@@ -237,7 +260,7 @@ void FramesMenusTest::toggleReadsTheCheckMarkBeforeTheCommand()
     QVERIFY(toolbar && toolbar->isCheckable() && toolbar->isChecked());
     toolbar->trigger();
     QVERIFY(app.Frame().GetToolBar()->isHidden());
-    QVERIFY(toolbar->isChecked());  // the mark follows the state at the next update
+    QVERIFY(toolbar->isChecked()); // the mark follows the state at the next update
     app.Frame().UpdateMenu(*view);
     QVERIFY(!toolbar->isChecked());
 }

@@ -90,17 +90,23 @@ void FramesParameterFormTest::factorTexts_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");  // empty: accepted
-    QTest::newRow("dead 0.1") << int(DeadLoadFactor) << "0.1" << "";
-    QTest::newRow("live 0.05") << int(LiveLoadFactor) << "0.05" << "";
-    QTest::newRow("load effect 0") << int(LoadEffectFactor) << "0" << "";
-    QTest::newRow("dead 0.09") << int(DeadLoadFactor) << "0.09" << "Invalid value 0.09";
-    QTest::newRow("surfacing 0") << int(SurfacingFactor) << "0" << "Invalid value 0";
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("dead 0.1") << int(DeadLoadFactor) << "0.1"
+                              << "";
+    QTest::newRow("live 0.05") << int(LiveLoadFactor) << "0.05"
+                               << "";
+    QTest::newRow("load effect 0") << int(LoadEffectFactor) << "0"
+                                   << "";
+    QTest::newRow("dead 0.09") << int(DeadLoadFactor) << "0.09"
+                               << "Invalid value 0.09";
+    QTest::newRow("surfacing 0") << int(SurfacingFactor) << "0"
+                                 << "Invalid value 0";
     QTest::newRow("material 0.05") << int(MaterialStrengthFactor) << "0.05"
                                    << "Invalid value 0.05";
     QTest::newRow("superimposed text") << int(SuperimposedDeadLoadFactor) << "high"
                                        << "Please enter a number.";
-    QTest::newRow("live empty") << int(LiveLoadFactor) << "" << "Please enter a number.";
+    QTest::newRow("live empty") << int(LiveLoadFactor) << ""
+                                << "Please enter a number.";
 }
 
 void FramesParameterFormTest::factorTexts()

@@ -55,8 +55,8 @@ private:
     bool m_started = false;
 };
 
-#define FRAMES_CHECK_NO_PROBLEMS(app)                                                             \
-    do {                                                                                          \
-        const QStringList problems = (app).Problems();                                            \
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));                            \
+#define FRAMES_CHECK_NO_PROBLEMS(app)                                                              \
+    do {                                                                                           \
+        const QStringList problems = (app).Problems();                                             \
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));                             \
     } while (false)

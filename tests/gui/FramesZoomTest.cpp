@@ -19,7 +19,7 @@ private slots:
 void FramesZoomTest::typedTextAndEnter_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("zoom");  // 0: the range message, the zoom stays
+    QTest::addColumn<double>("zoom"); // 0: the range message, the zoom stays
     QTest::newRow("250") << "250" << 2.5;
     QTest::newRow("250%") << "250%" << 2.5;
     QTest::newRow("1000") << "1000" << 10.0;
@@ -46,7 +46,7 @@ void FramesZoomTest::typedTextAndEnter()
     combo->lineEdit()->setText(text);
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(view->GetZoom(), zoom == 0.0 ? 1.5 : zoom);
-    QCOMPARE(combo->count(), 6);  // typed texts do not join the list
+    QCOMPARE(combo->count(), 6); // typed texts do not join the list
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
@@ -68,7 +68,7 @@ void FramesZoomTest::nothingHappensWithoutADocument()
     QVERIFY(app.Started());
     CZoomCombo* combo = app.Frame().GetZoomCombo();
     QVERIFY(!combo->isEnabled());
-    combo->ApplyZoomText("99%");  // no active window: not even the message
+    combo->ApplyZoomText("99%"); // no active window: not even the message
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

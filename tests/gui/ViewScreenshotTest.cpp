@@ -58,8 +58,8 @@ void CountInside(const QImage& image, const QPolygon& polygon, int& grey, int& a
     for (int y = box.top() + 1; y < box.bottom(); ++y) {
         for (int x = box.left() + 1; x < box.right(); ++x) {
             bool inner = true;
-            for (const QPoint d : {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2),
-                                   QPoint(0, -2)})
+            for (const QPoint d :
+                 {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
                 inner = inner && polygon.containsPoint(QPoint(x, y) + d, Qt::OddEvenFill);
             if (!inner)
                 continue;
@@ -101,7 +101,8 @@ void ViewScreenshotTest::rendersExampleBridge_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("withLoad");
     const QDir examples(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples"));
-    const QStringList files = examples.entryList({QStringLiteral("*.brg")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        examples.entryList({QStringLiteral("*.brg")}, QDir::Files, QDir::Name);
     QVERIFY2(!files.isEmpty(), "no example bridges");
     for (const QString& file : files) {
         const QString path = examples.filePath(file);
@@ -139,8 +140,8 @@ void ViewScreenshotTest::rendersExampleBridge()
     for (const DlPrimitive& p : list.GetItems()) {
         if (p.kind != DlKind::Polygon)
             continue;
-        if (p.brush.style == DlBrushStyle::Solid
-            && p.brush.colour == DlColour::FromColorRef(0x0080FF))
+        if (p.brush.style == DlBrushStyle::Solid &&
+            p.brush.colour == DlColour::FromColorRef(0x0080FF))
             hasZone = true;
         if (p.brush.style != DlBrushStyle::DiagonalHatch)
             continue;
@@ -148,7 +149,7 @@ void ViewScreenshotTest::rendersExampleBridge()
         int all = 0;
         CountInside(image, ToQPolygon(p.points), grey, all);
         if (all < 400)
-            continue;  // too small to tell a hatch from an outline
+            continue; // too small to tell a hatch from an outline
         QVERIFY2(grey > 0 && grey < all, qPrintable(name + ": no hatch in a backing"));
         ++hatchedBackings;
     }

@@ -15,7 +15,7 @@ TEST(DialogChecks, SegmentCountMustBeAnEvenIntegerFrom20To200)
     const struct {
         const char* text;
         std::optional<int> count;
-        const char* message;  // shown when refused
+        const char* message; // shown when refused
     } cases[] = {
         {"20", 20, nullptr},
         {"200", 200, nullptr},

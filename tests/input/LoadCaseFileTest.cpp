@@ -20,7 +20,7 @@ const std::string VEHICLE = "V, 1, 1, 0, 1, 0, 1.8;2.5\n";
 struct ErrorCase {
     const char* what;
     std::string text;
-    std::string error;  // after "f.ldf\n\n"
+    std::string error; // after "f.ldf\n\n"
 };
 
 const ErrorCase ERROR_CASES[] = {
@@ -181,9 +181,9 @@ ReadResult Read(const std::string& path)
 TEST(LoadCaseFileRead, SkipsByteOrderMarkAndStopsAtNul)
 {
     TempFolder folder;
-    const std::string path = folder.Write(
-        "bom.ldf", "\xEF\xBB\xBF%FAMILY: Bom\n%GROUP: G\n" + VEHICLE + std::string(1, '\0')
-                       + "%FAMILY:\n");
+    const std::string path =
+        folder.Write("bom.ldf", "\xEF\xBB\xBF%FAMILY: Bom\n%GROUP: G\n" + VEHICLE +
+                                    std::string(1, '\0') + "%FAMILY:\n");
     const ReadResult r = Read(path);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ("", r.warning);
@@ -226,10 +226,10 @@ TEST(LoadCaseFileRead, ReadsFixtureWithWarnings)
 {
     const ReadResult r = Read(TestDataPath("ldf/warnings.ldf"));
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(TestDataPath("ldf/warnings.ldf")
-                  + "\n\nAxle width and Minimum width to carry sections missing. Default values "
-                    "(1.80 and 2.50) will be used in line 4\nMinimum width to carry section "
-                    "missing. A default value (2.50) will be used in line 5",
+    EXPECT_EQ(TestDataPath("ldf/warnings.ldf") +
+                  "\n\nAxle width and Minimum width to carry sections missing. Default values "
+                  "(1.80 and 2.50) will be used in line 4\nMinimum width to carry section "
+                  "missing. A default value (2.50) will be used in line 5",
               r.warning);
 }
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "assessment/Load.h"
+#include "model/Structure.h"
 #include "support/ScriptedMessageService.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
-#include "assessment/Load.h"
-#include "model/Structure.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +26,8 @@ public:
     {
         if (!withArch)
             return;
-        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 4000, 1000, 0,
-                               300, 400, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 4000, 1000, 0, 300,
+                               400, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
         const Polyline road = {{-3000, 1800}, {7000, 1800}};
         m_structure.SetRoad(RoadMethod::MultiPointLinear, road, 2, 200, 23.0, 0, 0);
         m_structure.RebuildGeometry();
@@ -52,10 +52,9 @@ void Flatten(const LoadTreeNode& node, int depth, std::vector<std::string>& line
 {
     for (const auto& child : node.children) {
         const ItemData& d = child->data;
-        lines.push_back(std::string(2 * depth, ' ') + std::to_string(d.kind) + " " + d.name + " #"
-                        + std::to_string(d.loadId) + " "
-                        + fs::path(d.path).filename().string()
-                        + (child->expanded ? " +" : ""));
+        lines.push_back(std::string(2 * depth, ' ') + std::to_string(d.kind) + " " + d.name + " #" +
+                        std::to_string(d.loadId) + " " + fs::path(d.path).filename().string() +
+                        (child->expanded ? " +" : ""));
         Flatten(*child, depth + 1, lines);
     }
 }
@@ -77,7 +76,7 @@ void SetWriteTime(const std::string& path, std::chrono::milliseconds sinceEpoch)
 struct Sources {
     TempFolder folder;
     std::string document = folder / "project/bridge.brg";
-    std::string user = folder / "user";       // no trailing separator
+    std::string user = folder / "user"; // no trailing separator
     std::string program = folder / "program/";
     std::vector<std::string> files;
 
@@ -108,19 +107,14 @@ TEST(LoadLibrary, ScansSourcesInOrderWithContinuingIds)
     library.CollectLoadModels(sources.program, sources.user, 0);
 
     const std::vector<std::string> expected = {
-        "3 Project load models #-1  +",
-        "  2 W #-1 A.LDF", "    1 G #-1 A.LDF", "      0 Full #0 A.LDF",
-        "      0 NoWidths #1 A.LDF", "      0 NoMin #2 A.LDF",
-        "  2 Good #-1 b.ldf", "    1 Pair #-1 b.ldf", "      0 Two #3 b.ldf",
-        "      0 One #4 b.ldf",
-        "3 User load models #-1  +",
-        "  2 Good #-1 u.ldf", "    1 Pair #-1 u.ldf", "      0 Two #5 u.ldf",
-        "      0 One #6 u.ldf",
-        "3 System load models #-1  +",
-        "  2 Good #-1 LOAD1.ldf", "    1 Pair #-1 LOAD1.ldf", "      0 Two #7 LOAD1.ldf",
-        "      0 One #8 LOAD1.ldf",
-        "  2 Good #-1 load2.LDF", "    1 Pair #-1 load2.LDF", "      0 Two #9 load2.LDF",
-        "      0 One #10 load2.LDF",
+        "3 Project load models #-1  +", "  2 W #-1 A.LDF",           "    1 G #-1 A.LDF",
+        "      0 Full #0 A.LDF",        "      0 NoWidths #1 A.LDF", "      0 NoMin #2 A.LDF",
+        "  2 Good #-1 b.ldf",           "    1 Pair #-1 b.ldf",      "      0 Two #3 b.ldf",
+        "      0 One #4 b.ldf",         "3 User load models #-1  +", "  2 Good #-1 u.ldf",
+        "    1 Pair #-1 u.ldf",         "      0 Two #5 u.ldf",      "      0 One #6 u.ldf",
+        "3 System load models #-1  +",  "  2 Good #-1 LOAD1.ldf",    "    1 Pair #-1 LOAD1.ldf",
+        "      0 Two #7 LOAD1.ldf",     "      0 One #8 LOAD1.ldf",  "  2 Good #-1 load2.LDF",
+        "    1 Pair #-1 load2.LDF",     "      0 Two #9 load2.LDF",  "      0 One #10 load2.LDF",
     };
     EXPECT_EQ(expected, Flatten(library));
     EXPECT_EQ(11, library.NextId());
@@ -140,7 +134,7 @@ TEST(LoadLibrary, ReportsFilesWrittenAfterTheTimeStamp)
         SetWriteTime(file, stamp - std::chrono::seconds(100));
     struct Case {
         const char* what;
-        std::size_t file;               // index into sources.files
+        std::size_t file; // index into sources.files
         std::chrono::milliseconds time;
         bool changed;
     };
@@ -161,8 +155,8 @@ TEST(LoadLibrary, ReportsFilesWrittenAfterTheTimeStamp)
         ScriptedMessageService messages;
         messages.Expect("A.LDF");
         messages.Expect("broken.ldf");
-        EXPECT_EQ(c.changed, library.CollectLoadModels(sources.program, sources.user,
-                                                       stamp.count() / 1000));
+        EXPECT_EQ(c.changed,
+                  library.CollectLoadModels(sources.program, sources.user, stamp.count() / 1000));
         SetWriteTime(sources.files[c.file], stamp - std::chrono::seconds(100));
     }
 }
@@ -193,11 +187,9 @@ TEST(LoadLibrary, SpecialFilesShareOneSource)
     EXPECT_EQ(good, library.BrowseSpecialLoadFile([&] { return good; }));
     EXPECT_EQ(good, library.BrowseSpecialLoadFile([&] { return good; }));
     const std::vector<std::string> expected = {
-        "3 Special load models #-1  +",
-        "  2 Good #-1 good.ldf", "    1 Pair #-1 good.ldf", "      0 Two #0 good.ldf",
-        "      0 One #1 good.ldf",
-        "  2 Good #-1 good.ldf", "    1 Pair #-1 good.ldf", "      0 Two #2 good.ldf",
-        "      0 One #3 good.ldf",
+        "3 Special load models #-1  +", "  2 Good #-1 good.ldf",   "    1 Pair #-1 good.ldf",
+        "      0 Two #0 good.ldf",      "      0 One #1 good.ldf", "  2 Good #-1 good.ldf",
+        "    1 Pair #-1 good.ldf",      "      0 Two #2 good.ldf", "      0 One #3 good.ldf",
     };
     EXPECT_EQ(expected, Flatten(library));
     EXPECT_EQ(4u, document.loads.size());
@@ -262,8 +254,8 @@ TEST(LoadLibrary, LoadsArePlacedAtTheFirstExtradosPoint)
 
 struct ConversionCase {
     const char* what;
-    std::vector<double> spacings;  // first axle's spacing is 0
-    std::vector<double> offsets;   // mm
+    std::vector<double> spacings; // first axle's spacing is 0
+    std::vector<double> offsets;  // mm
 };
 
 const ConversionCase CONVERSION_CASES[] = {
@@ -306,8 +298,8 @@ TEST(LoadLibrary, ConvertsSpacingsAndWidthsToWholeMillimetres)
 TEST(LoadLibrary, MatchesPatternsWithoutRegardToCase)
 {
     TempFolder folder;
-    for (const char* name : {"b.ldf", "A.LDF", "c.Ldf", "LOAD1.ldf", "load0.LDF", "x.ldf.txt",
-                             "xldf", ".ldf.swp"})
+    for (const char* name :
+         {"b.ldf", "A.LDF", "c.Ldf", "LOAD1.ldf", "load0.LDF", "x.ldf.txt", "xldf", ".ldf.swp"})
         folder.Write(name, "");
     fs::create_directory(folder.Path() / "dir.ldf");
     const std::string base = folder.Path().string();

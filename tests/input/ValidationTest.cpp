@@ -10,21 +10,21 @@
 
 namespace {
 
-const double ANY = NAN;  // the stored value is not checked
+const double ANY = NAN; // the stored value is not checked
 
 struct DoubleCase {
     const char* text;
     bool ok;
-    double value;  // stored even when refused
+    double value; // stored even when refused
 };
 
 const DoubleCase DOUBLE_CASES[] = {
-    {"1e3", true, 1000},       {"  -2.5", true, -2.5},   {"+4", true, 4},
-    {".5", true, 0.5},         {"7.", true, 7},          {"1.5E-2", true, 0.015},
-    {"1.5 ", false, 1.5},      {"12abc", false, 12},     {"", false, 0},
-    {"   ", false, 0},         {"abc", false, 0},        {"inf", false, ANY},
-    {"-infinity", false, ANY}, {"nan", false, ANY},      {"1e999", false, ANY},
-    {"0x10", false, 0},        {"1,5", false, 1},        {"+-1", false, 0},
+    {"1e3", true, 1000},       {"  -2.5", true, -2.5}, {"+4", true, 4},
+    {".5", true, 0.5},         {"7.", true, 7},        {"1.5E-2", true, 0.015},
+    {"1.5 ", false, 1.5},      {"12abc", false, 12},   {"", false, 0},
+    {"   ", false, 0},         {"abc", false, 0},      {"inf", false, ANY},
+    {"-infinity", false, ANY}, {"nan", false, ANY},    {"1e999", false, ANY},
+    {"0x10", false, 0},        {"1,5", false, 1},      {"+-1", false, 0},
 };
 
 TEST(Validation, ParseEditDouble)
@@ -57,10 +57,17 @@ struct IntCase {
 };
 
 const IntCase INT_CASES[] = {
-    {" 42 ", true, 42},        {"\t-7\n", true, -7},          {"+3", true, 3},
-    {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-    {"42a", false, 0},         {"4.2", false, 0},             {"99999999999", false, 0},
-    {"2147483648", false, 0},  {"", false, 0},                {"  ", false, 0},
+    {" 42 ", true, 42},
+    {"\t-7\n", true, -7},
+    {"+3", true, 3},
+    {"2147483647", true, 2147483647},
+    {"-2147483648", true, -2147483647 - 1},
+    {"42a", false, 0},
+    {"4.2", false, 0},
+    {"99999999999", false, 0},
+    {"2147483648", false, 0},
+    {"", false, 0},
+    {"  ", false, 0},
     {"4 2", false, 0},
 };
 
@@ -94,8 +101,8 @@ struct RangeCase {
 
 TEST(Validation, GetEditIntInRangeFocusesRefusedText)
 {
-    const RangeCase cases[] = {{"0", true}, {"60", true}, {" 30 ", true}, {"61", false},
-                               {"-1", false}, {"3O", false}};
+    const RangeCase cases[] = {{"0", true},   {"60", true},  {" 30 ", true},
+                               {"61", false}, {"-1", false}, {"3O", false}};
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.text);
         for (bool focus : {false, true}) {
@@ -109,7 +116,7 @@ TEST(Validation, GetEditIntInRangeFocusesRefusedText)
 
 TEST(Validation, GetEditDoubleInRange)
 {
-    const RangeCase cases[] = {{"0.1", true}, {"1e1", true}, {"10.0001", false},
+    const RangeCase cases[] = {{"0.1", true},     {"1e1", true},  {"10.0001", false},
                                {"0.0999", false}, {"5 m", false}, {"nan", false}};
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -138,7 +145,7 @@ TEST(Validation, EvenIntRefusesOddValuesWhileReading)
         bool reading;
         bool ok;
     };
-    const Case cases[] = {{40, true, true}, {0, true, true}, {-4, true, true},
+    const Case cases[] = {{40, true, true},  {0, true, true},   {-4, true, true},
                           {41, true, false}, {-3, true, false}, {41, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -160,7 +167,7 @@ TEST(Validation, MinDoubleRefusesSmallerValuesWhileReading)
         double value;
         double minimum;
         bool reading;
-        const char* message;  // null: accepted
+        const char* message; // null: accepted
     };
     const Case cases[] = {
         {0.1, 0.1, true, nullptr},

@@ -23,7 +23,7 @@ struct OutlineCase {
     bool exists;
     double thickness;
     double base;
-    CDoublePoint i;  // springing joint of the side
+    CDoublePoint i; // springing joint of the side
     CDoublePoint e;
     std::array<CDoublePoint, 5> outline;
     CDoublePoint reference;
@@ -31,20 +31,48 @@ struct OutlineCase {
 };
 
 const OutlineCase kOutlineCases[] = {
-    {"LeftExists", 0, true, 1000, -2000, {0, 0}, {-300, 200},
-     {{{0, 0}, {-300, 200}, {-1000, 200}, {-1000, -2000}, {0, -2000}}}, {-1000, 200},
+    {"LeftExists",
+     0,
+     true,
+     1000,
+     -2000,
+     {0, 0},
+     {-300, 200},
+     {{{0, 0}, {-300, 200}, {-1000, 200}, {-1000, -2000}, {0, -2000}}},
+     {-1000, 200},
      {-1000, -2000, 0, 200}},
-    {"RightExists", 1, true, 1000, -500, {10000, 0}, {10300, 200},
-     {{{10000, 0}, {10300, 200}, {11000, 200}, {11000, -500}, {10000, -500}}}, {11000, 200},
+    {"RightExists",
+     1,
+     true,
+     1000,
+     -500,
+     {10000, 0},
+     {10300, 200},
+     {{{10000, 0}, {10300, 200}, {11000, 200}, {11000, -500}, {10000, -500}}},
+     {11000, 200},
      {10000, -500, 11000, 200}},
     // Without an abutment the joint's own width stands in for the thickness.
-    {"LeftMissing", 0, false, 1000, -2000, {0, 0}, {-300, 200},
-     {{{0, 0}, {-300, 200}, {-300, 200}, {-300, 200}, {0, 0}}}, {-300, 200},
+    {"LeftMissing",
+     0,
+     false,
+     1000,
+     -2000,
+     {0, 0},
+     {-300, 200},
+     {{{0, 0}, {-300, 200}, {-300, 200}, {-300, 200}, {0, 0}}},
+     {-300, 200},
      {-300, -2000, 0, 200}},
     // Extent edges are cut towards zero.
-    {"RightFractional", 1, true, 999.5, -250.7, {1500.9, 10.2}, {1800.4, 300.6},
+    {"RightFractional",
+     1,
+     true,
+     999.5,
+     -250.7,
+     {1500.9, 10.2},
+     {1800.4, 300.6},
      {{{1500.9, 10.2}, {1800.4, 300.6}, {2500.4, 300.6}, {2500.4, -250.7}, {1500.9, -250.7}}},
-     {2500.4, 300.6}, {1500, -250, 2500, 300}},
+     {2500.4, 300.6},
+     {1500, -250, 2500, 300}},
 };
 
 class AbutmentOutlineTest : public testing::TestWithParam<OutlineCase> {};
@@ -54,12 +82,12 @@ TEST_P(AbutmentOutlineTest, BuildsOutlineReferencePointAndExtent)
     const OutlineCase& c = GetParam();
     CAbutment a(c.base, c.thickness, 20.0, 5.0, c.exists);
     // Three joints: the right abutment must take the last one, the left one the first.
-    const std::vector<CDoublePoint> intrados = c.side == 0
-        ? std::vector<CDoublePoint>{c.i, {5000, 3000}, {9000, 0}}
-        : std::vector<CDoublePoint>{{-7000, 0}, {5000, 3000}, c.i};
-    const std::vector<CDoublePoint> extrados = c.side == 0
-        ? std::vector<CDoublePoint>{c.e, {5000, 3500}, {9300, 200}}
-        : std::vector<CDoublePoint>{{-7300, 200}, {5000, 3500}, c.e};
+    const std::vector<CDoublePoint> intrados =
+        c.side == 0 ? std::vector<CDoublePoint>{c.i, {5000, 3000}, {9000, 0}}
+                    : std::vector<CDoublePoint>{{-7000, 0}, {5000, 3000}, c.i};
+    const std::vector<CDoublePoint> extrados =
+        c.side == 0 ? std::vector<CDoublePoint>{c.e, {5000, 3500}, {9300, 200}}
+                    : std::vector<CDoublePoint>{{-7300, 200}, {5000, 3500}, c.e};
     a.BuildOutline(c.side, intrados.data(), extrados.data(), 3);
     for (int k = 0; k < 5; ++k)
         ExpectPoint(c.outline[k], a.GetOutline()[k]);
@@ -90,15 +118,21 @@ TEST(AbutmentHitTest, InsideOutsideAndOnTheEdges)
     // Outline (0,0) (-300,200) (-1000,200) (-1000,-2000) (0,-2000); a whole-millimetre point
     // counts by its cell's centre, so left and low edges are in, right and high edges out.
     const HitCase cases[] = {
-        {1000, true, -600, -1000, true},   {1000, true, -1100, 0, false},
-        {1000, true, 50, 0, false},        {1000, true, -1000, -1000, true},
-        {1000, true, 0, -1000, false},     {1000, true, -1, -1000, true},
-        {1000, true, -500, -2000, true},   {1000, true, -500, -2001, false},
-        {1000, true, -500, 200, false},    {1000, true, -500, 199, true},
+        {1000, true, -600, -1000, true},
+        {1000, true, -1100, 0, false},
+        {1000, true, 50, 0, false},
+        {1000, true, -1000, -1000, true},
+        {1000, true, 0, -1000, false},
+        {1000, true, -1, -1000, true},
+        {1000, true, -500, -2000, true},
+        {1000, true, -500, -2001, false},
+        {1000, true, -500, 200, false},
+        {1000, true, -500, 199, true},
         // The outer edge at -999.5 rounds away from zero to -1000.
         {999.5, true, -1000, -1000, true},
         // A missing abutment collapses to a line and is never hit.
-        {1000, false, -150, 100, false},   {1000, false, -1, 0, false},
+        {1000, false, -150, 100, false},
+        {1000, false, -1, 0, false},
     };
     for (const HitCase& c : cases) {
         const CAbutment a = LeftAbutment(c.thickness, c.exists);
@@ -133,10 +167,8 @@ TEST(AbutmentTest, EqualityComparesTheInputValuesOnly)
     const CAbutment base = LeftAbutment(1000);
     using Change = void (*)(CAbutment&);
     const Change differing[] = {
-        [](CAbutment& a) { a.SetBaseLevel(-1999.0); },
-        [](CAbutment& a) { a.SetThickness(1000.5); },
-        [](CAbutment& a) { a.SetUnitWeight(21.0); },
-        [](CAbutment& a) { a.SetStrength(5.5); },
+        [](CAbutment& a) { a.SetBaseLevel(-1999.0); }, [](CAbutment& a) { a.SetThickness(1000.5); },
+        [](CAbutment& a) { a.SetUnitWeight(21.0); },   [](CAbutment& a) { a.SetStrength(5.5); },
         [](CAbutment& a) { a.SetExists(false); },
     };
     for (Change change : differing) {
@@ -218,4 +250,4 @@ TEST(AbutmentRecordTest, ARecordCutShortRaisesEndOfFile)
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,9 +14,9 @@ constexpr int kRightSide = 1;
 std::unique_ptr<CArch> Generated(ArchShape shape, CDoublePoint lhs, double span, double rise,
                                  double thickness)
 {
-    auto arch = std::make_unique<CArch>(kSegments, shape, lhs, span, rise, 0.0, thickness,
-                                        thickness, 5.0, 20.0, 0.0, nullptr, 0,
-                                        SkewMode::CentresOnSquare);
+    auto arch =
+        std::make_unique<CArch>(kSegments, shape, lhs, span, rise, 0.0, thickness, thickness, 5.0,
+                                20.0, 0.0, nullptr, 0, SkewMode::CentresOnSquare);
     arch->GenerateGeometry();
     return arch;
 }
@@ -157,8 +157,8 @@ TEST(ArchJoinTest, CrossingBeyondTheSpringingJointFailsTheCut)
     // A thick right ring reaches far over the left arch: the crossing lies left of the left
     // arch's springing joint, which then cannot be cut at the corner's vertical.
     auto left = Semicircle(0.0);
-    auto right = Generated(ArchShape::Circular, CDoublePoint(10000.0, 0.0), 10000.0, 5000.0,
-                           3000.0);
+    auto right =
+        Generated(ArchShape::Circular, CDoublePoint(10000.0, 0.0), 10000.0, 5000.0, 3000.0);
     EXPECT_EQ(left->JoinNextArch(*right), ArchJoinResult::CornerFailed);
     EXPECT_EQ(left->GetCorner(kRightSide), right->GetCorner(kLeftSide));
     EXPECT_NEAR(left->GetCorner(kRightSide).x, 8312.5, 60.0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;  // mm
+constexpr double kTol = 1e-9; // mm
 constexpr double kPi = std::numbers::pi;
 const double kCos30 = std::cos(kPi / 6);
 const CDoublePoint kL(1200.0, 350.0);
@@ -36,19 +36,16 @@ bool Build(const ArchValues& c, Polyline& intrados, Polyline& extrados)
 {
     switch (c.shape) {
     case Shape::Circular:
-        return MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
-                                extrados);
+        return MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados, extrados);
     case Shape::Elliptic:
-        return MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
-                                extrados);
+        return MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados, extrados);
     case Shape::ThreeCentred:
-        return MakeThreeCentredArch(kL, c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle, c.N,
-                                    intrados, extrados);
+        return MakeThreeCentredArch(kL, c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
+                                    extrados);
     case Shape::Pointed:
         return MakePointedArch(kL, c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
                                extrados);
-    case Shape::Flat:
-        return MakeFlatArch(kL, c.S, c.tC, c.N, intrados, extrados);
+    case Shape::Flat: return MakeFlatArch(kL, c.S, c.tC, c.N, intrados, extrados);
     }
     return false;
 }
@@ -56,9 +53,9 @@ bool Build(const ArchValues& c, Polyline& intrados, Polyline& extrados)
 struct ArchCase {
     const char* name;
     ArchValues v;
-    double span;                     // expected span along the skew
-    CDoublePoint springingExtrados;  // relative to L
-    double crownExtradosLevel;       // relative to L.y
+    double span;                    // expected span along the skew
+    CDoublePoint springingExtrados; // relative to L
+    double crownExtradosLevel;      // relative to L.y
 };
 
 constexpr Shape kCirc = Shape::Circular, kEll = Shape::Elliptic, kThree = Shape::ThreeCentred;
@@ -73,36 +70,65 @@ const double kSkewNormal = std::sqrt(0.64 + 0.36 * kCos30 * kCos30);
 const double kSkewNormalNeg = std::sqrt(0.64 + 0.36 / (kCos30 * kCos30));
 
 const ArchCase kArchCases[] = {
-    {"CircularSemicircle", {kCirc, 8000, 4000, 0, 500, 500, kSq, 0, 21},
-     8000, {-500, 0}, 4500},
-    {"CircularSegmentalEqual", {kCirc, 10000, 2500, 0, 500, 500, kSq, 0, 41},
-     10000, {-400, 300}, 3000},
-    {"CircularSegmentalThicker", {kCirc, 10000, 2500, 0, 600, 400, kSq, 0, 17},
-     10000, {-480, 360}, 2900},
-    {"CircularSkew30Square", {kCirc, 10000, 2500, 0, 600, 400, kSq, 30, 21},
-     10000 / kCos30, {-480 / kCos30, 360}, 2900},
-    {"CircularSkew30Skew", {kCirc, 10000, 2500, 0, 600, 400, kSk, 30, 21},
-     10000 * kCos30, {-480 / kSkewNormal, 360 * kCos30 / kSkewNormal}, 2900},
-    {"CircularSkewMinus30Square", {kCirc, 10000, 2500, 0, 600, 400, kSq, -30, 21},
-     10000 / kCos30, {-480 / kSkewNormalNeg, 360 / kCos30 / kSkewNormalNeg}, 2900},
-    {"Elliptic", {kEll, 9000, 3000, 0, 700, 450, kSq, 0, 21},
-     9000, {-700, 0}, 3450},
-    {"EllipticSkew30Square", {kEll, 9000, 3000, 0, 700, 450, kSq, 30, 21},
-     9000 / kCos30, {-700 / kCos30, 0}, 3450},
-    {"EllipticSkew30Skew", {kEll, 9000, 3000, 0, 700, 450, kSk, 30, 13},
-     9000 * kCos30, {-700, 0}, 3450},
-    {"ThreeCentred", {kThree, 10000, 2000, 1700, 600, 400, kSq, 0, 21},
-     10000, {-600, 0}, 2400},
-    {"ThreeCentredSkew30Square", {kThree, 10000, 2000, 1700, 600, 400, kSq, 30, 21},
-     10000 / kCos30, {-600 / kCos30, 0}, 2400},
-    {"ThreeCentredSkew30Skew", {kThree, 10000, 2000, 1700, 600, 400, kSk, 30, 41},
-     10000 * kCos30, {-600, 0}, 2400},
-    {"Pointed", {kPoint, 8000, 6000, kPointedQ, 500, 300, kSq, 0, 21},
-     8000, {-500, 0}, kPointedCrownExtrados},
-    {"PointedSkewIgnored", {kPoint, 8000, 6000, kPointedQ, 500, 300, kSk, 30, 21},
-     8000, {-500, 0}, kPointedCrownExtrados},
-    {"Flat", {kFlat, 4000, 0, 0, 400, 400, kSq, 0, 11},
-     4000, {-80, 400}, 400},
+    {"CircularSemicircle", {kCirc, 8000, 4000, 0, 500, 500, kSq, 0, 21}, 8000, {-500, 0}, 4500},
+    {"CircularSegmentalEqual",
+     {kCirc, 10000, 2500, 0, 500, 500, kSq, 0, 41},
+     10000,
+     {-400, 300},
+     3000},
+    {"CircularSegmentalThicker",
+     {kCirc, 10000, 2500, 0, 600, 400, kSq, 0, 17},
+     10000,
+     {-480, 360},
+     2900},
+    {"CircularSkew30Square",
+     {kCirc, 10000, 2500, 0, 600, 400, kSq, 30, 21},
+     10000 / kCos30,
+     {-480 / kCos30, 360},
+     2900},
+    {"CircularSkew30Skew",
+     {kCirc, 10000, 2500, 0, 600, 400, kSk, 30, 21},
+     10000 * kCos30,
+     {-480 / kSkewNormal, 360 * kCos30 / kSkewNormal},
+     2900},
+    {"CircularSkewMinus30Square",
+     {kCirc, 10000, 2500, 0, 600, 400, kSq, -30, 21},
+     10000 / kCos30,
+     {-480 / kSkewNormalNeg, 360 / kCos30 / kSkewNormalNeg},
+     2900},
+    {"Elliptic", {kEll, 9000, 3000, 0, 700, 450, kSq, 0, 21}, 9000, {-700, 0}, 3450},
+    {"EllipticSkew30Square",
+     {kEll, 9000, 3000, 0, 700, 450, kSq, 30, 21},
+     9000 / kCos30,
+     {-700 / kCos30, 0},
+     3450},
+    {"EllipticSkew30Skew",
+     {kEll, 9000, 3000, 0, 700, 450, kSk, 30, 13},
+     9000 * kCos30,
+     {-700, 0},
+     3450},
+    {"ThreeCentred", {kThree, 10000, 2000, 1700, 600, 400, kSq, 0, 21}, 10000, {-600, 0}, 2400},
+    {"ThreeCentredSkew30Square",
+     {kThree, 10000, 2000, 1700, 600, 400, kSq, 30, 21},
+     10000 / kCos30,
+     {-600 / kCos30, 0},
+     2400},
+    {"ThreeCentredSkew30Skew",
+     {kThree, 10000, 2000, 1700, 600, 400, kSk, 30, 41},
+     10000 * kCos30,
+     {-600, 0},
+     2400},
+    {"Pointed",
+     {kPoint, 8000, 6000, kPointedQ, 500, 300, kSq, 0, 21},
+     8000,
+     {-500, 0},
+     kPointedCrownExtrados},
+    {"PointedSkewIgnored",
+     {kPoint, 8000, 6000, kPointedQ, 500, 300, kSk, 30, 21},
+     8000,
+     {-500, 0},
+     kPointedCrownExtrados},
+    {"Flat", {kFlat, 4000, 0, 0, 400, 400, kSq, 0, 11}, 4000, {-80, 400}, 400},
 };
 
 class ArchShapeGenerators : public testing::TestWithParam<ArchCase> {};
@@ -147,8 +173,8 @@ TEST(ArchShapeGenerators, SkewFactorStretchesByModeAndAngle)
         double f;
     };
     const Case cases[] = {
-        {SkewMode::CentresOnSquare, 0, 1.0},     {SkewMode::CentresOnSkew, 0, 1.0},
-        {SkewMode::CentresOnSquare, 30, 1 / kCos30}, {SkewMode::CentresOnSkew, 30, kCos30},
+        {SkewMode::CentresOnSquare, 0, 1.0},          {SkewMode::CentresOnSkew, 0, 1.0},
+        {SkewMode::CentresOnSquare, 30, 1 / kCos30},  {SkewMode::CentresOnSkew, 30, kCos30},
         {SkewMode::CentresOnSquare, -30, 1 / kCos30}, {static_cast<SkewMode>(7), 30, 1.0},
     };
     for (const Case& c : cases)
@@ -170,8 +196,8 @@ TEST(ArchShapeGenerators, QuarterEllipseRunsFromSpringingToCrownOnItsEllipse)
         double a, b, c;
         int m;
     };
-    const Case cases[] = {{4000, 4000, 0, 11}, {5000, 2000, 0, 101}, {5774, 2500, 3750, 51},
-                          {3000, 4000, -1000, 31}};
+    const Case cases[] = {
+        {4000, 4000, 0, 11}, {5000, 2000, 0, 101}, {5774, 2500, 3750, 51}, {3000, 4000, -1000, 31}};
     for (const Case& c : cases) {
         CDoublePoint d;
         const Polyline p = MakeQuarterEllipse(c.a, c.b, c.m, c.c, d);
@@ -217,8 +243,7 @@ TEST(ArchShapeGenerators, CircularIntradosLiesOnItsStretchedCircle)
 {
     for (const CircleCase& c : kCircleCases) {
         Polyline in, ex;
-        ASSERT_TRUE(MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in,
-                                     ex));
+        ASSERT_TRUE(MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in, ex));
         const double r = (c.S * c.S / 4 + c.H * c.H) / (2 * c.H);
         const double f = SkewFactor(c.mode, c.angle);
         const CDoublePoint centre(kL.x + f * c.S / 2, kL.y + c.H - r);
@@ -231,8 +256,8 @@ TEST(ArchShapeGenerators, CircularIntradosLiesOnItsStretchedCircle)
         if (c.angle == 0) {
             const double chord = std::hypot(in[1].x - in[0].x, in[1].y - in[0].y);
             for (int i = 1; i < c.n; ++i) {
-                EXPECT_NEAR(std::hypot(in[i + 1].x - in[i].x, in[i + 1].y - in[i].y), chord,
-                            kTol) << "equal angle steps, joint " << i;
+                EXPECT_NEAR(std::hypot(in[i + 1].x - in[i].x, in[i + 1].y - in[i].y), chord, kTol)
+                    << "equal angle steps, joint " << i;
             }
         }
     }
@@ -274,8 +299,8 @@ TEST(ArchShapeGenerators, CircularSemicircleJointsAtEqualAnglesMovedOutByTheThic
         const double theta = (kPi / 2) * i / h;
         const CDoublePoint p(kL.x + r - r * std::cos(theta), kL.y + r * std::sin(theta));
         ExpectNear(in[i], p, kTol, "intrados", i);
-        ExpectNear(ex[i], {p.x - t * std::cos(theta), p.y + t * std::sin(theta)}, kTol,
-                   "extrados", i);
+        ExpectNear(ex[i], {p.x - t * std::cos(theta), p.y + t * std::sin(theta)}, kTol, "extrados",
+                   i);
     }
 }
 
@@ -297,8 +322,7 @@ TEST(ArchShapeGenerators, CircularSegmentalArchPutsSpringingsAndThickerEndsExact
 
 // Interior extrados points lie on the joint normals (bisectors of the neighbouring joints),
 // about one ring thickness out.
-void ExpectExtradosOnJointNormals(const Polyline& in, const Polyline& ex, double tMin,
-                                  double tMax)
+void ExpectExtradosOnJointNormals(const Polyline& in, const Polyline& ex, double tMin, double tMax)
 {
     for (std::size_t i = 1; i + 1 < in.size(); ++i) {
         const double ux = in[i].x - in[i - 1].x, uy = in[i].y - in[i - 1].y;
@@ -331,8 +355,7 @@ TEST(ArchShapeGenerators, EllipticIntradosLiesOnItsEllipseAndJointsOnTheirNormal
     };
     for (const Case& c : cases) {
         Polyline in, ex;
-        ASSERT_TRUE(MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in,
-                                     ex));
+        ASSERT_TRUE(MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in, ex));
         const double a = SkewFactor(c.mode, c.angle) * c.S / 2;
         for (int i = 0; i <= c.n; ++i) {
             const double u = (in[i].x - kL.x - a) / a;
@@ -348,8 +371,7 @@ TEST(ArchShapeGenerators, EllipticSquareJointsAreEquallySpacedInTheParameter)
     const double S = 9000, H = 3000;
     const int n = 10, h = n / 2;
     Polyline in, ex;
-    ASSERT_TRUE(MakeEllipticArch(kL, S, H, 500, 500, SkewMode::CentresOnSquare, 0, n + 1, in,
-                                 ex));
+    ASSERT_TRUE(MakeEllipticArch(kL, S, H, 500, 500, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
     for (int k = 0; k <= h; ++k) {
         const double theta = (kPi / 2) * k / h;
         ExpectNear(in[k], {kL.x + S / 2 - (S / 2) * std::cos(theta), kL.y + H * std::sin(theta)},
@@ -399,8 +421,8 @@ TEST(ArchShapeGenerators, ThreeCentredRingThinsLinearlyWithLevel)
     const double S = 10000, H = 2000, Q = 1700, tS = 600, tC = 400;
     const int n = 20;
     Polyline in, ex;
-    ASSERT_TRUE(MakeThreeCentredArch(kL, S, H, Q, tS, tC, SkewMode::CentresOnSquare, 0, n + 1,
-                                     in, ex));
+    ASSERT_TRUE(
+        MakeThreeCentredArch(kL, S, H, Q, tS, tC, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
     for (int i = 1; i < n / 2; ++i) {
         const double t = (1 - (in[i].y - kL.y) / H) * (tS - tC) + tC;
         EXPECT_NEAR(std::hypot(ex[i].x - in[i].x, ex[i].y - in[i].y), t, kTol) << i;
@@ -415,8 +437,8 @@ TEST(ArchShapeGenerators, PointedRingIsRadialAndThinsAlongTheArc)
     const double S = 8000, H = 6000, tS = 500, tC = 300;
     const int n = 20, h = n / 2;
     Polyline in, ex;
-    ASSERT_TRUE(MakePointedArch(kL, S, H, kPointedQ, tS, tC, SkewMode::CentresOnSquare, 0,
-                                n + 1, in, ex));
+    ASSERT_TRUE(
+        MakePointedArch(kL, S, H, kPointedQ, tS, tC, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
     const CDoublePoint O(kL.x + 6500, kL.y);
     for (int i = 0; i < h; ++i) {
         const double dx = in[i].x - O.x, dy = in[i].y - O.y;
@@ -431,8 +453,8 @@ TEST(ArchShapeGenerators, PointedRingIsRadialAndThinsAlongTheArc)
 TEST(ArchShapeGenerators, PointedAndFlatIgnoreTheSkew)
 {
     Polyline in0, ex0;
-    ASSERT_TRUE(MakePointedArch(kL, 8000, 5000, 3800, 500, 400, SkewMode::CentresOnSquare, 0,
-                                21, in0, ex0));
+    ASSERT_TRUE(MakePointedArch(kL, 8000, 5000, 3800, 500, 400, SkewMode::CentresOnSquare, 0, 21,
+                                in0, ex0));
     for (SkewMode mode : {SkewMode::CentresOnSquare, SkewMode::CentresOnSkew}) {
         Polyline in, ex;
         ASSERT_TRUE(MakePointedArch(kL, 8000, 5000, 3800, 500, 400, mode, 30, 21, in, ex));
@@ -479,8 +501,7 @@ const FailureCase kFailureCases[] = {
     {"EllipticNormalsMissTheExtrados", {kEll, 8000, 2000, 0, -300, -300, kSq, 0, 21}},
     {"ThreeCentredQuarterRiseAtTheRise", {kThree, 10000, 2000, 2000, 500, 400, kSq, 0, 21}},
     {"ThreeCentredQuarterRiseAboveTheRise", {kThree, 10000, 2000, 2100, 500, 400, kSq, 0, 21}},
-    {"ThreeCentredQuarterRiseBelowTheCircle",
-     {kThree, 10000, 2000, 1500, 500, 400, kSq, 0, 21}},
+    {"ThreeCentredQuarterRiseBelowTheCircle", {kThree, 10000, 2000, 1500, 500, 400, kSq, 0, 21}},
     {"ThreeCentredSpringingCircleOutsideTheCrownCircle",
      {kThree, 10000, 2000, 1000, 500, 400, kSq, 0, 21}},
     {"ThreeCentredRiseAboveHalfTheSpan", {kThree, 10000, 6000, 5500, 500, 400, kSq, 0, 21}},
@@ -512,4 +533,4 @@ TEST(ArchShapeFailures, ThreeCentredHalfArchOfImpossibleQuarterRiseIsEmpty)
     EXPECT_TRUE(MakeThreeCentredHalfArch(10000, 2000, 1700, 1).empty());
 }
 
-}  // namespace
+} // namespace

@@ -142,9 +142,8 @@ TEST(ArchGeometryTest, ComputedDimensionsFollowTheShape)
         bool quarterRiseKept;
     };
     const Case cases[] = {
-        {ArchShape::Circular, false}, {ArchShape::Elliptic, false},
-        {ArchShape::ThreeCentred, true}, {ArchShape::Pointed, true},
-        {ArchShape::Flat, false}, {ArchShape::TrueShape, false},
+        {ArchShape::Circular, false}, {ArchShape::Elliptic, false}, {ArchShape::ThreeCentred, true},
+        {ArchShape::Pointed, true},   {ArchShape::Flat, false},     {ArchShape::TrueShape, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CArch::GetShapeName(c.shape));
@@ -222,8 +221,8 @@ TEST(ArchGeometryTest, UnknownShapeKeepsThePreviousRing)
 TEST(ArchGeometryTest, ShapeNames)
 {
     const std::pair<int, const char*> names[] = {
-        {0, "Circular"}, {1, "Elliptic"}, {2, "Three-centred"}, {3, "Pointed"},
-        {4, "Flat"}, {5, "True shape"}, {-1, "Select shape"}, {6, "Select shape"}};
+        {0, "Circular"}, {1, "Elliptic"},   {2, "Three-centred"}, {3, "Pointed"},
+        {4, "Flat"},     {5, "True shape"}, {-1, "Select shape"}, {6, "Select shape"}};
     for (const auto& [code, name] : names)
         EXPECT_EQ(CArch::GetShapeName(static_cast<ArchShape>(code)), name) << code;
 }
@@ -300,9 +299,8 @@ TEST(ArchGeometryTest, EffectiveIntradosFollowsTheMortarLoss)
 
 TEST(ArchAreasTest, EverySegmentOfEveryShapeHasAPositiveArea)
 {
-    const ArchShape shapes[] = {ArchShape::Circular, ArchShape::Elliptic,
-                                ArchShape::ThreeCentred, ArchShape::Pointed, ArchShape::Flat,
-                                ArchShape::TrueShape};
+    const ArchShape shapes[] = {ArchShape::Circular, ArchShape::Elliptic, ArchShape::ThreeCentred,
+                                ArchShape::Pointed,  ArchShape::Flat,     ArchShape::TrueShape};
     for (ArchShape shape : shapes) {
         SCOPED_TRACE(CArch::GetShapeName(shape));
         const auto arch = MakeGenerated(ValuesFor(shape));
@@ -314,8 +312,8 @@ TEST(ArchAreasTest, EverySegmentOfEveryShapeHasAPositiveArea)
 
 TEST(ArchAreasTest, SymmetricArchesHaveMirrorEqualSegments)
 {
-    const ArchShape shapes[] = {ArchShape::Circular, ArchShape::Elliptic,
-                                ArchShape::ThreeCentred, ArchShape::Pointed, ArchShape::Flat};
+    const ArchShape shapes[] = {ArchShape::Circular, ArchShape::Elliptic, ArchShape::ThreeCentred,
+                                ArchShape::Pointed, ArchShape::Flat};
     for (ArchShape shape : shapes) {
         SCOPED_TRACE(CArch::GetShapeName(shape));
         ArchValues v = ValuesFor(shape);
@@ -340,8 +338,8 @@ TEST(ArchAreasTest, SemicircleSegmentsAreTheRingQuadrilaterals)
 {
     const auto arch = MakeGenerated(ArchValues{});
     // Each segment spans pi/20 between radii 5000 and 5500 mm.
-    const double quad = 0.5 * std::sin(std::numbers::pi / kSegments) * (5500.0 * 5500.0 -
-                                                                       5000.0 * 5000.0) / 1e6;
+    const double quad =
+        0.5 * std::sin(std::numbers::pi / kSegments) * (5500.0 * 5500.0 - 5000.0 * 5000.0) / 1e6;
     for (int j = 0; j < kSegments; ++j) {
         EXPECT_NEAR(arch->GetSegmentAreas()[j], quad, 1e-9) << j;
         const CDoublePoint I = arch->GetIntrados()[j];
@@ -385,18 +383,18 @@ TEST(ArchQueryTest, BoundingRectIsTruncatedTowardsZero)
 
 TEST(ArchQueryTest, HitTestInsideOutsideAndOnEdges)
 {
-    const auto arch = MakeGenerated(FlatValues());  // ring from y 200 to 600, x 1000 .. 5000
+    const auto arch = MakeGenerated(FlatValues()); // ring from y 200 to 600, x 1000 .. 5000
     struct Case {
         int x;
         int y;
         bool hit;
     };
     const Case cases[] = {
-        {3000, 400, true},  {3000, 700, false}, {3000, 100, false}, {6000, 400, false},
-        {3000, 200, true},  // low edge inside
-        {3000, 600, false}, // high edge outside
-        {3000, 599, true},  {1000, 200, true}, {999, 200, false},
-        {1200, 400, true},  // on a joint shared by two segments
+        {3000, 400, true},  {3000, 700, false}, {3000, 100, false},
+        {6000, 400, false}, {3000, 200, true}, // low edge inside
+        {3000, 600, false},                    // high edge outside
+        {3000, 599, true},  {1000, 200, true},  {999, 200, false},
+        {1200, 400, true}, // on a joint shared by two segments
     };
     for (const Case& c : cases)
         EXPECT_EQ(arch->HitTest(c.x, c.y), c.hit) << c.x << ", " << c.y;
@@ -516,8 +514,16 @@ TEST(ArchCopyTest, EqualityComparesTheListedInputsOnly)
     };
     const Case cases[] = {
         {"shape", ArchShape::Circular, [](CArch& a) { a.SetShape(ArchShape::Elliptic); }, true},
-        {"LHS x", ArchShape::Circular, [](CArch& a) { a.SetLHS({1.0, 0.0}); }, true},
-        {"LHS y", ArchShape::Circular, [](CArch& a) { a.SetLHS({0.0, 1.0}); }, true},
+        {"LHS x", ArchShape::Circular,
+         [](CArch& a) {
+             a.SetLHS({1.0, 0.0});
+         },
+         true},
+        {"LHS y", ArchShape::Circular,
+         [](CArch& a) {
+             a.SetLHS({0.0, 1.0});
+         },
+         true},
         {"crown", ArchShape::Circular, [](CArch& a) { a.SetCrownThickness(501.0); }, true},
         {"springing", ArchShape::Circular, [](CArch& a) { a.SetSpringingThickness(1.0); }, true},
         {"strength", ArchShape::Circular, [](CArch& a) { a.SetStrength(5.5); }, true},
@@ -529,8 +535,8 @@ TEST(ArchCopyTest, EqualityComparesTheListedInputsOnly)
          [](CArch& a) { a.SetSkew(15, SkewMode::CentresOnSquare); }, true},
         {"span", ArchShape::Circular, [](CArch& a) { a.SetSpan(10001.0); }, true},
         {"rise", ArchShape::Circular, [](CArch& a) { a.SetRise(4999.0); }, true},
-        {"left backing", ArchShape::Circular,
-         [](CArch& a) { a.GetBacking(0)->SetHeight(801.0); }, true},
+        {"left backing", ArchShape::Circular, [](CArch& a) { a.GetBacking(0)->SetHeight(801.0); },
+         true},
         {"right backing", ArchShape::Circular,
          [](CArch& a) { a.GetBacking(1)->SetType(BackingType::None); }, true},
         {"quarter rise, pointed", ArchShape::Pointed, [](CArch& a) { a.SetQuarterRise(6600.0); },
@@ -543,13 +549,12 @@ TEST(ArchCopyTest, EqualityComparesTheListedInputsOnly)
              a.SetTrueShapeData(&other);
          },
          true},
-        {"quarter rise, circular", ArchShape::Circular,
-         [](CArch& a) { a.SetQuarterRise(1.0); }, false},
+        {"quarter rise, circular", ArchShape::Circular, [](CArch& a) { a.SetQuarterRise(1.0); },
+         false},
         {"span, measured shape", ArchShape::TrueShape, [](CArch& a) { a.SetSpan(1.0); }, false},
         {"missing measured shape", ArchShape::TrueShape,
          [](CArch& a) { a.SetTrueShapeData(nullptr); }, false},
-        {"missing backing", ArchShape::Circular, [](CArch& a) { a.SetBacking(0, nullptr); },
-         false},
+        {"missing backing", ArchShape::Circular, [](CArch& a) { a.SetBacking(0, nullptr); }, false},
         {"segment count", ArchShape::Circular, [](CArch& a) { a.SetSegmentCount(10); }, false},
         {"passive settings", ArchShape::Circular,
          [](CArch& a) {

@@ -34,9 +34,8 @@ void ExpectPolygon(const std::vector<CDoublePoint>& expected, const CBacking& ba
 std::unique_ptr<CArch> MakeArch(ArchShape shape, CDoublePoint lhs, double span, double rise,
                                 double thickness, int segments)
 {
-    auto arch = std::make_unique<CArch>(segments, shape, lhs, span, rise, 0.0, thickness,
-                                        thickness, 5.0, 20.0, 0.0, nullptr, 0,
-                                        SkewMode::CentresOnSquare);
+    auto arch = std::make_unique<CArch>(segments, shape, lhs, span, rise, 0.0, thickness, thickness,
+                                        5.0, 20.0, 0.0, nullptr, 0, SkewMode::CentresOnSquare);
     arch->GenerateGeometry();
     return arch;
 }
@@ -99,23 +98,83 @@ struct FlatTopCase {
 // On the flat arch the base point is (-1000, 400) on the left, (5000, 400) on the right.
 const FlatTopCase kFlatCases[] = {
     // The top stops 1000 into the span, on the extrados segment from joint 2 to joint 3.
-    {"LeftWidth1000", 0, 1000, 1000, 1000, 3, 3, {1000, 400},
-     {{-1000, 1000}, {1000, 1000}, {1000, 400}, {960, 400}, {440, 400}, {-80, 400},
-      {-80, 400}, {-1000, 400}}},
-    // Width 0 means half the span; a width beyond half the span is held there.
-    {"LeftWidth0IsHalfSpan", 0, 0, 1000, 1000, 4, 4, {2000, 400},
-     {{-1000, 1000}, {2000, 1000}, {2000, 400}, {1480, 400}, {960, 400}, {440, 400},
-      {-80, 400}, {-80, 400}, {-1000, 400}}},
-    {"LeftWidth5000IsHalfSpan", 0, 5000, 1000, 1000, 4, 4, {2000, 400},
-     {{-1000, 1000}, {2000, 1000}, {2000, 400}, {1480, 400}, {960, 400}, {440, 400},
-      {-80, 400}, {-80, 400}, {-1000, 400}}},
-    // Below the corner the top is held at the corner, and the corner adds no outline point.
-    {"LeftBelowCorner", 0, 1000, 300, 400, 3, 3, {1000, 400},
-     {{-1000, 400}, {1000, 400}, {1000, 400}, {440, 400}, {-80, 400}, {-80, 400},
+    {"LeftWidth1000",
+     0,
+     1000,
+     1000,
+     1000,
+     3,
+     3,
+     {1000, 400},
+     {{-1000, 1000},
+      {1000, 1000},
+      {1000, 400},
+      {960, 400},
+      {440, 400},
+      {-80, 400},
+      {-80, 400},
       {-1000, 400}}},
-    {"RightWidth1000", 1, 1000, 1000, 1000, 5, 3, {3000, 400},
-     {{3000, 1000}, {5000, 1000}, {5000, 400}, {4080, 400}, {4080, 400}, {3560, 400},
-      {3040, 400}, {3000, 400}}},
+    // Width 0 means half the span; a width beyond half the span is held there.
+    {"LeftWidth0IsHalfSpan",
+     0,
+     0,
+     1000,
+     1000,
+     4,
+     4,
+     {2000, 400},
+     {{-1000, 1000},
+      {2000, 1000},
+      {2000, 400},
+      {1480, 400},
+      {960, 400},
+      {440, 400},
+      {-80, 400},
+      {-80, 400},
+      {-1000, 400}}},
+    {"LeftWidth5000IsHalfSpan",
+     0,
+     5000,
+     1000,
+     1000,
+     4,
+     4,
+     {2000, 400},
+     {{-1000, 1000},
+      {2000, 1000},
+      {2000, 400},
+      {1480, 400},
+      {960, 400},
+      {440, 400},
+      {-80, 400},
+      {-80, 400},
+      {-1000, 400}}},
+    // Below the corner the top is held at the corner, and the corner adds no outline point.
+    {"LeftBelowCorner",
+     0,
+     1000,
+     300,
+     400,
+     3,
+     3,
+     {1000, 400},
+     {{-1000, 400}, {1000, 400}, {1000, 400}, {440, 400}, {-80, 400}, {-80, 400}, {-1000, 400}}},
+    {"RightWidth1000",
+     1,
+     1000,
+     1000,
+     1000,
+     5,
+     3,
+     {3000, 400},
+     {{3000, 1000},
+      {5000, 1000},
+      {5000, 400},
+      {4080, 400},
+      {4080, 400},
+      {3560, 400},
+      {3040, 400},
+      {3000, 400}}},
 };
 
 class BackingFlatTopOnFlatArchTest : public testing::TestWithParam<FlatTopCase> {};
@@ -186,7 +245,7 @@ struct TangentialCase {
     double height;
     CDoublePoint base;
     int touchJoint;
-    bool onBaseSegment;  // the top line meets the segment from the base point to joint 0
+    bool onBaseSegment; // the top line meets the segment from the base point to joint 0
 };
 
 const TangentialCase kTangentialCases[] = {
@@ -324,7 +383,7 @@ TEST(BackingLevelTest, TopLevelInsideAndOutsideTheTopLine)
     const struct {
         double x;
         bool inside;
-    } cases[] = {{-1000, true}, {0, true}, {f.z.x, true}, {-1000.01, false},
+    } cases[] = {{-1000, true},         {0, true},    {f.z.x, true}, {-1000.01, false},
                  {f.z.x + 0.01, false}, {5000, false}};
     for (const auto& c : cases) {
         double level = -1;
@@ -378,10 +437,9 @@ TEST(BackingHitTest, InsideOutsideAndOnTheEdges)
     const struct {
         int x, y;
         bool hit;
-    } cases[] = {{0, 700, true},     {-1000, 700, true}, {-1001, 700, false},
-                 {999, 700, true},   {1000, 700, false}, {0, 999, true},
-                 {0, 1000, false},   {0, 400, true},     {0, 399, false},
-                 {3000, 700, false}};
+    } cases[] = {{0, 700, true},     {-1000, 700, true}, {-1001, 700, false}, {999, 700, true},
+                 {1000, 700, false}, {0, 999, true},     {0, 1000, false},    {0, 400, true},
+                 {0, 399, false},    {3000, 700, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.hit, backing.HitTest(c.x, c.y)) << c.x << "," << c.y;
     EXPECT_FALSE(CBacking().HitTest(0, 0));
@@ -554,4 +612,4 @@ TEST(BackingRecordTest, BadValuesAreRefused)
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,18 +9,24 @@ namespace {
 struct PolygonCase {
     const char* name;
     CDoublePoint anchor;
-    Polyline fan;  // the first point, then one point per triangle
-    double area;   // m^2
-    CDoublePoint centroid;  // m
+    Polyline fan;          // the first point, then one point per triangle
+    double area;           // m^2
+    CDoublePoint centroid; // m
 };
 
 const PolygonCase kPolygons[] = {
     {"SquareCounterClockwise", {0, 0}, {{1000, 0}, {1000, 1000}, {0, 1000}}, 1.0, {0.5, 0.5}},
     {"SquareClockwise", {0, 0}, {{0, 1000}, {1000, 1000}, {1000, 0}}, -1.0, {0.5, 0.5}},
-    {"LShape", {0, 0},
-     {{2000, 0}, {2000, 1000}, {1000, 1000}, {1000, 2000}, {0, 2000}}, 3.0, {5.0 / 6, 5.0 / 6}},
-    {"AnchorOutsideTheSquare", {-3000, 5000},
-     {{1000, 2000}, {3000, 2000}, {3000, 4000}, {1000, 4000}, {1000, 2000}}, 4.0, {2.0, 3.0}},
+    {"LShape",
+     {0, 0},
+     {{2000, 0}, {2000, 1000}, {1000, 1000}, {1000, 2000}, {0, 2000}},
+     3.0,
+     {5.0 / 6, 5.0 / 6}},
+    {"AnchorOutsideTheSquare",
+     {-3000, 5000},
+     {{1000, 2000}, {3000, 2000}, {3000, 4000}, {1000, 4000}, {1000, 2000}},
+     4.0,
+     {2.0, 3.0}},
 };
 
 class CentroidAccumulatorPolygons : public testing::TestWithParam<PolygonCase> {};
@@ -55,4 +61,4 @@ TEST(CentroidAccumulator, DegenerateFirstTriangleLeavesCentroidAtOrigin)
     EXPECT_NEAR(acc.Centroid().y, 4.0 / 3, 1e-12);
 }
 
-}  // namespace
+} // namespace

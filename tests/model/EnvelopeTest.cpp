@@ -81,9 +81,13 @@ TEST(EnvelopeTest, MergeRulesPerJoint)
         {"ring then ring, narrower", {false, 0.3, 0.1}, {false, 0.2, 0.15}, {0.3, 0.1, 0.0, 0.0}},
         {"ring then backing", {false, 0.3, 0.1}, {true, 0.02, -0.05}, {0.02, 0.1, 1.0, 0.0}},
         {"backing then ring", {true, 0.02, -0.05}, {false, 0.3, 0.1}, {0.02, 0.1, 1.0, 0.0}},
-        {"backing then backing, wider", {true, 0.02, -0.05}, {true, 0.04, -0.08},
+        {"backing then backing, wider",
+         {true, 0.02, -0.05},
+         {true, 0.04, -0.08},
          {0.04, -0.08, 1.0, 1.0}},
-        {"backing then backing, narrower", {true, 0.02, -0.05}, {true, 0.01, -0.01},
+        {"backing then backing, narrower",
+         {true, 0.02, -0.05},
+         {true, 0.01, -0.01},
          {0.02, -0.05, 1.0, 1.0}},
     };
     for (const Case& c : cases) {
@@ -113,8 +117,7 @@ TEST(EnvelopeTest, ALineOfAnotherLengthStartsAfresh)
 {
     CEnvelope envelope;
     envelope.AddThrustLine(MakeLine({{false, 0.9, 0.0}, {false, 0.9, 0.0}}), kOk);
-    envelope.AddThrustLine(MakeLine({{false, 0.3, 0.1}, {false, 0.3, 0.1}, {true, 0.2, 0.1}}),
-                           kOk);
+    envelope.AddThrustLine(MakeLine({{false, 0.3, 0.1}, {false, 0.3, 0.1}, {true, 0.2, 0.1}}), kOk);
     ASSERT_EQ(envelope.GetUpperExtremes().size(), 3u);
     ExpectJoint(envelope, 0, {0.3, 0.1, 0.0, 0.0});
     ExpectJoint(envelope, 2, {0.2, 0.1, 1.0, 1.0});
@@ -157,8 +160,7 @@ namespace {
 const Polyline kIntrados = {{0, 0}, {1000, 0}, {2000, 0}};
 const Polyline kExtrados = {{0, 500}, {1000, 500}, {2000, 500}};
 
-std::vector<CPoint> Band(const CEnvelope& envelope, double xLeft, double xRight,
-                         int count = 3)
+std::vector<CPoint> Band(const CEnvelope& envelope, double xLeft, double xRight, int count = 3)
 {
     std::vector<CPoint> out{{1, 1}};
     envelope.GetBandPolygon(out, kExtrados, kIntrados, count, xLeft, xRight);
@@ -186,8 +188,7 @@ TEST(EnvelopeTest, BandClosesThroughTheSpringingWhenOnlyTheTopLiesInTheBacking)
     envelope.AddThrustLine(MakeLine({{false, 0.4, 0.1}, {false, 0.4, 0.1}, {false, 0.4, 0.1}}),
                            kOk);
     // The upper edge at joint 0 moves into the backing, 200 mm above the extrados point.
-    envelope.AddThrustLine(MakeLine({{true, 0.2, 0.1}, {false, 0.4, 0.1}, {false, 0.4, 0.1}}),
-                           kOk);
+    envelope.AddThrustLine(MakeLine({{true, 0.2, 0.1}, {false, 0.4, 0.1}, {false, 0.4, 0.1}}), kOk);
     const std::vector<CPoint> expected = {{0, 700},    {1000, 400}, {2000, 400},
                                           {2000, 400}, {2000, 100}, {1000, 100},
                                           {0, 100},    {0, 500},    {0, 700}};
@@ -247,8 +248,7 @@ TEST(EnvelopeTest, StoresJointCountAndBothExtremes)
 TEST(EnvelopeTest, LoadingConsumesTheValuesAndKeepsTheEnvelope)
 {
     CEnvelope stored;
-    stored.AddThrustLine(MakeLine({{false, 0.9, 0.0}, {false, 0.9, 0.0}, {false, 0.9, 0.0}}),
-                         kOk);
+    stored.AddThrustLine(MakeLine({{false, 0.9, 0.0}, {false, 0.9, 0.0}, {false, 0.9, 0.0}}), kOk);
     CArchive out;
     stored.Serialize(out);
     std::vector<uint8_t> bytes = out.Buffer();

@@ -21,8 +21,12 @@ TEST(FillTest, DefaultsAndAngleCutTowardsZero)
     const struct {
         double angle;
         int whole;
-    } cases[] = {{32.9, 32}, {35.0, 35}, {-5.7, -5}, {0.99, 0},
-                 {std::numeric_limits<double>::quiet_NaN(), 0}, {1e12, 2147483647}};
+    } cases[] = {{32.9, 32},
+                 {35.0, 35},
+                 {-5.7, -5},
+                 {0.99, 0},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {1e12, 2147483647}};
     for (const auto& c : cases)
         EXPECT_EQ(c.whole, CFill(19.0, c.angle).GetAngle()) << c.angle;
 }
@@ -35,7 +39,7 @@ TEST(FillTest, HitTestUsesTheIntegerOutline)
     const struct {
         int x, y;
         bool hit;
-    } cases[] = {{500, 250, true}, {0, 0, true},     {999, 499, true}, {1000, 250, false},
+    } cases[] = {{500, 250, true},  {0, 0, true},     {999, 499, true}, {1000, 250, false},
                  {500, 500, false}, {-1, 250, false}, {500, -1, false}, {2000, 250, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.hit, fill.HitTest(c.x, c.y)) << c.x << "," << c.y;
@@ -105,8 +109,8 @@ TEST(FillRecordTest, ARecordCutShortRaisesEndOfFile)
 
 TEST(FillRecordTest, AUnitWeightThatIsNotFiniteIsAFormatError)
 {
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         CArchive in(Bytes().Dbl(bad).Int(30).b);
         CFill fill;
         try {
@@ -118,4 +122,4 @@ TEST(FillRecordTest, AUnitWeightThatIsNotFiniteIsAFormatError)
     }
 }
 
-}  // namespace
+} // namespace

@@ -34,7 +34,12 @@ void ExpectPolylineNear(const Polyline& expected, const Polyline& actual)
 
 TEST(GeometryRounding, MultiplesOfB)
 {
-    struct Case { int a; int b; double up; double down; };
+    struct Case {
+        int a;
+        int b;
+        double up;
+        double down;
+    };
     const Case cases[] = {
         {-250, 100, -200, -300}, {250, 100, 300, 200}, {300, 100, 300, 300},
         {-300, 100, -300, -300}, {0, 100, 0, 0},       {1, 100, 100, 0},
@@ -49,10 +54,13 @@ TEST(GeometryRounding, MultiplesOfB)
 
 TEST(GeometryRounding, RoundToIntHalvesAwayFromZero)
 {
-    struct Case { double v; int expected; };
+    struct Case {
+        double v;
+        int expected;
+    };
     const Case cases[] = {
-        {2.5, 3},   {-2.5, -3}, {0.5, 1},   {-0.5, -1}, {2.4999, 2},
-        {1.5, 2},   {-1.5, -2}, {0.49999999999999994, 0},
+        {2.5, 3},        {-2.5, -3},       {0.5, 1},   {-0.5, -1},
+        {2.4999, 2},     {1.5, 2},         {-1.5, -2}, {0.49999999999999994, 0},
         {1e12, INT_MAX}, {-1e12, INT_MIN}, {kNaN, 0},
     };
     for (const Case& c : cases) {
@@ -93,15 +101,14 @@ TEST_P(GeometryInterpolation, LevelIndicesAndClampedLevel)
     EXPECT_NEAR(c.clamped, InterpolateClamped(c.x, kZigzag), kTol);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GeometryInterpolation, testing::Values(
-    InterpolationCase{5, 5, 0, 1, 5},
-    InterpolationCase{0, 0, 0, 1, 0},
-    InterpolationCase{10, 10, 1, 2, 10},
-    InterpolationCase{15, 5, 1, 2, 5},
-    InterpolationCase{30, 5, 2, 3, 5},
-    // Beyond the ends the end segments are extended; the clamped level holds the end level.
-    InterpolationCase{40, 10, 3, -1, 5},
-    InterpolationCase{-10, -10, -1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeometryInterpolation,
+    testing::Values(
+        InterpolationCase{5, 5, 0, 1, 5}, InterpolationCase{0, 0, 0, 1, 0},
+        InterpolationCase{10, 10, 1, 2, 10}, InterpolationCase{15, 5, 1, 2, 5},
+        InterpolationCase{30, 5, 2, 3, 5},
+        // Beyond the ends the end segments are extended; the clamped level holds the end level.
+        InterpolationCase{40, 10, 3, -1, 5}, InterpolationCase{-10, -10, -1, 0, 0}));
 
 TEST(GeometryInterpolation, VerticalPairGivesFalseAndLeavesLevel)
 {
@@ -115,7 +122,12 @@ TEST(GeometryInterpolation, VerticalPairGivesFalseAndLeavesLevel)
 
 TEST(GeometryInterpolation, ClampedVerticalStepGivesLowerLevel)
 {
-    struct Case { const char* name; Polyline points; double x; double expected; };
+    struct Case {
+        const char* name;
+        Polyline points;
+        double x;
+        double expected;
+    };
     const Case cases[] = {
         {"step down", {{0, 0}, {10, 10}, {10, 5}, {20, 5}}, 10, 5},
         {"step up", {{0, 0}, {10, 5}, {10, 10}, {20, 10}}, 10, 5},
@@ -133,7 +145,13 @@ TEST(GeometryInterpolation, ClampedVerticalStepGivesLowerLevel)
 
 TEST(GeometryClipping, ClipPolyline)
 {
-    struct Case { const char* name; Polyline points; double a; double b; Polyline expected; };
+    struct Case {
+        const char* name;
+        Polyline points;
+        double a;
+        double b;
+        Polyline expected;
+    };
     const Polyline peak = {{0, 0}, {10, 10}, {20, 0}};
     const Case cases[] = {
         {"cuts both ends", peak, 5, 15, {{5, 5}, {10, 10}, {15, 5}}},
@@ -141,7 +159,10 @@ TEST(GeometryClipping, ClipPolyline)
         {"ends on vertices", peak, 0, 10, {{0, 0}, {10, 10}}},
         {"outside", peak, 30, 40, {}},
         // The backward segment (10,0)-(5,5) is not cut.
-        {"only rising x is cut", {{0, 0}, {10, 0}, {5, 5}, {20, 5}}, 7, 30,
+        {"only rising x is cut",
+         {{0, 0}, {10, 0}, {5, 5}, {20, 5}},
+         7,
+         30,
          {{7, 0}, {10, 0}, {7, 5}, {20, 5}}},
     };
     for (const Case& c : cases) {
@@ -152,7 +173,13 @@ TEST(GeometryClipping, ClipPolyline)
 
 TEST(GeometryClipping, GetPolylineBetween)
 {
-    struct Case { const char* name; Polyline points; double a; double b; Polyline expected; };
+    struct Case {
+        const char* name;
+        Polyline points;
+        double a;
+        double b;
+        Polyline expected;
+    };
     const Polyline peak = {{0, 0}, {10, 10}, {20, 0}};
     // A vertex at x = -10.5 rounds to -11 only when halves go away from zero.
     const Polyline negative = {{-20, -20}, {-10.5, -10.5}, {0, 0}};
@@ -201,7 +228,13 @@ TEST(GeometryIntersection, IntersectSegments)
 
 TEST(GeometryIntersection, IntersectSegmentWithVertical)
 {
-    struct Case { const char* name; CDoublePoint p1, p2; double x; bool hit; CDoublePoint expected; };
+    struct Case {
+        const char* name;
+        CDoublePoint p1, p2;
+        double x;
+        bool hit;
+        CDoublePoint expected;
+    };
     const Case cases[] = {
         {"rising", {0, 0}, {10, 10}, 4, true, {4, 4}},
         {"falling", {0, 10}, {10, 0}, 10, true, {10, 0}},
@@ -242,7 +275,9 @@ TEST(GeometryIntersection, IntersectLinesUsesTheIndexedPoints)
 
 TEST(GeometryCircle, CentreThroughThreePoints)
 {
-    struct Case { CDoublePoint p1, p2, p3, centre; };
+    struct Case {
+        CDoublePoint p1, p2, p3, centre;
+    };
     const Case cases[] = {
         {{0, 0}, {10, 0}, {0, 10}, {5, 5}},
         {{1, 0}, {0, 1}, {-1, 0}, {0, 0}},
@@ -259,7 +294,11 @@ TEST(GeometryCircle, CentreThroughThreePoints)
 
 TEST(GeometryCorner, TurnAngleSigns)
 {
-    struct Case { const char* name; CDoublePoint p1, p2, p3; double degrees; };
+    struct Case {
+        const char* name;
+        CDoublePoint p1, p2, p3;
+        double degrees;
+    };
     const Case cases[] = {
         {"left right angle", {0, 0}, {10, 0}, {10, 10}, 90},
         {"right right angle", {0, 0}, {10, 0}, {10, -10}, -90},
@@ -293,7 +332,12 @@ TEST(GeometryCorner, PointAtBearingRefusesCoincidentPoints)
 
 TEST(GeometryCorner, BisectorPointLiesOnTheLeft)
 {
-    struct Case { const char* name; CDoublePoint p1, p2, p3; double r; CDoublePoint expected; };
+    struct Case {
+        const char* name;
+        CDoublePoint p1, p2, p3;
+        double r;
+        CDoublePoint expected;
+    };
     const double h = 3 / std::sqrt(2.0);
     const Case cases[] = {
         {"straight: left normal", {0, 0}, {10, 0}, {20, 0}, 3, {10, 3}},
@@ -366,11 +410,17 @@ TEST(GeometryRing, OffsetHalfArchExtradosWithTwoPointsGivesTheEnds)
 TEST(GeometryRing, ProjectJointsOntoExtrados)
 {
     const Polyline joints = {{0, 0}, {10, 0}, {20, 0}, {30, 0}};
-    struct Case { const char* name; Polyline fine; Polyline expected; };
+    struct Case {
+        const char* name;
+        Polyline fine;
+        Polyline expected;
+    };
     const Case cases[] = {
-        {"every probe hits", {{-5, 5}, {5, 5}, {15, 5}, {25, 5}, {35, 5}},
+        {"every probe hits",
+         {{-5, 5}, {5, 5}, {15, 5}, {25, 5}, {35, 5}},
          {{-5, 5}, {10, 5}, {20, 5}, {35, 5}}},
-        {"a probe misses: one point fewer", {{-5, 5}, {5, 5}, {15, 5}},
+        {"a probe misses: one point fewer",
+         {{-5, 5}, {5, 5}, {15, 5}},
          {{-5, 5}, {10, 5}, {15, 5}}},
     };
     for (const Case& c : cases) {
@@ -405,7 +455,12 @@ TEST(GeometryText, IntToString)
 
 TEST(GeometryText, SplitStringAppendsTrimmedPieces)
 {
-    struct Case { const char* name; std::string text; std::string sep; std::vector<std::string> pieces; };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string sep;
+        std::vector<std::string> pieces;
+    };
     const Case cases[] = {
         {"separator at the end", "a,b,", ",", {"a", "b", ""}},
         {"empty text", "", ",", {""}},
@@ -426,16 +481,32 @@ TEST(GeometryText, SplitStringAppendsTrimmedPieces)
 
 TEST(GeometryText, ParseInt)
 {
-    struct Case { const char* text; bool ok; int out; };
+    struct Case {
+        const char* text;
+        bool ok;
+        int out;
+    };
     const int untouched = 77;
     const Case cases[] = {
-        {"12", true, 12},          {"+12", true, 12},         {"-7", true, -7},
-        {" 12", true, 12},         {"\t\n-3", true, -3},      {"0", true, 0},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, INT_MIN},
-        {"12 ", false, 12},        {"12abc", false, 12},      {"1.5", false, 1},
-        {"0x10", false, 0},        {"", false, untouched},    {"   ", false, untouched},
-        {"-", false, untouched},   {"abc", false, untouched}, {"+ 1", false, untouched},
-        {"2147483648", false, untouched}, {"-2147483649", false, untouched},
+        {"12", true, 12},
+        {"+12", true, 12},
+        {"-7", true, -7},
+        {" 12", true, 12},
+        {"\t\n-3", true, -3},
+        {"0", true, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT_MIN},
+        {"12 ", false, 12},
+        {"12abc", false, 12},
+        {"1.5", false, 1},
+        {"0x10", false, 0},
+        {"", false, untouched},
+        {"   ", false, untouched},
+        {"-", false, untouched},
+        {"abc", false, untouched},
+        {"+ 1", false, untouched},
+        {"2147483648", false, untouched},
+        {"-2147483649", false, untouched},
         {"99999999999999999999", false, untouched},
     };
     for (const Case& c : cases) {
@@ -454,11 +525,13 @@ struct DoubleCase {
 
 // Shared with the locale test.
 const DoubleCase kDoubleCases[] = {
-    {"2.5", true, 2.5},     {"1e3", true, 1000},   {"0", true, 0},       {".5", true, 0.5},
-    {"-0", true, 0},        {" 3", true, 3},       {"+4.25", true, 4.25}, {"1E-2", true, 0.01},
-    {"", false, 0},         {"abc", false, 0},     {"   ", false, 0},    {"2.5 ", false, 2.5},
-    {"-1", false, -1},      {"inf", false, kInf},  {"-infinity", false, -kInf},
-    {"nan", false, kNaN},   {"1e999", false, kInf}, {"2,5", false, 2},   {"3x", false, 3},
+    {"2.5", true, 2.5},    {"1e3", true, 1000},    {"0", true, 0},
+    {".5", true, 0.5},     {"-0", true, 0},        {" 3", true, 3},
+    {"+4.25", true, 4.25}, {"1E-2", true, 0.01},   {"", false, 0},
+    {"abc", false, 0},     {"   ", false, 0},      {"2.5 ", false, 2.5},
+    {"-1", false, -1},     {"inf", false, kInf},   {"-infinity", false, -kInf},
+    {"nan", false, kNaN},  {"1e999", false, kInf}, {"2,5", false, 2},
+    {"3x", false, 3},
 };
 
 TEST(GeometryText, ParseNonNegativeDouble)

@@ -26,10 +26,14 @@ TEST_P(ParseLocale, DecimalPointStaysDot)
     // The locale is really in force: the C library now reads a decimal comma.
     ASSERT_EQ(2.5, std::strtod("2,5", nullptr));
 
-    struct Case { const char* text; bool ok; double out; };
+    struct Case {
+        const char* text;
+        bool ok;
+        double out;
+    };
     const Case cases[] = {
-        {"2.5", true, 2.5}, {".5", true, 0.5}, {"1e3", true, 1000}, {" 3", true, 3},
-        {"2,5", false, 2}, {"2.5 ", false, 2.5}, {"-1", false, -1}, {"", false, 0},
+        {"2.5", true, 2.5}, {".5", true, 0.5},    {"1e3", true, 1000}, {" 3", true, 3},
+        {"2,5", false, 2},  {"2.5 ", false, 2.5}, {"-1", false, -1},   {"", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -44,10 +48,14 @@ TEST_P(ParseLocale, DecimalPointStaysDot)
 
 TEST_P(ParseLocale, IntegersUnchanged)
 {
-    struct Case { const char* text; bool ok; int out; };
+    struct Case {
+        const char* text;
+        bool ok;
+        int out;
+    };
     const Case cases[] = {
-        {"12", true, 12}, {" -7", true, -7}, {"1.000", false, 1}, {"1,5", false, 1},
-        {"2147483648", false, 77}, {"", false, 77},
+        {"12", true, 12},  {" -7", true, -7},         {"1.000", false, 1},
+        {"1,5", false, 1}, {"2147483648", false, 77}, {"", false, 77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -36,9 +36,14 @@ CPier BuiltPier(double base, int batter, const Springings& s, double thickness =
 TEST(PierGeometryTest, VerticalPierOutlineCornersAndReference)
 {
     const CPier pier = BuiltPier(0, 0, kLevel);
-    const std::array<CDoublePoint, 8> outline = {{{9500, 0}, {10500, 0}, {10500, 1200},
-                                                  {10500, 1200}, {10200, 1500}, {9800, 1500},
-                                                  {9500, 1200}, {9500, 1200}}};
+    const std::array<CDoublePoint, 8> outline = {{{9500, 0},
+                                                  {10500, 0},
+                                                  {10500, 1200},
+                                                  {10500, 1200},
+                                                  {10200, 1500},
+                                                  {9800, 1500},
+                                                  {9500, 1200},
+                                                  {9500, 1200}}};
     for (int k = 0; k < 8; ++k)
         ExpectPoint(outline[k], pier.GetOutline()[k], "outline");
     ExpectPoint({9500, 1200}, pier.GetLeftTopCorner(), "left top");
@@ -55,30 +60,63 @@ struct LevelCase {
     int batter;
     Springings s;
     int levels;
-    double levelHeight;         // m
-    std::vector<double> width;  // m
-    std::vector<double> level;  // mm
+    double levelHeight;        // m
+    std::vector<double> width; // m
+    std::vector<double> level; // mm
     std::vector<CDoublePoint> levelOutline;
 };
 
 const LevelCase kLevelCases[] = {
     // 1200 mm high: 2 levels of 600 mm, equal widths with vertical faces.
-    {"Vertical1200", 0, 0, kLevel, 2, 0.6, {1.0, 1.0, 1.0}, {1200, 600, 0},
+    {"Vertical1200",
+     0,
+     0,
+     kLevel,
+     2,
+     0.6,
+     {1.0, 1.0, 1.0},
+     {1200, 600, 0},
      {{9500, 1200}, {9500, 600}, {9500, 0}, {10500, 0}, {10500, 600}, {10500, 1200}}},
     // 400 mm high: one level.
-    {"Low400", 800, 0, kLevel, 1, 0.4, {1.0, 1.0}, {1200, 800},
+    {"Low400",
+     800,
+     0,
+     kLevel,
+     1,
+     0.4,
+     {1.0, 1.0},
+     {1200, 800},
      {{9500, 1200}, {9500, 800}, {10500, 800}, {10500, 1200}}},
     // 1250 / 500 is cut to 2 levels.
-    {"Cut1250", -50, 0, kLevel, 2, 0.625, {1.0, 1.0, 1.0}, {1200, 575, -50},
+    {"Cut1250",
+     -50,
+     0,
+     kLevel,
+     2,
+     0.625,
+     {1.0, 1.0, 1.0},
+     {1200, 575, -50},
      {{9500, 1200}, {9500, 575}, {9500, -50}, {10500, -50}, {10500, 575}, {10500, 1200}}},
     // Springings at 1300 and 1000: the top is the lower one; a batter of 1 in 10 widens
     // every level by 2h/10.
-    {"BatteredUneven", 0, 10,
-     {{9500, 1300}, {9800, 1600}, {10500, 1000}, {10200, 1300}}, 2, 0.5,
-     {1.05, 1.15, 1.25}, {1000, 500, 0},
+    {"BatteredUneven",
+     0,
+     10,
+     {{9500, 1300}, {9800, 1600}, {10500, 1000}, {10200, 1300}},
+     2,
+     0.5,
+     {1.05, 1.15, 1.25},
+     {1000, 500, 0},
      {{9500, 1000}, {9450, 500}, {9400, 0}, {10600, 0}, {10550, 500}, {10500, 1000}}},
     // A pier whose base lies above its top still gets one level.
-    {"Inverted", 1500, 0, kLevel, 1, -0.3, {1.0, 1.0}, {1200, 1500},
+    {"Inverted",
+     1500,
+     0,
+     kLevel,
+     1,
+     -0.3,
+     {1.0, 1.0},
+     {1200, 1500},
      {{9500, 1200}, {9500, 1500}, {10500, 1500}, {10500, 1200}}},
 };
 
@@ -124,9 +162,8 @@ TEST(PierGeometryTest, SameLevelCountKeepsTheCheckArraysAndANewCountClearsThem)
     EXPECT_EQ(-7.5, pier.GetLevelValues().weight[1]);
     pier.SetSegmentCount(5);
     const PierLevelValues& v = pier.GetLevelValues();
-    for (const std::vector<double>* a : {&v.level, &v.width, &v.area, &v.horizontalLoad,
-                                         &v.weight, &v.h, &v.v, &v.m, &v.eccentricity,
-                                         &v.edgeDistance}) {
+    for (const std::vector<double>* a : {&v.level, &v.width, &v.area, &v.horizontalLoad, &v.weight,
+                                         &v.h, &v.v, &v.m, &v.eccentricity, &v.edgeDistance}) {
         ASSERT_EQ(6u, a->size());
         for (double x : *a)
             EXPECT_EQ(0.0, x);
@@ -157,9 +194,15 @@ TEST(PierHitTest, UsesTheFirstSixOutlinePoints)
         int x, y;
         bool hit;
     } cases[] = {
-        {10000, 500, true},   {9000, 500, false},  {11000, 500, false},
-        {10000, 1499, true},  {10000, 1500, false}, {10000, 0, true},
-        {10000, -1, false},   {10499, 500, true},  {10500, 500, false},
+        {10000, 500, true},
+        {9000, 500, false},
+        {11000, 500, false},
+        {10000, 1499, true},
+        {10000, 1500, false},
+        {10000, 0, true},
+        {10000, -1, false},
+        {10499, 500, true},
+        {10500, 500, false},
         {9500, 0, true},
         // Inside the eight-point outline but left of the hit polygon's edge P2-base.
         {9550, 1100, false},
@@ -277,4 +320,4 @@ TEST(PierRecordTest, ARecordCutShortRaisesEndOfFile)
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ struct SplineCase {
 // is x + 0.001 x^2 - 1e-6 x^3.
 const SplineCase kSplineCases[] = {
     {"hump at its first knot", {{0, 0}, {1000, 1000}, {2000, 0}}, 0, 0},
-    {"hump at a quarter", {{0, 0}, {1000, 1000}, {2000, 0}}, 250, 296},  // 296.875 truncated
+    {"hump at a quarter", {{0, 0}, {1000, 1000}, {2000, 0}}, 250, 296}, // 296.875 truncated
     {"hump in its first segment", {{0, 0}, {1000, 1000}, {2000, 0}}, 500, 625},
     {"hump at its middle knot", {{0, 0}, {1000, 1000}, {2000, 0}}, 1000, 1000},
     {"hump in its second segment", {{0, 0}, {1000, 1000}, {2000, 0}}, 1500, 625},
@@ -29,9 +29,15 @@ const SplineCase kSplineCases[] = {
     {"negative value -1.4 cut to -1", {{0, 0}, {10, -7}}, 2, -1},
     {"two points are a straight line", {{0, 100}, {1000, 1100}}, 333, 433},
     {"seven points on a line stay on it",
-     {{0, 1000}, {1000, 1500}, {2000, 2000}, {3000, 2500}, {4000, 3000}, {5000, 3500},
+     {{0, 1000},
+      {1000, 1500},
+      {2000, 2000},
+      {3000, 2500},
+      {4000, 3000},
+      {5000, 3500},
       {6000, 4000}},
-     3333, 2666},  // 2666.5 truncated
+     3333,
+     2666}, // 2666.5 truncated
 };
 
 TEST(RoadSpline, EvaluatesTruncatedToWholeMillimetres)
@@ -50,7 +56,7 @@ TEST(RoadSpline, EvaluatesTruncatedToWholeMillimetres)
 // (a natural spline would start at slope 3.3 here instead of 2).
 TEST(RoadSpline, EndSlopesFollowTheEndChords)
 {
-    const Polyline points = {{0, 0},          {10000, 20000}, {20000, 5000}, {30000, 30000},
+    const Polyline points = {{0, 0},         {10000, 20000}, {20000, 5000}, {30000, 30000},
                              {40000, 10000}, {50000, 25000}, {60000, 0}};
     const RoadSpline spline(points);
     ASSERT_TRUE(spline.IsValid());
@@ -77,4 +83,4 @@ TEST(RoadSpline, RefusesPointsItCannotFit)
     }
 }
 
-}  // namespace
+} // namespace

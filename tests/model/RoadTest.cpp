@@ -72,14 +72,12 @@ TEST(RoadLines, OnePointRoadFollowsTheProfileWhereItRisesAbove)
     EXPECT_EQ(CDoublePoint(5100, 0), profile.back());
 
     // Ends reach 0.8 x 5000 beyond the arches' end points.
-    const Polyline base = {{-4000, 5000},       {-100, 5000}, {0, 5000},
-                           {1000, 5000},        {2000, 5000}, {2333.3333333, 5000},
-                           {3000, 5200},        {3166.6666667, 5000}, {4000, 5000},
-                           {5000, 5000},        {5100, 5000}, {9000, 5000}};
-    const Polyline lowest = {{-4000, 4800},       {-100, 4800}, {0, 4800},
-                             {1000, 4800},        {1888.8888889, 4800}, {2000, 4900},
-                             {3000, 5200},        {3333.3333333, 4800}, {4000, 4800},
-                             {5000, 4800},        {5100, 4800}, {9000, 4800}};
+    const Polyline base = {{-4000, 5000}, {-100, 5000},         {0, 5000},    {1000, 5000},
+                           {2000, 5000},  {2333.3333333, 5000}, {3000, 5200}, {3166.6666667, 5000},
+                           {4000, 5000},  {5000, 5000},         {5100, 5000}, {9000, 5000}};
+    const Polyline lowest = {{-4000, 4800},        {-100, 4800}, {0, 4800},    {1000, 4800},
+                             {1888.8888889, 4800}, {2000, 4900}, {3000, 5200}, {3333.3333333, 4800},
+                             {4000, 4800},         {5000, 4800}, {5100, 4800}, {9000, 4800}};
     ExpectLine(base, road.GetOverlayBaseLine(), "overlay base line");
     ExpectLine(base, road.GetSurfaceLine(), "surface line");
     ExpectLine(lowest, road.GetLowestLine(), "lowest line");
@@ -111,17 +109,43 @@ TEST(RoadLines, PiecewiseLinearRoadMergesWithTheProfile)
     const auto road = BuildRoad(
         {RoadMethod::MultiPointLinear, {{-500, 3000}, {2000, 3000}, {4000, 3400}}, 100, 50},
         profile);
-    ExpectLine({{-2400, 3000}, {-500, 3000},  {-100, 3000},  {0, 3000},
-                {967.7419355, 3000}, {1000, 3100}, {2000, 3100}, {2500, 3100},
-                {3000, 3200},  {4000, 3400},  {4100, 3420},  {6720, 3944}},
+    ExpectLine({{-2400, 3000},
+                {-500, 3000},
+                {-100, 3000},
+                {0, 3000},
+                {967.7419355, 3000},
+                {1000, 3100},
+                {2000, 3100},
+                {2500, 3100},
+                {3000, 3200},
+                {4000, 3400},
+                {4100, 3420},
+                {6720, 3944}},
                road->GetOverlayBaseLine(), "overlay base line");
-    ExpectLine({{-2400, 3050}, {-500, 3050},  {-100, 3050},  {0, 3050},
-                {983.8709677, 3050}, {1000, 3100}, {2000, 3100}, {2250, 3100},
-                {3000, 3250},  {4000, 3450},  {4100, 3470},  {6720, 3994}},
+    ExpectLine({{-2400, 3050},
+                {-500, 3050},
+                {-100, 3050},
+                {0, 3050},
+                {983.8709677, 3050},
+                {1000, 3100},
+                {2000, 3100},
+                {2250, 3100},
+                {3000, 3250},
+                {4000, 3450},
+                {4100, 3470},
+                {6720, 3994}},
                road->GetSurfaceLine(), "surface line");
-    ExpectLine({{-2400, 2900}, {-500, 2900},  {-100, 2900}, {0, 2900},
-                {935.4838710, 2900}, {1000, 3100}, {2000, 3100}, {3000, 3100},
-                {4000, 3300},  {4100, 3320},  {6720, 3844}},
+    ExpectLine({{-2400, 2900},
+                {-500, 2900},
+                {-100, 2900},
+                {0, 2900},
+                {935.4838710, 2900},
+                {1000, 3100},
+                {2000, 3100},
+                {3000, 3100},
+                {4000, 3300},
+                {4100, 3320},
+                {6720, 3844}},
                road->GetLowestLine(), "lowest line");
 }
 
@@ -136,14 +160,23 @@ TEST(RoadLines, MergesBeyondTheEnds)
         double level;
     } cases[] = {
         // The profile's end level is held, not extended along the road: the line lies on it.
-        {"profile end level held", {{-1000, 2000}, {1000, 3000}}, FlatProfile(3000, 1000), -1000,
+        {"profile end level held",
+         {{-1000, 2000}, {1000, 3000}},
+         FlatProfile(3000, 1000),
+         -1000,
          3000},
         // A road end segment of at most 1 mm has slope 0 beyond it.
-        {"short end segment is flat", {{0, 3000}, {4000, 3000}, {4000.5, 3001}},
-         FlatProfile(0, 5000), 4500, 3001},
+        {"short end segment is flat",
+         {{0, 3000}, {4000, 3000}, {4000.5, 3001}},
+         FlatProfile(0, 5000),
+         4500,
+         3001},
         // A road below level 0 is not extended, so its vertical end segment stays the last.
-        {"beyond a vertical end the later level", {{0, -1000}, {4000, -1000}, {4000, -500}},
-         FlatProfile(-5000, 3500), 5000, -500},
+        {"beyond a vertical end the later level",
+         {{0, -1000}, {4000, -1000}, {4000, -500}},
+         FlatProfile(-5000, 3500),
+         5000,
+         -500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,10 +195,13 @@ struct CircleCase {
 };
 
 const CircleCase kCircleCases[] = {
-    {"crest", {{0, 5000}, {2500, 5500}, {5000, 5000}}, FlatProfile(0, 5000), {2500, -1000},
-     6500, 1},
-    {"sag", {{0, 5000}, {2500, 4500}, {5000, 5000}}, FlatProfile(0, 5000), {2500, 11000},
-     6500, -1},
+    {"crest",
+     {{0, 5000}, {2500, 5500}, {5000, 5000}},
+     FlatProfile(0, 5000),
+     {2500, -1000},
+     6500,
+     1},
+    {"sag", {{0, 5000}, {2500, 4500}, {5000, 5000}}, FlatProfile(0, 5000), {2500, 11000}, 6500, -1},
 };
 
 TEST(RoadLines, ThreePointRoadFollowsItsCircle)
@@ -179,8 +215,7 @@ TEST(RoadLines, ThreePointRoadFollowsItsCircle)
         // Sampled every 5200/39 mm: the chords stay within half a millimetre of the arc.
         for (double x = 0; x <= 5000; x += 250) {
             const double dx = x - c.centre.x;
-            const double expected =
-                c.centre.y + c.sigma * std::sqrt(c.radius * c.radius - dx * dx);
+            const double expected = c.centre.y + c.sigma * std::sqrt(c.radius * c.radius - dx * dx);
             EXPECT_NEAR(expected, road->GetOverlayBaseLevel(x), 0.5) << "x = " << x;
         }
     }
@@ -189,13 +224,13 @@ TEST(RoadLines, ThreePointRoadFollowsItsCircle)
 TEST(RoadLines, ThreePointRoadBeyondItsCircleIsAtLevelZero)
 {
     // Centre (1500, 3000), radius 500.
-    const auto road = BuildRoad(
-        {RoadMethod::ThreePoint, {{1000, 3000}, {1500, 3500}, {2000, 3000}}},
-        FlatProfile(-500, 5000), 20);
+    const auto road =
+        BuildRoad({RoadMethod::ThreePoint, {{1000, 3000}, {1500, 3500}, {2000, 3000}}},
+                  FlatProfile(-500, 5000), 20);
     EXPECT_NEAR(500.0, road->GetCircleRadius(), 1e-9);
     EXPECT_DOUBLE_EQ(0.0, road->GetOverlayBaseLevel(500));
     EXPECT_DOUBLE_EQ(0.0, road->GetOverlayBaseLevel(4000));
-    EXPECT_NEAR(3500.0, road->GetOverlayBaseLevel(1500), 1e-6);  // a sample lies on the top
+    EXPECT_NEAR(3500.0, road->GetOverlayBaseLevel(1500), 1e-6); // a sample lies on the top
     EXPECT_EQ(-233, road->GetRect().left) << "no extension at level 0";
 }
 
@@ -205,7 +240,7 @@ TEST(RoadLines, SplineRoadRunsThroughTheSplineSamples)
                              {4000, 1600}, {5000, 1300}, {6000, 1000}};
     const auto road = BuildRoad({RoadMethod::MultiPointSpline, points}, FlatProfile(0, 6000), 4);
     const RoadSpline spline(points);
-    const double step = 6000.0 / 7.0;  // 2 x 4 samples from the first point to the last
+    const double step = 6000.0 / 7.0; // 2 x 4 samples from the first point to the last
     for (int i = 0; i < 8; ++i) {
         const double x = i * step;
         EXPECT_DOUBLE_EQ(spline.Evaluate(x), road->GetOverlayBaseLevel(x)) << "sample " << i;
@@ -223,9 +258,15 @@ TEST(RoadLines, EveryMethodLiesAboveTheProfile)
         {RoadMethod::TwoPoint, {{0, 4000}, {5000, 5000}}, 300, 100},
         {RoadMethod::ThreePoint, {{0, 4400}, {2500, 5000}, {5000, 4400}}, 300, 100},
         {RoadMethod::MultiPointSpline,
-         {{0, 4500}, {800, 4700}, {1600, 4900}, {2500, 5000}, {3400, 4900}, {4200, 4700},
+         {{0, 4500},
+          {800, 4700},
+          {1600, 4900},
+          {2500, 5000},
+          {3400, 4900},
+          {4200, 4700},
           {5000, 4500}},
-         300, 100},
+         300,
+         100},
         {RoadMethod::MultiPointLinear, {{0, 4600}, {2500, 4900}, {5000, 4600}}, 300, 100},
     };
     const Polyline profile = HumpProfile();
@@ -255,14 +296,26 @@ struct ExtensionCase {
 };
 
 const ExtensionCase kExtensionCases[] = {
-    {"a road at level 0 is not extended", {RoadMethod::OnePoint, {{0, 0}}},
-     FlatProfile(-1000, 10000), {-100, 0}, {10100, 0}},
-    {"0.8 x the level at each end", {RoadMethod::OnePoint, {{0, 2000}}}, FlatProfile(0, 10000),
-     {-1600, 2000}, {11600, 2000}},
-    {"a road below level 0 is not extended", {RoadMethod::OnePoint, {{0, -500}}},
-     FlatProfile(-1000, 10000), {-100, -500}, {10100, -500}},
-    {"ends steeper than 2 are not extended", {RoadMethod::TwoPoint, {{0, 1000}, {1000, 4000}}},
-     FlatProfile(-10000, 10000), {-100, 700}, {10100, 31300}},
+    {"a road at level 0 is not extended",
+     {RoadMethod::OnePoint, {{0, 0}}},
+     FlatProfile(-1000, 10000),
+     {-100, 0},
+     {10100, 0}},
+    {"0.8 x the level at each end",
+     {RoadMethod::OnePoint, {{0, 2000}}},
+     FlatProfile(0, 10000),
+     {-1600, 2000},
+     {11600, 2000}},
+    {"a road below level 0 is not extended",
+     {RoadMethod::OnePoint, {{0, -500}}},
+     FlatProfile(-1000, 10000),
+     {-100, -500},
+     {10100, -500}},
+    {"ends steeper than 2 are not extended",
+     {RoadMethod::TwoPoint, {{0, 1000}, {1000, 4000}}},
+     FlatProfile(-10000, 10000),
+     {-100, 700},
+     {10100, 31300}},
 };
 
 TEST(RoadLines, ExtendsTheEndsByTheRoadLevel)
@@ -291,16 +344,21 @@ TEST(RoadLines, UnusablePointsLeaveTheLinesEmpty)
     } cases[] = {
         {"one-point road without points", {RoadMethod::OnePoint, {}}, HumpProfile()},
         {"two-point road with one point", {RoadMethod::TwoPoint, {{0, 5000}}}, HumpProfile()},
-        {"two-point road with a vertical pair", {RoadMethod::TwoPoint, {{0, 5000}, {0, 6000}}},
+        {"two-point road with a vertical pair",
+         {RoadMethod::TwoPoint, {{0, 5000}, {0, 6000}}},
          HumpProfile()},
-        {"three-point road with two points", {RoadMethod::ThreePoint, {{0, 5000}, {9, 5000}}},
+        {"three-point road with two points",
+         {RoadMethod::ThreePoint, {{0, 5000}, {9, 5000}}},
          HumpProfile()},
         {"three-point road on a straight line",
-         {RoadMethod::ThreePoint, {{0, 5000}, {1000, 5500}, {2000, 6000}}}, HumpProfile()},
+         {RoadMethod::ThreePoint, {{0, 5000}, {1000, 5500}, {2000, 6000}}},
+         HumpProfile()},
         {"spline road with one point", {RoadMethod::MultiPointSpline, {{0, 5000}}}, HumpProfile()},
         {"spline road with a repeated x",
-         {RoadMethod::MultiPointSpline, {{0, 5000}, {1000, 5100}, {1000, 5200}}}, HumpProfile()},
-        {"piecewise road with one point", {RoadMethod::MultiPointLinear, {{0, 5000}}},
+         {RoadMethod::MultiPointSpline, {{0, 5000}, {1000, 5100}, {1000, 5200}}},
+         HumpProfile()},
+        {"piecewise road with one point",
+         {RoadMethod::MultiPointLinear, {{0, 5000}}},
          HumpProfile()},
         {"empty profile", {RoadMethod::OnePoint, {{0, 5000}}}, {}},
     };
@@ -323,11 +381,11 @@ TEST(RoadLevels, LooksUpEachLineWithExtensionBeyondItsEnds)
     const struct {
         double x, surface, overlayBase, surfacingBase;
     } cases[] = {
-        {-3000, 3050, 3000, 2900},  // left of the extension, along its slope 0
+        {-3000, 3050, 3000, 2900}, // left of the extension, along its slope 0
         {0, 3050, 3000, 2900},
-        {2250, 3100, 3100, 3100},   // on the plateau, at the surface line's crossing
+        {2250, 3100, 3100, 3100}, // on the plateau, at the surface line's crossing
         {3500, 3350, 3300, 3200},
-        {8000, 4250, 4200, 4100},   // right of the extension, along its slope 0.2
+        {8000, 4250, 4200, 4100}, // right of the extension, along its slope 0.2
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -394,8 +452,8 @@ TEST(RoadRegion, HitTestKeepsTheLowAndLeftEdges)
         int x, y;
         bool hit;
     } cases[] = {
-        {5000, 5000, true},   {5000, 6000, false},  {5000, 4700, false}, {-5000, 5000, false},
-        {15000, 5000, false}, {5000, 4800, true},   {5000, 5100, false}, {-4000, 5000, true},
+        {5000, 5000, true},   {5000, 6000, false}, {5000, 4700, false}, {-5000, 5000, false},
+        {15000, 5000, false}, {5000, 4800, true},  {5000, 5100, false}, {-4000, 5000, true},
         {14000, 5000, false}, {13999, 5099, true},
     };
     for (const auto& c : cases)
@@ -519,7 +577,7 @@ TEST(RoadRecord, WritesTheFieldsInOrder)
     expected.Double(0).Int(3).Int(0);
     expected.Point(0, 1000).Point(2500, 1200).Point(5000, 900);
     for (int g = 0; g < 3; ++g)
-        expected.Point(g, g).Point(g, g).Point(g, g);  // three points each with an overlay
+        expected.Point(g, g).Point(g, g).Point(g, g); // three points each with an overlay
     EXPECT_EQ(expected.Bytes(), StoreRecord(*road));
 }
 
@@ -551,21 +609,27 @@ TEST(RoadRecord, ReadsBackEveryMethod)
         RoadMethod method;
         Polyline points;
         double overlayDepth;
-        std::size_t bytes;  // 76 + 16 per point + three legacy groups of 2 or 3 points
+        std::size_t bytes; // 76 + 16 per point + three legacy groups of 2 or 3 points
     } cases[] = {
         {RoadMethod::OnePoint, {{0, 5000}}, 0, 76 + 16 + 96},
         {RoadMethod::TwoPoint, {{0, 1000}, {10000, 1500}}, 50, 76 + 32 + 144},
         {RoadMethod::ThreePoint, {{0, 5000}, {2500, 5500}, {5000, 5000}}, 0, 76 + 48 + 96},
         {RoadMethod::MultiPointSpline,
-         {{0, 1000}, {1000, 1400}, {2000, 1500}, {3000, 1700}, {4000, 1600}, {5000, 1300},
+         {{0, 1000},
+          {1000, 1400},
+          {2000, 1500},
+          {3000, 1700},
+          {4000, 1600},
+          {5000, 1300},
           {6000, 1000}},
-         50, 76 + 112 + 144},
+         50,
+         76 + 112 + 144},
         {RoadMethod::MultiPointLinear, {{0, 1000.25}, {2500, -1200.5}}, 0.001, 76 + 32 + 144},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));
-        CRoad road(c.method, c.points, static_cast<int>(c.points.size()), 150, 22.5,
-                   c.overlayDepth, 18.25);
+        CRoad road(c.method, c.points, static_cast<int>(c.points.size()), 150, 22.5, c.overlayDepth,
+                   18.25);
         CArchive out;
         out.WriteObject(&road);
         CArchive in(out.Buffer());
@@ -692,4 +756,4 @@ TEST(RoadRecord, RefusesBadValues)
         EXPECT_EQ(ArchiveError::Format, LoadError(Patched(whole, c.at, c.with))) << c.name;
 }
 
-}  // namespace
+} // namespace

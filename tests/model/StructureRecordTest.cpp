@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/ScriptedMessageService.h"
 #include "StructureTestBridges.h"
 #include "model/Structure.h"
+#include "support/ScriptedMessageService.h"
 
 using structure_test::OneArchBridge;
 using structure_test::ThreeArchBridge;
@@ -128,7 +128,7 @@ struct Header {
 
 Header HeaderOf(const CStructure& s)
 {
-    return Header{s.GetSkewAngle(),         s.GetSkewMode(),         s.GetAvailableWidth(),
+    return Header{s.GetSkewAngle(),        s.GetSkewMode(),         s.GetAvailableWidth(),
                   s.GetDistributionMode(), s.GetLiveLoadPressure(), s.GetOverlayAsTrack()};
 }
 
@@ -161,7 +161,7 @@ Polyline HalfCircle(bool tapes)
     return points;
 }
 
-}  // namespace
+} // namespace
 
 // ---- exact bytes ----
 
@@ -179,8 +179,8 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     s.SetDetails(d);
     s.SetSameBaseLevelForAll(false);
     s.SetSameBackingForAll(false);
-    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(100, 50), 4000, 1000, 0, 300, 400,
-                 5.5, 20.5, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(100, 50), 4000, 1000, 0, 300, 400, 5.5,
+                 20.5, 10, nullptr, 0, SkewMode::CentresOnSquare);
     s.SetBacking(1, BackingType::FlatTop, 1200, 600, 19.5);
     s.SetFill(18.0, 32);
     s.SetRoad(RoadMethod::TwoPoint, {{-1000, 2500}, {5000, 2600}}, 2, 200, 23.0, 50, 18.5);
@@ -193,7 +193,7 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     w.Int(0);
     for (const char* text : {"Ann", "Bo", "", "2024-05-01", "Mill", "North", "B-1", "Works", ""})
         w.Text(text);
-    w.NewClass("CRoad");  // class 1, the road 2
+    w.NewClass("CRoad"); // class 1, the road 2
     w.Double(0);
     w.Double(0);
     w.Int(1);
@@ -209,7 +209,7 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
         for (int i = 0; i < 3; ++i)
             w.Point(g, g);
     }
-    w.NewClass("CFill");  // class 3, the fill 4
+    w.NewClass("CFill"); // class 3, the fill 4
     w.Double(18.0);
     w.Int(32);
     w.Int(-200);
@@ -219,16 +219,16 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     w.Int(0);
     w.Int(0);
     w.Int(0);
-    w.Int(0);  // same base level
-    w.Int(1);  // same batter
-    w.Int(0);  // same backing
-    w.NewClass("CArch");  // class 5, the arch 6
+    w.Int(0);            // same base level
+    w.Int(1);            // same batter
+    w.Int(0);            // same backing
+    w.NewClass("CArch"); // class 5, the arch 6
     WriteArchRecord(w, 0, 40);
-    w.NewClass("CAbutment");  // class 7, left abutment 8
+    w.NewClass("CAbutment"); // class 7, left abutment 8
     WriteDefaultAbutmentRecord(w);
-    w.Word(0x8007);  // right abutment 9
+    w.Word(0x8007); // right abutment 9
     WriteDefaultAbutmentRecord(w);
-    w.Word(0);  // the left backing is None
+    w.Word(0); // the left backing is None
     w.NewClass("CBacking");
     w.Int(1);
     w.Int(1);
@@ -248,7 +248,7 @@ struct RoundTripCase {
     RoadMethod method;
     Polyline points;
     double overlayDepth;
-    int measuredShapes;  // 0 none, 1 X/Z distances, 2 X/Z and two tapes
+    int measuredShapes; // 0 none, 1 X/Z distances, 2 X/Z and two tapes
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os)
@@ -279,8 +279,8 @@ std::unique_ptr<CStructure> RoundTripBridge(const RoundTripCase& c)
                              tapes ? TrueShapeMethod::TwoTapes : TrueShapeMethod::XZDistances, 0,
                              0);
         s->RemoveArch(2 - k);
-        s->InsertArch(2 - k, true, ArchShape::TrueShape, CDoublePoint(16000 - 8000 * k, 0), 0, 0,
-                      0, 450, 500, 7.0, 22.0, 0, &shape, 10, SkewMode::CentresOnSkew);
+        s->InsertArch(2 - k, true, ArchShape::TrueShape, CDoublePoint(16000 - 8000 * k, 0), 0, 0, 0,
+                      450, 500, 7.0, 22.0, 0, &shape, 10, SkewMode::CentresOnSkew);
     }
     s->RebuildGeometry();
     return s;
@@ -326,7 +326,7 @@ TEST_P(StructureRoundTrip, ReadingWhatWasWrittenGivesAnEqualStructure)
     EXPECT_EQ(read->GetExtent(), written->GetExtent());
 }
 
-const Polyline kSplinePoints = {{-2000, 4000}, {2000, 4100}, {6000, 4300}, {10000, 4500},
+const Polyline kSplinePoints = {{-2000, 4000}, {2000, 4100},  {6000, 4300},  {10000, 4500},
                                 {14000, 4600}, {18000, 4500}, {22000, 4300}, {26000, 4100}};
 
 const RoundTripCase kRoundTripCases[] = {
@@ -334,8 +334,11 @@ const RoundTripCase kRoundTripCases[] = {
     {"TwoPoint", RoadMethod::TwoPoint, {{-1000, 4000}, {24000, 4400}}, 60, 0},
     {"ThreePoint", RoadMethod::ThreePoint, {{-1000, 4000}, {11000, 4700}, {24000, 4100}}, 0, 0},
     {"Spline", RoadMethod::MultiPointSpline, kSplinePoints, 80, 0},
-    {"PiecewiseLinear", RoadMethod::MultiPointLinear,
-     {{-1000, 4000}, {8000, 4500}, {8000, 4600}, {24000, 4200}}, 0, 0},
+    {"PiecewiseLinear",
+     RoadMethod::MultiPointLinear,
+     {{-1000, 4000}, {8000, 4500}, {8000, 4600}, {24000, 4200}},
+     0,
+     0},
     {"MeasuredShape", RoadMethod::MultiPointSpline, kSplinePoints, 0, 1},
     {"TwoMeasuredShapes", RoadMethod::TwoPoint, {{-1000, 4000}, {24000, 4400}}, 0, 2},
 };
@@ -392,7 +395,7 @@ TEST(StructureRecord, ArchesTakeTheStructureSegmentCount)
 {
     auto s = ThreeArchBridge();
     std::vector<uint8_t> bytes = Store(*s);
-    bytes[8] = 20;  // item 3, the structure's segment count
+    bytes[8] = 20; // item 3, the structure's segment count
     const auto read = Load(bytes);
     EXPECT_EQ(read->GetSegmentCount(), 20);
     for (int i = 0; i < 3; ++i)
@@ -442,13 +445,13 @@ TEST(StructureRecord, NullPierIsAFormatError)
     w.Word(0);
     w.Word(0);
     WriteExtentAndFlags(w, CRect{});
-    w.NewClass("CArch");  // class 1, arch 2
+    w.NewClass("CArch"); // class 1, arch 2
     WriteArchRecord(w, 0, 40);
     w.Word(0x8001);
     WriteArchRecord(w, 1, 40);
     w.Word(0);
     w.Word(0);
-    w.Word(0);  // the pier
+    w.Word(0); // the pier
     for (int k = 0; k < 4; ++k)
         w.Word(0);
     try {
@@ -461,10 +464,10 @@ TEST(StructureRecord, NullPierIsAFormatError)
 
 struct MalformedCase {
     const char* name;
-    std::size_t offset;  // where the replacement goes, from the start or from `after`
+    std::size_t offset; // where the replacement goes, from the start or from `after`
     std::vector<uint8_t> replacement;
     ArchiveError error;
-    const char* after = nullptr;  // text whose first occurrence the offset counts from
+    const char* after = nullptr; // text whose first occurrence the offset counts from
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os)
@@ -511,13 +514,15 @@ const MalformedCase kMalformedCases[] = {
     {"OneArchWithAPier", 4, LittleInt(1), ArchiveError::Format},
     {"NegativeArchCount", 4, LittleInt(-1), ArchiveError::Format},
     {"HugeArchCount", 4, LittleInt(0x7FFFFFFF), ArchiveError::Format},
-    {"ArchesBeyondTheData", 4, [] {
+    {"ArchesBeyondTheData", 4,
+     [] {
          std::vector<uint8_t> v = LittleInt(900);
          const std::vector<uint8_t> p = LittleInt(899);
          v.insert(v.end(), {40, 0, 0, 0});
          v.insert(v.end(), p.begin(), p.end());
          return v;
-     }(), ArchiveError::Format},
+     }(),
+     ArchiveError::Format},
     {"NegativeSegmentCount", 8, LittleInt(-40), ArchiveError::Format},
     {"HugeSegmentCount", 8, LittleInt(1 << 30), ArchiveError::Format},
     {"UnknownClassName", 4, {'m'}, ArchiveError::BadClass, "CFill"},

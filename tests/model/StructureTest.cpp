@@ -106,8 +106,8 @@ const EqualityCase kEqualityCases[] = {
     {"AvailableWidth", [](CStructure& s) { s.SetAvailableWidth(7300); }, true},
     {"DistributionMode", [](CStructure& s) { s.SetDistributionMode(DistributionMode::Custom); },
      true},
-    {"LiveLoadPressure",
-     [](CStructure& s) { s.SetLiveLoadPressure(LiveLoadPressure::AtRest); }, true},
+    {"LiveLoadPressure", [](CStructure& s) { s.SetLiveLoadPressure(LiveLoadPressure::AtRest); },
+     true},
     {"SegmentCount", [](CStructure& s) { s.SetSegmentCount(20); }, true},
     {"ArchSpan", [](CStructure& s) { s.GetArch(1)->SetSpan(8001); }, true},
     {"ArchCount",
@@ -116,10 +116,8 @@ const EqualityCase kEqualityCases[] = {
          s.RemovePier(1);
      },
      true},
-    {"Backing", [](CStructure& s) { s.SetBacking(3, BackingType::FlatTop, 0, 901, 21.0); },
-     true},
-    {"AbutmentThickness",
-     [](CStructure& s) { s.SetAbutment(1, true, 0, 1200, 20.0, 5.0); }, true},
+    {"Backing", [](CStructure& s) { s.SetBacking(3, BackingType::FlatTop, 0, 901, 21.0); }, true},
+    {"AbutmentThickness", [](CStructure& s) { s.SetAbutment(1, true, 0, 1200, 20.0, 5.0); }, true},
     {"AbutmentExists", [](CStructure& s) { s.SetAbutmentExists(0, false); }, true},
     {"PierBatter", [](CStructure& s) { s.GetPier(1).SetBatter(12); }, true},
     {"RoadDepth",
@@ -139,8 +137,7 @@ const EqualityCase kEqualityCases[] = {
     {"NewBridgeFlag", [](CStructure& s) { s.SetNewBridge(false); }, false},
     {"ExtentAndGeometry", [](CStructure& s) { s.RebuildGeometry(); }, false},
     {"ForceScale", [](CStructure& s) { s.SetForceScale(2.5); }, false},
-    {"ThrustAdjustment", [](CStructure& s) { s.SetThrustAdjustment(0, 1, 0.9, 1.1, 0.5); },
-     false},
+    {"ThrustAdjustment", [](CStructure& s) { s.SetThrustAdjustment(0, 1, 0.9, 1.1, 0.5); }, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StructureEquality, ::testing::ValuesIn(kEqualityCases),
@@ -376,8 +373,8 @@ TEST(StructureMembers, InsertPlacesBeforeOrAfterTheIndex)
 {
     CStructure s;
     const auto insert = [&s](int i, bool before, double span) {
-        s.InsertArch(i, before, ArchShape::Circular, CDoublePoint(0, 0), span, 1000, 0, 300,
-                     300, 5, 20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        s.InsertArch(i, before, ArchShape::Circular, CDoublePoint(0, 0), span, 1000, 0, 300, 300, 5,
+                     20, 0, nullptr, 0, SkewMode::CentresOnSquare);
         s.InsertPier(i, before, span, 1000, 0, 20, 5);
     };
     insert(0, true, 1);
@@ -506,7 +503,7 @@ struct HitCase {
     // Members that contain it: "road", "abutment", "backing", "fill", "arch", "pier"; the
     // fill's outline runs under the backings.
     std::string members;
-    int index;  // of the abutment, backing, arch or pier hit
+    int index; // of the abutment, backing, arch or pier hit
 };
 
 void PrintTo(const HitCase& c, std::ostream* os)
@@ -556,18 +553,46 @@ CPoint CrownRing(const CStructure& s, int i)
 const HitCase kHitCases[] = {
     {"Arch0", [](const CStructure& s) { return CrownRing(s, 0); }, "arch", 0},
     {"Arch2", [](const CStructure& s) { return CrownRing(s, 2); }, "arch", 2},
-    {"Pier1", [](const CStructure&) { return CPoint{15765, -1000}; }, "pier", 1},
-    {"LeftAbutment", [](const CStructure&) { return CPoint{-500, 100}; }, "abutment", 0},
-    {"RightAbutment", [](const CStructure&) { return CPoint{22500, 30}; }, "abutment", 1},
-    {"LeftBacking", [](const CStructure&) { return CPoint{-900, 500}; }, "backing fill", 0},
-    {"RightBacking", [](const CStructure&) { return CPoint{22700, 400}; }, "backing fill", 5},
-    {"Fill", [](const CStructure&) { return CPoint{3000, 3100}; }, "fill", -1},
+    {"Pier1",
+     [](const CStructure&) {
+         return CPoint{15765, -1000};
+     },
+     "pier", 1},
+    {"LeftAbutment",
+     [](const CStructure&) {
+         return CPoint{-500, 100};
+     },
+     "abutment", 0},
+    {"RightAbutment",
+     [](const CStructure&) {
+         return CPoint{22500, 30};
+     },
+     "abutment", 1},
+    {"LeftBacking",
+     [](const CStructure&) {
+         return CPoint{-900, 500};
+     },
+     "backing fill", 0},
+    {"RightBacking",
+     [](const CStructure&) {
+         return CPoint{22700, 400};
+     },
+     "backing fill", 5},
+    {"Fill",
+     [](const CStructure&) {
+         return CPoint{3000, 3100};
+     },
+     "fill", -1},
     {"Road",
      [](const CStructure& s) {
          return CPoint{3000, static_cast<int>(s.GetRoad()->GetSurfaceLevel(3000)) - 100};
      },
      "road", -1},
-    {"Nothing", [](const CStructure&) { return CPoint{100000, 100000}; }, "", -1},
+    {"Nothing",
+     [](const CStructure&) {
+         return CPoint{100000, 100000};
+     },
+     "", -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StructureHitTest, ::testing::ValuesIn(kHitCases),

@@ -42,19 +42,19 @@ TEST(SupportTest, ReferencePointOfEitherKindThroughTheBase)
 struct FiniteCase {
     const char* field;
     bool pier;
-    std::size_t offset;  // byte offset of the double in the record
-    bool checked;        // false: the value is ignored on reading
+    std::size_t offset; // byte offset of the double in the record
+    bool checked;       // false: the value is ignored on reading
 };
 
 const FiniteCase kFiniteCases[] = {
-    {"abutment base level", false, 0, true},   {"abutment thickness", false, 8, true},
+    {"abutment base level", false, 0, true},    {"abutment thickness", false, 8, true},
     {"abutment first level", false, 16, false}, {"abutment unit weight", false, 24, true},
-    {"abutment strength", false, 32, true},    {"abutment outline", false, 40, false},
-    {"pier unit weight", true, 4, true},       {"pier strength", true, 12, true},
-    {"pier base level", true, 20, true},       {"pier top level", true, 28, false},
-    {"pier thickness", true, 36, true},        {"pier left top x", true, 52, true},
-    {"pier left top y", true, 60, true},       {"pier right top x", true, 68, true},
-    {"pier right top y", true, 76, true},      {"pier outline", true, 84, false},
+    {"abutment strength", false, 32, true},     {"abutment outline", false, 40, false},
+    {"pier unit weight", true, 4, true},        {"pier strength", true, 12, true},
+    {"pier base level", true, 20, true},        {"pier top level", true, 28, false},
+    {"pier thickness", true, 36, true},         {"pier left top x", true, 52, true},
+    {"pier left top y", true, 60, true},        {"pier right top x", true, 68, true},
+    {"pier right top y", true, 76, true},       {"pier outline", true, 84, false},
 };
 
 TEST(SupportRecordTest, GeometryValuesThatAreNotFiniteAreAFormatError)
@@ -90,9 +90,8 @@ TEST(SupportTest, ExtentsOfHugeCoordinatesAreHeldInTheIntRange)
     const CDoublePoint i(0, 0), e(300, 1e15);
     abutment.BuildOutline(1, &i, &e, 1);
     const CRect expected{0, std::numeric_limits<int32_t>::min(),
-                         std::numeric_limits<int32_t>::max(),
-                         std::numeric_limits<int32_t>::max()};
+                         std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
     EXPECT_EQ(expected, abutment.GetExtent());
 }
 
-}  // namespace
+} // namespace

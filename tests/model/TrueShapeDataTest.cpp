@@ -75,7 +75,7 @@ Polyline Semicircle(int n, double r, CDoublePoint start)
 
 const Polyline kTapePoints{{0, 8000}, {2500, 6000}, {4000, 4000}, {6000, 2500}, {8000, 0}};
 
-}  // namespace
+} // namespace
 
 // ---- Record and value semantics ----
 
@@ -205,10 +205,8 @@ TEST(TrueShapeData, TapesFromKnownPointsConvertBack)
         const char* name;
         double a, b, span;
     } cases[] = {
-        {"level anchors at 0", 0, 0, 8000},
-        {"level anchors raised", 1250, 1250, 6000},
-        {"right anchor higher", 200, 1000, 8000},
-        {"right anchor lower", 3000, 1800, 9000},
+        {"level anchors at 0", 0, 0, 8000},       {"level anchors raised", 1250, 1250, 6000},
+        {"right anchor higher", 200, 1000, 8000}, {"right anchor lower", 3000, 1800, 9000},
         {"steep anchor line", 0, 4000, 3000},
     };
     for (const auto& c : cases) {
@@ -249,7 +247,11 @@ TEST(TrueShapeData, TapeEdgeCases)
         // x = -215 lies beyond the left tape of 100: the level comes from |100^2 - 215^2|.
         {"tapes that do not meet", 0, 0, {100, 1200}, {-215, std::sqrt(215.0 * 215.0 - 1e4)}},
         // Anchor line straight up: turned by 90 degrees.
-        {"vertical anchor line", 0, c, {800, 800}, {-std::sqrt(800.0 * 800.0 - 500.0 * 500.0), 500}},
+        {"vertical anchor line",
+         0,
+         c,
+         {800, 800},
+         {-std::sqrt(800.0 * 800.0 - 500.0 * 500.0), 500}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -330,14 +332,20 @@ TEST(TrueShapeData, FittedJointsAreEvenlySpaced)
 {
     const Polyline shapes[] = {
         Semicircle(7, 4000, {0, 0}),
-        {{500, 500}, {900, 1400}, {2000, 2300}, {4000, 2700}, {6000, 2300}, {7100, 1400}, {7500, 500}},
+        {{500, 500},
+         {900, 1400},
+         {2000, 2300},
+         {4000, 2700},
+         {6000, 2300},
+         {7100, 1400},
+         {7500, 500}},
         {{0, 0}, {1000, 400}, {2500, 600}, {3000, 610}, {6000, 0}},
     };
     for (const Polyline& pts : shapes) {
         Polyline intrados, extrados;
         bool corrected = false;
-        ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0,
-                                              pts, 33, intrados, extrados, corrected));
+        ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0, pts,
+                                              33, intrados, extrados, corrected));
         double mean = 0;
         for (std::size_t k = 1; k < intrados.size(); ++k)
             mean += Distance(intrados[k], intrados[k - 1]) / (intrados.size() - 1);
@@ -411,8 +419,8 @@ TEST(TrueShapeData, SkewDoesNotChangeTheFit)
     const Polyline pts = Semicircle(9, 3000, {0, 0});
     Polyline square, squareExtrados, skewed, skewedExtrados;
     bool corrected = false;
-    ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0, pts,
-                                          21, square, squareExtrados, corrected));
+    ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0, pts, 21,
+                                          square, squareExtrados, corrected));
     for (SkewMode mode : {SkewMode::CentresOnSquare, SkewMode::CentresOnSkew}) {
         ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, mode, 30, pts, 21, skewed,
                                               skewedExtrados, corrected));
@@ -452,7 +460,8 @@ TEST(TrueShapeData, ShapesWithoutAnArchFitNothing)
 
 TEST(TrueShapeData, EqualThicknessesGiveAConstantOffsetToTheLeft)
 {
-    const Polyline intrados{{0, 0}, {300, 900}, {1200, 1700}, {2000, 1900}, {3500, 1200}, {4000, 0}};
+    const Polyline intrados{{0, 0},       {300, 900},   {1200, 1700},
+                            {2000, 1900}, {3500, 1200}, {4000, 0}};
     Polyline extrados;
     ASSERT_TRUE(OffsetExtrados(250, 250, intrados, extrados));
     ASSERT_EQ(extrados.size(), intrados.size());

@@ -187,8 +187,8 @@ TEST(ArchiveObject, RefusesBadReferencesAndFreesWhatItBuilt)
          ArchiveError::BadIndex},
         {"second reference to an object", Bytes().NewClass("CArcLeaf").Int(1).Word(0x0002), leaf,
          ArchiveError::Format},
-        {"escaped second reference",
-         Bytes().NewClass("CArcLeaf").Int(1).Word(0x7FFF).Dword(2), leaf, ArchiveError::Format},
+        {"escaped second reference", Bytes().NewClass("CArcLeaf").Int(1).Word(0x7FFF).Dword(2),
+         leaf, ArchiveError::Format},
         {"escaped class index not defined", Bytes().Word(0x7FFF).Dword(0x80000001), leaf,
          ArchiveError::BadIndex},
         {"truncated record", Bytes().NewClass("CArcLeaf").Word(1), leaf, ArchiveError::EndOfFile},
@@ -230,8 +230,10 @@ TEST(ArchiveObject, IndicesFrom0x7FFFAreEscaped)
     const std::vector<uint8_t> tail(out.Buffer().begin() + head, out.Buffer().end());
     const std::vector<uint8_t> expected = Bytes()
                                               .NewClass("CArcTiny")
-                                              .Word(0x7FFF).Dword(0x80007FFF)
-                                              .Word(0x7FFF).Dword(0x00008000)
+                                              .Word(0x7FFF)
+                                              .Dword(0x80007FFF)
+                                              .Word(0x7FFF)
+                                              .Dword(0x00008000)
                                               .Word(0x0002);
     EXPECT_EQ(tail, expected);
 

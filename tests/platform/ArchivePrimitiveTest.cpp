@@ -70,7 +70,11 @@ TEST(ArchivePrimitive, ReadingPastTheEndIsEndOfFile)
         {"dword", 3, [](CArchive& ar) { ar.ReadDword(); }},
         {"int", 3, [](CArchive& ar) { ar.ReadInt(); }},
         {"double", 7, [](CArchive& ar) { ar.ReadDouble(); }},
-        {"block", 3, [](CArchive& ar) { uint8_t b[4]; ar.Read(b, sizeof b); }},
+        {"block", 3,
+         [](CArchive& ar) {
+             uint8_t b[4];
+             ar.Read(b, sizeof b);
+         }},
     };
     for (const Case& c : cases) {
         CArchive ar(std::vector<uint8_t>(c.available, 0x11));
@@ -82,17 +86,13 @@ TEST(ArchivePrimitive, ReadingPastTheEndIsEndOfFile)
 TEST(ArchivePrimitive, UseInTheWrongDirectionIsRefused)
 {
     const std::function<void(CArchive&)> reads[] = {
-        [](CArchive& ar) { ar.ReadByte(); },
-        [](CArchive& ar) { ar.ReadDouble(); },
-        [](CArchive& ar) { ar.ReadString(); },
-        [](CArchive& ar) { ar.ReadObject(nullptr); },
+        [](CArchive& ar) { ar.ReadByte(); },          [](CArchive& ar) { ar.ReadDouble(); },
+        [](CArchive& ar) { ar.ReadString(); },        [](CArchive& ar) { ar.ReadObject(nullptr); },
         [](CArchive& ar) { ar.CheckCount(0, 1, 1); },
     };
     const std::function<void(CArchive&)> writes[] = {
-        [](CArchive& ar) { ar.WriteByte(1); },
-        [](CArchive& ar) { ar.WriteDouble(1.0); },
-        [](CArchive& ar) { ar.Write("ab", 2); },
-        [](CArchive& ar) { ar.WriteString("a"); },
+        [](CArchive& ar) { ar.WriteByte(1); },         [](CArchive& ar) { ar.WriteDouble(1.0); },
+        [](CArchive& ar) { ar.Write("ab", 2); },       [](CArchive& ar) { ar.WriteString("a"); },
         [](CArchive& ar) { ar.WriteObject(nullptr); },
     };
     for (const auto& read : reads) {

@@ -109,16 +109,9 @@ TEST(ArchiveString, Cp1252MapsSpecialBytes)
         std::string utf8;
     };
     const Case cases[] = {
-        {0x41, "A"},
-        {0x80, "\xE2\x82\xAC"},
-        {0x81, "\xC2\x81"},
-        {0x8D, "\xC2\x8D"},
-        {0x8F, "\xC2\x8F"},
-        {0x90, "\xC2\x90"},
-        {0x9D, "\xC2\x9D"},
-        {0x9F, "\xC5\xB8"},
-        {0xA0, "\xC2\xA0"},
-        {0xE9, "\xC3\xA9"},
+        {0x41, "A"},        {0x80, "\xE2\x82\xAC"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"},
+        {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"},     {0x9D, "\xC2\x9D"}, {0x9F, "\xC5\xB8"},
+        {0xA0, "\xC2\xA0"}, {0xE9, "\xC3\xA9"},
     };
     for (const Case& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -147,7 +140,10 @@ TEST(ArchiveString, Utf8WithoutACp1252FormBecomesQuestionMarks)
         {"U+0080, whose byte is the euro", "\xC2\x80", "?"},
         {"outside the BMP", "\xF0\x9F\x98\x80", "?"},
         {"truncated at the end", "a\xC3", "a?"},
-        {"truncated before ASCII", "\xE2\x82" "A", "??A"},
+        {"truncated before ASCII",
+         "\xE2\x82"
+         "A",
+         "??A"},
         {"stray continuation", "\x80", "?"},
         {"overlong", "\xC0\xAF", "??"},
         {"surrogate", "\xED\xA0\x80", "???"},

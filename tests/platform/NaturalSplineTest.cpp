@@ -61,7 +61,7 @@ std::vector<double> ChordParameters(const Points& pts)
     return t;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NaturalSpline, RefusesPointSetsWithoutACurve)
 {
@@ -147,7 +147,8 @@ TEST(NaturalSpline, IsTwiceContinuousWithStraightEnds)
     const double d = 1e-4;
     // The central second difference is exact for a cubic piece.
     auto second = [&](double at) {
-        const Point a = spline.Evaluate(at - d), b = spline.Evaluate(at), c = spline.Evaluate(at + d);
+        const Point a = spline.Evaluate(at - d), b = spline.Evaluate(at),
+                    c = spline.Evaluate(at + d);
         return Point{(a.x - 2 * b.x + c.x) / (d * d), (a.y - 2 * b.y + c.y) / (d * d)};
     };
     auto slope = [&](double at) {

@@ -12,12 +12,10 @@ TEST(Rect, IsEmpty)
         bool empty;
     };
     const Case cases[] = {
-        {{0, 0, 10, 5}, false},
-        {{-20, -10, -19, -9}, false},
-        {{0, 0, 0, 5}, true},     // no width
-        {{0, 0, 10, 0}, true},    // no height
-        {{10, 0, 0, 5}, true},    // reversed horizontally
-        {{0, 5, 10, 0}, true},    // reversed vertically
+        {{0, 0, 10, 5}, false}, {{-20, -10, -19, -9}, false}, {{0, 0, 0, 5}, true}, // no width
+        {{0, 0, 10, 0}, true},                                                      // no height
+        {{10, 0, 0, 5}, true}, // reversed horizontally
+        {{0, 5, 10, 0}, true}, // reversed vertically
         {{0, 0, 0, 0}, true},
     };
     for (const Case& c : cases)
@@ -51,17 +49,12 @@ TEST(Rect, PtInRectKeepsLeftAndLowEdgesInside)
         bool inside;
     };
     const Case cases[] = {
-        {{0, 120}, true},
-        {{-10, 120}, true},   // left edge
-        {{19, 120}, true},
-        {{20, 120}, false},   // right edge
-        {{0, 100}, true},     // top (the low edge in the model)
-        {{0, 149}, true},
-        {{0, 150}, false},    // bottom (the high edge in the model)
-        {{-10, 100}, true},   // corner of the two inside edges
-        {{20, 150}, false},
-        {{-11, 120}, false},
-        {{0, 99}, false},
+        {{0, 120}, true},   {{-10, 120}, true}, // left edge
+        {{19, 120}, true},  {{20, 120}, false}, // right edge
+        {{0, 100}, true},                       // top (the low edge in the model)
+        {{0, 149}, true},   {{0, 150}, false},  // bottom (the high edge in the model)
+        {{-10, 100}, true},                     // corner of the two inside edges
+        {{20, 150}, false}, {{-11, 120}, false}, {{0, 99}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rect.PtInRect(c.point), c.inside) << c.point.x << "," << c.point.y;
@@ -79,12 +72,12 @@ TEST(Rect, UnionIgnoresEmptyRectangles)
         {{0, 0, 10, 10}, {5, -5, 20, 8}, {0, -5, 20, 10}},
         {{0, 0, 10, 10}, {2, 2, 3, 3}, {0, 0, 10, 10}},
         {{0, 0, 10, 10}, {100, 100, 110, 120}, {0, 0, 110, 120}},
-        {{0, 0, 0, 0}, {5, 6, 7, 8}, {5, 6, 7, 8}},          // empty this becomes the other
-        {{-50, -50, -50, 20}, {5, 6, 7, 8}, {5, 6, 7, 8}},   // zero width counts as empty
-        {{1, 2, 3, 4}, {0, 0, 0, 0}, {1, 2, 3, 4}},          // empty other contributes nothing
+        {{0, 0, 0, 0}, {5, 6, 7, 8}, {5, 6, 7, 8}},        // empty this becomes the other
+        {{-50, -50, -50, 20}, {5, 6, 7, 8}, {5, 6, 7, 8}}, // zero width counts as empty
+        {{1, 2, 3, 4}, {0, 0, 0, 0}, {1, 2, 3, 4}},        // empty other contributes nothing
         {{1, 2, 3, 4}, {-100, -100, -100, 500}, {1, 2, 3, 4}},
-        {{1, 2, 3, 4}, {9, 9, -9, -9}, {1, 2, 3, 4}},        // reversed other is empty
-        {{4, 4, 4, 4}, {0, 0, 0, 0}, {4, 4, 4, 4}},          // both empty: unchanged
+        {{1, 2, 3, 4}, {9, 9, -9, -9}, {1, 2, 3, 4}}, // reversed other is empty
+        {{4, 4, 4, 4}, {0, 0, 0, 0}, {4, 4, 4, 4}},   // both empty: unchanged
     };
     for (Case c : cases) {
         c.self.UnionWith(c.other);

@@ -21,19 +21,12 @@ TEST(Region, RectangleKeepsLeftAndLowEdgesInside)
 {
     const std::vector<CPoint> corners{{0, 0}, {10, 0}, {10, 20}, {0, 20}};
     const std::initializer_list<Probe> probes = {
-        {{5, 10}, true},
-        {{0, 10}, true},    // left edge
-        {{10, 10}, false},  // right edge
-        {{9, 10}, true},
-        {{5, 0}, true},     // low edge
-        {{5, 20}, false},   // high edge
-        {{5, 19}, true},
-        {{0, 0}, true},
-        {{10, 20}, false},
-        {{0, 20}, false},
-        {{10, 0}, false},
-        {{-1, 10}, false},
-        {{5, -1}, false},
+        {{5, 10}, true},   {{0, 10}, true}, // left edge
+        {{10, 10}, false},                  // right edge
+        {{9, 10}, true},   {{5, 0}, true},  // low edge
+        {{5, 20}, false},                   // high edge
+        {{5, 19}, true},   {{0, 0}, true},    {{10, 20}, false}, {{0, 20}, false},
+        {{10, 0}, false},  {{-1, 10}, false}, {{5, -1}, false},
     };
     ExpectProbes(CPolygonRegion(corners), probes);
     // The rule does not depend on the direction in which the outline runs.
@@ -59,9 +52,9 @@ TEST(Region, FigureEightHasBothLobesInside)
 {
     // Crosses itself at (10, 10): the lobes wind in opposite senses and have zero signed area.
     const CPolygonRegion region({{0, 0}, {20, 20}, {20, 0}, {0, 20}});
-    ExpectProbes(region, {{{2, 10}, true},    // left lobe
-                          {{17, 10}, true},   // right lobe
-                          {{10, 2}, false},   // the gaps above and below the crossing
+    ExpectProbes(region, {{{2, 10}, true},  // left lobe
+                          {{17, 10}, true}, // right lobe
+                          {{10, 2}, false}, // the gaps above and below the crossing
                           {{10, 17}, false},
                           {{-1, 10}, false}});
 }
@@ -70,11 +63,11 @@ TEST(Region, PentagramCentreHasWindingTwoAndCountsAsInside)
 {
     // The five points of a star joined every second one; the inner pentagon winds twice.
     const CPolygonRegion star({{0, 100}, {59, -81}, {-95, 31}, {95, 31}, {-59, -81}});
-    ExpectProbes(star, {{{0, 0}, true},      // centre, winding number 2
-                        {{0, 80}, true},     // top point, winding number 1
-                        {{-80, 25}, true},   // left point
-                        {{50, -70}, true},   // lower right point
-                        {{60, 60}, false},   // between two points
+    ExpectProbes(star, {{{0, 0}, true},    // centre, winding number 2
+                        {{0, 80}, true},   // top point, winding number 1
+                        {{-80, 25}, true}, // left point
+                        {{50, -70}, true}, // lower right point
+                        {{60, 60}, false}, // between two points
                         {{0, -70}, false},
                         {{200, 0}, false}});
 }
@@ -85,17 +78,18 @@ TEST(Region, DegenerateShapesAreNeverHit)
         {},
         {{5, 5}},
         {{0, 0}, {10, 10}},
-        {{0, 0}, {10, 0}, {20, 0}},                  // collinear, horizontal
-        {{0, 0}, {10, 10}, {20, 20}, {5, 5}},        // collinear, diagonal, doubling back
-        {{0, 0}, {0, 10}, {0, 5}},                   // collinear, vertical
-        {{3, 3}, {3, 3}, {3, 3}, {3, 3}},            // one point repeated
-        {{0, 0}, {10, 0}, {10, 10}, {10, 0}},        // an outline that retraces itself
+        {{0, 0}, {10, 0}, {20, 0}},           // collinear, horizontal
+        {{0, 0}, {10, 10}, {20, 20}, {5, 5}}, // collinear, diagonal, doubling back
+        {{0, 0}, {0, 10}, {0, 5}},            // collinear, vertical
+        {{3, 3}, {3, 3}, {3, 3}, {3, 3}},     // one point repeated
+        {{0, 0}, {10, 0}, {10, 10}, {10, 0}}, // an outline that retraces itself
     };
     for (const auto& shape : shapes) {
         const CPolygonRegion region(shape);
         for (int x = -2; x <= 22; ++x)
             for (int y = -2; y <= 22; ++y)
-                EXPECT_FALSE(region.Contains({x, y})) << shape.size() << " points at " << x << "," << y;
+                EXPECT_FALSE(region.Contains({x, y}))
+                    << shape.size() << " points at " << x << "," << y;
     }
 }
 

@@ -1,6 +1,6 @@
 // The compiled-in string table: named numbers, stored texts, the file format and inserts.
-#include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/StringIds.h"
 
 #include <gtest/gtest.h>
 

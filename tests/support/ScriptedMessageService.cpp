@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-ScriptedMessageService::ScriptedMessageService() : m_previous(SetMessageService(this)) {}
+ScriptedMessageService::ScriptedMessageService() : m_previous(SetMessageService(this))
+{}
 
 ScriptedMessageService::~ScriptedMessageService()
 {
