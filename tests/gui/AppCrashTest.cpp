@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "AppTestSupport.h"
-#include "app/gui/TolvanApp.h"
+#include "gui/app/TolvanApp.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 
 #include "AppTestSupport.h"
 #include "app/AppLogicGlobals.h"
-#include "app/HelpMessageBox.h"
-#include "app/gui/AboutDialog.h"
-#include "app/gui/HyperlinkStatic.h"
-#include "app/gui/OptionsDialog.h"
-#include "app/gui/TolvanApp.h"
-#include "app/gui/VersionNoticeDialog.h"
+#include "gui/app/TolvanApp.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/OptionsDialog.h"
+#include "gui/dialogs/VersionNoticeDialog.h"
+#include "gui/shared/HyperlinkStatic.h"
+#include "gui/shared/QtMessageService.h"
+#include "platform/HelpMessageBox.h"
 #include "platform/Settings.h"
-#include "platform/qt/QtMessageService.h"
 #include "platform/qt/QtSettings.h"
 
 class AppDialogsTest : public QObject {

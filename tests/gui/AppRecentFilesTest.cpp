@@ -4,7 +4,7 @@
 #include <QMdiArea>
 
 #include "AppTestSupport.h"
-#include "app/gui/TolvanApp.h"
+#include "gui/app/TolvanApp.h"
 
 class AppRecentFilesTest : public QObject {
     Q_OBJECT

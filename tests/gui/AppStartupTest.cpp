@@ -5,8 +5,8 @@
 
 #include "AppTestSupport.h"
 #include "app/AppLogicGlobals.h"
-#include "app/gui/ChildFrame.h"
-#include "app/gui/TolvanApp.h"
+#include "gui/app/TolvanApp.h"
+#include "gui/frames/ChildFrame.h"
 #include "platform/Settings.h"
 
 class AppStartupTest : public QObject {

@@ -14,8 +14,8 @@
 #include <map>
 #include <unistd.h>
 
-#include "app/TolvanDoc.h"
-#include "app/gui/DialogRunner.h"
+#include "document/TolvanDoc.h"
+#include "gui/shared/DialogRunner.h"
 
 // A private profile (QSettings of the user scope) and TMPDIR in a fresh temporary folder.
 class AppTestEnvironment {

@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 
 #include "FramesTestSupport.h"
-#include "app/gui/ActionTable.h"
-#include "input/gui/DistributionParametersDialog.h"
-#include "input/gui/NotesDialog.h"
-#include "input/gui/SegmentCountDialog.h"
+#include "gui/dialogs/DistributionParametersDialog.h"
+#include "gui/dialogs/NotesDialog.h"
+#include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/frames/ActionTable.h"
 #include "model/Structure.h"
 
 class FramesDialogsTest : public QObject {

@@ -5,8 +5,8 @@
 #include <QToolBar>
 
 #include "FramesTestSupport.h"
-#include "app/gui/ActionTable.h"
-#include "app/gui/ZoomCombo.h"
+#include "gui/frames/ActionTable.h"
+#include "gui/frames/ZoomCombo.h"
 
 using namespace CommandIds;
 

@@ -11,8 +11,8 @@
 #include <QSplitter>
 
 #include "FramesTestSupport.h"
-#include "app/gui/ParameterForm.h"
-#include "app/gui/TolvanView.h"
+#include "gui/frames/ParameterForm.h"
+#include "gui/view/TolvanView.h"
 #include "model/Structure.h"
 
 class FramesParameterFormTest : public QObject {

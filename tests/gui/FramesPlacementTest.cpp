@@ -5,7 +5,7 @@
 #include <QToolBar>
 
 #include "AppTestSupport.h"
-#include "app/gui/MainFrame.h"
+#include "gui/frames/MainFrame.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
-#include "app/TolvanDoc.h"
-#include "app/gui/ChildFrame.h"
-#include "app/gui/MainFrame.h"
-#include "app/gui/SplitterFrame.h"
-#include "app/gui/TolvanApp.h"
+#include "document/TolvanDoc.h"
+#include "gui/app/TolvanApp.h"
+#include "gui/frames/ChildFrame.h"
+#include "gui/frames/MainFrame.h"
+#include "gui/frames/SplitterFrame.h"
 #include "platform/Settings.h"
 
 inline QString ExamplePath(const char* name)

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "FramesTestSupport.h"
-#include "app/gui/TolvanView.h"
-#include "app/gui/ZoomCombo.h"
+#include "gui/frames/ZoomCombo.h"
+#include "gui/view/TolvanView.h"
 
 class FramesZoomTest : public QObject {
     Q_OBJECT

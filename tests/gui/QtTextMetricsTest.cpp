@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/TabTable.h"
-#include "app/gui/QtTextMetrics.h"
+#include "gui/shared/QtTextMetrics.h"
+#include "report/TabTable.h"
 
 class QtTextMetricsTest : public QObject {
     Q_OBJECT

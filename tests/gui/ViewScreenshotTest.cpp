@@ -11,11 +11,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/DisplayList.h"
-#include "app/TolvanDoc.h"
-#include "app/gui/TolvanView.h"
 #include "assessment/Load.h"
+#include "document/TolvanDoc.h"
+#include "gui/view/TolvanView.h"
 #include "model/Structure.h"
+#include "view/DisplayList.h"
 
 namespace {
 

@@ -1,0 +1,294 @@
+// The bridge document: assessment, modified copy, change tracking, title and modifications.
+#include "document/TolvanDoc.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "assessment/Load.h"
+#include "platform/HelpMessageBox.h"
+
+namespace {
+
+// The parameter form's list of distribution modes, by list index.
+constexpr std::array<DistributionMode, 6> kModeList = {
+    DistributionMode::CS454,  DistributionMode::NRGNCIV025,    DistributionMode::EN1991,
+    DistributionMode::Custom, DistributionMode::LegacyRailway, DistributionMode::TolvanMulti};
+constexpr int kObsoleteModeIndex = 5;
+constexpr const char* kModifiedMark = " *";
+
+void CheckIncrementIndex(int i)
+{
+    if (i < 0)
+        throw std::invalid_argument("Increment index out of range");
+}
+
+void SetGrowing(std::vector<double>& values, int i, double value)
+{
+    CheckIncrementIndex(i);
+    const auto index = static_cast<std::size_t>(i);
+    if (index >= values.size())
+        values.resize(index + 1, 0.0);
+    values[index] = value;
+}
+
+double GetOrZero(const std::vector<double>& values, int i)
+{
+    CheckIncrementIndex(i);
+    const auto index = static_cast<std::size_t>(i);
+    return index < values.size() ? values[index] : 0.0;
+}
+
+int32_t Distance(int32_t a, int32_t b)
+{
+    const int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
+    return static_cast<int32_t>(
+        std::min<int64_t>(d < 0 ? -d : d, std::numeric_limits<int32_t>::max()));
+}
+
+bool EndsWithMark(const std::string& title)
+{
+    const std::string mark = kModifiedMark;
+    return title.size() >= mark.size() &&
+           title.compare(title.size() - mark.size(), mark.size(), mark) == 0;
+}
+
+} // namespace
+
+CTolvanDoc::CTolvanDoc() = default;
+
+CTolvanDoc::~CTolvanDoc() = default;
+
+// ---- assessment ----
+
+void CTolvanDoc::Recompute(bool updateModified)
+{
+    if (updateModified)
+        UpdateModified();
+    const std::vector<CLoad*> loads = GetActiveLoadList();
+    m_currentStructure.Analyse(loads, m_currentFactors);
+    BuildModifiedStructure();
+    RefreshViews();
+}
+
+void CTolvanDoc::ReassessLiveLoads(bool resetEnvelopes)
+{
+    const std::vector<CLoad*> loads = GetActiveLoadList();
+    m_modifiedStructure.AssessLiveLoads(loads, m_modifiedFactors);
+    if (resetEnvelopes)
+        m_modifiedStructure.ResetEnvelopes();
+    RefreshViews();
+}
+
+void CTolvanDoc::BuildModifiedStructure()
+{
+    m_modifiedStructure = m_currentStructure;
+    ApplyIncrements(m_modifiedStructure);
+    m_modifiedFactors = MakeModifiedFactors();
+    const std::vector<CLoad*> loads = GetActiveLoadList();
+    m_modifiedStructure.Analyse(loads, m_modifiedFactors);
+}
+
+void CTolvanDoc::ApplyIncrements(CStructure& structure) const
+{
+    for (int i = 0; i < structure.GetArchCount(); ++i) {
+        CArch& arch = *structure.GetArch(i);
+        const double ring = GetRingThicknessIncrement(i);
+        arch.SetMortarLoss(arch.GetMortarLoss() + GetMortarLossIncrement(i));
+        arch.SetCrownThickness(arch.GetCrownThickness() + ring);
+        arch.SetSpringingThickness(arch.GetSpringingThickness() + ring);
+        for (int side = 0; side < 2; ++side) {
+            if (CBacking* backing = arch.GetBacking(side))
+                backing->SetHeight(backing->GetHeight() + GetBackingHeightIncrement(2 * i + side));
+        }
+        arch.SetQuarterRise(arch.GetQuarterRise() + GetQuarterRiseIncrement(i));
+    }
+    const CRoad* road = structure.GetRoad();
+    if (road && m_overlayDepthIncrement != 0.0) {
+        const bool onTrack = road->GetOverlayAsTrack();
+        const Polyline points = road->GetPoints();
+        structure.SetRoad(road->GetMethod(), points, static_cast<int>(points.size()),
+                          road->GetSurfacingDepth(), road->GetSurfacingUnitWeight(),
+                          road->GetOverlayDepth() + m_overlayDepthIncrement,
+                          road->GetOverlayUnitWeight());
+        structure.SetOverlayAsTrack(onTrack);
+    }
+    structure.SetAvailableWidth(structure.GetAvailableWidth() + m_availableWidthIncrement);
+}
+
+CFactors CTolvanDoc::MakeModifiedFactors() const
+{
+    CFactors factors = m_currentFactors;
+    const CFactors& c = m_currentFactors;
+    factors.SetMaterialStrength(c.GetMaterialStrength() * m_materialStrengthMultiplier);
+    factors.SetDeadLoad(c.GetDeadLoad() * m_deadLoadMultiplier);
+    factors.SetSuperimposedDeadLoad(c.GetSuperimposedDeadLoad() * m_deadLoadMultiplier);
+    factors.SetSurfacing(c.GetSurfacing() * m_deadLoadMultiplier);
+    factors.SetLiveLoad(c.GetLiveLoad() * m_liveLoadMultiplier);
+    return factors;
+}
+
+void CTolvanDoc::RefreshViews()
+{
+    const std::vector<IDocumentObserver*> views = m_views;
+    for (IDocumentObserver* view : views) {
+        if (view->GetViewKind() != ViewKind::Graphical)
+            continue;
+        view->InvalidateView();
+        UpdateAllViews(view, UPDATE_HINT_RECOMPUTED);
+    }
+}
+
+void CTolvanDoc::UpdateModified()
+{
+    const bool modified = m_currentStructure != m_savedStructure ||
+                          m_currentFactors != m_savedFactors || m_notes != m_savedNotes ||
+                          m_currentStructure.GetDistributionParameters() !=
+                              m_savedStructure.GetDistributionParameters();
+    SetModifiedFlag(modified);
+    std::string title = m_title;
+    if (EndsWithMark(title))
+        title.resize(title.size() - std::string(kModifiedMark).size());
+    if (modified)
+        title += kModifiedMark;
+    SetTitle(title);
+}
+
+void CTolvanDoc::BackupStructure()
+{
+    m_backupStructure = m_currentStructure;
+}
+
+void CTolvanDoc::RestoreStructure()
+{
+    m_currentStructure = m_backupStructure;
+    Recompute(false);
+    UpdateModified();
+}
+
+void CTolvanDoc::SetThrustAdjustment(int span, int active, double hFactor, double vFactor,
+                                     double position)
+{
+    m_currentStructure.SetThrustAdjustment(span, active, hFactor, vFactor, position);
+    m_modifiedStructure.SetThrustAdjustment(span, active, hFactor, vFactor, position);
+}
+
+int CTolvanDoc::GetDistributionModeListIndex() const
+{
+    const DistributionMode mode = m_currentStructure.GetDistributionMode();
+    const auto found = std::find(kModeList.begin(), kModeList.end(), mode);
+    if (found == kModeList.end())
+        throw std::domain_error("INTERNAL ERROR: Invalid distribution mode.");
+    return static_cast<int>(found - kModeList.begin());
+}
+
+void CTolvanDoc::SetDistributionModeFromList(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= static_cast<int>(kModeList.size()))
+        throw std::domain_error("INTERNAL ERROR: Invalid load distribution value from UI.");
+    DistributionMode mode = kModeList[static_cast<std::size_t>(listIndex)];
+    if (listIndex == kObsoleteModeIndex) {
+        const MessageAnswer answer = ShowHelpMessageBox(
+            "Tolvan-Multi distribution mode is obsolete. Set anyway?", MessageIcon::Question,
+            MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES);
+        if (answer != MessageAnswer::Yes)
+            mode = m_currentStructure.GetDistributionMode();
+    }
+    m_currentStructure.SetDistributionMode(mode);
+    m_modifiedStructure.SetDistributionMode(mode);
+    UpdateModified();
+    ReassessLiveLoads(true);
+}
+
+DrawingSize CTolvanDoc::GetDrawingSize()
+{
+    const CRect& extent = m_modifiedStructure.GetExtent();
+    m_drawingSize.width = Distance(extent.right, extent.left);
+    m_drawingSize.height = Distance(extent.bottom, extent.top);
+    return m_drawingSize;
+}
+
+std::string CTolvanDoc::GetFileName() const
+{
+    const std::size_t separator = m_pathName.find_last_of("/\\");
+    return separator == std::string::npos ? m_pathName : m_pathName.substr(separator + 1);
+}
+
+// ---- modifications ----
+
+void CTolvanDoc::SetMortarLossIncrement(int span, double mm)
+{
+    SetGrowing(m_mortarLossIncrements, span, mm);
+}
+
+double CTolvanDoc::GetMortarLossIncrement(int span) const
+{
+    return GetOrZero(m_mortarLossIncrements, span);
+}
+
+void CTolvanDoc::SetRingThicknessIncrement(int span, double mm)
+{
+    SetGrowing(m_ringThicknessIncrements, span, mm);
+}
+
+double CTolvanDoc::GetRingThicknessIncrement(int span) const
+{
+    return GetOrZero(m_ringThicknessIncrements, span);
+}
+
+void CTolvanDoc::SetQuarterRiseIncrement(int span, double mm)
+{
+    SetGrowing(m_quarterRiseIncrements, span, mm);
+}
+
+double CTolvanDoc::GetQuarterRiseIncrement(int span) const
+{
+    return GetOrZero(m_quarterRiseIncrements, span);
+}
+
+void CTolvanDoc::SetBackingHeightIncrement(int index, double mm)
+{
+    SetGrowing(m_backingHeightIncrements, index, mm);
+}
+
+double CTolvanDoc::GetBackingHeightIncrement(int index) const
+{
+    return GetOrZero(m_backingHeightIncrements, index);
+}
+
+// ---- document state ----
+
+void CTolvanDoc::SetPathName(const std::string& path)
+{
+    m_pathName = path;
+    SetTitle(GetFileName());
+}
+
+void CTolvanDoc::SetTitle(const std::string& title)
+{
+    m_title = title;
+    const std::vector<IDocumentObserver*> views = m_views;
+    for (IDocumentObserver* view : views)
+        view->OnTitleChanged(m_title);
+}
+
+void CTolvanDoc::AddView(IDocumentObserver* view)
+{
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CTolvanDoc::RemoveView(IDocumentObserver* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void CTolvanDoc::UpdateAllViews(IDocumentObserver* sender, int hint)
+{
+    const std::vector<IDocumentObserver*> views = m_views;
+    for (IDocumentObserver* view : views) {
+        if (view != sender)
+            view->OnDocumentUpdate(sender, hint);
+    }
+}

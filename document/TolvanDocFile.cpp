@@ -1,0 +1,316 @@
+// The document's file: the bridge file's header and content, opening, saving and closing.
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <cstdio>
+
+#include "document/AtomicFileSink.h"
+#include "document/BridgeFile.h"
+#include "document/TolvanDoc.h"
+#include "platform/HelpMessageBox.h"
+#include "platform/MessageService.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr std::size_t kMaxProposedNameLength = 256;
+// Field of the document string that holds the filter's extensions.
+constexpr std::size_t kFilterExtensionField = 4;
+
+std::string LastComponent(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string WithoutModifiedMark(std::string name)
+{
+    if (name.size() >= 2 && name.compare(name.size() - 2, 2, " *") == 0)
+        name.resize(name.size() - 2);
+    return name;
+}
+
+// At most maxBytes bytes, not splitting a UTF-8 character.
+std::string CutUtf8(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+// The first extension of the bridge template's filter (".brg").
+std::string FilterExtension()
+{
+    const std::string docString = LoadResourceString(IDS_DOC_STRING_BRIDGE);
+    std::size_t start = 0;
+    for (std::size_t field = 0; field < kFilterExtensionField && start != std::string::npos;
+         ++field) {
+        start = docString.find('\n', start);
+        if (start != std::string::npos)
+            ++start;
+    }
+    if (start == std::string::npos)
+        return std::string();
+    const std::string field = docString.substr(start, docString.find('\n', start) - start);
+    return field.substr(0, field.find(';'));
+}
+
+std::string LoadErrorText(const std::string& name, const CArchiveException& e)
+{
+    const char* reason = e.Kind() == ArchiveError::EndOfFile
+                             ? "The file ends before its data is complete"
+                             : "The file is damaged or is not a bridge file";
+    return "Unable to read " + name + ". " + reason + " (" + e.what() + ").";
+}
+
+} // namespace
+
+// ---- the bridge file ----
+
+void CTolvanDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        Store(ar);
+    else
+        Load(ar);
+}
+
+// Writes only; the saved copies follow a successful write (OnSaveDocument).
+void CTolvanDoc::Store(CArchive& ar)
+{
+    const int32_t version = ChooseBridgeFileVersion(m_currentStructure);
+    ar.WriteInt(version);
+    BridgeFileHeader::From(m_currentStructure, m_currentFactors).Write(ar);
+    m_currentStructure.Serialize(ar);
+    ar.WriteString(m_notes);
+    ar.WriteInt(m_drawingSize.width);
+    ar.WriteInt(m_drawingSize.height);
+    if (version == BRIDGE_FILE_VERSION_3)
+        ar << m_currentStructure.GetDistributionParameters();
+}
+
+void CTolvanDoc::Load(CArchive& ar)
+{
+    const int32_t version = ar.ReadInt();
+    if (version != BRIDGE_FILE_VERSION_2 && version != BRIDGE_FILE_VERSION_3) {
+        ShowMessage("This file format is not compatible with this version of Tolvan. ",
+                    MessageIcon::Warning, MessageButtons::Ok);
+        throw CReportedArchiveException("incompatible file version");
+    }
+    const BridgeFileHeader header = BridgeFileHeader::Read(ar);
+    auto structure = std::make_unique<CStructure>();
+    structure->SetSkew(header.skewAngle, header.skewMode);
+    structure->SetAvailableWidth(header.availableWidth);
+    structure->SetLiveLoadPressure(header.liveLoadPressure);
+    DistributionMode mode = header.distributionMode;
+    if (mode == DistributionMode::TolvanMulti &&
+        ShowHelpMessageBox(
+            "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
+            MessageIcon::Question, MessageButtons::YesNo,
+            HELP_ID_DISTRIBUTION_MODES) == MessageAnswer::Yes)
+        mode = DistributionMode::CS454;
+    structure->SetDistributionMode(mode);
+    structure->Serialize(ar);
+    structure->SetOverlayAsTrack(header.overlayAsTrack);
+    if (structure->GetSegmentCount() < 1)
+        throw CArchiveException(ArchiveError::Format, "segment count below 1");
+    const std::string notes = ar.ReadString();
+    DrawingSize size;
+    size.width = ar.ReadInt();
+    size.height = ar.ReadInt();
+    if (version == BRIDGE_FILE_VERSION_3)
+        ar >> structure->GetDistributionParameters();
+
+    const bool newBridge = structure->IsNewBridge();
+    m_currentStructure = *structure;
+    m_currentStructure.SetNewBridge(newBridge);
+    m_currentFactors.SetCurrent(header.factors);
+    m_notes = notes;
+    m_drawingSize = size;
+    m_savedStructure = m_currentStructure;
+    m_savedStructure.SetDistributionMode(header.distributionMode);
+    IncreaseOddSegmentCount();
+    m_savedFactors = m_currentFactors;
+    m_savedNotes = m_notes;
+}
+
+void CTolvanDoc::IncreaseOddSegmentCount()
+{
+    const int count = m_currentStructure.GetSegmentCount();
+    if (count % 2 == 0)
+        return;
+    m_currentStructure.SetSegmentCount(count + 1);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Only an even number of segments is now supported. The number of segments "
+                  "has been increased from %d to %d",
+                  count, count + 1);
+    ShowMessage(text, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void CTolvanDoc::TakeSavedCopies()
+{
+    m_savedStructure = m_currentStructure;
+    m_savedFactors = m_currentFactors;
+    m_savedNotes = m_notes;
+}
+
+// ---- opening ----
+
+bool CTolvanDoc::ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const
+{
+    const QString name = QString::fromStdString(path);
+    if (!QFileInfo(name).isFile())
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    bytes.assign(data.begin(), data.end());
+    return true;
+}
+
+bool CTolvanDoc::LoadBytes(const std::string& path, std::vector<uint8_t> bytes)
+{
+    const std::string name = LastComponent(path);
+    try {
+        CArchive ar(std::move(bytes));
+        Serialize(ar);
+        return true;
+    } catch (const CReportedArchiveException&) {
+        return false;
+    } catch (const CArchiveException& e) {
+        ShowMessage(LoadErrorText(name, e), MessageIcon::Error, MessageButtons::Ok);
+    } catch (const std::exception& e) {
+        ShowMessage("Unable to read " + name + " (" + e.what() + ").", MessageIcon::Error,
+                    MessageButtons::Ok);
+    }
+    return false;
+}
+
+bool CTolvanDoc::OnOpenDocument(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || info.size() == 0) {
+        ShowMessage("Invalid file - zero length. Possibly left over from a crash while saving, "
+                    "it should be deleted.",
+                    MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        ShowMessage("Unable to open " + LastComponent(path) + ".", MessageIcon::Error,
+                    MessageButtons::Ok);
+        return false;
+    }
+    if (!LoadBytes(path, std::move(bytes)))
+        return false;
+    SetModifiedFlag(false);
+    Recompute(false);
+    return true;
+}
+
+void CTolvanDoc::OnDocumentEvent(DocumentEvent event)
+{
+    if (event == DocumentEvent::AfterOpen)
+        UpdateModified();
+}
+
+bool CTolvanDoc::OpenDocumentFile(const std::string& path)
+{
+    if (!OnOpenDocument(path))
+        return false;
+    SetPathName(path);
+    OnDocumentEvent(DocumentEvent::AfterOpen);
+    return true;
+}
+
+// ---- saving ----
+
+bool CTolvanDoc::OnSaveDocument(const std::string& path)
+{
+    CArchive ar;
+    Store(ar);
+    const std::vector<uint8_t>& bytes = ar.Buffer();
+    std::unique_ptr<IByteSink> sink =
+        m_sinkFactory ? m_sinkFactory(path) : CAtomicFileSink::Open(path);
+    if (!sink || !sink->Write(bytes.data(), bytes.size()) || !sink->Commit()) {
+        const std::string reason = sink ? sink->ErrorText() : std::string();
+        ShowMessage("Unable to save " + LastComponent(path) + ". " + reason, MessageIcon::Error,
+                    MessageButtons::Ok);
+        return false;
+    }
+    TakeSavedCopies();
+    SetModifiedFlag(false);
+    return true;
+}
+
+std::string CTolvanDoc::ProposedSaveName() const
+{
+    std::string name = WithoutModifiedMark(m_title);
+    name = name.substr(0, name.find_first_of(":/\\"));
+    return CutUtf8(name, kMaxProposedNameLength) + FilterExtension();
+}
+
+bool CTolvanDoc::DoSave(const std::string& path, bool replace)
+{
+    std::string name = path;
+    if (name.empty()) {
+        name = m_pathName;
+        if (replace && name.empty())
+            name = ProposedSaveName();
+        std::string chosen;
+        if (!m_saveAsPrompt || !m_saveAsPrompt(LoadResourceString(IDS_SAVE_AS_TITLE), name, chosen))
+            return false;
+        name = chosen;
+    }
+    if (!OnSaveDocument(name))
+        return false;
+    if (replace)
+        SetPathName(name);
+    OnDocumentEvent(DocumentEvent::AfterSave);
+    return true;
+}
+
+bool CTolvanDoc::DoFileSave()
+{
+    const QFileInfo info(QString::fromStdString(m_pathName));
+    if (m_pathName.empty() || !info.exists() || !info.isWritable())
+        return DoSave(std::string(), true);
+    return DoSave(m_pathName, true);
+}
+
+// ---- closing ----
+
+bool CTolvanDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    std::string name =
+        WithoutModifiedMark(m_pathName.empty() ? m_title : LastComponent(m_pathName));
+    if (m_pathName.empty() && name.empty())
+        name = LoadResourceString(IDS_UNTITLED);
+    Message question;
+    question.text = FillInserts(LoadResourceString(IDS_SAVE_CHANGES_TO), {name});
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.helpId = IDS_SAVE_CHANGES_TO;
+    switch (Messages().Show(question)) {
+    case MessageAnswer::Yes: return DoFileSave();
+    case MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+bool CTolvanDoc::CanCloseFrame(const IDocumentObserver* activeView)
+{
+    if (activeView && activeView->GetViewKind() == ViewKind::Text)
+        return true;
+    return SaveModified();
+}

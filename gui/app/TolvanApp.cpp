@@ -1,0 +1,383 @@
+// Start-up, the application commands and the application's services.
+#include "gui/app/TolvanApp.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
+
+#include "app/AppLogicAddresses.h"
+#include "app/AppLogicCommandLine.h"
+#include "app/AppLogicGlobals.h"
+#include "app/AppLogicVersion.h"
+#include "document/TolvanDoc.h"
+#include "gui/app/PlaceholderView.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/OptionsDialog.h"
+#include "gui/dialogs/VersionNoticeDialog.h"
+#include "gui/frames/ChildFrame.h"
+#include "gui/frames/SplitterFrame.h"
+#include "gui/shared/DialogRunner.h"
+#include "gui/shared/QtMessageService.h"
+#include "platform/CrashReport.h"
+#include "platform/HelpMessageBox.h"
+#include "platform/MessageService.h"
+#include "platform/Settings.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+#include "platform/qt/QtSettings.h"
+
+namespace {
+
+CTolvanApp* g_instance = nullptr;
+
+constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
+constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
+
+CTolvanApp::UrlOpener& Opener()
+{
+    static CTolvanApp::UrlOpener opener;
+    return opener;
+}
+
+std::string ReadEndpoint(const char* key)
+{
+    return Settings().ReadString(SettingsKeys::ENDPOINTS, key, "");
+}
+
+// The report frame's content: the text view.
+QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
+{
+    auto* view = new CPlaceholderView(document, ViewKind::Text);
+    frame.SetActiveView(view);
+    return view;
+}
+
+} // namespace
+
+CTolvanApp::CTolvanApp() : m_docManager(std::make_unique<CDocManagerEx>())
+{
+    g_instance = this;
+}
+
+CTolvanApp::~CTolvanApp()
+{
+    UninstallCrashReport();
+    SetHelpArticleOpener({});
+    m_mainFrame.reset();
+    m_docManager.reset();
+    if (m_settings)
+        SetSettings(m_previousSettings);
+    if (m_messages)
+        SetMessageService(m_previousMessages);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CTolvanApp* CTolvanApp::Instance()
+{
+    return g_instance;
+}
+
+bool CTolvanApp::InitInstance(const QStringList& arguments)
+{
+    InstallServices();
+    InstallCrashReport({DefaultCrashReportFolder(), GetVersionString(), GetBuildString()});
+    m_settings = std::make_unique<CQtSettings>();
+    m_previousSettings = SetSettings(m_settings.get());
+    ReportEarlierCrashes();
+    m_docManager->LoadRecentFiles(Settings());
+    ReadFolders();
+    if (!ShowVersionNoticeIfDue())
+        return false;
+    CreateTemplates();
+    if (!CreateMainFrame())
+        return false;
+    ProcessShellCommand(arguments);
+    m_mainFrame->show();
+    ShowAboutOncePerVersion();
+    m_startTime = QDateTime::currentSecsSinceEpoch();
+    m_libraryTimeStamp = m_startTime;
+    SetUserLoadDirectory(
+        Settings().ReadString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, ""));
+    SetPrinterDefaults();
+    return true;
+}
+
+int CTolvanApp::ExitInstance()
+{
+    m_docManager->SaveRecentFiles(Settings());
+    return 0;
+}
+
+// Message boxes run through the dialog runner; Help opens articles under the help site.
+void CTolvanApp::InstallServices()
+{
+    m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
+    m_previousMessages = SetMessageService(m_messages.get());
+    SetHelpArticleOpener([](const std::string& articlePath) {
+        OpenURL(BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
+    });
+}
+
+// Reports left by earlier runs are shown once each.
+void CTolvanApp::ReportEarlierCrashes()
+{
+    const std::string mail = ReadEndpoint(SettingsKeys::SUPPORT_MAIL);
+    for (const std::string& report : TakeNewCrashReports(DefaultCrashReportFolder())) {
+        Message message;
+        message.text = CrashReportMessage(mail, report);
+        message.caption = CRASH_REPORT_CAPTION;
+        message.icon = MessageIcon::Error;
+        Messages().Show(message);
+    }
+}
+
+void CTolvanApp::ReadFolders()
+{
+    m_startupDirectory = WithTrailingSeparator(QDir::currentPath().toStdString());
+    m_programFolder = WithTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
+}
+
+// False when the notice was closed with "Close Tolvan-K".
+bool CTolvanApp::ShowVersionNoticeIfDue()
+{
+    const std::string source = ReadEndpoint(SettingsKeys::VERSION_INFO);
+    const std::string running = GetVersionString();
+    const auto load = [&] { return LoadVersionInfo(source, running); };
+    const std::string ignored = Settings().ReadString(
+        SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, NO_IGNORED_VERSION);
+    const std::optional<VersionInfo> due = VersionNoticeAtStartup(load(), ignored, load);
+    if (!due)
+        return true;
+    CVersionDlg notice(*due, false);
+    return RunModal(notice) == QDialog::Accepted;
+}
+
+void CTolvanApp::CreateTemplates()
+{
+    auto graphical =
+        std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID, CSplitterFrame::OnCreateClient);
+    auto report = std::make_unique<CDocTemplate>(REPORT_TEMPLATE_ID, MakeReportFrameContent);
+    m_graphicalTemplate = graphical.get();
+    m_reportTemplate = report.get();
+    m_docManager->AddDocTemplate(std::move(graphical));
+    m_docManager->AddDocTemplate(std::move(report));
+}
+
+bool CTolvanApp::CreateMainFrame()
+{
+    m_mainFrame = std::make_unique<CMainFrame>();
+    if (!m_mainFrame->LoadFrame()) {
+        m_mainFrame.reset();
+        return false;
+    }
+    m_docManager->SetMdiArea(m_mainFrame->GetMdiArea());
+    return true;
+}
+
+// Only a file named on the command line is opened; without one no document is created.
+void CTolvanApp::ProcessShellCommand(const QStringList& arguments)
+{
+    std::vector<std::string> parameters;
+    for (const QString& argument : arguments)
+        parameters.push_back(argument.toStdString());
+    CCustomCommandLineInfo commandLine;
+    commandLine.ParseCommandLine(parameters);
+    if (commandLine.GetShellCommand() == CCustomCommandLineInfo::ShellCommand::Nothing)
+        return;
+    RunGuarded([&] { m_docManager->OpenDocumentFile(commandLine.GetFileName()); });
+}
+
+// The About box on the first start of every version.
+void CTolvanApp::ShowAboutOncePerVersion()
+{
+    const std::string version = GetVersionString();
+    const std::string shown = Settings().ReadString(
+        SettingsKeys::USER_SETTINGS, SettingsKeys::SHOW_ABOUT_AT_STARTUP, ABOUT_NEVER_SHOWN);
+    if (!ShouldShowAboutAtStartup(shown, version))
+        return;
+    OnAppAbout();
+    Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::SHOW_ABOUT_AT_STARTUP,
+                           version);
+}
+
+void CTolvanApp::SetPrinterDefaults()
+{
+    m_printer = std::make_unique<QPrinter>();
+    m_printer->setPageOrientation(QPageLayout::Landscape);
+}
+
+// ---- commands ----
+
+void CTolvanApp::OnFileNew()
+{
+    RunGuarded([this] { m_docManager->OnFileNew(); });
+}
+
+void CTolvanApp::OnFileOpen()
+{
+    RunGuarded([this] { m_docManager->OnFileOpen(); });
+}
+
+void CTolvanApp::OnFilePrintSetup()
+{
+    RunGuarded([this] {
+        if (!m_printer)
+            SetPrinterDefaults();
+        QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
+        RunModal(dialog);
+    });
+}
+
+void CTolvanApp::OnAppExit()
+{
+    if (m_mainFrame)
+        m_mainFrame->close();
+}
+
+void CTolvanApp::OnAppAbout()
+{
+    RunGuarded([this] {
+        CAboutDlg about(m_mainFrame.get());
+        RunModal(about);
+    });
+}
+
+void CTolvanApp::OnUpdates()
+{
+    RunGuarded([this] {
+        const std::optional<VersionInfo> info =
+            LoadVersionInfo(ReadEndpoint(SettingsKeys::VERSION_INFO), GetVersionString());
+        if (!info) {
+            ShowMessage("No version information is available.", MessageIcon::Information);
+            return;
+        }
+        CVersionDlg notice(*info, true, m_mainFrame.get());
+        RunModal(notice);
+    });
+}
+
+void CTolvanApp::OnOpenRecentFile(int index)
+{
+    RunGuarded([this, index] { m_docManager->OpenRecentFile(index); });
+}
+
+void CTolvanApp::OpenSupportWebsite()
+{
+    RunGuarded([] {
+        OpenURL(
+            BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
+    });
+}
+
+void CTolvanApp::SendSupportMail()
+{
+    RunGuarded([] {
+        OpenURL(BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
+                                        GetVersionString(), GetBuildString()));
+    });
+}
+
+bool CTolvanApp::RunOptionsDialog(QWidget* parent)
+{
+    bool accepted = false;
+    RunGuarded([&] {
+        COptionsDlg options(GetUserLoadDirectory(), parent);
+        accepted = RunModal(options) == QDialog::Accepted;
+        if (accepted)
+            StoreUserLoadDirectory(options.GetUserLoadDirectory());
+    });
+    return accepted;
+}
+
+// ---- links ----
+
+bool CTolvanApp::OpenURL(const std::string& address)
+{
+    if (address.empty()) {
+        ShowMessage(UnconfiguredAddressMessage(), MessageIcon::Warning);
+        return false;
+    }
+    const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!IsOpenableAddress(address) || (scheme != "https" && scheme != "mailto")) {
+        ShowMessage(RefusedAddressMessage(address), MessageIcon::Warning);
+        return false;
+    }
+    const bool opened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        ShowMessage(FailedAddressMessage(address), MessageIcon::Warning);
+    return opened;
+}
+
+CTolvanApp::UrlOpener CTolvanApp::SetUrlOpener(UrlOpener opener)
+{
+    UrlOpener previous = std::move(Opener());
+    Opener() = std::move(opener);
+    return previous;
+}
+
+// ---- versions and state ----
+
+std::string CTolvanApp::GetVersionString()
+{
+    return LoadResourceString(IDS_VERSION_TEXT);
+}
+
+std::string CTolvanApp::GetBuildString()
+{
+    return LoadResourceString(IDS_BUILD_TEXT);
+}
+
+bool CTolvanApp::GetProductVersion(std::string& version)
+{
+    version = GetVersionString();
+    return !version.empty();
+}
+
+std::string CTolvanApp::GetLegalNotice()
+{
+    return {};
+}
+
+CChildFrame* CTolvanApp::GetActiveFrame() const
+{
+    return m_mainFrame ? m_mainFrame->MDIGetActive() : nullptr;
+}
+
+CTolvanDoc* CTolvanApp::GetActiveDocument() const
+{
+    CChildFrame* frame = GetActiveFrame();
+    return frame ? &frame->GetDocument() : nullptr;
+}
+
+double GetDpiScaleFactor()
+{
+    static double factor = 1.0;
+    static bool computed = false;
+    if (!computed) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        factor = DpiScaleFactorFromDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
+        computed = true;
+    }
+    return factor;
+}
+
+bool RunGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        ShowMessage(e.what(), MessageIcon::Error);
+    } catch (...) {
+        ShowMessage("An unexpected error occurred.", MessageIcon::Error);
+    }
+    return false;
+}

@@ -1,0 +1,123 @@
+// The application object: start-up in its order, the application's commands, and the small
+// services the rest of the program uses (versions, folders, times, links, printer settings).
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/app/DocManager.h"
+#include "gui/frames/MainFrame.h"
+
+class CChildFrame;
+class CDocTemplate;
+class CQtMessageService;
+class CQtSettings;
+class CTolvanDoc;
+class IMessageService;
+class ISettings;
+class QPrinter;
+
+class CTolvanApp : public QObject {
+    Q_OBJECT
+public:
+    CTolvanApp();
+    ~CTolvanApp() override;
+    CTolvanApp(const CTolvanApp&) = delete;
+    CTolvanApp& operator=(const CTolvanApp&) = delete;
+
+    // The application object of the run, or null.
+    static CTolvanApp* Instance();
+
+    // Start-up with the parameters after the program's name; false ends the application.
+    bool InitInstance(const QStringList& arguments);
+    // Keeps the recent-file list; the exit code.
+    int ExitInstance();
+
+    // ---- commands ----
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnAppAbout();
+    // The version notice opened by the user (Updates).
+    void OnUpdates();
+    void OnOpenRecentFile(int index);
+    void OpenSupportWebsite();
+    void SendSupportMail();
+    // The options dialog filled with the user load-case folder; on OK the folder is stored
+    // (a failed profile write is reported). True when it ended with OK: the caller recomputes.
+    bool RunOptionsDialog(QWidget* parent);
+
+    // ---- links ----
+    // Opens an https: or mailto: address with the desktop; an empty, refused or failed address
+    // is reported and gives false.
+    static bool OpenURL(const std::string& address);
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    // Replaces the desktop's opener (tests); an empty one restores it. Returns the previous.
+    static UrlOpener SetUrlOpener(UrlOpener opener);
+
+    // ---- versions ----
+    static std::string GetVersionString();
+    static std::string GetBuildString();
+    // The product version; false when it is not available or empty.
+    static bool GetProductVersion(std::string& version);
+    // The legal notice of the program; empty when the program carries none.
+    static std::string GetLegalNotice();
+
+    // ---- state ----
+    // Folder of the executable and the current folder at start-up, each ending in "/".
+    const std::string& GetProgramFolder() const { return m_programFolder; }
+    const std::string& GetStartupDirectory() const { return m_startupDirectory; }
+    // Seconds since 1970 when start-up finished creating the main window.
+    std::int64_t GetStartTime() const { return m_startTime; }
+    // The load-case library compares file times with it and resets it when it reloads.
+    std::int64_t GetLibraryTimeStamp() const { return m_libraryTimeStamp; }
+    void SetLibraryTimeStamp(std::int64_t seconds) { m_libraryTimeStamp = seconds; }
+
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    CDocManagerEx& GetDocManager() { return *m_docManager; }
+    CDocTemplate* GetGraphicalTemplate() const { return m_graphicalTemplate; }
+    CDocTemplate* GetReportTemplate() const { return m_reportTemplate; }
+    // The active document window of the main frame and its document, or null.
+    CChildFrame* GetActiveFrame() const;
+    CTolvanDoc* GetActiveDocument() const;
+    // The application's printer settings (landscape by default); null before start-up.
+    QPrinter* GetPrinter() const { return m_printer.get(); }
+
+private:
+    void InstallServices();
+    void ReportEarlierCrashes();
+    void ReadFolders();
+    bool ShowVersionNoticeIfDue();
+    void CreateTemplates();
+    bool CreateMainFrame();
+    void ProcessShellCommand(const QStringList& arguments);
+    void ShowAboutOncePerVersion();
+    void SetPrinterDefaults();
+
+    std::unique_ptr<CQtMessageService> m_messages;
+    std::unique_ptr<CQtSettings> m_settings;
+    std::unique_ptr<CDocManagerEx> m_docManager;
+    std::unique_ptr<CMainFrame> m_mainFrame; // destroyed before the documents' manager
+    std::unique_ptr<QPrinter> m_printer;
+    CDocTemplate* m_graphicalTemplate = nullptr; // owned by the document manager
+    CDocTemplate* m_reportTemplate = nullptr;
+    IMessageService* m_previousMessages = nullptr;
+    ISettings* m_previousSettings = nullptr;
+    std::string m_programFolder;
+    std::string m_startupDirectory;
+    std::int64_t m_startTime = 0;
+    std::int64_t m_libraryTimeStamp = 0;
+};
+
+// Screen pixels per logical inch over 96, at least 1.0; computed once per run.
+double GetDpiScaleFactor();
+
+// Runs a command's action; an exception it throws is shown through the message service
+// instead of leaving the event loop. False when it threw.
+bool RunGuarded(const std::function<void()>& action);

@@ -1,0 +1,259 @@
+// The main window around the document windows: its parts, its menus and its placement.
+#include "gui/frames/MainFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/WindowPlacement.h"
+#include "gui/app/DocManager.h"
+#include "gui/app/DocTemplate.h"
+#include "gui/app/TolvanApp.h"
+#include "gui/frames/ActionTable.h"
+#include "gui/frames/ChildFrame.h"
+#include "gui/frames/ZoomCombo.h"
+#include "gui/view/TolvanView.h"
+#include "platform/Settings.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+using namespace CommandIds;
+
+namespace {
+
+constexpr int TOOLBAR_UPDATE_MS = 200;
+constexpr int ZOOM_PLACE_WIDTH = 205;
+
+QString StatusIndicator(unsigned id)
+{
+    return QString::fromStdString(LoadResourceString(id));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+{
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { OnActiveWindowChanged(); }); });
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::LoadFrame()
+{
+    setWindowTitle(QString::fromStdString(LoadResourceString(IDS_APP_TITLE)));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tolvank.png")));
+    PreCreateWindow();
+    CreateToolBar();
+    CreateStatusBar();
+    InstallMenus(MENU_NO_DOCUMENT);
+    m_accelerators = CActionTable::InstallAccelerators(*this, [this](unsigned id) {
+        if (UpdateCommand(id).IsEnabled())
+            OnCommand(id);
+    });
+    m_updateTimer = new QTimer(this);
+    connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateToolBar);
+    m_updateTimer->start(TOOLBAR_UPDATE_MS);
+    return true;
+}
+
+// 6/7 of the screen, placed at 1/12 of its own size from the top-left corner.
+void CMainFrame::PreCreateWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const CRect r = InitialFrameRect(screen->geometry().width(), screen->geometry().height());
+    setGeometry(r.left, r.top, r.Width(), r.Height());
+}
+
+void CMainFrame::CreateToolBar()
+{
+    const bool large = GetDpiScaleFactor() >= 1.5;
+    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolbar%1").arg(VIEW_TOOLBAR));
+    m_toolBar->setIconSize(large ? QSize(32, 30) : QSize(16, 15));
+    m_toolBar->setMovable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    CActionTable::BuildToolBar(*m_toolBar, large, CreateZoomComboPlace(),
+                               [this](unsigned id) { OnCommand(id); });
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+// A place 205 pixels wide with the zoom box 10 pixels in from its left edge.
+QWidget* CMainFrame::CreateZoomComboPlace()
+{
+    const double f = GetDpiScaleFactor();
+    auto* place = new QWidget(this);
+    m_zoomCombo = new CZoomCombo(*this, place);
+    m_zoomCombo->setObjectName(QStringLiteral("zoomCombo%1").arg(ZOOM_COMBO));
+    const int top = f >= 1.5 ? 5 : 1;
+    m_zoomCombo->setGeometry(10, top, static_cast<int>(60 * f), m_zoomCombo->sizeHint().height());
+    place->setFixedSize(ZOOM_PLACE_WIDTH, m_zoomCombo->sizeHint().height() + 2 * top);
+    return place;
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar%1").arg(VIEW_STATUS_BAR));
+    for (unsigned id : {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCROLL}) {
+        auto* indicator = new QLabel(StatusIndicator(id), m_statusBar);
+        indicator->setEnabled(false);
+        m_statusBar->addPermanentWidget(indicator);
+    }
+    setStatusBar(m_statusBar);
+}
+
+// ---- menus ----
+
+void CMainFrame::InstallMenus(unsigned menuSetId)
+{
+    m_menuSetId = menuSetId;
+    QMenuBar* bar = CActionTable::BuildMenuBar(CActionTable::GetMenuSet(menuSetId), this,
+                                               [this](unsigned id) { OnCommand(id); });
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(*menu); });
+    setMenuBar(bar);
+    bar->show(); // a bar replaced while the window is shown stays hidden otherwise
+}
+
+QAction* CMainFrame::FindMenuAction(unsigned id) const
+{
+    if (!menuBar())
+        return nullptr;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (CActionTable::CommandId(action) == id && action->isVisible())
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+void CMainFrame::UpdateMenu(QMenu& menu)
+{
+    FillRecentFiles(menu);
+    FillWindowList(menu);
+    for (QAction* action : menu.actions()) {
+        const unsigned id = CActionTable::CommandId(action);
+        if (id == 0)
+            continue;
+        const CCmdUI state = UpdateCommand(id);
+        action->setEnabled(state.IsEnabled());
+        action->setCheckable(state.IsCheckable());
+        action->setChecked(state.IsChecked());
+    }
+}
+
+void CMainFrame::UpdateToolBar()
+{
+    for (QAction* action : m_toolBar->actions()) {
+        if (const unsigned id = CActionTable::CommandId(action))
+            action->setEnabled(UpdateCommand(id).IsEnabled());
+    }
+}
+
+// The menus follow the kind of the active document window; the zoom box is enabled only
+// while a graphical view is active.
+void CMainFrame::OnActiveWindowChanged()
+{
+    const CChildFrame* frame = MDIGetActive();
+    const unsigned menuSetId = frame ? frame->GetTemplate().GetResourceId() : MENU_NO_DOCUMENT;
+    if (menuSetId != m_menuSetId)
+        InstallMenus(menuSetId);
+    UpdateZoomComboState();
+    UpdateToolBar();
+}
+
+void CMainFrame::UpdateZoomComboState()
+{
+    const CChildFrame* frame = MDIGetActive();
+    const auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
+    m_zoomCombo->setEnabled(view != nullptr);
+    if (view)
+        m_zoomCombo->setEditText(
+            QStringLiteral("%1%").arg(static_cast<int>(view->GetZoom() * 100 + 0.5)));
+}
+
+CChildFrame* CMainFrame::MDIGetActive() const
+{
+    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+}
+
+// ---- placement ----
+
+void CMainFrame::ActivateFrame()
+{
+    if (m_restorePlacement) {
+        m_restorePlacement = false;
+        RestoreWindowState();
+    } else if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::RestoreWindowState()
+{
+    const int borderWidth = (frameGeometry().width() - geometry().width()) / 2;
+    const int borderHeight = (frameGeometry().height() - geometry().height()) / 2;
+    const WindowPlacement placement = LoadWindowPlacement(Settings(), borderWidth, borderHeight);
+    if (const std::optional<ControlBarState> bars = LoadControlBarState(Settings())) {
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(bars->toolbars)));
+        m_statusBar->setVisible(bars->statusBarVisible);
+    }
+    const CRect& r = placement.normalPosition;
+    if (isMaximized() || isMinimized())
+        showNormal();
+    setGeometry(r.left, r.top, r.Width(), r.Height());
+    if (IsMaximizedShowCommand(placement.showCmd))
+        showMaximized();
+    else if (IsMinimizedShowCommand(placement.showCmd))
+        setWindowState((placement.flags & PLACEMENT_RESTORE_TO_MAXIMIZED ? Qt::WindowMaximized
+                                                                         : Qt::WindowNoState) |
+                       Qt::WindowMinimized);
+    else
+        show();
+}
+
+void CMainFrame::SaveWindowState()
+{
+    WindowPlacement placement;
+    if (isMinimized()) {
+        placement.showCmd = static_cast<int>(ShowCommand::ShowMinimized);
+        placement.flags = isMaximized() ? PLACEMENT_RESTORE_TO_MAXIMIZED : 0;
+    } else {
+        placement.showCmd =
+            static_cast<int>(isMaximized() ? ShowCommand::ShowMaximized : ShowCommand::ShowNormal);
+    }
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.normalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
+                                normal.top() + normal.height()};
+    SaveWindowPlacement(Settings(), placement);
+    SaveControlBarState(Settings(),
+                        {saveState().toBase64().toStdString(), !m_statusBar->isHidden()});
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    SaveWindowState();
+    CTolvanApp* app = CTolvanApp::Instance();
+    if (app && !app->GetDocManager().SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    if (app)
+        app->GetDocManager().CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,90 @@
+// The main window: a multi-document frame with the menus of the active window's kind, the
+// toolbar with the zoom box, the status bar, and its placement kept in the profile.
+#pragma once
+
+#include <vector>
+
+#include <QMainWindow>
+
+#include "gui/shared/CommandTarget.h"
+
+class CChildFrame;
+class CZoomCombo;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public ICommandTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Size and place of a first run, then the menus, toolbar, zoom box and status bar; false
+    // fails start-up.
+    bool LoadFrame();
+    // The first call applies the placement stored in the profile and shows the window with
+    // its stored show command; every call brings the window to the front.
+    void ActivateFrame();
+
+    QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    // The active document window, or null.
+    CChildFrame* MDIGetActive() const;
+    // The toolbar's zoom box; the graphical view enables it and writes its zoom into it.
+    CZoomCombo* GetZoomCombo() const { return m_zoomCombo; }
+    QToolBar* GetToolBar() const { return m_toolBar; }
+    // The menu set shown (128 no document, 129 graphical window, 130 report window).
+    unsigned GetMenuSetId() const { return m_menuSetId; }
+    // The shown menus' item of a command, its state as last updated; null when they lack it.
+    QAction* FindMenuAction(unsigned id) const;
+
+    // ---- commands ----
+    // Runs a command through the active view, this frame and the application, the first
+    // that handles it.
+    void OnCommand(unsigned id);
+    // The command's state from the first target that handles it; disabled when none does.
+    CCmdUI UpdateCommand(unsigned id);
+    // The frame's own commands and those it passes to the application and the documents.
+    bool OnCmdMsg(unsigned id, CCmdUI* state) override;
+    // Menu items, toolbar buttons and the zoom box take the states of their commands.
+    void UpdateMenu(QMenu& menu);
+    void UpdateToolBar();
+
+protected:
+    // Stores the placement and the bar state, then asks every modified document whether to
+    // save; closes them all unless one is cancelled.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PreCreateWindow();
+    void CreateToolBar();
+    QWidget* CreateZoomComboPlace();
+    void CreateStatusBar();
+    void InstallMenus(unsigned menuSetId);
+    void OnActiveWindowChanged();
+    void UpdateZoomComboState();
+    void SaveWindowState();
+    void RestoreWindowState();
+
+    // Command handlers by target (defined with the routing).
+    bool OnApplicationCommand(unsigned id, CCmdUI* state);
+    bool OnDocumentCommand(unsigned id, CCmdUI* state);
+    bool OnWindowCommand(unsigned id, CCmdUI* state);
+    bool OnGraphicalViewCommand(unsigned id, CCmdUI* state);
+    void FillRecentFiles(QMenu& menu);
+    void FillWindowList(QMenu& menu);
+    void CloseActiveDocument();
+
+    QStatusBar* m_statusBar = nullptr; // the parts are owned by the window
+    QToolBar* m_toolBar = nullptr;
+    CZoomCombo* m_zoomCombo = nullptr;
+    bool m_restorePlacement = true; // the stored placement waits for the first activation
+    QMdiArea* m_mdiArea;
+    QTimer* m_updateTimer = nullptr;
+    std::vector<QAction*> m_accelerators;
+    unsigned m_menuSetId = 0;
+};

@@ -1,0 +1,27 @@
+// Paints a display list with a QPainter whose coordinates are the list's device pixels, on a
+// widget, an image, a printer or an SVG generator alike.
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+#include "view/DisplayList.h"
+
+class QPainter;
+
+class CQtDisplayListPainter {
+public:
+    // Every primitive in list order, without antialiasing; the painter's state is restored.
+    static void Paint(QPainter& painter, const CDisplayList& list);
+
+    static QColor ToQColor(const DlColour& colour);
+    static QPen ToQPen(const DlPen& pen);
+    static QBrush ToQBrush(const DlBrush& brush);
+    // Sized in points, so the painter's device gives it its pixel size.
+    static QFont ToQFont(const DlFont& font);
+
+private:
+    static void PaintText(QPainter& painter, const DlPrimitive& item);
+};

@@ -1,0 +1,223 @@
+// What the parameter form shows and what its controls change in the document.
+#include "input/ParameterFormLogic.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "assessment/Factors.h"
+#include "document/TolvanDoc.h"
+#include "input/DialogChecks.h"
+#include "model/Structure.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+std::string FormatInt(int value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    return buffer;
+}
+
+// Runs a handler's work; an error it meets is shown instead of leaving the handler.
+void Guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ShowMessage(e.what(), MessageIcon::Error);
+    }
+}
+
+FactorSet ToFactorSet(const std::array<double, FACTOR_FIELD_COUNT>& values)
+{
+    FactorSet set;
+    set.liveLoad = values[LiveLoadFactor];
+    set.loadEffect = values[LoadEffectFactor];
+    set.materialStrength = values[MaterialStrengthFactor];
+    set.deadLoad = values[DeadLoadFactor];
+    set.superimposedDeadLoad = values[SuperimposedDeadLoadFactor];
+    set.surfacing = values[SurfacingFactor];
+    return set;
+}
+
+bool HasLowerLimit(int field)
+{
+    return field != LiveLoadFactor && field != LoadEffectFactor;
+}
+
+} // namespace
+
+void CParameterFormLogic::OnInitialUpdate(CTolvanDoc& document)
+{
+    m_document = &document;
+    ReadDocument();
+    m_passiveLimit = MIN_PASSIVE_LIMIT;
+    ReadParametersButton();
+}
+
+void CParameterFormLogic::OnUpdate()
+{
+    if (m_document)
+        ReadDocument();
+}
+
+void CParameterFormLogic::ReadDocument()
+{
+    const CStructure& current = m_document->GetCurrentStructure();
+    ReadFactors();
+    m_name = current.GetDetails().bridgeName;
+    m_location = current.GetDetails().bridgeLocation;
+    m_overlayAsTrack = current.GetOverlayAsTrack() ? 1 : 0;
+    m_pressure = current.GetLiveLoadPressure() == LiveLoadPressure::AtRest ? 1 : 0;
+    try {
+        m_distributionIndex = m_document->GetDistributionModeListIndex();
+    } catch (const std::exception& e) {
+        m_distributionIndex = -1;
+        ShowMessage(e.what(), MessageIcon::Error);
+    }
+    m_skew = FormatInt(current.GetSkewAngle());
+    m_skewMeasuredOn = current.GetSkewMode() != SkewMode::CentresOnSquare ? "skew" : "square";
+    ReadWidths();
+}
+
+void CParameterFormLogic::ReadFactors()
+{
+    const CFactors& factors = m_document->GetCurrentFactors();
+    m_factors[LiveLoadFactor] = factors.GetLiveLoad();
+    m_factors[LoadEffectFactor] = factors.GetLoadEffect();
+    m_factors[MaterialStrengthFactor] = factors.GetMaterialStrength();
+    m_factors[DeadLoadFactor] = factors.GetDeadLoad();
+    m_factors[SuperimposedDeadLoadFactor] = factors.GetSuperimposedDeadLoad();
+    m_factors[SurfacingFactor] = factors.GetSurfacing();
+}
+
+void CParameterFormLogic::ReadWidths()
+{
+    const CStructure& modified = m_document->GetModifiedStructure();
+    m_availableWidth = FormatInt(modified.GetAvailableWidth());
+    const std::vector<CLoad*> loads = m_document->GetActiveLoadList();
+    m_effectiveWidth = FormatInt(modified.GetEffectiveWidth(loads));
+}
+
+void CParameterFormLogic::ReadParametersButton()
+{
+    m_parametersButtonVisible =
+        m_document->GetCurrentStructure().GetDistributionMode() == DistributionMode::Custom;
+}
+
+bool CParameterFormLogic::IsAvailableWidthRed() const
+{
+    return std::atoi(m_availableWidth.c_str()) == std::atoi(m_effectiveWidth.c_str());
+}
+
+// ---- control handlers ----
+
+void CParameterFormLogic::OnPressureChanged(int index)
+{
+    if (!m_document)
+        return;
+    Guarded([&] {
+        m_pressure = index;
+        const LiveLoadPressure pressure =
+            index == 1 ? LiveLoadPressure::AtRest : LiveLoadPressure::Active;
+        m_document->GetCurrentStructure().SetLiveLoadPressure(pressure);
+        m_document->GetModifiedStructure().SetLiveLoadPressure(pressure);
+        m_document->UpdateModified();
+        m_document->ReassessLiveLoads(true);
+    });
+}
+
+void CParameterFormLogic::OnPassiveLimitDelta(int delta)
+{
+    if (!m_document)
+        return;
+    Guarded([&] {
+        double limit = m_passiveLimit - delta / 100.0;
+        if (limit >= MAX_PASSIVE_LIMIT)
+            limit = MAX_PASSIVE_LIMIT;
+        else if (limit <= MIN_PASSIVE_LIMIT)
+            limit = MIN_PASSIVE_LIMIT;
+        m_passiveLimit = limit;
+        m_document->GetCurrentStructure().SetPassivePressureLimit(limit);
+        m_document->GetModifiedStructure().SetPassivePressureLimit(limit);
+        m_document->ReassessLiveLoads(true);
+    });
+}
+
+void CParameterFormLogic::OnDistributionSelected(int index)
+{
+    if (!m_document)
+        return;
+    m_distributionIndex = index;
+    Guarded([&] { m_document->SetDistributionModeFromList(index); });
+    ReadParametersButton();
+}
+
+void CParameterFormLogic::OnDistributionButton()
+{
+    if (m_document && m_viewCommands.distributionParameters)
+        Guarded(m_viewCommands.distributionParameters);
+}
+
+void CParameterFormLogic::OnOverlayChanged(bool asTrack)
+{
+    if (!m_document)
+        return;
+    Guarded([&] {
+        m_overlayAsTrack = asTrack ? 1 : 0;
+        m_document->GetCurrentStructure().SetOverlayAsTrack(asTrack);
+        m_document->Recompute(true);
+    });
+}
+
+std::optional<FactorField> CParameterFormLogic::OnSet(const FactorTexts& texts)
+{
+    if (!m_document)
+        return std::nullopt;
+    std::array<double, FACTOR_FIELD_COUNT> values{};
+    for (int field = 0; field < FACTOR_FIELD_COUNT; ++field) {
+        const bool read = HasLowerLimit(field)
+                              ? ReadNumberFieldNotBelow(texts[field], MIN_FACTOR, values[field])
+                              : ReadNumberField(texts[field], values[field]);
+        if (!read)
+            return static_cast<FactorField>(field);
+    }
+    m_factors = values;
+    m_document->GetCurrentFactors().SetCurrent(ToFactorSet(values));
+    RecomputeAndRefresh();
+    return std::nullopt;
+}
+
+void CParameterFormLogic::OnDefault()
+{
+    UseStoredSet(false);
+}
+
+void CParameterFormLogic::OnFactored()
+{
+    UseStoredSet(true);
+}
+
+void CParameterFormLogic::UseStoredSet(bool factored)
+{
+    if (!m_document)
+        return;
+    CFactors& factors = m_document->GetCurrentFactors();
+    if (factored)
+        factors.UseFactoredSet();
+    else
+        factors.UseDefaultSet();
+    ReadFactors();
+    RecomputeAndRefresh();
+}
+
+void CParameterFormLogic::RecomputeAndRefresh()
+{
+    Guarded([&] {
+        m_document->Recompute(true);
+        if (m_viewCommands.refreshAdjustmentDialogs)
+            m_viewCommands.refreshAdjustmentDialogs();
+    });
+}

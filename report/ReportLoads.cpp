@@ -1,0 +1,122 @@
+// Report sections of the live loads: the active load cases with their vehicle data, every
+// axle with its factored weight, cover and distribution, and the minimum effective width.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assessment/Axle.h"
+#include "assessment/Factors.h"
+#include "assessment/Load.h"
+#include "document/TolvanDoc.h"
+#include "model/Geometry.h"
+#include "model/Structure.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+#include "report/ReportFormat.h"
+#include "report/ReportSections.h"
+
+namespace {
+
+bool AnyLiftedAxle(const CTolvanDoc& doc)
+{
+    for (int k = 0; k < doc.GetActiveLoadCount(); ++k) {
+        int axle = 0;
+        if (doc.GetActiveLoad(k).FindLiftedAxle(axle))
+            return true;
+    }
+    return false;
+}
+
+std::string LoadRow(const CLoad& load, int k)
+{
+    std::string row = FormatText("%d\t%s\t%.2f\t%.0f\t%d\t%d\t%.0f\t%.0f\t%.0f\t%s", k + 1,
+                                 load.GetName().c_str(), load.GetGrossWeight(), load.GetAxleWidth(),
+                                 load.GetMinWidthToCarry(), load.GetAxleCount(),
+                                 load.GetFrontOverhang() * 1000.0, load.GetRearOverhang() * 1000.0,
+                                 load.GetPosition(), load.GetDirection() == -1 ? "LEFT" : "RIGHT");
+    int lifted = 0;
+    if (load.FindLiftedAxle(lifted))
+        row += FormatText("\t%d", lifted + 1);
+    return row;
+}
+
+// False, after the "None" row, when no load case is active.
+bool AddLoadsTable(const CTolvanDoc& doc, ReportTables& report)
+{
+    TabTable table("Loads", false);
+    if (!doc.HasActiveLoads()) {
+        table.AppendRow(LoadResourceString(IDS_NONE));
+        AppendTable(report, table);
+        return false;
+    }
+    const bool lifted = AnyLiftedAxle(doc);
+    table.AppendRow(std::string("Load\tName\tGVW\tAxle width\tMin width to carry\tNo. axles"
+                                "\tFront overhang\tRear overhang\tPosition\tDirection") +
+                    (lifted ? "\tLifted Axle" : ""));
+    table.AppendRow(std::string("\t\t[tonne]\t[mm]\t[mm]\t\t[mm]\t[mm]\t[mm]\t") +
+                    (lifted ? "\t" : ""));
+    for (int k = 0; k < doc.GetActiveLoadCount(); ++k)
+        table.AppendRow(LoadRow(doc.GetActiveLoad(k), k));
+    AppendTable(report, table);
+    return true;
+}
+
+// Cover of the axle: from the bottom of its wheel down to the arches' extrados at its x.
+std::string AxleDepth(const CAxle& axle, double x, const Polyline& extrados)
+{
+    if (extrados.empty())
+        return "---";
+    const double bottom = axle.GetWheelCentre().y - std::trunc(axle.GetWheelRadius());
+    return FormatText("%.0f", bottom - InterpolateClamped(x, extrados));
+}
+
+std::string AxleRow(const CLoad& load, int k, int a, const CFactors& factors,
+                    const Polyline& extrados)
+{
+    const CAxle& axle = load.GetAxle(a);
+    const double x = load.GetAxleX(a);
+    return JoinCells({FormatText("%d", k + 1), FormatText("%d", a + 1),
+                      FormatText("%.0f", axle.GetOffset()), FormatText("%.2f", axle.GetLoad()),
+                      FormatText("%.0f", x),
+                      FormatText("%.2f", axle.GetFactoredLoad(factors) * GRAVITY),
+                      AxleDepth(axle, x, extrados), FormatText("%.0f", axle.GetEffectiveWidth()),
+                      FormatText("%.0f", axle.GetDistributionLength()), ""});
+}
+
+void AddAxlesTable(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+{
+    TabTable table("Axles", false);
+    table.AppendRow("Load\tAxle\tOffset\tLoad\tPosition\tFactored weight\tDepth"
+                    "\tEffective width\tDistribution length\t");
+    table.AppendRow("\t\t[mm]\t[tonne]\t[mm]\t[kN]\t[mm]\t[mm]\t[mm]\t");
+    const Polyline extrados = structure.GetExtradosPoints();
+    // The factored weights follow the current factors, not the modified ones.
+    const CFactors& factors = doc.GetCurrentFactors();
+    for (int k = 0; k < doc.GetActiveLoadCount(); ++k) {
+        const CLoad& load = doc.GetActiveLoad(k);
+        for (int a = 0; a < load.GetAxleCount(); ++a)
+            table.AppendRow(AxleRow(load, k, a, factors, extrados));
+    }
+    AppendTable(report, table);
+}
+
+void AddMinEffectiveWidth(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+{
+    TabTable table("Min Effective Width", false);
+    table.AppendRow("[mm]");
+    const std::vector<CLoad*> loads = doc.GetActiveLoadList();
+    table.AppendRow(FormatText("%d", structure.GetEffectiveWidth(loads)));
+    AppendTable(report, table);
+}
+
+} // namespace
+
+void AddLoadSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+{
+    TabTable heading(IDS_APPLIED_LOAD_MODELS_TITLE, false);
+    AppendTable(report, heading);
+    if (!AddLoadsTable(doc, report))
+        return;
+    AddAxlesTable(doc, structure, report);
+    AddMinEffectiveWidth(doc, structure, report);
+}

@@ -1,0 +1,107 @@
+// The example bridges of examples/: written by this code (TOLVAN_WRITE_EXAMPLES=1 writes them
+// again), compared whole with the committed files, opened and assessed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/TolvanDoc.h"
+#include "support/DocumentTestSupport.h"
+#include "support/ScriptedMessageService.h"
+
+using namespace document_test;
+
+namespace {
+
+struct Example {
+    const char* file;
+    std::unique_ptr<CStructure> (*build)();
+    const char* notes;
+    uint8_t version;
+};
+
+const Example kExamples[] = {
+    {"single-arch.brg", [] { return SingleArchBridge(); },
+     "Segmental arch over the brook; fill and backing from the trial pits.", 2},
+    {"three-span.brg", [] { return ThreeSpanBridge(); },
+     "Three spans on two river piers; road levels from the 2024 survey.", 2},
+    {"measured-arch.brg", [] { return MeasuredArchBridge(); },
+     "Intrados measured at eleven points; custom load distribution.", 3},
+};
+
+std::string ExamplePath(const std::string& file)
+{
+    return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + file;
+}
+
+std::vector<uint8_t> GenerateExample(const Example& e)
+{
+    TempFolder folder;
+    CTolvanDoc doc;
+    doc.GetCurrentStructure() = *e.build();
+    doc.SetNotes(e.notes);
+    doc.Recompute(false);
+    doc.GetDrawingSize();
+    EXPECT_TRUE(doc.DoSave(folder / e.file, true));
+    return ReadBytes(folder / e.file);
+}
+
+TEST(ExampleBridgesTest, CommittedExamplesAreWhatThisCodeWrites)
+{
+    const char* write = std::getenv("TOLVAN_WRITE_EXAMPLES");
+    const bool rewrite = write && std::string(write) == "1";
+    for (const Example& e : kExamples) {
+        ScriptedMessageService messages;
+        const std::vector<uint8_t> bytes = GenerateExample(e);
+        if (rewrite) {
+            std::filesystem::create_directories(ExamplePath(""));
+            WriteBytes(ExamplePath(e.file), bytes);
+            continue;
+        }
+        if (ReadBytes(ExamplePath(e.file)) == bytes)
+            continue;
+        const std::string actual = std::string(TOLVAN_BINARY_ROOT) + "/examples-actual/" + e.file;
+        std::filesystem::create_directories(std::filesystem::path(actual).parent_path());
+        WriteBytes(actual, bytes);
+        ADD_FAILURE() << e.file << " differs from what this code writes, which is in " << actual
+                      << "; run document_tests with TOLVAN_WRITE_EXAMPLES=1 to accept it";
+    }
+}
+
+TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
+{
+    for (const Example& e : kExamples) {
+        ScriptedMessageService messages;
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
+        EXPECT_FALSE(doc.IsModified()) << e.file;
+        EXPECT_EQ(ReadBytes(ExamplePath(e.file))[0], e.version) << e.file;
+        CStructure& s = doc.GetModifiedStructure();
+        ASSERT_TRUE(s.IsComplete()) << e.file;
+        for (int i = 0; i < s.GetArchCount(); ++i) {
+            EXPECT_TRUE(s.GetArch(i)->HasGeometry()) << e.file << " arch " << i;
+            EXPECT_EQ(s.GetArch(i)->GetFinal().result, ThrustResult::OK) << e.file << " arch " << i;
+        }
+        doc.AddActiveLoad(Vehicle({{0, 6.0}, {1800, 6.0}}));
+        doc.Recompute(false);
+        const std::vector<CLoad*> loads = doc.GetActiveLoadList();
+        EXPECT_TRUE(s.AssessLiveLoads(loads, doc.GetModifiedFactors())) << e.file;
+    }
+}
+
+// Computed values in the file (extent, outlines) are rebuilt by the recompute of opening.
+TEST(ExampleBridgesTest, ExamplesOpenedAndSavedAreUnchanged)
+{
+    for (const Example& e : kExamples) {
+        ScriptedMessageService messages;
+        TempFolder folder;
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
+        ASSERT_TRUE(doc.DoSave(folder / e.file, true)) << e.file;
+        EXPECT_EQ(ReadBytes(folder / e.file), ReadBytes(ExamplePath(e.file))) << e.file;
+    }
+}
+
+} // namespace
