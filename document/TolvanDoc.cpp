@@ -1,4 +1,5 @@
-// The bridge document: assessment, modified copy, change tracking, title and modifications.
+// The bridge document: assessment, modified copy, change tracking, title, the distribution
+// mode list and the views.
 #include "document/TolvanDoc.h"
 
 #include <algorithm>
@@ -17,28 +18,6 @@ constexpr std::array<DistributionMode, 6> kModeList = {
     DistributionMode::Custom, DistributionMode::LegacyRailway, DistributionMode::TolvanMulti};
 constexpr int kObsoleteModeIndex = 5;
 constexpr const char* kModifiedMark = " *";
-
-void CheckIncrementIndex(int i)
-{
-    if (i < 0)
-        throw std::invalid_argument("Increment index out of range");
-}
-
-void SetGrowing(std::vector<double>& values, int i, double value)
-{
-    CheckIncrementIndex(i);
-    const auto index = static_cast<std::size_t>(i);
-    if (index >= values.size())
-        values.resize(index + 1, 0.0);
-    values[index] = value;
-}
-
-double GetOrZero(const std::vector<double>& values, int i)
-{
-    CheckIncrementIndex(i);
-    const auto index = static_cast<std::size_t>(i);
-    return index < values.size() ? values[index] : 0.0;
-}
 
 int32_t Distance(int32_t a, int32_t b)
 {
@@ -140,6 +119,15 @@ void CTolvanDoc::RefreshViews()
     }
 }
 
+void CTolvanDoc::RepaintViews()
+{
+    const std::vector<IDocumentObserver*> views = m_views;
+    for (IDocumentObserver* view : views) {
+        if (view->GetViewKind() == ViewKind::Graphical)
+            view->InvalidateView();
+    }
+}
+
 void CTolvanDoc::UpdateModified()
 {
     const bool modified = m_currentStructure != m_savedStructure ||
@@ -153,25 +141,6 @@ void CTolvanDoc::UpdateModified()
     if (modified)
         title += kModifiedMark;
     SetTitle(title);
-}
-
-void CTolvanDoc::BackupStructure()
-{
-    m_backupStructure = m_currentStructure;
-}
-
-void CTolvanDoc::RestoreStructure()
-{
-    m_currentStructure = m_backupStructure;
-    Recompute(false);
-    UpdateModified();
-}
-
-void CTolvanDoc::SetThrustAdjustment(int span, int active, double hFactor, double vFactor,
-                                     double position)
-{
-    m_currentStructure.SetThrustAdjustment(span, active, hFactor, vFactor, position);
-    m_modifiedStructure.SetThrustAdjustment(span, active, hFactor, vFactor, position);
 }
 
 int CTolvanDoc::GetDistributionModeListIndex() const
@@ -213,48 +182,6 @@ std::string CTolvanDoc::GetFileName() const
 {
     const std::size_t separator = m_pathName.find_last_of("/\\");
     return separator == std::string::npos ? m_pathName : m_pathName.substr(separator + 1);
-}
-
-// ---- modifications ----
-
-void CTolvanDoc::SetMortarLossIncrement(int span, double mm)
-{
-    SetGrowing(m_mortarLossIncrements, span, mm);
-}
-
-double CTolvanDoc::GetMortarLossIncrement(int span) const
-{
-    return GetOrZero(m_mortarLossIncrements, span);
-}
-
-void CTolvanDoc::SetRingThicknessIncrement(int span, double mm)
-{
-    SetGrowing(m_ringThicknessIncrements, span, mm);
-}
-
-double CTolvanDoc::GetRingThicknessIncrement(int span) const
-{
-    return GetOrZero(m_ringThicknessIncrements, span);
-}
-
-void CTolvanDoc::SetQuarterRiseIncrement(int span, double mm)
-{
-    SetGrowing(m_quarterRiseIncrements, span, mm);
-}
-
-double CTolvanDoc::GetQuarterRiseIncrement(int span) const
-{
-    return GetOrZero(m_quarterRiseIncrements, span);
-}
-
-void CTolvanDoc::SetBackingHeightIncrement(int index, double mm)
-{
-    SetGrowing(m_backingHeightIncrements, index, mm);
-}
-
-double CTolvanDoc::GetBackingHeightIncrement(int index) const
-{
-    return GetOrZero(m_backingHeightIncrements, index);
 }
 
 // ---- document state ----

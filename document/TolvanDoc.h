@@ -44,28 +44,64 @@ public:
     CTolvanDoc(const CTolvanDoc&) = delete;
     CTolvanDoc& operator=(const CTolvanDoc&) = delete;
 
-    // ---- assessment and state ----
-    // Modified test (when asked), assessment of the current structure, the modified one
-    // rebuilt and assessed, views refreshed.
-    void Recompute(bool updateModified);
-    // Live loads of the modified structure assessed again; views refreshed.
-    void ReassessLiveLoads(bool resetEnvelopes);
-    // Modified structure and factors from the current ones, the increments and the
-    // multipliers; then its assessment.
-    void BuildModifiedStructure();
-    // Every graphical view repainted and the other views updated, once per graphical view.
-    void RefreshViews();
-    // Sets the modified flag from the comparison with the saved copies and marks the title.
-    void UpdateModified();
+    // ---- the edit path ----
+    // Every change of the bridge, the factors, the notes and the display flags goes through
+    // one of these operations, and each runs its own follow-up: the modified test (and the
+    // title), a full recompute (the current structure assessed, the modified one rebuilt from
+    // it with the increments and multipliers and assessed), or a live-load reassessment of the
+    // modified structure (with or without restarting the envelopes), and the view refresh.
+
+    // The bridge as edited in a copy (property pages): current structure := edited (the
+    // new-bridge flag stays); modified test; full recompute.
+    void SetStructure(const CStructure& edited);
+    // Backup structure := current structure (before the property sheet opens, and on Apply).
     void BackupStructure();
-    // Current structure from the backup, recomputed, modified test.
+    // Current structure := backup structure; full recompute; modified test (Cancel).
     void RestoreStructure();
-    // The thrust adjustment of one arch in the current and the modified structure.
-    void SetThrustAdjustment(int span, int active, double hFactor, double vFactor, double position);
-    // The parameter form's mode list. Throws std::domain_error for an index or a mode that
-    // the list does not hold.
+    // The property-sheet flag of the current structure, so that assessments stop after placing
+    // the loads while the pages are open; no recompute (the pages' checks recompute).
+    void BeginPropertySheet();
+    // OK and Finish of the property sheet: the property-sheet and new-bridge flags cleared;
+    // modified test; full recompute.
+    void ApplyPropertySheet();
+    // The six current factors; modified test; full recompute.
+    void SetCurrentFactors(const FactorSet& factors);
+    // The notes; modified test.
+    void SetNotes(const std::string& notes);
+    // The current structure's distribution parameters; modified test (they are stored in the
+    // file); full recompute.
+    void SetDistributionParameters(const CDistributionParameters& parameters);
+    // Segments per arch of the current structure; modified test; full recompute.
+    void SetSegmentCount(int segments);
+    // The road's overlay-as-railway-track flag of the current structure; modified test; full
+    // recompute.
+    void SetOverlayAsTrack(bool onTrack);
+    // The parameter form's mode list: the mode in both structures; modified test; live-load
+    // reassessment with the envelopes restarted. Throws std::domain_error for an index or a
+    // mode that the list does not hold.
     void SetDistributionModeFromList(int listIndex);
     int GetDistributionModeListIndex() const;
+    // Live-load pressure in both structures; modified test; live-load reassessment with the
+    // envelopes restarted.
+    void SetLiveLoadPressure(LiveLoadPressure pressure);
+    // Passive-pressure proportion of every arch in both structures (not stored, no modified
+    // test); live-load reassessment with the envelopes restarted.
+    void SetPassivePressureLimit(double proportion);
+    // Passive-pressure switch of both structures; live-load reassessment with the envelopes
+    // restarted.
+    void SetPassivePressure(bool on);
+    // The thrust adjustment of one arch in both structures; live-load reassessment with the
+    // envelopes restarted.
+    void SetThrustAdjustment(int span, int active, double hFactor, double vFactor, double position);
+    // A full recompute with the modified test after a change outside the bridge (the options).
+    void RecomputeAll();
+    // Live loads of the modified structure assessed again; views refreshed. For the end of the
+    // load dialog and of the rolling searches.
+    void ReassessLiveLoads(bool resetEnvelopes);
+    // The envelopes of the modified structure restarted from its thrust lines; views refreshed.
+    void ClearEnvelopes();
+
+    // ---- state and views ----
     // Extent of the modified structure, stored as the drawing size.
     DrawingSize GetDrawingSize();
     // The last component of the path (both / and \ separate); empty without a path.
@@ -76,21 +112,22 @@ public:
     // increments and active loads; defined with the report sections.
     void BuildReport(const CStructure& structure);
 
-    // ---- the bridge ----
-    CStructure& GetCurrentStructure() { return m_currentStructure; }
+    // ---- the bridge (read only; changes go through the edit path) ----
     const CStructure& GetCurrentStructure() const { return m_currentStructure; }
-    CStructure& GetModifiedStructure() { return m_modifiedStructure; }
     const CStructure& GetModifiedStructure() const override { return m_modifiedStructure; }
+    // Raw access for the rolling searches (the worst position, Autorun and its envelope roll):
+    // they set the thrust adjustments aside, switch passive pressure off in the modified
+    // structure only and assess position after position without refreshing the views, and
+    // end with ReassessLiveLoads.
+    CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
     const CStructure& GetBackupStructure() const { return m_backupStructure; }
-    CFactors& GetCurrentFactors() { return m_currentFactors; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
-    void SetNotes(const std::string& notes) { m_notes = notes; }
 
-    // ---- modifications (stored only; the caller recomputes) ----
+    // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
     // A setter grows its array with zeros up to the index; a getter gives 0 past the end.
     void SetMortarLossIncrement(int span, double mm);
     double GetMortarLossIncrement(int span) const;
@@ -101,25 +138,30 @@ public:
     // Index 2 x span + side (0 left, 1 right).
     void SetBackingHeightIncrement(int index, double mm);
     double GetBackingHeightIncrement(int index) const;
-    void SetAvailableWidthIncrement(int32_t mm) { m_availableWidthIncrement = mm; }
+    void SetAvailableWidthIncrement(int32_t mm);
     int32_t GetAvailableWidthIncrement() const { return m_availableWidthIncrement; }
-    void SetOverlayDepthIncrement(double mm) { m_overlayDepthIncrement = mm; }
+    void SetOverlayDepthIncrement(double mm);
     double GetOverlayDepthIncrement() const { return m_overlayDepthIncrement; }
-    void SetLiveLoadMultiplier(double m) { m_liveLoadMultiplier = m; }
+    void SetLiveLoadMultiplier(double m);
     double GetLiveLoadMultiplier() const { return m_liveLoadMultiplier; }
-    void SetDeadLoadMultiplier(double m) { m_deadLoadMultiplier = m; }
+    void SetDeadLoadMultiplier(double m);
     double GetDeadLoadMultiplier() const { return m_deadLoadMultiplier; }
-    void SetMaterialStrengthMultiplier(double m) { m_materialStrengthMultiplier = m; }
+    void SetMaterialStrengthMultiplier(double m);
     double GetMaterialStrengthMultiplier() const { return m_materialStrengthMultiplier; }
 
     // ---- load lists ----
-    // Appends a copy of library load i; nothing for i at or past the library's end.
+    // Appends a copy of library load i; nothing for i at or past the library's end. No
+    // reassessment: the load dialog reassesses when it closes.
     void AddActiveLoadFromLibrary(int i);
-    // Takes the load and returns it.
+    // Takes the load and returns it; no reassessment (the caller places it).
     CLoad& AddActiveLoad(std::unique_ptr<CLoad> load);
-    // Deletes active load i when the list is not empty; reassesses in any case.
+    // Deletes active load i when the list is not empty; live-load reassessment in any case.
     void RemoveActiveLoad(int i);
+    // Deletes every active load; live-load reassessment.
     void RemoveAllActiveLoads();
+    // Places active load i at x on the modified structure's road; live-load reassessment.
+    void PlaceActiveLoad(int i, double x);
+    // Mutable for the rolling searches, which place the load at every step themselves.
     CLoad& GetActiveLoad(int i);
     const CLoad& GetActiveLoad(int i) const;
     int GetActiveLoadCount() const { return static_cast<int>(m_activeLoads.size()); }
@@ -131,6 +173,7 @@ public:
     // Tests the selected load first (when it is not -1 and in the list), then the active
     // loads from the last; a hit in that loop writes its index into selected.
     bool HitTestActiveLoads(CPoint point, int& selected, int& axle) const;
+    // Both: live-load reassessment.
     void ReverseLoadDirection(int i);
     void SetAxleLiftOff(bool on, int i, int j);
     bool IsAxleLifted(int i, int j) const;
@@ -146,25 +189,25 @@ public:
     int GetLibraryLoadCount() const { return static_cast<int>(m_loadLibrary.size()); }
     void ClearLoadLibrary();
 
-    // ---- display flags ----
-    void SetShowForceVectors(int on) { m_showForceVectors = on; }
+    // ---- display flags (not stored; each setter repaints the graphical views) ----
+    void SetShowForceVectors(int on);
     int GetShowForceVectors() const { return m_showForceVectors; }
-    void SetShowHinges(int on) { m_showHinges = on; }
+    void SetShowHinges(int on);
     int GetShowHinges() const { return m_showHinges; }
-    void SetShowStressIndicators(int on) { m_showStressIndicators = on; }
+    void SetShowStressIndicators(int on);
     int GetShowStressIndicators() const { return m_showStressIndicators; }
-    void SetShowPierMiddleThird(int on) { m_showPierMiddleThird = on; }
+    void SetShowPierMiddleThird(int on);
     int GetShowPierMiddleThird() const { return m_showPierMiddleThird; }
-    void SetShowEnvelope(int on) { m_showEnvelope = on; }
+    void SetShowEnvelope(int on);
     int GetShowEnvelope() const { return m_showEnvelope; }
-    void SetShowPiers(int on) { m_showPiers = on; }
-    void SetShowLoadWheels(int on) { m_showLoadWheels = on; }
+    void SetShowPiers(int on);
+    void SetShowLoadWheels(int on);
     int GetShowLoadWheels() const { return m_showLoadWheels; }
-    void SetShowArchSegments(int on) { m_showArchSegments = on; }
+    void SetShowArchSegments(int on);
     int GetShowArchSegments() const { return m_showArchSegments; }
-    void SetShowPierSegments(int on) { m_showPierSegments = on; }
+    void SetShowPierSegments(int on);
     int GetShowPierSegments() const { return m_showPierSegments; }
-    void SetShowTrueShapePoints(int on) { m_showTrueShapePoints = on; }
+    void SetShowTrueShapePoints(int on);
     int GetShowTrueShapePoints() const { return m_showTrueShapePoints; }
 
     // ---- the file ----
@@ -211,6 +254,19 @@ public:
     void SetByteSinkFactory(ByteSinkFactory factory) { m_sinkFactory = std::move(factory); }
 
 private:
+    // Modified test (when asked), assessment of the current structure, the modified one
+    // rebuilt and assessed, views refreshed.
+    void Recompute(bool updateModified);
+    // Modified structure and factors from the current ones, the increments and the
+    // multipliers; then its assessment.
+    void BuildModifiedStructure();
+    // Every graphical view repainted and the other views updated, once per graphical view.
+    void RefreshViews();
+    // Every graphical view repainted (a display flag changed).
+    void RepaintViews();
+    void SetFlag(int& flag, int on);
+    // Sets the modified flag from the comparison with the saved copies and marks the title.
+    void UpdateModified();
     void Store(CArchive& ar);
     void Load(CArchive& ar);
     void TakeSavedCopies();

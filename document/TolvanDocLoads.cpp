@@ -22,6 +22,15 @@ const CLoad* LibraryEntry(const CTolvanDoc::LoadList& library, int i)
                                                 : nullptr;
 }
 
+// Places the load at x on the structure's road; nothing without a road.
+void PlaceOnRoad(CLoad& load, double x, const CStructure& structure)
+{
+    if (const CRoad* road = structure.GetRoad()) {
+        CDoublePoint lastCentre;
+        load.PlaceAt(lastCentre, x, *road);
+    }
+}
+
 } // namespace
 
 void CTolvanDoc::AddActiveLoadFromLibrary(int i)
@@ -50,6 +59,12 @@ void CTolvanDoc::RemoveActiveLoad(int i)
 void CTolvanDoc::RemoveAllActiveLoads()
 {
     m_activeLoads.clear();
+    ReassessLiveLoads(false);
+}
+
+void CTolvanDoc::PlaceActiveLoad(int i, double x)
+{
+    PlaceOnRoad(GetActiveLoad(i), x, m_modifiedStructure);
     ReassessLiveLoads(false);
 }
 
@@ -101,10 +116,7 @@ void CTolvanDoc::ReverseLoadDirection(int i)
 {
     CLoad& load = GetActiveLoad(i);
     load.SetDirection(-load.GetDirection());
-    if (const CRoad* road = m_modifiedStructure.GetRoad()) {
-        CDoublePoint lastCentre;
-        load.PlaceAt(lastCentre, load.GetPosition(), *road);
-    }
+    PlaceOnRoad(load, load.GetPosition(), m_modifiedStructure);
     ReassessLiveLoads(false);
 }
 

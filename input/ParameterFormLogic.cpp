@@ -122,10 +122,7 @@ void CParameterFormLogic::OnPressureChanged(int index)
         m_pressure = index;
         const LiveLoadPressure pressure =
             index == 1 ? LiveLoadPressure::AtRest : LiveLoadPressure::Active;
-        m_document->GetCurrentStructure().SetLiveLoadPressure(pressure);
-        m_document->GetModifiedStructure().SetLiveLoadPressure(pressure);
-        m_document->UpdateModified();
-        m_document->ReassessLiveLoads(true);
+        m_document->SetLiveLoadPressure(pressure);
     });
 }
 
@@ -140,9 +137,7 @@ void CParameterFormLogic::OnPassiveLimitDelta(int delta)
         else if (limit <= MIN_PASSIVE_LIMIT)
             limit = MIN_PASSIVE_LIMIT;
         m_passiveLimit = limit;
-        m_document->GetCurrentStructure().SetPassivePressureLimit(limit);
-        m_document->GetModifiedStructure().SetPassivePressureLimit(limit);
-        m_document->ReassessLiveLoads(true);
+        m_document->SetPassivePressureLimit(limit);
     });
 }
 
@@ -167,8 +162,7 @@ void CParameterFormLogic::OnOverlayChanged(bool asTrack)
         return;
     Guarded([&] {
         m_overlayAsTrack = asTrack ? 1 : 0;
-        m_document->GetCurrentStructure().SetOverlayAsTrack(asTrack);
-        m_document->Recompute(true);
+        m_document->SetOverlayAsTrack(asTrack);
     });
 }
 
@@ -185,8 +179,7 @@ std::optional<FactorField> CParameterFormLogic::OnSet(const FactorTexts& texts)
             return static_cast<FactorField>(field);
     }
     m_factors = values;
-    m_document->GetCurrentFactors().SetCurrent(ToFactorSet(values));
-    RecomputeAndRefresh();
+    SetFactorsAndRefresh(ToFactorSet(values));
     return std::nullopt;
 }
 
@@ -204,19 +197,15 @@ void CParameterFormLogic::UseStoredSet(bool factored)
 {
     if (!m_document)
         return;
-    CFactors& factors = m_document->GetCurrentFactors();
-    if (factored)
-        factors.UseFactoredSet();
-    else
-        factors.UseDefaultSet();
+    const CFactors& factors = m_document->GetCurrentFactors();
+    SetFactorsAndRefresh(factored ? factors.GetFactoredSet() : factors.GetDefaultSet());
     ReadFactors();
-    RecomputeAndRefresh();
 }
 
-void CParameterFormLogic::RecomputeAndRefresh()
+void CParameterFormLogic::SetFactorsAndRefresh(const FactorSet& factors)
 {
     Guarded([&] {
-        m_document->Recompute(true);
+        m_document->SetCurrentFactors(factors);
         if (m_viewCommands.refreshAdjustmentDialogs)
             m_viewCommands.refreshAdjustmentDialogs();
     });

@@ -7,6 +7,7 @@
 #include <string>
 
 class CTolvanDoc;
+struct FactorSet;
 
 // The six factor edits in the order they are read.
 enum FactorField {
@@ -82,7 +83,7 @@ private:
     void ReadWidths();
     void ReadParametersButton();
     void UseStoredSet(bool factored);
-    void RecomputeAndRefresh();
+    void SetFactorsAndRefresh(const FactorSet& factors);
 
     CTolvanDoc* m_document = nullptr; // not owned; set by the initial update
     ViewCommands m_viewCommands;

@@ -89,7 +89,6 @@ bool RunDistributionParametersCommand(CTolvanDoc& document, QWidget* parent)
     dialog.SetParameters(document.GetCurrentStructure().GetDistributionParameters());
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
-    document.GetCurrentStructure().SetDistributionParameters(dialog.GetParameters());
-    document.Recompute(false);
+    document.SetDistributionParameters(dialog.GetParameters());
     return true;
 }

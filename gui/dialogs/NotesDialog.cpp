@@ -50,6 +50,5 @@ bool RunNotesCommand(CTolvanDoc& document, QWidget* parent)
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
     document.SetNotes(dialog.GetNotes());
-    document.UpdateModified();
     return true;
 }

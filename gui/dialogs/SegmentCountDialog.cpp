@@ -48,7 +48,6 @@ bool RunSegmentCountCommand(CTolvanDoc& document, QWidget* parent)
     dialog.SetSegmentCount(document.GetCurrentStructure().GetSegmentCount());
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
-    document.GetCurrentStructure().SetSegmentCount(dialog.GetSegmentCount());
-    document.Recompute(true);
+    document.SetSegmentCount(dialog.GetSegmentCount());
     return true;
 }

@@ -18,7 +18,7 @@ namespace {
 // No arches, a fill and the two default abutments, with every header field set.
 void FillKnownBridge(CTolvanDoc& doc, bool version3)
 {
-    CStructure& s = doc.GetCurrentStructure();
+    CStructure s;
     BridgeDetails d;
     d.creatorName = "cr";
     d.checkerName = "ch";
@@ -44,9 +44,9 @@ void FillKnownBridge(CTolvanDoc& doc, bool version3)
     f.superimposedDeadLoad = 1.3;
     f.surfacing = 1.75;
     f.materialStrength = 2.0;
-    doc.GetCurrentFactors().SetCurrent(f);
+    doc.SetStructure(s);
+    doc.SetCurrentFactors(f);
     doc.SetNotes("Flood \xc3\xa9t\xc3\xa9 \xe2\x80\x93 ok"); // UTF-8: é, é and an en dash
-    doc.Recompute(false);
     doc.GetDrawingSize();
 }
 
@@ -140,12 +140,12 @@ std::vector<uint8_t> SaveThreeSpan(DistributionMode mode, RoadMethod method,
 {
     TempFolder folder;
     CTolvanDoc doc;
-    CStructure& s = doc.GetCurrentStructure();
-    s = *ThreeSpanBridge();
+    CStructure s = *ThreeSpanBridge();
     const Polyline points = s.GetRoad()->GetPoints();
     s.SetRoad(method, points, static_cast<int>(points.size()), 250, 23.0, 0, 0);
     s.SetDistributionMode(mode);
     s.SetDistributionParameters(parameters);
+    doc.SetStructure(s);
     EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
     return ReadBytes(folder / "a.brg");
 }
@@ -197,8 +197,7 @@ std::vector<uint8_t> SingleArchFile()
 {
     TempFolder folder;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
-    doc.Recompute(false);
+    doc.SetStructure(*SingleArchBridge());
     EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
     return ReadBytes(folder / "a.brg");
 }
@@ -285,7 +284,7 @@ TEST(BridgeFileTest, ShortEndIsRefused)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *MeasuredArchBridge();
+    doc.SetStructure(*MeasuredArchBridge());
     ASSERT_TRUE(doc.DoSave(folder / "m.brg", true));
     const std::vector<uint8_t> v3 = ReadBytes(folder / "m.brg");
     ExpectRefused(std::vector<uint8_t>(v3.begin(), v3.end() - 5), "Unable to read bad.brg",
@@ -298,7 +297,7 @@ TEST(BridgeFileTest, Version2KeepsTheDefaultParameters)
     TempFolder folder;
     WriteBytes(folder / "a.brg", SingleArchFile());
     CTolvanDoc doc;
-    doc.GetCurrentStructure().SetDistributionParameters(CDistributionParameters(2, 2, 2, 2));
+    doc.SetDistributionParameters(CDistributionParameters(2, 2, 2, 2));
     ASSERT_TRUE(doc.OpenDocumentFile(folder / "a.brg"));
     EXPECT_TRUE(doc.GetCurrentStructure().GetDistributionParameters().IsDefault());
     EXPECT_TRUE(doc.GetSavedStructure().GetDistributionParameters().IsDefault());

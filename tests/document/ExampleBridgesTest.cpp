@@ -40,9 +40,8 @@ std::vector<uint8_t> GenerateExample(const Example& e)
 {
     TempFolder folder;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *e.build();
+    doc.SetStructure(*e.build());
     doc.SetNotes(e.notes);
-    doc.Recompute(false);
     doc.GetDrawingSize();
     EXPECT_TRUE(doc.DoSave(folder / e.file, true));
     return ReadBytes(folder / e.file);
@@ -78,14 +77,14 @@ TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
         ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
         EXPECT_FALSE(doc.IsModified()) << e.file;
         EXPECT_EQ(ReadBytes(ExamplePath(e.file))[0], e.version) << e.file;
-        CStructure& s = doc.GetModifiedStructure();
+        CStructure& s = doc.GetModifiedStructureForSearch();
         ASSERT_TRUE(s.IsComplete()) << e.file;
         for (int i = 0; i < s.GetArchCount(); ++i) {
             EXPECT_TRUE(s.GetArch(i)->HasGeometry()) << e.file << " arch " << i;
             EXPECT_EQ(s.GetArch(i)->GetFinal().result, ThrustResult::OK) << e.file << " arch " << i;
         }
         doc.AddActiveLoad(Vehicle({{0, 6.0}, {1800, 6.0}}));
-        doc.Recompute(false);
+        doc.RecomputeAll();
         const std::vector<CLoad*> loads = doc.GetActiveLoadList();
         EXPECT_TRUE(s.AssessLiveLoads(loads, doc.GetModifiedFactors())) << e.file;
     }

@@ -19,8 +19,7 @@ std::string SaveBridge(const TempFolder& folder, const std::string& name,
                        const CStructure& structure)
 {
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = structure;
-    doc.Recompute(false);
+    doc.SetStructure(structure);
     EXPECT_TRUE(doc.DoSave(folder / name, true));
     return folder / name;
 }
@@ -95,16 +94,15 @@ TEST(TolvanDocFileTest, SaveAndReopenKeepsTheHeaderSettings)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *ThreeSpanBridge();
-    doc.GetCurrentStructure().SetOverlayAsTrack(true);
+    doc.SetStructure(*ThreeSpanBridge());
+    doc.SetOverlayAsTrack(true);
     doc.SetNotes("Inspected in May.");
-    doc.Recompute(true);
     EXPECT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.DoSave(folder / "track.brg", true));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "track.brg");
     EXPECT_EQ(doc.GetPathName(), folder / "track.brg");
-    doc.UpdateModified();
+    doc.RecomputeAll(); // with the modified test
     EXPECT_FALSE(doc.IsModified());
 
     CTolvanDoc read;
@@ -177,7 +175,6 @@ TEST(TolvanDocFileTest, FailedSaveLeavesTheOldFileAndTheDocumentModified)
         CTolvanDoc doc;
         ASSERT_TRUE(doc.OpenDocumentFile(path));
         doc.SetNotes("a change that is not saved");
-        doc.UpdateModified();
         doc.SetByteSinkFactory([&](const std::string& target) {
             return std::make_unique<FailingSink>(target, c.limit, c.failCommit);
         });
@@ -187,7 +184,7 @@ TEST(TolvanDocFileTest, FailedSaveLeavesTheOldFileAndTheDocumentModified)
         EXPECT_TRUE(doc.IsModified()) << c.limit;
         EXPECT_EQ(doc.GetPathName(), path);
         EXPECT_EQ(doc.GetTitle(), "keep.brg *");
-        doc.UpdateModified(); // the saved copies were not taken
+        doc.RecomputeAll(); // the modified test: the saved copies were not taken
         EXPECT_TRUE(doc.IsModified()) << c.limit;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""),
                                 std::filesystem::directory_iterator()),
@@ -205,7 +202,6 @@ TEST(TolvanDocFileTest, SaveIntoAMissingFolderFails)
     CTolvanDoc doc;
     ASSERT_TRUE(doc.OpenDocumentFile(path));
     doc.SetNotes("changed");
-    doc.UpdateModified();
     messages.Expect("Unable to save x.brg.");
     EXPECT_FALSE(doc.DoSave(folder / "no/such/folder/x.brg", true));
     EXPECT_EQ(doc.GetPathName(), path);
@@ -290,7 +286,6 @@ TEST(TolvanDocFileTest, SaveModifiedAsksAndActs)
         EXPECT_TRUE(doc.SaveModified()) << "not modified: no question";
         const std::vector<uint8_t> before = ReadBytes(folder / "ask.brg");
         doc.SetNotes("new notes");
-        doc.UpdateModified();
         messages.Expect(c.question, c.answer);
         EXPECT_EQ(doc.SaveModified(), c.result) << c.name;
         const Message& m = messages.Shown().back();
@@ -320,7 +315,6 @@ TEST(TolvanDocFileTest, OnlyATextViewFrameClosesWithoutAsking)
     ASSERT_TRUE(doc.DoSave(folder / "v.brg", true));
     EXPECT_TRUE(doc.CanCloseFrame(&graphical1));
     doc.SetNotes("x");
-    doc.UpdateModified();
     EXPECT_TRUE(doc.CanCloseFrame(&text));
     messages.Expect("Save changes to v.brg?", MessageAnswer::Cancel);
     EXPECT_FALSE(doc.CanCloseFrame(&graphical1));

@@ -83,7 +83,7 @@ TEST(TolvanDocTest, ModifiedStructureTakesIncrementsAndMultipliers)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *ThreeSpanBridge();
+    doc.SetStructure(*ThreeSpanBridge());
     doc.SetMortarLossIncrement(1, 5.0);
     doc.SetRingThicknessIncrement(1, 30.0);
     doc.SetBackingHeightIncrement(3, 120.0); // right backing of span 1
@@ -93,8 +93,7 @@ TEST(TolvanDocTest, ModifiedStructureTakesIncrementsAndMultipliers)
     doc.SetLiveLoadMultiplier(1.5);
     doc.SetDeadLoadMultiplier(1.2);
     doc.SetMaterialStrengthMultiplier(0.8);
-    doc.GetCurrentStructure().SetOverlayAsTrack(true);
-    doc.Recompute(false);
+    doc.SetOverlayAsTrack(true);
 
     const CStructure& cur = doc.GetCurrentStructure();
     const CStructure& mod = doc.GetModifiedStructure();
@@ -128,9 +127,8 @@ TEST(TolvanDocTest, RecomputeAssessesBothCopiesWithTheirFactors)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
+    doc.SetStructure(*SingleArchBridge());
     doc.SetDeadLoadMultiplier(1.2);
-    doc.Recompute(false);
     const std::vector<double>& cur = doc.GetCurrentStructure().GetArch(0)->GetLoads().deadV;
     const std::vector<double>& mod = doc.GetModifiedStructure().GetArch(0)->GetLoads().deadV;
     ASSERT_EQ(cur.size(), mod.size());
@@ -147,13 +145,10 @@ TEST(TolvanDocTest, ReassessmentChangesOnlyTheModifiedStructure)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
-    doc.Recompute(false);
+    doc.SetStructure(*SingleArchBridge());
     const std::vector<double> before = doc.GetCurrentStructure().GetArch(0)->GetLoads().liveV;
-    CLoad& load = doc.AddActiveLoad(Vehicle({{0, 10.0}, {1800, 10.0}}));
-    CDoublePoint last;
-    load.PlaceAt(last, 3000.0, *doc.GetModifiedStructure().GetRoad());
-    doc.ReassessLiveLoads(false);
+    doc.AddActiveLoad(Vehicle({{0, 10.0}, {1800, 10.0}}));
+    doc.PlaceActiveLoad(0, 3000.0);
     const std::vector<double>& live = doc.GetModifiedStructure().GetArch(0)->GetLoads().liveV;
     double sum = 0.0;
     for (double v : live)
@@ -175,21 +170,31 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
         {"notes", [](CTolvanDoc& d) { d.SetNotes("checked"); }, true},
         {"bridge name",
          [](CTolvanDoc& d) {
-             BridgeDetails details = d.GetCurrentStructure().GetDetails();
+             CStructure edited = d.GetCurrentStructure();
+             BridgeDetails details = edited.GetDetails();
              details.bridgeName += "!";
-             d.GetCurrentStructure().SetDetails(details);
+             edited.SetDetails(details);
+             d.SetStructure(edited);
          },
          true},
-        {"a current factor", [](CTolvanDoc& d) { d.GetCurrentFactors().SetLiveLoad(2.0); }, true},
+        {"a current factor",
+         [](CTolvanDoc& d) {
+             FactorSet factors = d.GetCurrentFactors().GetCurrent();
+             factors.liveLoad = 2.0;
+             d.SetCurrentFactors(factors);
+         },
+         true},
         {"distribution parameters",
          [](CTolvanDoc& d) {
-             d.GetCurrentStructure().GetDistributionParameters().SetTransverseConstant(1600);
+             CDistributionParameters parameters =
+                 d.GetCurrentStructure().GetDistributionParameters();
+             parameters.SetTransverseConstant(1600);
+             d.SetDistributionParameters(parameters);
          },
          true},
-        {"road removed", [](CTolvanDoc& d) { d.GetCurrentStructure() = *SingleArchBridge(false); },
-         true},
-        {"same bridge copied again",
-         [](CTolvanDoc& d) { d.GetCurrentStructure() = *SingleArchBridge(); }, false},
+        {"road removed", [](CTolvanDoc& d) { d.SetStructure(*SingleArchBridge(false)); }, true},
+        {"same bridge copied again", [](CTolvanDoc& d) { d.SetStructure(*SingleArchBridge()); },
+         false},
         {"an increment", [](CTolvanDoc& d) { d.SetMortarLossIncrement(0, 20.0); }, false},
         {"a multiplier", [](CTolvanDoc& d) { d.SetLiveLoadMultiplier(2.0); }, false},
         {"a display flag", [](CTolvanDoc& d) { d.SetShowEnvelope(1); }, false},
@@ -203,13 +208,13 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
         ScriptedMessageService messages;
         TempFolder folder;
         CTolvanDoc doc;
-        doc.GetCurrentStructure() = *SingleArchBridge();
+        doc.SetStructure(*SingleArchBridge());
         ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
         c.change(doc);
-        doc.UpdateModified();
+        doc.RecomputeAll(); // with the modified test
         EXPECT_EQ(doc.IsModified(), c.modified) << c.name;
         EXPECT_EQ(doc.GetTitle(), c.modified ? "a.brg *" : "a.brg") << c.name;
-        doc.UpdateModified();
+        doc.RecomputeAll();
         EXPECT_EQ(doc.GetTitle(), c.modified ? "a.brg *" : "a.brg") << c.name;
     }
 }
@@ -219,12 +224,13 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    CStructure& s = doc.GetCurrentStructure();
+    CStructure s;
     s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    doc.SetStructure(s);
     ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
     s.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 100, 23.0, 0, 0);
-    doc.UpdateModified();
+    doc.SetStructure(s);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
 }
@@ -234,12 +240,13 @@ TEST(TolvanDocTest, BackupAndRestore)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
+    doc.SetStructure(*SingleArchBridge());
     ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
     doc.BackupStructure();
-    doc.GetCurrentStructure().SetAvailableWidth(1234);
-    doc.GetCurrentStructure().SetRoad(RoadMethod::OnePoint, Polyline{{0, 3500}}, 1, 0, 0, 0, 0);
-    doc.Recompute(true);
+    CStructure edited = doc.GetCurrentStructure();
+    edited.SetAvailableWidth(1234);
+    edited.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3500}}, 1, 0, 0, 0, 0);
+    doc.SetStructure(edited);
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
     doc.RestoreStructure();
     EXPECT_FALSE(doc.GetCurrentStructure() != doc.GetBackupStructure());
@@ -253,8 +260,7 @@ TEST(TolvanDocTest, ThrustAdjustmentGoesToBothCopies)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *ThreeSpanBridge();
-    doc.Recompute(false);
+    doc.SetStructure(*ThreeSpanBridge());
     doc.SetThrustAdjustment(1, 1, 0.9, 1.1, 0.5);
     const ThrustAdjustment expected{1, 0.9, 1.1, 0.5};
     EXPECT_EQ(doc.GetCurrentStructure().GetArch(1)->GetThrustAdjustment(), expected);
@@ -267,8 +273,7 @@ TEST(TolvanDocTest, DrawingSizeIsTheModifiedExtent)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *ThreeSpanBridge();
-    doc.Recompute(false);
+    doc.SetStructure(*ThreeSpanBridge());
     const CRect& e = doc.GetModifiedStructure().GetExtent();
     const DrawingSize size = doc.GetDrawingSize();
     EXPECT_EQ(size.width, std::abs(e.right - e.left));
@@ -303,8 +308,7 @@ TEST(TolvanDocTest, DistributionModeList)
         ScriptedMessageService messages;
         TempFolder folder;
         CTolvanDoc doc;
-        doc.GetCurrentStructure() = *SingleArchBridge();
-        doc.Recompute(false);
+        doc.SetStructure(*SingleArchBridge());
         ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
         doc.SetDistributionModeFromList(i);
         EXPECT_EQ(doc.GetCurrentStructure().GetDistributionMode(), byIndex[i]) << i;
@@ -322,7 +326,9 @@ TEST(TolvanDocTest, ObsoleteModeAsksFirst)
         std::string opened;
         SetHelpArticleOpener([&](const std::string& article) { opened = article; });
         CTolvanDoc doc;
-        doc.GetCurrentStructure().SetDistributionMode(DistributionMode::EN1991);
+        CStructure s;
+        s.SetDistributionMode(DistributionMode::EN1991);
+        doc.SetStructure(s);
         doc.SetDistributionModeFromList(5);
         const DistributionMode expected =
             answer == MessageAnswer::Yes ? DistributionMode::TolvanMulti : DistributionMode::EN1991;
@@ -351,14 +357,17 @@ TEST(TolvanDocTest, DistributionModeDomainErrors)
             EXPECT_STREQ(e.what(), "INTERNAL ERROR: Invalid load distribution value from UI.");
         }
     }
-    doc.GetCurrentStructure().SetDistributionMode(static_cast<DistributionMode>(6));
+    CStructure s;
+    s.SetDistributionMode(static_cast<DistributionMode>(6));
+    doc.SetStructure(s);
     try {
         doc.GetDistributionModeListIndex();
         ADD_FAILURE();
     } catch (const std::domain_error& e) {
         EXPECT_STREQ(e.what(), "INTERNAL ERROR: Invalid distribution mode.");
     }
-    doc.GetCurrentStructure().SetDistributionMode(DistributionMode::TolvanMulti);
+    s.SetDistributionMode(DistributionMode::TolvanMulti);
+    doc.SetStructure(s);
     EXPECT_EQ(doc.GetDistributionModeListIndex(), 5);
 }
 
@@ -369,14 +378,14 @@ TEST(TolvanDocTest, RefreshUpdatesTheOtherViewsOncePerGraphicalView)
     LoggingView text(ViewKind::Text, "T", log);
     LoggingView g2(ViewKind::Graphical, "G2", log);
     CTolvanDoc doc;
-    doc.RefreshViews();
+    doc.ClearEnvelopes(); // nothing to reset: only the refresh
     EXPECT_TRUE(log.empty());
     doc.AddView(&text);
-    doc.RefreshViews();
+    doc.ClearEnvelopes();
     EXPECT_TRUE(log.empty());
     doc.AddView(&g1);
     doc.AddView(&g2);
-    doc.RefreshViews();
+    doc.ClearEnvelopes();
     const std::vector<std::string> expected = {
         "G1 invalidate", "T update from G1 hint 10", "G2 update from G1 hint 10",
         "G2 invalidate", "T update from G2 hint 10", "G1 update from G2 hint 10"};
@@ -391,8 +400,7 @@ TEST(TolvanDocTest, ActiveLoadsFromTheLibrary)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
-    doc.Recompute(false);
+    doc.SetStructure(*SingleArchBridge());
     doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {2000, 6.0}}), 0);
     doc.InsertLibraryLoad(Vehicle({{0, 7.0}}), 0);
     EXPECT_THROW(doc.InsertLibraryLoad(Vehicle({{0, 1.0}}), 3), std::invalid_argument);
@@ -446,9 +454,8 @@ TEST(TolvanDocTest, LoadCommandsReassess)
     std::vector<std::string> log;
     LoggingView view(ViewKind::Graphical, "G", log);
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {1500, 9.0}, {3000, 9.0}}));
-    doc.Recompute(false);
+    doc.SetStructure(*SingleArchBridge());
     doc.AddView(&view);
 
     doc.ReverseLoadDirection(0);
@@ -468,10 +475,9 @@ TEST(TolvanDocTest, HitTestPrefersTheSelectedLoad)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.GetCurrentStructure() = *SingleArchBridge();
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {2000, 5.0}}));
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {2000, 5.0}}));
-    doc.Recompute(false);
+    doc.SetStructure(*SingleArchBridge());
     const CDoublePoint wheel = doc.GetActiveLoad(0).GetAxle(1).GetWheelCentre();
     const CPoint at{static_cast<int32_t>(wheel.x), static_cast<int32_t>(wheel.y)};
 

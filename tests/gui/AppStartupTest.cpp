@@ -194,7 +194,6 @@ void AppStartupTest::closingAsksForGraphicalWindowsOnly()
     QCOMPARE(graphical->windowTitle(), QString("Structure1:1"));
     QCOMPARE(report->windowTitle(), QString("Structure1:2"));
     document.SetNotes("changed");
-    document.UpdateModified();
 
     QVERIFY(report->close());
     QTest::qWait(0);

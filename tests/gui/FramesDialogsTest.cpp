@@ -142,7 +142,6 @@ void FramesDialogsTest::notesFromTheActiveDocument()
     FramesApp::Settle();
     CTolvanDoc* document = app.Document();
     document->SetNotes("Checked in spring.");
-    document->UpdateModified();
     app.Script().OnDialog("CCommentDlg", [](QDialog& dialog) {
         auto* edit = dialog.findChild<QPlainTextEdit*>("notesEdit");
         if (edit->toPlainText() != "Checked in spring.")
@@ -216,8 +215,7 @@ void FramesDialogsTest::distributionCommandCopiesTheFourValuesBack()
     QVERIFY(app.Started());
     FramesApp::Settle();
     CTolvanDoc* document = app.Document();
-    document->GetCurrentStructure().SetDistributionMode(DistributionMode::Custom);
-    document->Recompute(false);
+    document->SetDistributionModeFromList(3); // Custom
     app.Script().OnDialog("CDistributionParamsDlg", [](QDialog& dialog) {
         Edit(dialog, "transverseConstantEdit")->setText("0");
         Edit(dialog, "transverseMultiplierEdit")->setText("1.5");

@@ -272,7 +272,6 @@ void FramesMenusTest::closeEndsEveryWindowOfTheDocument()
     app.Frame().OnCommand(WINDOW_NEW);
     QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 2);
     app.Document()->SetNotes("changed");
-    app.Document()->UpdateModified();
     app.Script().ExpectMessage("Save changes to single-arch.brg?", QMessageBox::Cancel);
     app.Frame().OnCommand(FILE_CLOSE);
     QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 2);

@@ -38,7 +38,7 @@ void AddLorry(CTolvanDoc& doc)
     CDoublePoint last;
     load->PlaceAt(last, middle, *s.GetRoad());
     doc.AddActiveLoad(std::move(load));
-    doc.Recompute(false);
+    doc.RecomputeAll();
 }
 
 int CountColour(const QImage& image, const QColor& colour)

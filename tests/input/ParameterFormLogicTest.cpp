@@ -27,9 +27,9 @@ struct FormFixture {
 
     explicit FormFixture(DistributionMode mode = DistributionMode::CS454)
     {
-        doc.GetCurrentStructure() = *SingleArchBridge();
-        doc.GetCurrentStructure().SetDistributionMode(mode);
-        doc.Recompute(false);
+        CStructure bridge = *SingleArchBridge();
+        bridge.SetDistributionMode(mode);
+        doc.SetStructure(bridge);
         EXPECT_TRUE(doc.DoSave(folder / "form.brg", true));
         form.SetViewCommands({[this] { ++refreshes; }, [this] { ++distributionCommands; }});
         form.OnInitialUpdate(doc);
@@ -56,7 +56,9 @@ TEST(ParameterFormLogic, StartsWithTheTemplateValues)
 TEST(ParameterFormLogic, InitialUpdateReadsTheDocument)
 {
     FormFixture f;
-    f.doc.GetCurrentStructure().SetSkew(12, SkewMode::CentresOnSkew);
+    CStructure skewed = f.doc.GetCurrentStructure();
+    skewed.SetSkew(12, SkewMode::CentresOnSkew);
+    f.doc.SetStructure(skewed);
     f.form.OnInitialUpdate(f.doc);
     EXPECT_EQ(f.form.GetBridgeName(), "Mill Lane bridge");
     EXPECT_EQ(f.form.GetBridgeLocation(), "Mill Lane over the brook");

@@ -22,7 +22,7 @@ class ReportBridgeTest : public ::testing::Test {
 protected:
     const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
     {
-        m_doc.GetCurrentStructure() = *structure;
+        m_doc.SetStructure(*structure);
         return Rebuild(m_doc);
     }
 

@@ -109,7 +109,7 @@ protected:
             ApplyModifications(m_doc);
         const Adjustment& a = c.adjustment;
         m_doc.SetThrustAdjustment(0, a.active, a.hFactor, a.vFactor, a.position);
-        m_doc.Recompute(false);
+        m_doc.RecomputeAll();
     }
 
     const std::vector<TabTable>& Report()

@@ -34,11 +34,7 @@ std::unique_ptr<CLoad> Lorry(const std::string& name, double x, const CRoad& roa
 
 class ReportLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_doc.GetCurrentStructure() = *document_test::SingleArchBridge();
-        m_doc.Recompute(false);
-    }
+    void SetUp() override { m_doc.SetStructure(*document_test::SingleArchBridge()); }
 
     const CRoad& Road() const { return *m_doc.GetModifiedStructure().GetRoad(); }
 
@@ -86,7 +82,9 @@ TEST_F(ReportLoadTest, FactoredWeightsFollowTheCurrentFactors)
 {
     m_doc.AddActiveLoad(Lorry("lorry", 3000, Road()));
     m_doc.GetActiveLoad(0).SetAxleLiftOff(true, 1);
-    m_doc.GetCurrentFactors().SetLoadEffect(1.1);
+    FactorSet factors = m_doc.GetCurrentFactors().GetCurrent();
+    factors.loadEffect = 1.1;
+    m_doc.SetCurrentFactors(factors);
     m_doc.SetLiveLoadMultiplier(1.5);
     const std::vector<TabTable>& report = Rebuild(m_doc);
     EXPECT_EQ(Table(report, "SAFETY FACTORS").GetLine(2), "2.85\t1.10\t1.00\t1.00\t1.00\t1.00");

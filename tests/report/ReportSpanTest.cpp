@@ -25,7 +25,7 @@ class ReportSpanTest : public ::testing::Test {
 protected:
     const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
     {
-        m_doc.GetCurrentStructure() = *structure;
+        m_doc.SetStructure(*structure);
         return Rebuild(m_doc);
     }
 
@@ -142,7 +142,7 @@ TEST_F(ReportSpanTest, ArchIncrementsModifyTheTitleAndMarkTheirCells)
     };
     for (const auto& c : cases) {
         CTolvanDoc doc;
-        doc.GetCurrentStructure() = *ArchOfShape(c.shape);
+        doc.SetStructure(*ArchOfShape(c.shape));
         doc.SetMortarLossIncrement(0, c.mortar);
         doc.SetRingThicknessIncrement(0, c.ring);
         doc.SetQuarterRiseIncrement(0, c.quarter);
@@ -201,7 +201,7 @@ TEST_F(ReportSpanTest, BackingHeightIncrementCountsOnlyOnARealBacking)
         auto bridge = document_test::SingleArchBridge();
         bridge->SetBacking(0, c.leftType, 1500, 800, 21.0);
         CTolvanDoc doc;
-        doc.GetCurrentStructure() = *bridge;
+        doc.SetStructure(*bridge);
         doc.SetBackingHeightIncrement(c.side, 150.0);
         const TabTable& table = Table(Rebuild(doc), "Backing");
         EXPECT_EQ(table.GetTitle(), c.title);

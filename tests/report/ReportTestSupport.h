@@ -153,7 +153,7 @@ namespace report_test {
 // The document's report after a full recompute of the current structure.
 inline const std::vector<TabTable>& Rebuild(CTolvanDoc& doc)
 {
-    doc.Recompute(false);
+    doc.RecomputeAll();
     doc.BuildReport(doc.GetModifiedStructure());
     return doc.GetReportTables();
 }
