@@ -22,6 +22,7 @@ private slots:
     void cancelChangesNothing();
     void segmentCommandRecomputes();
     void distributionCommandCopiesTheFourValuesBack();
+    void distributionCommandMarksTheDocumentModified();
 };
 
 namespace {
@@ -230,6 +231,34 @@ void FramesDialogsTest::distributionCommandCopiesTheFourValuesBack()
              CDistributionParameters(1.5, 0.0, 0.8, 250.0));
     QCOMPARE(document->GetModifiedStructure().GetDistributionParameters(),
              CDistributionParameters(1.5, 0.0, 0.8, 250.0));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Closing a document whose only change is its distribution parameters asks to save them.
+void FramesDialogsTest::distributionCommandMarksTheDocumentModified()
+{
+    FramesApp app("measured-arch.brg"); // the Custom mode
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    QVERIFY(!document->IsModified());
+    app.Script().OnDialog("CDistributionParamsDlg", [](QDialog& dialog) {
+        Edit(dialog, "longitudinalConstantEdit")->setText("400");
+        dialog.accept();
+        return dialog.result();
+    });
+    app.Frame().OnCommand(CommandIds::DISTRIBUTION_PARAMETERS);
+    QCOMPARE(document->GetCurrentStructure().GetDistributionParameters().GetLongitudinalConstant(),
+             400.0);
+    QVERIFY(document->IsModified());
+    QCOMPARE(app.App().GetActiveFrame()->windowTitle(), QString("measured-arch.brg *"));
+    app.Script().ExpectMessage("Save changes to measured-arch.brg?", QMessageBox::Cancel);
+    app.Frame().OnCommand(CommandIds::FILE_CLOSE);
+    QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 1);
+    app.Script().ExpectMessage("Save changes to measured-arch.brg?", QMessageBox::No);
+    app.Frame().OnCommand(CommandIds::FILE_CLOSE);
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
