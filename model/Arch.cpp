@@ -225,6 +225,7 @@ CArch::CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span
 
 CArch::CArch(const CArch& other)
     : CObject(),
+      m_passiveProportion(other.m_passiveProportion),
       m_passiveOn(other.m_passiveOn),
       m_adjustment(other.m_adjustment),
       m_strength(other.m_strength),

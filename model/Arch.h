@@ -114,6 +114,8 @@ public:
     static constexpr int HINGE_COUNT = 5;
     // Largest segment count accepted from a file.
     static constexpr int MAX_SEGMENTS = 10000;
+    // The passive-pressure proportion of a new arch.
+    static constexpr double DEFAULT_PASSIVE_LIMIT = 0.3;
 
     // Defaults only: no arrays, no backings, no measured shape.
     CArch();
@@ -122,8 +124,9 @@ public:
           double quarterRise, double crownThickness, double springingThickness, double strength,
           double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
           int skewAngle, SkewMode skewMode);
-    // Copies the input values, backings, measured shape, segment count, thrust adjustment and
-    // passive switch; skew, geometry and results start afresh (regenerate before use).
+    // Copies the input values, backings, measured shape, segment count, thrust adjustment,
+    // passive switch and proportion; skew, geometry and results start afresh (regenerate
+    // before use).
     CArch(const CArch& other);
     CArch& operator=(const CArch&) = delete;
     ~CArch() override;
@@ -278,7 +281,7 @@ private:
     void ReadRecord(CArchive& ar);
     void RepairThickness();
 
-    double m_passiveProportion = 0.3;
+    double m_passiveProportion = DEFAULT_PASSIVE_LIMIT;
     std::array<int32_t, 2> m_passiveActive{};
     int32_t m_passiveOn = 0;
     std::array<double, 2> m_passiveMultiplier{};

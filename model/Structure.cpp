@@ -89,6 +89,7 @@ CStructure& CStructure::operator=(const CStructure& other)
     m_distributionMode = other.m_distributionMode;
     m_liveLoadPressure = other.m_liveLoadPressure;
     m_passivePressure = other.m_passivePressure;
+    m_passiveLimit = other.m_passiveLimit;
     m_propertySheetOpen = other.m_propertySheetOpen;
     m_forceScale = other.m_forceScale;
     m_parameters = other.m_parameters;
@@ -192,6 +193,7 @@ void CStructure::SetPassivePressure(bool on)
 
 void CStructure::SetPassivePressureLimit(double proportion)
 {
+    m_passiveLimit = proportion;
     for (std::unique_ptr<CArch>& arch : m_arches)
         arch->SetPassivePressureLimit(proportion);
 }
@@ -246,6 +248,7 @@ void CStructure::AddArch()
     m_arches.push_back(std::make_unique<CArch>(
         m_segments, ArchShape::Circular, CDoublePoint(0.0, 0.0), 0.0, 0.0, 0.0, 0.0, 0.0,
         kDefaultStrength, kDefaultUnitWeight, 0.0, nullptr, 0, SkewMode::CentresOnSquare));
+    m_arches.back()->SetPassivePressureLimit(m_passiveLimit);
 }
 
 void CStructure::InsertArch(int i, bool before, ArchShape shape, const CDoublePoint& lhs,
@@ -259,6 +262,7 @@ void CStructure::InsertArch(int i, bool before, ArchShape shape, const CDoublePo
     auto arch = std::make_unique<CArch>(m_segments, shape, lhs, span, rise, quarterRise,
                                         crownThickness, springingThickness, strength, unitWeight,
                                         mortarLoss, std::move(shapeCopy), skewAngle, skewMode);
+    arch->SetPassivePressureLimit(m_passiveLimit);
     m_arches.insert(m_arches.begin() + static_cast<std::ptrdiff_t>(position), std::move(arch));
 }
 
@@ -275,6 +279,7 @@ void CStructure::AppendArch(std::unique_ptr<CArch> arch)
 {
     if (!arch)
         throw std::invalid_argument("A structure cannot hold a null arch");
+    arch->SetPassivePressureLimit(m_passiveLimit);
     m_arches.push_back(std::move(arch));
 }
 

@@ -101,7 +101,10 @@ public:
     bool IsPassivePressureOn() const;
     // Stores the switch and gives it to every arch.
     void SetPassivePressure(bool on);
-    // Gives every arch the passive-pressure proportion.
+    // The passive-pressure proportion of every arch; added, inserted and appended arches take
+    // it too. Not stored in the file and not compared.
+    double GetPassivePressureLimit() const { return m_passiveLimit; }
+    // Stores the proportion and gives it to every arch.
     void SetPassivePressureLimit(double proportion);
 
     int GetSegmentCount() const { return m_segments; }
@@ -261,6 +264,7 @@ private:
     DistributionMode m_distributionMode = DistributionMode::CS454;
     LiveLoadPressure m_liveLoadPressure = LiveLoadPressure::Active;
     bool m_passivePressure = false;
+    double m_passiveLimit = CArch::DEFAULT_PASSIVE_LIMIT;
     CDistributionParameters m_parameters;
     int m_segments = DEFAULT_SEGMENTS;
     std::vector<std::unique_ptr<CArch>> m_arches;

@@ -482,13 +482,13 @@ std::unique_ptr<CArch> CopyWithSkew(const CArch& arch)
 
 } // namespace
 
-TEST(ArchCopyTest, CopyKeepsInputsAndAdjustmentAndStartsEverythingElseAfresh)
+TEST(ArchCopyTest, CopyKeepsInputsAdjustmentAndPassiveSettingsAndStartsTheRestAfresh)
 {
     const auto arch = MakeEquippedArch(ArchShape::TrueShape);
     const CArch copy(*arch);
     EXPECT_EQ(copy.GetSkewAngle(), 0);
     EXPECT_EQ(copy.GetSkewMode(), SkewMode::CentresOnSquare);
-    EXPECT_EQ(copy.GetPassivePressureLimit(), 0.3);
+    EXPECT_EQ(copy.GetPassivePressureLimit(), 0.45);
     EXPECT_EQ(copy.GetPassivePressure(), 1);
     EXPECT_EQ(copy.GetPassiveActive(0), 0);
     EXPECT_EQ(copy.GetThrustAdjustment(), (ThrustAdjustment{1, 0.1, 0.2, 0.7}));

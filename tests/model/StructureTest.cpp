@@ -23,6 +23,7 @@ TEST(StructureDefaults, NewStructureHasTheDocumentedDefaults)
     EXPECT_EQ(s.GetSkewMode(), SkewMode::CentresOnSquare);
     EXPECT_EQ(s.GetAvailableWidth(), 0);
     EXPECT_FALSE(s.GetPassivePressureSwitch());
+    EXPECT_EQ(s.GetPassivePressureLimit(), 0.3);
     EXPECT_TRUE(s.GetSameBackingForAll());
     EXPECT_TRUE(s.GetSameBaseLevelForAll());
     EXPECT_TRUE(s.GetSameBatterForAll());
@@ -162,6 +163,7 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     auto source = ThreeArchBridge();
     source->SetSkew(12, SkewMode::CentresOnSkew);
     source->SetPassivePressure(true);
+    source->SetPassivePressureLimit(0.45);
     source->SetPropertySheetOpen(true);
     source->SetForceScale(3.5);
     source->SetDistributionParameters(CDistributionParameters(1.5, 1200, 0.5, 250));
@@ -173,6 +175,7 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     EXPECT_FALSE(copy != *source);
     EXPECT_TRUE(copy.IsNewBridge());
     EXPECT_TRUE(copy.GetPassivePressureSwitch());
+    EXPECT_EQ(copy.GetPassivePressureLimit(), 0.45);
     EXPECT_TRUE(copy.IsPropertySheetOpen());
     EXPECT_EQ(copy.GetForceScale(), 3.5);
     EXPECT_EQ(copy.GetExtent(), source->GetExtent());
@@ -185,6 +188,7 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
         EXPECT_EQ(arch.GetSkewAngle(), 12);
         EXPECT_EQ(arch.GetSkewMode(), SkewMode::CentresOnSkew);
         EXPECT_EQ(arch.GetPassivePressure(), 1);
+        EXPECT_EQ(arch.GetPassivePressureLimit(), 0.45);
         EXPECT_FALSE(arch.HasGeometry()) << "geometry waits for the next rebuild";
     }
     EXPECT_NE(copy.GetRoad(), source->GetRoad());
@@ -418,6 +422,19 @@ TEST(StructureMembers, RemoveHandsTheMemberToTheCaller)
     s->AppendPier(std::move(removed));
     EXPECT_EQ(s->GetArch(2), middle);
     EXPECT_EQ(&s->GetPier(1), pier);
+}
+
+TEST(StructureMembers, NewArchesTakeTheStructuresPassiveLimit)
+{
+    auto s = ThreeArchBridge();
+    s->SetPassivePressureLimit(0.45);
+    s->AddArch();
+    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(-5000, 0), 4000, 1000, 0, 300, 300, 5,
+                  20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->AppendArch(std::make_unique<CArch>());
+    ASSERT_EQ(s->GetArchCount(), 6);
+    for (int i = 0; i < s->GetArchCount(); ++i)
+        EXPECT_EQ(s->GetArch(i)->GetPassivePressureLimit(), 0.45) << i;
 }
 
 TEST(StructureMembers, SupportsAreTheAbutmentsAtTheEndsAndPiersBetween)
