@@ -1,6 +1,8 @@
 // What the parameter form shows and what its controls change in the document.
 #include "input/ParameterFormLogic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -53,7 +55,6 @@ void CParameterFormLogic::OnInitialUpdate(CTolvanDoc& document)
 {
     m_document = &document;
     ReadDocument();
-    m_passiveLimit = MIN_PASSIVE_LIMIT;
     ReadParametersButton();
 }
 
@@ -79,6 +80,8 @@ void CParameterFormLogic::ReadDocument()
     }
     m_skew = FormatInt(current.GetSkewAngle());
     m_skewMeasuredOn = current.GetSkewMode() != SkewMode::CentresOnSquare ? "skew" : "square";
+    m_passiveLimitHundredths =
+        static_cast<int>(std::lround(current.GetPassivePressureLimit() * 100.0));
     ReadWidths();
 }
 
@@ -131,13 +134,10 @@ void CParameterFormLogic::OnPassiveLimitDelta(int delta)
     if (!m_document)
         return;
     Guarded([&] {
-        double limit = m_passiveLimit - delta / 100.0;
-        if (limit >= MAX_PASSIVE_LIMIT)
-            limit = MAX_PASSIVE_LIMIT;
-        else if (limit <= MIN_PASSIVE_LIMIT)
-            limit = MIN_PASSIVE_LIMIT;
-        m_passiveLimit = limit;
-        m_document->SetPassivePressureLimit(limit);
+        const long long stepped = static_cast<long long>(m_passiveLimitHundredths) - delta;
+        m_passiveLimitHundredths = static_cast<int>(std::clamp<long long>(
+            stepped, MIN_PASSIVE_LIMIT_HUNDREDTHS, MAX_PASSIVE_LIMIT_HUNDREDTHS));
+        m_document->SetPassivePressureLimit(GetPassiveLimit());
     });
 }
 

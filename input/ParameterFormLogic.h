@@ -25,8 +25,9 @@ using FactorTexts = std::array<std::string, FACTOR_FIELD_COUNT>;
 inline constexpr std::array<const char*, 6> DISTRIBUTION_LIST_TEXTS = {
     "CS454", "NR/GN/CIV/025", "EN1991-2:2003", "Custom", "Legacy Railway", "Tolvan/Multi"};
 
-inline constexpr double MIN_PASSIVE_LIMIT = 0.3;
-inline constexpr double MAX_PASSIVE_LIMIT = 0.5;
+// The passive-pressure limit moves in whole hundredths between these.
+inline constexpr int MIN_PASSIVE_LIMIT_HUNDREDTHS = 30;
+inline constexpr int MAX_PASSIVE_LIMIT_HUNDREDTHS = 50;
 // The smallest dead-load, superimposed-dead-load, surfacing and material-strength factor.
 inline constexpr double MIN_FACTOR = 0.1;
 
@@ -41,14 +42,15 @@ public:
 
     void SetViewCommands(ViewCommands commands) { m_viewCommands = std::move(commands); }
 
-    // Remembers the document and fills every value; the passive limit becomes 0.3.
+    // Remembers the document and fills every value.
     void OnInitialUpdate(CTolvanDoc& document);
-    // Every document update: factors, texts, check, radio and list again.
+    // Every document update: factors, texts, check, radio, list and passive limit again.
     void OnUpdate();
 
     // ---- control handlers ----
     void OnPressureChanged(int index);
-    // delta as an up-down control reports it: the up arrow gives -1 and raises the limit.
+    // delta as an up-down control reports it: the up arrow gives -1 and raises the limit by
+    // one hundredth.
     void OnPassiveLimitDelta(int delta);
     void OnDistributionSelected(int index);
     void OnDistributionButton();
@@ -70,7 +72,8 @@ public:
     const std::string& GetEffectiveWidthText() const { return m_effectiveWidth; }
     const std::string& GetSkewText() const { return m_skew; }
     const std::string& GetSkewMeasuredOnText() const { return m_skewMeasuredOn; }
-    double GetPassiveLimit() const { return m_passiveLimit; }
+    // The current structure's passive-pressure limit, in exact hundredths.
+    double GetPassiveLimit() const { return m_passiveLimitHundredths / 100.0; }
     // The "..." button: shown only while the current mode is Custom.
     bool IsParametersButtonVisible() const { return m_parametersButtonVisible; }
     // Equal width texts turn the available width red, different ones the effective width.
@@ -97,6 +100,6 @@ private:
     std::string m_effectiveWidth;
     std::string m_skew;
     std::string m_skewMeasuredOn;
-    double m_passiveLimit = 0.0;
+    int m_passiveLimitHundredths = 0;
     bool m_parametersButtonVisible = false;
 };

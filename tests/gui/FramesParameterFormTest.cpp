@@ -1,6 +1,10 @@
 // The parameter form in a graphical window: factor texts and the Set, Default and Factored
 // buttons, the passive-pressure limit steps, the distribution list with its "..." button and
 // the obsolete mode's question, the width colours, and the split of the window.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,10 +14,15 @@
 #include <QRadioButton>
 #include <QSplitter>
 
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
 #include "FramesTestSupport.h"
+#include "assessment/Load.h"
 #include "gui/frames/ParameterForm.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
+#include "view/DisplayList.h"
 
 class FramesParameterFormTest : public QObject {
     Q_OBJECT
@@ -24,6 +33,7 @@ private slots:
     void factorTexts();
     void defaultAndFactoredButtons();
     void passiveLimitStepsBetweenItsEnds();
+    void passiveLimitKeptThroughAFullRecompute();
     void distributionListAndItsButton();
     void obsoleteModeAsksAndNoKeepsTheMode();
     void widthColours();
@@ -60,6 +70,27 @@ void Choose(CParameterForm& form, int index)
 {
     DistributionList(form)->setCurrentIndex(index);
     emit DistributionList(form)->activated(index);
+}
+
+void ClickArrow(QAbstractSpinBox& box, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = box.buttonSymbols();
+    option.frame = box.hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect = box.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &box);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// One 60 t axle at x (mm), placed on the road and assessed.
+void AddHeavyAxle(CTolvanDoc& document, double x)
+{
+    auto load = std::make_unique<CLoad>("Heavy axle", 1, 60.0);
+    load->SetAxle(0, 0, 60.0);
+    document.AddActiveLoad(std::move(load));
+    document.PlaceActiveLoad(document.GetActiveLoadCount() - 1, x);
 }
 
 } // namespace
@@ -168,11 +199,55 @@ void FramesParameterFormTest::passiveLimitStepsBetweenItsEnds()
     QCOMPARE(app.Document()->GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.5);
     limit->stepDown();
     QCOMPARE(limit->text(), QString("0.49"));
-    // A second window of the document starts at the minimum again.
+    // A second window of the document shows the limit the assessment uses.
     app.Frame().OnCommand(57648);
     CParameterForm* second = app.Splitter()->GetParameterForm();
     QVERIFY(second != &form);
-    QCOMPARE(second->findChild<QAbstractSpinBox*>("passiveLimit")->text(), QString("0.3"));
+    QCOMPARE(second->findChild<QAbstractSpinBox*>("passiveLimit")->text(), QString("0.49"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::passiveLimitKeptThroughAFullRecompute()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CSplitterFrame* splitter = app.Splitter();
+    CParameterForm& form = *splitter->GetParameterForm();
+    CTolvanDoc& document = *app.Document();
+    const CArch& span = *document.GetCurrentStructure().GetArch(0);
+    AddHeavyAxle(document, span.GetLHS().x + span.GetSpan() / 4);
+    document.SetPassivePressure(true);
+    splitter->GetView()->SetPassivePressureShown(1);
+
+    auto* limit = form.findChild<QAbstractSpinBox*>("passiveLimit");
+    for (int click = 0; click < 25; ++click)
+        ClickArrow(*limit, QStyle::SC_SpinBoxUp);
+    for (int click = 0; click < 5; ++click)
+        ClickArrow(*limit, QStyle::SC_SpinBoxDown);
+    QCOMPARE(limit->text(), QString("0.45"));
+    Button(form, "&Set")->click(); // a full recompute
+
+    QCOMPARE(limit->text(), QString("0.45"));
+    for (const CStructure* s :
+         {&document.GetCurrentStructure(), &document.GetModifiedStructure()}) {
+        QVERIFY(s->GetPassivePressureLimit() == 0.45); // exactly, not within a tolerance
+        for (int i = 0; i < s->GetArchCount(); ++i)
+            QVERIFY(s->GetArch(i)->GetPassivePressureLimit() == 0.45);
+    }
+    const CArch& assessed = *document.GetModifiedStructure().GetArch(0);
+    QVERIFY(assessed.GetPassiveMultiplier(1) == 0.45);
+    QVERIFY(assessed.GetPassiveMultiplier(0) < 0.45);
+    CDisplayList list;
+    DrawDevice device;
+    device.mapping = splitter->GetView()->OnPrepareDC();
+    splitter->GetView()->DrawStructure(list, device);
+    const std::vector<DlPrimitive>& items = list.GetItems();
+    const auto reached = std::find_if(items.begin(), items.end(), [](const DlPrimitive& p) {
+        return p.kind == DlKind::Text && p.text == "Prop of Passive: 0.45";
+    });
+    QVERIFY(reached != items.end());
+    QCOMPARE(reached->colour, DlColour::FromColorRef(0x0000FF));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -1,9 +1,11 @@
 // The parameter form's values and what its controls change in the document.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
@@ -161,7 +163,7 @@ TEST(ParameterFormLogic, PassiveLimitStepsStopAtItsEnds)
     EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.5);
 
     f.form.OnPassiveLimitDelta(1);
-    EXPECT_NEAR(f.form.GetPassiveLimit(), 0.49, 1e-12);
+    EXPECT_EQ(f.form.GetPassiveLimit(), 0.49);
     EXPECT_EQ(FormatNumberField(f.form.GetPassiveLimit()), "0.49");
     for (int click = 0; click < 30; ++click)
         f.form.OnPassiveLimitDelta(1);
@@ -169,13 +171,52 @@ TEST(ParameterFormLogic, PassiveLimitStepsStopAtItsEnds)
     EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.3);
 }
 
-TEST(ParameterFormLogic, PassiveLimitStartsAtItsMinimumForEveryWindow)
+TEST(ParameterFormLogic, PassiveLimitMovesInExactHundredths)
+{
+    const struct {
+        const char* what;
+        std::vector<int> deltas;
+        double limit;
+        const char* text;
+    } cases[] = {
+        {"fifteen up", std::vector<int>(15, -1), 0.45, "0.45"},
+        {"twenty-five up, five down",
+         [] {
+             std::vector<int> d(25, -1);
+             d.insert(d.end(), 5, 1);
+             return d;
+         }(),
+         0.45, "0.45"},
+        {"twenty up", std::vector<int>(20, -1), 0.5, "0.5"},
+        {"seven up, three down, one up", {-1, -1, -1, -1, -1, -1, -1, 1, 1, 1, -1}, 0.35, "0.35"},
+        {"one page up", {-10}, 0.4, "0.4"},
+        {"largest step up", {INT_MIN}, 0.5, "0.5"},
+        {"largest step down", {-5, INT_MAX}, 0.3, "0.3"},
+    };
+    for (const auto& c : cases) {
+        FormFixture f;
+        for (int delta : c.deltas)
+            f.form.OnPassiveLimitDelta(delta);
+        EXPECT_EQ(f.form.GetPassiveLimit(), c.limit) << c.what;
+        EXPECT_EQ(FormatNumberField(f.form.GetPassiveLimit()), c.text) << c.what;
+        EXPECT_EQ(f.doc.GetCurrentStructure().GetArch(0)->GetPassivePressureLimit(), c.limit)
+            << c.what;
+        EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), c.limit)
+            << c.what;
+    }
+}
+
+TEST(ParameterFormLogic, EveryWindowShowsTheLimitTheAssessmentUses)
 {
     FormFixture f;
     f.form.OnPassiveLimitDelta(-5);
     CParameterFormLogic second;
     second.OnInitialUpdate(f.doc);
-    EXPECT_EQ(second.GetPassiveLimit(), 0.3);
+    EXPECT_EQ(second.GetPassiveLimit(), 0.35);
+    second.OnPassiveLimitDelta(-1);
+    f.form.OnUpdate();
+    EXPECT_EQ(f.form.GetPassiveLimit(), 0.36);
+    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetPassivePressureLimit(), 0.36);
 }
 
 TEST(ParameterFormLogic, DistributionListShowsTheButtonOnlyForCustom)
