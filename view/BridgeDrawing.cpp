@@ -345,7 +345,7 @@ void CBridgeDrawing::AddThrustTexts(int i, const CArch& arch, std::vector<std::s
 void CBridgeDrawing::DrawPassiveLabels(int i, const CArch& arch)
 {
     const Polyline& N = arch.GetIntrados();
-    const int percentLimit = Truncate(arch.GetPassivePressureLimit() * 100.0);
+    const int percentLimit = RoundToInt(arch.GetPassivePressureLimit() * 100.0);
     auto drawSide = [&](int side, int x, DlHAlign align) {
         const double multiplier = arch.GetPassiveMultiplier(side);
         const bool reached = Truncate(multiplier * 100.0 + 0.5) >= percentLimit;

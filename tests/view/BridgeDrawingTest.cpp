@@ -410,6 +410,38 @@ TEST_F(BridgeDrawingTest, PassiveLabelsTurnRedWhenTheMultiplierReachesTheProport
     EXPECT_EQ(left->font.pointSize, 8.0);
 }
 
+TEST_F(BridgeDrawingTest, PassiveLabelComparesWholePercentsOfTheProportion)
+{
+    const double fiveStepsDownFromHalf = 0.5 - 0.01 - 0.01 - 0.01 - 0.01 - 0.01;
+    ASSERT_LT(fiveStepsDownFromHalf, 0.45);
+    const struct {
+        double proportion;
+        double multiplier;
+        const char* text;
+        bool red;
+    } cases[] = {
+        {0.45, 0.45, "Prop of Passive: 0.45", true},
+        {0.45, 0.44, "Prop of Passive: 0.44", false},
+        {fiveStepsDownFromHalf, 0.44, "Prop of Passive: 0.44", false},
+        {fiveStepsDownFromHalf, 0.45, "Prop of Passive: 0.45", true},
+        {0.3 + 0.01 * 15, 0.45, "Prop of Passive: 0.45", true},
+    };
+    auto s = OneSpan();
+    Analyse(*s);
+    for (const auto& c : cases) {
+        CArch& arch = *s->GetArch(0);
+        arch.SetPassivePressureLimit(c.proportion);
+        arch.SetPassiveMultiplier(0, c.multiplier);
+        BridgeScene scene = SceneOf(*s);
+        scene.passivePressureShown = true;
+        const CDisplayList list = Draw(scene);
+        const DlPrimitive* label = FindText(list, c.text);
+        ASSERT_NE(label, nullptr) << c.text;
+        EXPECT_EQ(label->colour == DlColour::FromColorRef(0x0000FF), c.red)
+            << c.proportion << " " << c.multiplier;
+    }
+}
+
 TEST_F(BridgeDrawingTest, BackingsAreHatchedGreyPolygons)
 {
     auto s = OneSpan();
