@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "platform/MessageService.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ bool StoreUserLoadDirectory(const std::string& folder)
         Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, folder);
     SetUserLoadDirectory(folder);
     if (!written)
-        ShowMessage(LoadResourceString(IDS_SETTINGS_NOT_STORED), MessageIcon::Warning);
+        ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);
     return written;
 }
 

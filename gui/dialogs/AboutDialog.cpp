@@ -11,6 +11,7 @@
 #include "app/AppLogicAddresses.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/shared/HyperlinkStatic.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -58,7 +59,7 @@ QWidget* CAboutDlg::MakeVersionLines()
 {
     auto* lines = new QWidget(this);
     auto* grid = new QGridLayout(lines);
-    grid->addWidget(new QLabel(QStringLiteral("Tolvan-K for Windows"), lines), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QString::fromStdString(GetPlatformTitle()), lines), 0, 0, 1, 2);
     grid->addWidget(
         NamedLabel(QString::fromStdString(CTolvanApp::GetLegalNotice()), "legalNotice", lines), 1,
         0, 1, 2);

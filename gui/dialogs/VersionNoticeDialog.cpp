@@ -12,9 +12,8 @@
 #include "gui/app/TolvanApp.h"
 #include "gui/shared/HyperlinkStatic.h"
 #include "platform/MessageService.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
 
 namespace {
 
@@ -91,5 +90,5 @@ void CVersionDlg::OnIgnoreClicked()
 {
     const std::string value = IgnoredVersionFor(m_ignore->isChecked(), m_info.latestVersion);
     if (!Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, value))
-        ShowMessage(LoadResourceString(IDS_SETTINGS_NOT_STORED), MessageIcon::Warning);
+        ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);
 }

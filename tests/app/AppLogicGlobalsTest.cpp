@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppLogicGlobals.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
 #include "support/ScriptedMessageService.h"
 
@@ -34,7 +35,7 @@ TEST(AppLogicGlobals, AFailedProfileWriteIsReported)
     ProfileScope scope;
     scope.profile.SetWritesFail(true);
     ScriptedMessageService messages;
-    messages.Expect("Could not store settings in the registry!");
+    messages.Expect(GetSettingsNotStoredText());
     EXPECT_FALSE(StoreUserLoadDirectory("/home/u/other"));
     EXPECT_EQ(GetUserLoadDirectory(), "/home/u/other");
 }

@@ -17,6 +17,7 @@
 #include "gui/shared/HyperlinkStatic.h"
 #include "gui/shared/QtMessageService.h"
 #include "platform/HelpMessageBox.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 
@@ -97,6 +98,11 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
         "For help getting started and to join our mailing list, follow the link below.\r\n\r\n"));
     QVERIFY(about.GetWelcomeText().endsWith("Please don't hesitate to get in touch."));
     QVERIFY(about.findChild<QPlainTextEdit*>("welcomeText")->isReadOnly());
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        labels << label->text();
+    QVERIFY2(labels.contains(QString::fromStdString(GetPlatformTitle())),
+             qPrintable(labels.join(" | ")));
 }
 
 namespace {
@@ -186,7 +192,7 @@ void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
     CQtSettings unwritable(m_environment->Path("blocker/profile.ini"));
     ISettings* previous = SetSettings(&unwritable);
     m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Accepted); });
-    m_script->ExpectMessage("Could not store settings in the registry!");
+    m_script->ExpectMessage(QString::fromStdString(GetSettingsNotStoredText()));
     QVERIFY(m_app->RunOptionsDialog(nullptr));
     SetSettings(previous);
 }
