@@ -139,7 +139,11 @@ CChildFrame* CDocManagerEx::CreateNewFrame(CTolvanDoc& document, CDocTemplate& d
     NumberFrames(*open);
     if (m_mdiArea) {
         m_mdiArea->addSubWindow(frame);
-        frame->show();
+        // The only window fills the area; another opens at its content's size.
+        if (m_mdiArea->subWindowList().size() == 1)
+            frame->showMaximized();
+        else
+            frame->show();
         m_mdiArea->setActiveSubWindow(frame);
     }
     emit documentsChanged();

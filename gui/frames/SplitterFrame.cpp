@@ -1,6 +1,8 @@
 // The split content of a graphical document's window.
 #include "gui/frames/SplitterFrame.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QScrollArea>
 
@@ -34,15 +36,22 @@ CSplitterFrame::CSplitterFrame(CTolvanDoc& document, CChildFrame& frame)
     formPane->setFrameShape(QFrame::NoFrame);
     addWidget(formPane);
     addWidget(m_view);
-    const double f = GetDpiScaleFactor();
-    const int formHeight = static_cast<int>(170 * f);
-    const int viewHeight = static_cast<int>(900 * f) - formHeight;
-    resize(static_cast<int>(500 * f), formHeight + viewHeight);
-    setSizes({formHeight, viewHeight});
-    setStretchFactor(1, 1);
     frame.SetActiveView(m_view);
     m_form->OnInitialUpdate();
     m_view->OnInitialUpdate();
+    // The form's pane is high enough for the whole form; the view takes the rest.
+    const double f = GetDpiScaleFactor();
+    const int paneHeight = static_cast<int>(170 * f);
+    m_formHeight = std::max(paneHeight, m_form->sizeHint().height());
+    m_viewHeight = static_cast<int>(900 * f) - paneHeight;
+    resize(sizeHint());
+    setSizes({m_formHeight, m_viewHeight});
+    setStretchFactor(1, 1);
+}
+
+QSize CSplitterFrame::sizeHint() const
+{
+    return {m_form->sizeHint().width(), m_formHeight + handleWidth() + m_viewHeight};
 }
 
 void CSplitterFrame::FocusOtherPane()

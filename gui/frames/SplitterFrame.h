@@ -19,10 +19,14 @@ public:
 
     CParameterForm* GetParameterForm() const { return m_form; }
     CTolvanView* GetView() const { return m_view; }
+    // Wide enough for the whole form, the form's pane above the view's initial height.
+    QSize sizeHint() const override;
     // Moves the keyboard focus to the other pane (next and previous pane alike with two).
     void FocusOtherPane();
 
 private:
     CParameterForm* m_form; // owned by the splitter
     CTolvanView* m_view;
+    int m_formHeight = 0;
+    int m_viewHeight = 0;
 };

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 
 #include <QStyle>
@@ -19,6 +21,7 @@
 
 #include "FramesTestSupport.h"
 #include "assessment/Load.h"
+#include "gui/app/DocManager.h"
 #include "gui/frames/ParameterForm.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
@@ -29,6 +32,7 @@ class FramesParameterFormTest : public QObject {
 
 private slots:
     void splitHasTheFormAboveTheView();
+    void windowShowsTheWholeFormAndTheViewTakesTheRest();
     void factorTexts_data();
     void factorTexts();
     void defaultAndFactoredButtons();
@@ -70,6 +74,21 @@ void Choose(CParameterForm& form, int index)
 {
     DistributionList(form)->setCurrentIndex(index);
     emit DistributionList(form)->activated(index);
+}
+
+// The form's pane shows the whole form (no scroll bar) and the view fills the window below it.
+void CheckFormWholeAndViewFillingTheRest(CSplitterFrame& splitter)
+{
+    auto* pane = qobject_cast<QScrollArea*>(splitter.widget(0));
+    QVERIFY(pane);
+    QVERIFY(!pane->verticalScrollBar()->isVisible());
+    QVERIFY(!pane->horizontalScrollBar()->isVisible());
+    QVERIFY(pane->height() >= splitter.GetParameterForm()->sizeHint().height());
+    const QRect view = splitter.GetView()->geometry();
+    QCOMPARE(view.top(), pane->geometry().bottom() + 1 + splitter.handleWidth());
+    QCOMPARE(view.bottom(), splitter.rect().bottom());
+    QCOMPARE(view.width(), splitter.width());
+    QVERIFY(view.height() > pane->height());
 }
 
 void ClickArrow(QAbstractSpinBox& box, QStyle::SubControl arrow)
@@ -114,6 +133,31 @@ void FramesParameterFormTest::splitHasTheFormAboveTheView()
     CParameterForm& form = *splitter->GetParameterForm();
     QCOMPARE(form.findChild<QLabel*>("bridgeName")->text(),
              QString::fromStdString(app.Document()->GetCurrentStructure().GetDetails().bridgeName));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::windowShowsTheWholeFormAndTheViewTakesTheRest()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    app.Frame().resize(1400, 900);
+    FramesApp::Settle();
+    CDocManagerEx& documents = app.App().GetDocManager();
+    QVERIFY(documents.OpenDocumentFile(ExamplePath("single-arch.brg").toStdString()));
+    FramesApp::Settle();
+    CChildFrame* only = app.App().GetActiveFrame();
+    QVERIFY(only->isMaximized());
+    QCOMPARE(only->geometry(), only->mdiArea()->viewport()->rect());
+    CheckFormWholeAndViewFillingTheRest(*app.Splitter());
+
+    only->showNormal();
+    QVERIFY(documents.OpenDocumentFile(ExamplePath("three-span.brg").toStdString()));
+    FramesApp::Settle();
+    CChildFrame* another = app.App().GetActiveFrame();
+    QVERIFY(another != only);
+    QVERIFY(!another->isMaximized());
+    QVERIFY(another->mdiArea()->viewport()->rect().contains(another->geometry()));
+    CheckFormWholeAndViewFillingTheRest(*app.Splitter());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

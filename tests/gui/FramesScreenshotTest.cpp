@@ -20,8 +20,8 @@ void FramesScreenshotTest::mainWindowWithExampleBridge()
     QVERIFY(app.Started());
     CMainFrame& frame = app.Frame();
     frame.resize(1280, 860);
-    app.App().GetActiveFrame()->showMaximized();
     FramesApp::Settle();
+    QVERIFY(app.App().GetActiveFrame()->isMaximized()); // the only window fills the frame
     QVERIFY(app.Splitter());
     const QImage image = frame.grab().toImage();
     QVERIFY(!image.isNull());
