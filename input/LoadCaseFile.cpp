@@ -1,14 +1,11 @@
 // Reader of the plain-text load-case files (.ldf).
 #include "input/LoadCaseFile.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "model/Geometry.h"
+#include "platform/BoundedFile.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -16,7 +13,6 @@ namespace {
 
 const char* const FAMILY_TAG = "%FAMILY:";
 const char* const GROUP_TAG = "%GROUP:";
-const char* const FILE_TOO_LARGE = "The file is too large to read (more than 16 MB).";
 
 // printf-style formatting of a string-table text; the values are arguments, never the format.
 template <typename... Args>
@@ -45,53 +41,7 @@ std::string OpenErrorText(const std::string& description)
 
 std::string TooLargeText(const std::string& path)
 {
-    return path + "\n\n" + FILE_TOO_LARGE;
-}
-
-// The bytes of a regular file, at most MAX_LOAD_FILE_BYTES of them.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec) {
-        error = OpenErrorText(ec.message());
-        return false;
-    }
-    if (!fs::is_regular_file(status)) {
-        const int code = fs::is_directory(status) ? EISDIR : EINVAL;
-        error = OpenErrorText(std::generic_category().message(code));
-        return false;
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > MAX_LOAD_FILE_BYTES) {
-        error = TooLargeText(path);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = OpenErrorText(std::generic_category().message(errno ? errno : EACCES));
-        return false;
-    }
-    // Read in pieces and stop past the limit, in case the file grows while it is read.
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > MAX_LOAD_FILE_BYTES) {
-            error = TooLargeText(path);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The text up to the first NUL, without a leading UTF-8 byte-order mark.
-std::string FileText(const std::string& bytes)
-{
-    std::string text = bytes.substr(0, bytes.find('\0'));
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        text.erase(0, 3);
-    return text;
+    return path + "\n\n" + FILE_TOO_LARGE_MESSAGE;
 }
 
 } // namespace
@@ -305,9 +255,13 @@ bool ReadLoadFile(const std::string& path, std::string& error, std::string& warn
 {
     error.clear();
     warning.clear();
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes, error))
-        return false;
+    std::string text;
+    std::string reason;
+    switch (ReadBoundedTextFile(path, text, reason)) {
+    case BoundedReadResult::CannotOpen: error = OpenErrorText(reason); return false;
+    case BoundedReadResult::TooLarge: error = TooLargeText(path); return false;
+    case BoundedReadResult::Read: break;
+    }
     messages.LoadMessages();
-    return messages.ParseLoadFile(FileText(bytes), error, warning, path);
+    return messages.ParseLoadFile(text, error, warning, path);
 }

@@ -2,7 +2,6 @@
 // checked line by line with messages that name the file and the line.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +29,6 @@ struct LoadFamily {
     std::string name;
     std::vector<LoadGroup> groups;
 };
-
-// Files larger than this are refused unread.
-constexpr std::uintmax_t MAX_LOAD_FILE_BYTES = 16u * 1024u * 1024u;
 
 // The families of the file being read and the parser's message texts.
 class LoadFileMessages {
@@ -76,7 +72,7 @@ private:
     State m_state = State::Start;
 };
 
-// Reads one file whole (regular files up to MAX_LOAD_FILE_BYTES, text up to the first NUL,
+// Reads one file whole (regular files up to MAX_TEXT_FILE_BYTES, text up to the first NUL,
 // a leading UTF-8 byte-order mark skipped), loads the messages and parses it into `messages`.
 // A file that cannot be read sets `error` and returns false.
 bool ReadLoadFile(const std::string& path, std::string& error, std::string& warning,

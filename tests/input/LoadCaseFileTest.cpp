@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/BoundedFile.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
 
@@ -195,13 +196,13 @@ TEST(LoadCaseFileRead, RefusesFilesLargerThan16MiB)
 {
     TempFolder folder;
     const std::string big = folder.Write("big.ldf", "");
-    fs::resize_file(big, MAX_LOAD_FILE_BYTES + 1);
+    fs::resize_file(big, MAX_TEXT_FILE_BYTES + 1);
     const ReadResult tooLarge = Read(big);
     EXPECT_FALSE(tooLarge.ok);
     EXPECT_EQ(big + "\n\nThe file is too large to read (more than 16 MB).", tooLarge.error);
 
     // Exactly the limit is read: all NUL, so an empty text.
-    fs::resize_file(big, MAX_LOAD_FILE_BYTES);
+    fs::resize_file(big, MAX_TEXT_FILE_BYTES);
     const ReadResult atLimit = Read(big);
     EXPECT_FALSE(atLimit.ok);
     EXPECT_EQ(big + "\n\nNo FAMILY section found", atLimit.error);
