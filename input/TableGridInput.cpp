@@ -1,0 +1,267 @@
+// The grid's current cell, its editors and what clicks, keys and edits do to it.
+#include "input/TableGrid.h"
+
+#include <algorithm>
+
+#include "input/TableGridView.h"
+#include "input/TableOwner.h"
+
+namespace {
+
+// The piers, road and backing tables hear every keystroke as an end of edit.
+bool HearsKeystrokesAsEdits(TableKind kind)
+{
+    return kind == TableKind::Piers || kind == TableKind::Road || kind == TableKind::Backing;
+}
+
+bool HearsEdits(TableKind kind)
+{
+    return kind == TableKind::Arches || HearsKeystrokesAsEdits(kind);
+}
+
+} // namespace
+
+// ---- current cell and row ----
+
+void CTableGrid::SetCurrentCell(CCellID cell)
+{
+    m_current = cell;
+    if (m_highlight)
+        Redraw();
+}
+
+int CTableGrid::GetCurrentRow()
+{
+    if (m_current.row >= GetRowCount())
+        m_current.row = GetRowCount() - 1;
+    return m_current.row;
+}
+
+void CTableGrid::SetCurrentRow(int row)
+{
+    m_current.row = row;
+    if (!m_highlight)
+        return;
+    if (m_view && row >= 0 && row < GetRowCount())
+        m_view->ShowRow(row);
+    Redraw();
+}
+
+// ---- editors ----
+
+void CTableGrid::EditCell(int row, int column)
+{
+    if (m_view && IsCell(row, column))
+        m_view->EditCell(row, column);
+}
+
+void CTableGrid::EndEditing()
+{
+    if (m_view)
+        m_view->EndEditing();
+}
+
+bool CTableGrid::ShowInPlaceList(int row, int column, const std::vector<std::string>& items,
+                                 int initial)
+{
+    return m_view && IsCell(row, column) && m_view->ShowInPlaceList(row, column, items, initial);
+}
+
+void CTableGrid::OpenCellEditor(CCellID cell)
+{
+    if (IsShapeColumn(cell.col))
+        ShowInPlaceList(cell.row, cell.col, ArchShapeNames(), 0);
+    else if (m_kind == TableKind::Backing && cell.col == BACKING_TYPE_COLUMN)
+        ShowInPlaceList(cell.row, cell.col, BackingTypeNames(), 0);
+    else
+        EditCell(cell.row, cell.col);
+    SetCurrentCell(cell);
+}
+
+// A cell that the user may open: an editable table, past the read-only columns, not disabled.
+bool CTableGrid::CanOpenEditor(CCellID cell) const
+{
+    return m_editable && IsCell(cell.row, cell.col) && cell.col >= m_readOnlyColumns &&
+           !IsCellDisabled(cell.row, cell.col);
+}
+
+// ---- mouse ----
+
+int CTableGrid::ColumnLeft(int column) const
+{
+    int left = 0;
+    for (int i = 0; i < column && i < GetColumnCount(); ++i)
+        left += m_columns[i].width;
+    return left;
+}
+
+int CTableGrid::TotalWidth() const
+{
+    return ColumnLeft(GetColumnCount());
+}
+
+int CTableGrid::HitTestCell(int x, int y, const CGridViewport& viewport, int& column) const
+{
+    column = 0;
+    const int lastRow = std::min(viewport.topRow + viewport.pageRows, GetRowCount() - 1);
+    for (int row = std::max(viewport.topRow, 0); row <= lastRow; ++row) {
+        const int top = viewport.firstRowTop + (row - viewport.topRow) * viewport.rowHeight;
+        const bool inRow = y >= top && y < top + viewport.rowHeight && x >= viewport.originX &&
+                           x < viewport.originX + TotalWidth();
+        if (!inRow)
+            continue;
+        int left = viewport.originX;
+        for (int i = 0; i < GetColumnCount(); ++i) {
+            if (x >= left && x <= left + m_columns[i].width) {
+                column = i;
+                return row;
+            }
+            left += m_columns[i].width;
+        }
+        return -1;
+    }
+    return -1;
+}
+
+void CTableGrid::OnLeftButtonDown(int x, int y, const CGridViewport& viewport)
+{
+    int column = 0;
+    const int row = HitTestCell(x, y, viewport, column);
+    if (row < 0)
+        return;
+    if (column < m_readOnlyColumns)
+        EndEditing();
+    else if (!IsCellDisabled(row, column))
+        ClickCell(row, column, x, viewport);
+    if (m_highlight)
+        SetCurrentRow(row);
+}
+
+void CTableGrid::ClickCell(int row, int column, int x, const CGridViewport& viewport)
+{
+    SetCurrentCell(CCellID(row, column));
+    if (!m_editable)
+        return;
+    const int right = viewport.originX + ColumnLeft(column + 1);
+    if (HasShapeButton(row, column) && x >= right - viewport.rowHeight)
+        NotifyOwner([row](ITableOwner& owner) { owner.EditTrueShape(row); });
+    else
+        OpenCellEditor(CCellID(row, column));
+}
+
+// ---- keys ----
+
+void CTableGrid::OnKeyDown(GridKey key)
+{
+    const int row = GetCurrentRow();
+    switch (key) {
+    case GridKey::Down:
+        if (row < GetRowCount() - 1)
+            MoveToRow(row + 1);
+        break;
+    case GridKey::Up:
+        if (row > 0)
+            MoveToRow(row - 1);
+        break;
+    case GridKey::Right:
+    case GridKey::Tab: MoveToCell(NextCellRight(CCellID(row, m_current.col))); break;
+    case GridKey::Left:
+    case GridKey::Backtab: MoveToCell(NextCellLeft(CCellID(row, m_current.col))); break;
+    case GridKey::F2:
+        if (CanOpenEditor(CCellID(row, m_current.col)))
+            OpenCellEditor(CCellID(row, m_current.col));
+        break;
+    case GridKey::Delete: break;
+    }
+}
+
+// Up and Down keep the column; a disabled cell becomes current without an editor.
+void CTableGrid::MoveToRow(int row)
+{
+    SetCurrentRow(row);
+    const CCellID cell(row, m_current.col);
+    if (CanOpenEditor(cell))
+        OpenCellEditor(cell);
+}
+
+void CTableGrid::MoveToCell(CCellID cell)
+{
+    if (!IsCell(cell.row, cell.col))
+        return;
+    if (cell.row != m_current.row)
+        SetCurrentRow(cell.row);
+    if (CanOpenEditor(cell))
+        OpenCellEditor(cell);
+    else
+        SetCurrentCell(cell);
+}
+
+// Without a current column the walk starts at the first editable column of the row.
+CCellID CTableGrid::NextCellRight(CCellID from) const
+{
+    if (from.row < 0 || from.row >= GetRowCount())
+        return {};
+    int column = std::max(from.col + 1, m_readOnlyColumns);
+    for (int row = from.row; row < GetRowCount(); ++row, column = m_readOnlyColumns) {
+        for (; column < GetColumnCount(); ++column)
+            if (!IsCellDisabled(row, column))
+                return {row, column};
+    }
+    return {};
+}
+
+// Without a current column there is nothing to the left.
+CCellID CTableGrid::NextCellLeft(CCellID from) const
+{
+    if (from.row < 0 || from.row >= GetRowCount() || from.col < m_readOnlyColumns)
+        return {};
+    int column = std::min(from.col, GetColumnCount()) - 1;
+    for (int row = from.row; row >= 0; --row, column = GetColumnCount() - 1) {
+        for (; column >= m_readOnlyColumns; --column)
+            if (!IsCellDisabled(row, column))
+                return {row, column};
+    }
+    return {};
+}
+
+// ---- edits ----
+
+void CTableGrid::OnEditorChanged(int row, int column, const std::string& text)
+{
+    if (!IsCell(row, column))
+        return;
+    m_rows[row][column] = text;
+    Redraw();
+    if (m_kind == TableKind::Arches)
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellChanged(row, column, text); });
+    else if (HearsKeystrokesAsEdits(m_kind))
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
+}
+
+void CTableGrid::OnEndEdit(int row, int column, const std::string& text)
+{
+    if (IsCell(row, column)) {
+        m_rows[row][column] = text;
+        Redraw();
+    }
+    FinishEdit(row, column, text);
+}
+
+void CTableGrid::OnCancelEdit(int row, int column, const std::string& textBefore)
+{
+    if (IsCell(row, column)) {
+        m_rows[row][column] = textBefore;
+        Redraw();
+    }
+    FinishEdit(row, column, std::string());
+}
+
+// The owner hears the end of an edit of a cell that still exists; then the text editor closes
+// (except over column 0).
+void CTableGrid::FinishEdit(int row, int column, const std::string& text)
+{
+    if (HearsEdits(m_kind) && IsCell(row, column))
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
+    if (column != 0)
+        EndEditing();
+}

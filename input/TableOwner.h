@@ -1,0 +1,18 @@
+// What a table's owner (a page or dialog) hears from its grid: cell changes while typing, the
+// end of every edit, and the "..." button of a measured-shape cell in the arch table.
+#pragma once
+
+#include <string>
+
+class ITableOwner {
+public:
+    virtual ~ITableOwner() = default;
+    // Arch table only: every keystroke in a cell's text editor (the other tables hear
+    // OnCellEdited instead).
+    virtual void OnCellChanged(int /*row*/, int /*column*/, const std::string& /*text*/) {}
+    // The end of an edit with the new text, or an empty text after a cancel; the piers, road
+    // and backing tables also hear every keystroke here.
+    virtual void OnCellEdited(int row, int column, const std::string& text) = 0;
+    // Arch table only: a click on the "..." button of a "True shape" cell.
+    virtual void EditTrueShape(int /*row*/) {}
+};

@@ -1,0 +1,73 @@
+// A grid with columns and rows for the grid tests, and a view and an owner that record what the
+// grid asks of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input/TableGrid.h"
+#include "input/TableGridView.h"
+#include "input/TableOwner.h"
+
+inline std::string Cell(int row, int column)
+{
+    return std::to_string(row) + "," + std::to_string(column);
+}
+
+// Records the editor requests; an opened text editor makes its cell current, as the window does.
+class RecordingView : public ITableGridView {
+public:
+    explicit RecordingView(CTableGrid& grid) : m_grid(grid) { grid.SetView(this); }
+    ~RecordingView() override { m_grid.SetView(nullptr); }
+
+    void EditCell(int row, int column) override
+    {
+        calls.push_back("edit " + Cell(row, column));
+        m_grid.SetCurrentCell(CCellID(row, column));
+    }
+    bool ShowInPlaceList(int row, int column, const std::vector<std::string>& items,
+                         int initial) override
+    {
+        calls.push_back("list " + Cell(row, column) + " " + items.front() + ".." + items.back() +
+                        " " + std::to_string(initial));
+        return true;
+    }
+    void EndEditing() override { calls.push_back("end editing"); }
+    void ShowRow(int row) override { calls.push_back("show " + std::to_string(row)); }
+    void TakeFocus() override { calls.push_back("focus"); }
+
+    std::vector<std::string> calls;
+
+private:
+    CTableGrid& m_grid;
+};
+
+// Records the notifications as "changed r,c text", "edited r,c text" and "shape r".
+class RecordingOwner : public ITableOwner {
+public:
+    explicit RecordingOwner(CTableGrid& grid) { grid.SetOwner(this); }
+
+    void OnCellChanged(int row, int column, const std::string& text) override
+    {
+        heard.push_back("changed " + Cell(row, column) + " " + text);
+    }
+    void OnCellEdited(int row, int column, const std::string& text) override
+    {
+        heard.push_back("edited " + Cell(row, column) + " " + text);
+    }
+    void EditTrueShape(int row) override { heard.push_back("shape " + std::to_string(row)); }
+
+    std::vector<std::string> heard;
+};
+
+// A grid of the given kind with `columns` columns "C0", "C1", ... and `rows` rows whose cells
+// read "r.c".
+inline void FillGrid(CTableGrid& grid, int rows, int columns, TableKind kind = TableKind::Arches)
+{
+    grid.SetTableKind(kind);
+    for (int c = 0; c < columns; ++c)
+        grid.AddColumn("C" + std::to_string(c), c);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            grid.SetCellText(r, c, std::to_string(r) + "." + std::to_string(c));
+}
