@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <exception>
 #include <utility>
 
 #include "input/TableGridView.h"
@@ -376,17 +375,11 @@ std::string CTableGrid::GetClipboardText() const
 
 // ---- owner ----
 
+// The owner's handlers run inside event handlers: what they throw is reported, not passed on.
 void CTableGrid::NotifyOwner(const std::function<void(ITableOwner&)>& call)
 {
-    if (!m_owner)
-        return;
-    try {
-        call(*m_owner);
-    } catch (const std::exception& e) {
-        ShowMessage(e.what(), MessageIcon::Error);
-    } catch (...) {
-        ShowMessage("An unexpected error occurred.", MessageIcon::Error);
-    }
+    if (m_owner)
+        RunGuarded([&] { call(*m_owner); });
 }
 
 void CTableGrid::Redraw()

@@ -1,6 +1,8 @@
 // The process-wide message service and its silent default.
 #include "platform/MessageService.h"
 
+#include <exception>
+
 namespace {
 
 class SilentMessageService : public IMessageService {
@@ -40,4 +42,17 @@ MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButt
     m.icon = icon;
     m.buttons = buttons;
     return Messages().Show(m);
+}
+
+bool RunGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        ShowMessage(e.what(), MessageIcon::Error);
+    } catch (...) {
+        ShowMessage("An unexpected error occurred.", MessageIcon::Error);
+    }
+    return false;
 }

@@ -31,3 +31,7 @@ IMessageService* SetMessageService(IMessageService* service);
 // Shorthands.
 MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::Information,
                           MessageButtons buttons = MessageButtons::Ok);
+
+// Runs an action; an exception it throws is shown through the message service instead of
+// leaving the caller (an event handler). False when it threw.
+bool RunGuarded(const std::function<void()>& action);

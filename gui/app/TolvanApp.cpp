@@ -368,16 +368,3 @@ double GetDpiScaleFactor()
     }
     return factor;
 }
-
-bool RunGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(e.what(), MessageIcon::Error);
-    } catch (...) {
-        ShowMessage("An unexpected error occurred.", MessageIcon::Error);
-    }
-    return false;
-}

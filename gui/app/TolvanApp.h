@@ -117,7 +117,3 @@ private:
 
 // Screen pixels per logical inch over 96, at least 1.0; computed once per run.
 double GetDpiScaleFactor();
-
-// Runs a command's action; an exception it throws is shown through the message service
-// instead of leaving the event loop. False when it threw.
-bool RunGuarded(const std::function<void()>& action);

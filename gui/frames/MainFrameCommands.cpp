@@ -23,6 +23,7 @@
 #include "gui/frames/SplitterFrame.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
+#include "platform/MessageService.h"
 
 using namespace CommandIds;
 
