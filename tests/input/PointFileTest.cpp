@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <streambuf>
 
-#include "GridTestSupport.h"
 #include "input/PointFile.h"
 #include "platform/BoundedFile.h"
+#include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
 #include "support/TempFolder.h"
 

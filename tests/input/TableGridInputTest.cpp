@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "GridTestSupport.h"
+#include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
 namespace {

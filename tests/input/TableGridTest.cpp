@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "GridTestSupport.h"
+#include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
 namespace {
