@@ -28,6 +28,9 @@ enum class GridKey { Up, Down, Left, Right, Tab, Backtab, F2, Delete };
 
 enum class GridFont { List, Bold };
 
+// What the text editor that ended an edit does next.
+enum class AfterEdit { CloseEditor, KeepEditor };
+
 // The colours of the list itself and of disabled texts.
 struct CGridPalette {
     COLORREF listBk = RGB(255, 255, 255);
@@ -150,9 +153,10 @@ public:
     CCellID NextCellLeft(CCellID from) const;
     // The text editor's text after every keystroke.
     void OnEditorChanged(int row, int column, const std::string& text);
-    // An editor closed with a text, or cancelled (the cell gets its text of before back).
-    void OnEndEdit(int row, int column, const std::string& text);
-    void OnCancelEdit(int row, int column, const std::string& textBefore);
+    // An editor ended its edit with a text, or cancelled it (the cell gets its text of before
+    // back). The text editor closes afterwards, except over column 0; a list closes itself.
+    AfterEdit OnEndEdit(int row, int column, const std::string& text);
+    AfterEdit OnCancelEdit(int row, int column, const std::string& textBefore);
 
     // The headings (line feeds as blanks) and every row, cells separated by tabs, each line
     // ended by a line feed.
@@ -173,7 +177,7 @@ private:
     int ColumnLeft(int column) const;
     int TotalWidth() const;
     int TextWidth(const std::string& text) const;
-    void FinishEdit(int row, int column, const std::string& text);
+    AfterEdit FinishEdit(int row, int column, const std::string& text);
     void NotifyOwner(const std::function<void(ITableOwner&)>& call);
     void Redraw();
 

@@ -67,15 +67,16 @@ bool CTableGrid::ShowInPlaceList(int row, int column, const std::vector<std::str
     return m_view && IsCell(row, column) && m_view->ShowInPlaceList(row, column, items, initial);
 }
 
+// The cell becomes current first: ending the last edit may make another cell current.
 void CTableGrid::OpenCellEditor(CCellID cell)
 {
+    SetCurrentCell(cell);
     if (IsShapeColumn(cell.col))
         ShowInPlaceList(cell.row, cell.col, ArchShapeNames(), 0);
     else if (m_kind == TableKind::Backing && cell.col == BACKING_TYPE_COLUMN)
         ShowInPlaceList(cell.row, cell.col, BackingTypeNames(), 0);
     else
         EditCell(cell.row, cell.col);
-    SetCurrentCell(cell);
 }
 
 // A cell that the user may open: an editable table, past the read-only columns, not disabled.
@@ -238,30 +239,29 @@ void CTableGrid::OnEditorChanged(int row, int column, const std::string& text)
         NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
 }
 
-void CTableGrid::OnEndEdit(int row, int column, const std::string& text)
+AfterEdit CTableGrid::OnEndEdit(int row, int column, const std::string& text)
 {
     if (IsCell(row, column)) {
         m_rows[row][column] = text;
         Redraw();
     }
-    FinishEdit(row, column, text);
+    return FinishEdit(row, column, text);
 }
 
-void CTableGrid::OnCancelEdit(int row, int column, const std::string& textBefore)
+AfterEdit CTableGrid::OnCancelEdit(int row, int column, const std::string& textBefore)
 {
     if (IsCell(row, column)) {
         m_rows[row][column] = textBefore;
         Redraw();
     }
-    FinishEdit(row, column, std::string());
+    return FinishEdit(row, column, std::string());
 }
 
-// The owner hears the end of an edit of a cell that still exists; then the text editor closes
-// (except over column 0).
-void CTableGrid::FinishEdit(int row, int column, const std::string& text)
+// The owner hears the end of an edit of a cell that still exists. Only the editor that ended
+// closes: one that the owner opened meanwhile (on a cell it refused) stays.
+AfterEdit CTableGrid::FinishEdit(int row, int column, const std::string& text)
 {
     if (HearsEdits(m_kind) && IsCell(row, column))
         NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
-    if (column != 0)
-        EndEditing();
+    return column == 0 ? AfterEdit::KeepEditor : AfterEdit::CloseEditor;
 }

@@ -270,10 +270,9 @@ TEST_F(TableGridInputTest, OwnersHearTheEditsOfTheirKind)
         table.grid.OnEditorChanged(1, 2, "4");
         EXPECT_EQ(table.grid.GetCellText(1, 2), "4");
         table.grid.OnEditorChanged(1, 2, "45");
-        table.grid.OnEndEdit(1, 2, "45");
+        EXPECT_EQ(table.grid.OnEndEdit(1, 2, "45"), AfterEdit::CloseEditor);
         EXPECT_EQ(table.grid.GetCellText(1, 2), "45");
         EXPECT_EQ(table.owner.heard, c.heard);
-        EXPECT_EQ(table.view.calls, std::vector<std::string>{"end editing"});
     }
 }
 
@@ -281,17 +280,18 @@ TEST_F(TableGridInputTest, CancelRestoresTheCellAndHandsOnAnEmptyText)
 {
     ClickTable table(TableKind::Arches);
     table.grid.OnEditorChanged(0, 5, "9");
-    table.grid.OnCancelEdit(0, 5, "0.5");
+    EXPECT_EQ(table.grid.OnCancelEdit(0, 5, "0.5"), AfterEdit::CloseEditor);
     EXPECT_EQ(table.grid.GetCellText(0, 5), "0.5");
     EXPECT_EQ(table.owner.heard, (std::vector<std::string>{"changed 0,5 9", "edited 0,5 "}));
 }
 
-TEST_F(TableGridInputTest, EditsOfColumnZeroLeaveTheEditorOpen)
+TEST_F(TableGridInputTest, TextEditorsCloseAfterTheirEditButOverColumnZero)
 {
     ClickTable table(TableKind::Backing);
-    table.grid.OnEndEdit(0, 0, "7");
-    table.grid.OnEndEdit(0, 4, "8");
-    EXPECT_EQ(table.view.calls, std::vector<std::string>{"end editing"});
+    EXPECT_EQ(table.grid.OnEndEdit(0, 0, "7"), AfterEdit::KeepEditor);
+    EXPECT_EQ(table.grid.OnEndEdit(0, 4, "8"), AfterEdit::CloseEditor);
+    EXPECT_EQ(table.grid.OnCancelEdit(0, 3, "9"), AfterEdit::CloseEditor);
+    EXPECT_TRUE(table.view.calls.empty());
 }
 
 TEST_F(TableGridInputTest, EditsOfVanishedCellsReachNoOwner)
@@ -321,11 +321,11 @@ TEST_F(TableGridInputTest, OwnerFailuresAreReportedNotThrown)
     table.grid.SetOwner(&owner);
     messages.Expect("Index 9 is out of range.");
     messages.Expect("An unexpected error occurred.");
-    EXPECT_NO_THROW(table.grid.OnEndEdit(1, 2, "3"));
+    AfterEdit after = AfterEdit::KeepEditor;
+    EXPECT_NO_THROW(after = table.grid.OnEndEdit(1, 2, "3"));
+    EXPECT_EQ(after, AfterEdit::CloseEditor);
     EXPECT_NO_THROW(table.Click(1, 4, 30));
     EXPECT_EQ(messages.Shown().at(0).icon, MessageIcon::Error);
-    // The edit was still closed.
-    EXPECT_EQ(table.view.calls, std::vector<std::string>{"end editing"});
 }
 
 // An owner that empties the table when an edit ends, as a page reloading its rows does.
