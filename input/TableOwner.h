@@ -1,5 +1,7 @@
 // What a table's owner (a page or dialog) hears from its grid: cell changes while typing, the
-// end of every edit, and the "..." button of a measured-shape cell in the arch table.
+// end of every edit, and the "..." button of a measured-shape cell in the arch table. An owner
+// that goes before its grid detaches itself first (CTableGrid::SetOwner(nullptr)): a grid whose
+// window closes with an editor open still ends that edit.
 #pragma once
 
 #include <string>

@@ -45,7 +45,8 @@ private:
 // Records the notifications as "changed r,c text", "edited r,c text" and "shape r".
 class RecordingOwner : public ITableOwner {
 public:
-    explicit RecordingOwner(CTableGrid& grid) { grid.SetOwner(this); }
+    explicit RecordingOwner(CTableGrid& grid) : m_grid(grid) { grid.SetOwner(this); }
+    ~RecordingOwner() override { m_grid.SetOwner(nullptr); }
 
     void OnCellChanged(int row, int column, const std::string& text) override
     {
@@ -58,6 +59,9 @@ public:
     void EditTrueShape(int row) override { heard.push_back("shape " + std::to_string(row)); }
 
     std::vector<std::string> heard;
+
+private:
+    CTableGrid& m_grid;
 };
 
 // A grid of the given kind with `columns` columns "C0", "C1", ... and `rows` rows whose cells
