@@ -38,16 +38,8 @@ void AddDetailRow(TabTable& table, const char* label, const std::string& value)
 
 void AddBridgeDetails(const CStructure& structure, ReportTables& report)
 {
-    const BridgeDetails& details = structure.GetDetails();
     TabTable table("BRIDGE DETAILS", false);
-    AddDetailRow(table, "Bridge name", details.bridgeName);
-    AddDetailRow(table, "Bridge number", details.bridgeNumber);
-    AddDetailRow(table, "Bridge location", details.bridgeLocation);
-    AddDetailRow(table, "Creator name", details.creatorName);
-    AddDetailRow(table, "Checker name", details.checkerName);
-    AddDetailRow(table, "Reviser name", details.reviserName);
-    AddDetailRow(table, "Company name", details.companyName);
-    table.AppendRow("Date\t" + details.date);
+    AddBridgeDetailRows(structure.GetDetails(), table);
     AppendTable(report, table);
 }
 
@@ -219,6 +211,18 @@ void AddAbutments(const CStructure& structure, ReportTables& report)
 }
 
 } // namespace
+
+void AddBridgeDetailRows(const BridgeDetails& details, TabTable& table)
+{
+    AddDetailRow(table, "Bridge name", details.bridgeName);
+    AddDetailRow(table, "Bridge number", details.bridgeNumber);
+    AddDetailRow(table, "Bridge location", details.bridgeLocation);
+    AddDetailRow(table, "Creator name", details.creatorName);
+    AddDetailRow(table, "Checker name", details.checkerName);
+    AddDetailRow(table, "Reviser name", details.reviserName);
+    AddDetailRow(table, "Company name", details.companyName);
+    table.AppendRow("Date\t" + details.date);
+}
 
 void AppendTable(ReportTables& report, TabTable& table)
 {

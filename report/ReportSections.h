@@ -8,6 +8,7 @@
 #include "report/TabTable.h"
 
 class CBacking;
+struct BridgeDetails;
 class CStructure;
 class CTolvanDoc;
 
@@ -15,6 +16,9 @@ using ReportTables = std::vector<TabTable>;
 
 // Closes a table with its empty row and appends it to the report.
 void AppendTable(ReportTables& report, TabTable& table);
+
+// The rows of the bridge details whose texts are not empty, in their order, then always the date.
+void AddBridgeDetailRows(const BridgeDetails& details, TabTable& table);
 
 // "BRIDGE DETAILS" to "ABUTMENTS".
 void AddBridgeSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report);
