@@ -246,6 +246,8 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified) { m_modified = modified; }
     void AddView(IDocumentObserver* view);
+    // The views in the order they were added.
+    const std::vector<IDocumentObserver*>& GetViews() const { return m_views; }
     void RemoveView(IDocumentObserver* view);
     // Updates every view but the sender.
     void UpdateAllViews(IDocumentObserver* sender, int hint);
