@@ -15,6 +15,15 @@ namespace {
 // Cosmetic dotted lines: 3 pixels on, 3 off; printed dashes: 1 on, 4 off.
 const QList<qreal> kDotPattern{3.0, 3.0};
 const QList<qreal> kDashPattern{1.0, 4.0};
+constexpr double kScreenDpi = 96.0;
+
+QList<qreal> Scaled(const QList<qreal>& pattern, double scale)
+{
+    QList<qreal> scaled;
+    for (qreal length : pattern)
+        scaled << length * scale;
+    return scaled;
+}
 
 QPolygon ToQPolygon(const std::vector<CPoint>& points)
 {
@@ -39,8 +48,9 @@ QColor CQtDisplayListPainter::ToQColor(const DlColour& colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QPen CQtDisplayListPainter::ToQPen(const DlPen& pen)
+QPen CQtDisplayListPainter::ToQPen(const DlPen& pen, int dpi)
 {
+    const double scale = pen.width > 1.0 ? 1.0 : std::max(1.0, dpi / kScreenDpi);
     QPen q(ToQColor(pen.colour));
     q.setWidthF(pen.width);
     q.setCosmetic(pen.width == 0.0);
@@ -48,9 +58,9 @@ QPen CQtDisplayListPainter::ToQPen(const DlPen& pen)
     q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
     q.setJoinStyle(wide ? Qt::RoundJoin : Qt::MiterJoin);
     if (pen.style == DlPenStyle::Dot)
-        q.setDashPattern(kDotPattern);
+        q.setDashPattern(Scaled(kDotPattern, scale));
     else if (pen.style == DlPenStyle::Dash)
-        q.setDashPattern(kDashPattern);
+        q.setDashPattern(Scaled(kDashPattern, scale));
     return q;
 }
 
@@ -78,12 +88,13 @@ void CQtDisplayListPainter::Paint(QPainter& painter, const CDisplayList& list)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
     for (const DlPrimitive& item : list.GetItems()) {
         if (item.kind == DlKind::Text) {
             PaintText(painter, item);
             continue;
         }
-        painter.setPen(ToQPen(item.pen));
+        painter.setPen(ToQPen(item.pen, dpi));
         painter.setBrush(ToQBrush(item.brush));
         switch (item.kind) {
         case DlKind::Polyline: painter.drawPolyline(ToQPolygon(item.points)); break;

@@ -17,7 +17,9 @@ public:
     static void Paint(QPainter& painter, const CDisplayList& list);
 
     static QColor ToQColor(const DlColour& colour);
-    static QPen ToQPen(const DlPen& pen);
+    // Dots and dashes are patterns of screen pixels (1/96 inch): dpi stretches them on a
+    // finer device, so that they stay visible on paper.
+    static QPen ToQPen(const DlPen& pen, int dpi = 96);
     static QBrush ToQBrush(const DlBrush& brush);
     // Sized in points, so the painter's device gives it its pixel size.
     static QFont ToQFont(const DlFont& font);
