@@ -7,29 +7,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "document/TolvanDoc.h"
+#include "gui/shared/PaintFailure.h"
 #include "gui/shared/QtDisplayListPainter.h"
-#include "platform/MessageService.h"
-
-namespace {
-
-// Reports a drawing failure once the paint has ended, so that the message box does not
-// paint over a half-finished window.
-void ReportDrawingFailure(QWidget* view, const std::string& what)
-{
-    QPointer<QWidget> guard(view);
-    QTimer::singleShot(0, view, [guard, what]() {
-        if (guard)
-            ShowMessage(what, MessageIcon::Error);
-    });
-}
-
-} // namespace
 
 CTolvanView::CTolvanView(CTolvanDoc& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document)
@@ -188,7 +171,7 @@ void CTolvanView::paintEvent(QPaintEvent* event)
     try {
         OnDraw(painter, event->rect());
     } catch (const std::exception& e) {
-        ReportDrawingFailure(this, e.what());
+        ReportPaintFailure(this, e.what());
     }
 }
 

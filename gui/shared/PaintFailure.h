@@ -1,0 +1,10 @@
+// Reporting a failure met while a widget paints.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// Shows what through the message service once the paint has ended, so that the box does not
+// paint over a half-finished window; nothing when the widget is gone by then.
+void ReportPaintFailure(QWidget* widget, const std::string& what);
