@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "assessment/Load.h"
+#include "ViewTestSupport.h"
 #include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
@@ -25,20 +25,6 @@ const QColor kHatchGrey(0x96, 0x96, 0x96);
 QString ScreenshotFolder()
 {
     return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
-}
-
-// A lorry of two 4 t axles 1800 mm apart with its first axle at the middle of the bridge.
-void AddLorry(CTolvanDoc& doc)
-{
-    const CStructure& s = doc.GetModifiedStructure();
-    auto load = std::make_unique<CLoad>("Lorry", 2, 8.0);
-    load->SetAxle(0, 0, 4.0);
-    load->SetAxle(1, 1800, 4.0);
-    const double middle = (s.GetExtent().left + s.GetExtent().right) / 2.0;
-    CDoublePoint last;
-    load->PlaceAt(last, middle, *s.GetRoad());
-    doc.AddActiveLoad(std::move(load));
-    doc.RecomputeAll();
 }
 
 int CountColour(const QImage& image, const QColor& colour)
