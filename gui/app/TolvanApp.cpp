@@ -16,7 +16,6 @@
 #include "app/AppLogicGlobals.h"
 #include "app/AppLogicVersion.h"
 #include "document/TolvanDoc.h"
-#include "gui/app/PlaceholderView.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/OptionsDialog.h"
 #include "gui/dialogs/VersionNoticeDialog.h"
@@ -24,6 +23,8 @@
 #include "gui/frames/SplitterFrame.h"
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/QtMessageService.h"
+#include "gui/view/TolvanTextView.h"
+#include "gui/view/ViewPrinter.h"
 #include "platform/CrashReport.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
@@ -53,8 +54,9 @@ std::string ReadEndpoint(const char* key)
 // The report frame's content: the text view.
 QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 {
-    auto* view = new CPlaceholderView(document, ViewKind::Text);
+    auto* view = new CTolvanTextView(document);
     frame.SetActiveView(view);
+    view->OnInitialUpdate();
     return view;
 }
 

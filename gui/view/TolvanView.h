@@ -68,6 +68,8 @@ public:
     void SetPassivePressureShown(int shown) { m_passivePressureShown = shown; }
     // Spans whose thrust modification dialog is open.
     std::vector<int> OpenThrustDialogSpans() const;
+    // The report window closed: the next request opens a new one.
+    void ClearReportWindow() { m_reportWindow = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
