@@ -211,8 +211,7 @@ void CTolvanApp::ShowAboutOncePerVersion()
 
 void CTolvanApp::SetPrinterDefaults()
 {
-    m_printer = std::make_unique<QPrinter>();
-    m_printer->setPageOrientation(QPageLayout::Landscape);
+    m_printer = CViewPrinter::MakePrinter();
 }
 
 // ---- commands ----

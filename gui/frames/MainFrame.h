@@ -2,6 +2,7 @@
 // toolbar with the zoom box, the status bar, and its placement kept in the profile.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include "gui/shared/CommandTarget.h"
 
 class CChildFrame;
+class CViewPrinter;
 class CZoomCombo;
 class QAction;
 class QLabel;
@@ -50,6 +52,9 @@ public:
     CCmdUI UpdateCommand(unsigned id);
     // The frame's own commands and those it passes to the application and the documents.
     bool OnCmdMsg(unsigned id, CCmdUI* state) override;
+    // After a print job that wrote a PDF because no printer is installed, the status bar
+    // says where; nothing for an empty path.
+    void ShowPdfPrinted(const std::string& pdfPath);
     // Menu items, toolbar buttons and the zoom box take the states of their commands.
     void UpdateMenu(QMenu& menu);
     void UpdateToolBar();
@@ -75,6 +80,9 @@ private:
     bool OnDocumentCommand(unsigned id, CCmdUI* state);
     bool OnWindowCommand(unsigned id, CCmdUI* state);
     bool OnGraphicalViewCommand(unsigned id, CCmdUI* state);
+    // Print, direct print, preview and copy of the graphical and the text view.
+    bool OnPrintCommand(unsigned id, CCmdUI* state);
+    void RunPrintJob(CViewPrinter job, bool withDialog);
     void FillRecentFiles(QMenu& menu);
     void FillWindowList(QMenu& menu);
     void CloseActiveDocument();

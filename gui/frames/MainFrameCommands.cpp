@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -21,7 +22,10 @@
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/MainFrame.h"
 #include "gui/frames/SplitterFrame.h"
+#include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
+#include "gui/view/ViewClipboard.h"
+#include "gui/view/ViewPrinter.h"
 #include "model/Structure.h"
 #include "platform/MessageService.h"
 
@@ -95,8 +99,9 @@ CCmdUI CMainFrame::UpdateCommand(unsigned id)
 
 bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* state)
 {
-    return OnGraphicalViewCommand(id, state) || OnDocumentCommand(id, state) ||
-           OnWindowCommand(id, state) || OnApplicationCommand(id, state);
+    return OnGraphicalViewCommand(id, state) || OnPrintCommand(id, state) ||
+           OnDocumentCommand(id, state) || OnWindowCommand(id, state) ||
+           OnApplicationCommand(id, state);
 }
 
 // ---- the application ----
@@ -202,6 +207,60 @@ bool CMainFrame::OnGraphicalViewCommand(unsigned id, CCmdUI* state)
         return Handle(state, modified.GetDistributionMode() == DistributionMode::Custom,
                       [&document, view] { RunDistributionParametersCommand(document, view); });
     }
+}
+
+// ---- printing and copy ----
+
+bool CMainFrame::OnPrintCommand(unsigned id, CCmdUI* state)
+{
+    if (id != FILE_PRINT && id != FILE_PRINT_DIRECT && id != FILE_PRINT_PREVIEW && id != EDIT_COPY)
+        return false;
+    CChildFrame* frame = MDIGetActive();
+    IDocumentObserver* active = frame ? frame->GetActiveView() : nullptr;
+    CTolvanApp* app = CTolvanApp::Instance();
+    QPrinter* printer = app ? app->GetPrinter() : nullptr;
+    if (auto* view = dynamic_cast<CTolvanView*>(active)) {
+        const bool complete = view->GetDocument().GetModifiedStructure().IsComplete();
+        CViewPrinter job(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
+        switch (id) {
+        case FILE_PRINT:
+            return Handle(state, complete && printer, [this, job] { RunPrintJob(job, true); });
+        case FILE_PRINT_DIRECT:
+            return Handle(state, printer != nullptr, [this, job] { RunPrintJob(job, false); });
+        case FILE_PRINT_PREVIEW:
+            return Handle(state, printer != nullptr,
+                          [this, job, printer]() mutable { job.Preview(*printer, this); });
+        default: return Handle(state, complete, [view] { CViewClipboard::CopyDrawing(*view); });
+        }
+    }
+    auto* text = dynamic_cast<CTolvanTextView*>(active);
+    if (!text || id == FILE_PRINT_DIRECT)
+        return false;
+    switch (id) {
+    case FILE_PRINT:
+        return Handle(state, printer != nullptr,
+                      [this, text] { RunPrintJob(text->PrintJob(), true); });
+    case FILE_PRINT_PREVIEW:
+        return Handle(state, printer != nullptr,
+                      [this, text, printer] { text->PrintJob().Preview(*printer, this); });
+    default: return Handle(state, true, [text] { text->OnEditCopy(); });
+    }
+}
+
+void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)
+{
+    QPrinter* printer = CTolvanApp::Instance() ? CTolvanApp::Instance()->GetPrinter() : nullptr;
+    if (!printer)
+        return;
+    const bool printed = withDialog ? job.Print(*printer, this) : job.PrintDirect(*printer);
+    if (printed)
+        ShowPdfPrinted(job.GetPdfPath());
+}
+
+void CMainFrame::ShowPdfPrinted(const std::string& pdfPath)
+{
+    if (!pdfPath.empty())
+        m_statusBar->showMessage(QString::fromStdString(CViewPrinter::PdfPrintedText(pdfPath)));
 }
 
 // ---- lists in the menus ----

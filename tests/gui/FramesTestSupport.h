@@ -22,14 +22,15 @@ inline QString ExamplePath(const char* name)
 class FramesApp {
 public:
     explicit FramesApp(const char* example = nullptr)
+        : FramesApp(example ? QStringList{ExamplePath(example)} : QStringList())
+    {}
+    // Started with these command-line parameters.
+    explicit FramesApp(const QStringList& arguments)
     {
         QSettings profile("ZELKO", "Tolvan-K");
         profile.setValue("UserSettings/ShowHelpAboutAtStartup",
                          QString::fromStdString(CTolvanApp::GetVersionString()));
         profile.sync();
-        QStringList arguments;
-        if (example)
-            arguments << ExamplePath(example);
         m_started = m_app.InitInstance(arguments);
     }
     ~FramesApp() { m_app.ExitInstance(); }

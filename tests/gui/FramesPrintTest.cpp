@@ -1,0 +1,115 @@
+// Print, preview and copy as the menus and the keys reach them: the print dialog and the
+// preview show the job's pages, a print without an installed printer writes a PDF beside the
+// bridge and says so in the status bar.
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "FramesTestSupport.h"
+#include "PrintTestSupport.h"
+#include "gui/frames/ActionTable.h"
+#include "gui/view/QtPrintFonts.h"
+#include "gui/view/TolvanView.h"
+#include "gui/view/ViewPrinter.h"
+#include "view/ReportPages.h"
+
+using namespace CommandIds;
+
+class FramesPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewShowsTheJobsPages();
+    void printKeyWritesAPdfBesideTheBridge();
+    void copyKeyPutsTheDrawingOnTheClipboard();
+};
+
+namespace {
+
+// The pages of the document's print job on the printer.
+int JobPages(CTolvanDoc& doc, QPrinter& printer)
+{
+    doc.BuildReport(doc.GetModifiedStructure());
+    const CQtPrintFonts fonts(&printer);
+    return CReportPages(doc.GetReportTables(), CViewPrinter::DeviceOf(printer), fonts)
+        .GetPageCount();
+}
+
+// The example bridge copied into folder.
+QString CopiedExample(const QTemporaryDir& folder, const char* name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile::copy(ExamplePath(name), path);
+    return path;
+}
+
+bool NoPrinterInstalled()
+{
+    return QPrinterInfo::availablePrinters().isEmpty();
+}
+
+} // namespace
+
+void FramesPrintTest::previewShowsTheJobsPages()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    int shown = -1;
+    app.Script().OnDialog("QPrintPreviewDialog", [&shown](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            preview->updatePreview();
+            shown = preview->pageCount();
+        }
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(app.Frame().UpdateCommand(FILE_PRINT_PREVIEW).IsEnabled());
+    app.Frame().OnCommand(FILE_PRINT_PREVIEW);
+    QCOMPARE(app.Script().Count("QPrintPreviewDialog"), 1);
+    QVERIFY(shown >= 3);
+    QCOMPARE(shown, JobPages(*app.Document(), *app.App().GetPrinter()));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
+{
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    QTemporaryDir folder;
+    FramesApp app(QStringList{CopiedExample(folder, "single-arch.brg")});
+    QVERIFY(app.Started());
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    QTest::keyClick(&app.Frame(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(app.Script().Count("QPrintDialog"), 1);
+    const QString pdf = folder.filePath("single-arch.pdf");
+    QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
+    QVERIFY(PdfText(pdf, 1).contains("single-arch.brg"));
+    QCOMPARE(app.Frame().statusBar()->currentMessage(),
+             "No printer is installed: printed to " + pdf);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::copyKeyPutsTheDrawingOnTheClipboard()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&app.Frame(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasFormat("image/svg+xml"));
+    QVERIFY(data->hasImage());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+QTEST_MAIN(FramesPrintTest)
+#include "FramesPrintTest.moc"
