@@ -191,9 +191,24 @@ void CTolvanApp::ProcessShellCommand(const QStringList& arguments)
         parameters.push_back(argument.toStdString());
     CCustomCommandLineInfo commandLine;
     commandLine.ParseCommandLine(parameters);
-    if (commandLine.GetShellCommand() == CCustomCommandLineInfo::ShellCommand::Nothing)
+    const CCustomCommandLineInfo::ShellCommand command = commandLine.GetShellCommand();
+    if (command == CCustomCommandLineInfo::ShellCommand::Nothing)
         return;
-    RunGuarded([&] { m_docManager->OpenDocumentFile(commandLine.GetFileName()); });
+    RunGuarded([&] {
+        CTolvanDoc* document = m_docManager->OpenDocumentFile(commandLine.GetFileName());
+        if (document && command != CCustomCommandLineInfo::ShellCommand::FileOpen)
+            PrintFromCommandLine(*document, commandLine.GetPrinterName());
+    });
+}
+
+// The bridge straight to the named or the default printer, or to a PDF beside it without one.
+void CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName)
+{
+    const std::unique_ptr<QPrinter> printer = CViewPrinter::MakePrinter(printerName);
+    CViewPrinter job(document, CViewPrinter::FindGraphicalView(document),
+                     CViewPrinter::ReportSource::Rebuild);
+    if (job.PrintDirect(*printer))
+        m_mainFrame->ShowPdfPrinted(job.GetPdfPath());
 }
 
 // The About box on the first start of every version.

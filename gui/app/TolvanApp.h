@@ -97,6 +97,7 @@ private:
     void CreateTemplates();
     bool CreateMainFrame();
     void ProcessShellCommand(const QStringList& arguments);
+    void PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName);
     void ShowAboutOncePerVersion();
     void SetPrinterDefaults();
 

@@ -1,6 +1,6 @@
-// Print, preview and copy as the menus and the keys reach them: the print dialog and the
-// preview show the job's pages, a print without an installed printer writes a PDF beside the
-// bridge and says so in the status bar.
+// Print, preview and copy as the menus, the keys and the command line reach them: the print
+// dialog and the preview show the job's pages, a print without an installed printer writes a
+// PDF beside the bridge and says so in the status bar.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,6 +26,7 @@ class FramesPrintTest : public QObject {
 private slots:
     void previewShowsTheJobsPages();
     void printKeyWritesAPdfBesideTheBridge();
+    void commandLinePrintWritesAPdfBesideTheBridge();
     void copyKeyPutsTheDrawingOnTheClipboard();
 };
 
@@ -93,6 +94,25 @@ void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
     QVERIFY(PdfText(pdf, 1).contains("single-arch.brg"));
     QCOMPARE(app.Frame().statusBar()->currentMessage(),
              "No printer is installed: printed to " + pdf);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
+{
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    QTemporaryDir folder;
+    FramesApp app(QStringList{"-p", CopiedExample(folder, "three-span.brg")});
+    QVERIFY(app.Started());
+    const QString pdf = folder.filePath("three-span.pdf");
+    QVERIFY(QFileInfo::exists(pdf));
+    const int pages = PdfPageCount(pdf);
+    QVERIFY(pages >= 3);
+    QVERIFY(PdfText(pdf, 1).contains("Partial Factors"));
+    QVERIFY(PdfText(pdf, 2).contains("BRIDGE DETAILS"));
+    QVERIFY(PdfText(pdf, pages).contains(QStringLiteral("Page %1 of %1").arg(pages)));
+    QVERIFY(app.Frame().statusBar()->currentMessage().endsWith(pdf));
+    QCOMPARE(app.Script().Count("QPrintDialog"), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
