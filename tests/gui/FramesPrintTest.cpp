@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -62,14 +61,7 @@ void FramesPrintTest::previewShowsTheJobsPages()
     QVERIFY(app.Started());
     FramesApp::Settle();
     int shown = -1;
-    app.Script().OnDialog("QPrintPreviewDialog", [&shown](QDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        if (preview) {
-            preview->updatePreview();
-            shown = preview->pageCount();
-        }
-        return int(QDialog::Accepted);
-    });
+    CountPreviewPages(app.Script(), shown);
     QVERIFY(app.Frame().UpdateCommand(FILE_PRINT_PREVIEW).IsEnabled());
     app.Frame().OnCommand(FILE_PRINT_PREVIEW);
     QCOMPARE(app.Script().Count("QPrintPreviewDialog"), 1);

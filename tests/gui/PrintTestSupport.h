@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStringList>
@@ -67,6 +68,20 @@ inline QImage PdfPageImage(const QString& pdf, int page, int dpi, const QString&
     if (!savedAs.isEmpty() && !image.isNull())
         image.save(savedAs);
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The preview dialog, when the script meets it, lays out its pages and writes their number
+// into shown.
+inline void CountPreviewPages(DialogScript& script, int& shown)
+{
+    script.OnDialog("QPrintPreviewDialog", [&shown](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            preview->updatePreview();
+            shown = preview->pageCount();
+        }
+        return int(QDialog::Accepted);
+    });
 }
 
 // Message boxes of the message service answered by the dialog script; restores the previous

@@ -2,10 +2,10 @@
 // shows them, scrolling by whole windows, copy as plain text, and its print job.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPrintPreviewWidget>
 #include <QScrollBar>
 
 #include "FramesTestSupport.h"
+#include "PrintTestSupport.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/view/QtPrintFonts.h"
 #include "gui/view/TolvanTextView.h"
@@ -160,14 +160,7 @@ void TextViewTest::printsTheDrawingThenTheReport()
             .GetPageCount();
     QVERIFY(expected >= 4);
     int shown = -1;
-    app.Script().OnDialog("QPrintPreviewDialog", [&shown](QDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        if (preview) {
-            preview->updatePreview();
-            shown = preview->pageCount();
-        }
-        return int(QDialog::Accepted);
-    });
+    CountPreviewPages(app.Script(), shown);
     app.Frame().OnCommand(FILE_PRINT_PREVIEW);
     QCOMPARE(shown, expected);
     QVERIFY(!app.Frame().UpdateCommand(FILE_PRINT_DIRECT).IsEnabled());

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <memory>
 
+#include "ViewTestSupport.h"
 #include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewClipboard.h"
@@ -61,10 +62,7 @@ void ViewClipboardTest::svgAndBitmapOfTheWindow()
     CTolvanDoc doc;
     QVERIFY(doc.OpenDocumentFile(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"));
     CTolvanView view(doc);
-    view.resize(900, 500);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.OnInitialUpdate();
+    QVERIFY(ShowView(view, 900, 500));
 
     const std::unique_ptr<QMimeData> data = CViewClipboard::DrawingData(view);
     const QSize size = view.viewport()->size();

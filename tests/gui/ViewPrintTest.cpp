@@ -134,10 +134,8 @@ void ViewPrintTest::initTestCase()
 void ViewPrintTest::examplesPrintToPdf_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir examples(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples"));
-    for (const QString& file : examples.entryList({QStringLiteral("*.brg")}, QDir::Files))
-        QTest::newRow(QFileInfo(file).completeBaseName().toUtf8().constData())
-            << examples.filePath(file);
+    for (const QString& path : ExampleBridges())
+        QTest::newRow(QFileInfo(path).completeBaseName().toUtf8().constData()) << path;
 }
 
 void ViewPrintTest::examplesPrintToPdf()
@@ -148,10 +146,7 @@ void ViewPrintTest::examplesPrintToPdf()
     QVERIFY(doc.OpenDocumentFile(path.toStdString()));
     AddLorry(doc);
     CTolvanView view(doc);
-    view.resize(1400, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.OnInitialUpdate();
+    QVERIFY(ShowView(view, 1400, 600));
 
     const QString stem = QFileInfo(path).completeBaseName();
     const QString pdf = QDir(PrintoutFolder()).filePath(stem + ".pdf");

@@ -86,13 +86,10 @@ void ViewScreenshotTest::rendersExampleBridge_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("withLoad");
-    const QDir examples(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples"));
-    const QStringList files =
-        examples.entryList({QStringLiteral("*.brg")}, QDir::Files, QDir::Name);
-    QVERIFY2(!files.isEmpty(), "no example bridges");
-    for (const QString& file : files) {
-        const QString path = examples.filePath(file);
-        const QByteArray stem = QFileInfo(file).completeBaseName().toUtf8();
+    const QStringList paths = ExampleBridges();
+    QVERIFY2(!paths.isEmpty(), "no example bridges");
+    for (const QString& path : paths) {
+        const QByteArray stem = QFileInfo(path).completeBaseName().toUtf8();
         QTest::newRow(stem.constData()) << path << false;
         QTest::newRow((stem + "-load").constData()) << path << true;
     }
@@ -109,10 +106,7 @@ void ViewScreenshotTest::rendersExampleBridge()
         AddLorry(doc);
 
     CTolvanView view(doc);
-    view.resize(1400, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.OnInitialUpdate();
+    QVERIFY(ShowView(view, 1400, 600));
     const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString name = QFileInfo(path).completeBaseName() + (withLoad ? "-load" : "") + ".png";
     QVERIFY(image.save(QDir(ScreenshotFolder()).filePath(name)));
@@ -149,10 +143,7 @@ void ViewScreenshotTest::zoomTwoScrollsOverTwiceTheWindow()
     CTolvanDoc doc;
     QVERIFY(doc.OpenDocumentFile(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"));
     CTolvanView view(doc);
-    view.resize(800, 400);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.OnInitialUpdate();
+    QVERIFY(ShowView(view, 800, 400));
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
     view.SetZoom(2.0);
     QCoreApplication::processEvents();
