@@ -52,8 +52,8 @@ public:
     CCmdUI UpdateCommand(unsigned id);
     // The frame's own commands and those it passes to the application and the documents.
     bool OnCmdMsg(unsigned id, CCmdUI* state) override;
-    // After a print job that wrote a PDF because no printer is installed, the status bar
-    // says where; nothing for an empty path.
+    // After a print job that wrote a file (a PDF when no printer is installed), the status
+    // bar says where; nothing for an empty path.
     void ShowPdfPrinted(const std::string& pdfPath);
     // Menu items, toolbar buttons and the zoom box take the states of their commands.
     void UpdateMenu(QMenu& menu);

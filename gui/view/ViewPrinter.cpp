@@ -42,10 +42,11 @@ PrintTime Now()
 // The printer's range cut to the job's pages.
 PrintPageInfo PageRange(const QPrinter& printer, int pageCount)
 {
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     PrintPageInfo info;
     info.maxPage = pageCount;
-    info.firstPage = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    info.lastPage = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount) : pageCount;
+    info.firstPage = range ? printer.fromPage() : 1;
+    info.lastPage = range ? std::min(printer.toPage(), pageCount) : pageCount;
     info.page = info.firstPage;
     return info;
 }
@@ -101,14 +102,13 @@ PrintDevice CViewPrinter::DeviceOf(const QPrinter& printer)
 
 std::string CViewPrinter::PdfPrintedText(const std::string& pdfPath)
 {
-    return "No printer is installed: printed to " + pdfPath;
+    return "Printed to " + pdfPath;
 }
 
 // ---- jobs ----
 
 void CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer)
 {
-    m_pdfPath.clear();
     if (!QPrinterInfo::availablePrinters().isEmpty())
         return;
     const std::string path = m_document.GetPathName();
@@ -119,29 +119,36 @@ void CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer)
             : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    m_pdfPath = pdf.toStdString();
+}
+
+bool CViewPrinter::Finish(const QPrinter& printer, bool printed)
+{
+    const bool toFile = printed && !printer.outputFileName().isEmpty();
+    m_pdfPath = toFile ? printer.outputFileName().toStdString() : std::string();
+    return printed;
 }
 
 bool CViewPrinter::Print(QPrinter& printer, QWidget* parent)
 {
+    m_pdfPath.clear();
     UsePdfWithoutPrinter(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, kDialogMaxPage);
-    if (RunModal(dialog) != QDialog::Accepted) {
-        m_pdfPath.clear();
+    if (RunModal(dialog) != QDialog::Accepted)
         return false;
-    }
-    return PaintJob(printer);
+    return Finish(printer, PaintJob(printer));
 }
 
 bool CViewPrinter::PrintDirect(QPrinter& printer)
 {
     UsePdfWithoutPrinter(printer);
-    return PaintJob(printer);
+    printer.setPrintRange(QPrinter::AllPages);
+    return Finish(printer, PaintJob(printer));
 }
 
 void CViewPrinter::Preview(QPrinter& printer, QWidget* parent)
 {
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) {
         try {

@@ -34,25 +34,27 @@ public:
     // The document's first graphical view, or null.
     static CTolvanView* FindGraphicalView(const CTolvanDoc& document);
     static PrintDevice DeviceOf(const QPrinter& printer);
-    // The status text after a job written to a PDF file.
+    // The status text after a job written to a file.
     static std::string PdfPrintedText(const std::string& pdfPath);
 
     // The print dialog (pages 1 to 999), then the pages; false when cancelled or refused.
     bool Print(QPrinter& printer, QWidget* parent);
-    // The pages straight to the printer.
+    // Every page straight to the printer.
     bool PrintDirect(QPrinter& printer);
-    // The preview dialog, which paints the pages whenever it needs them.
+    // The preview dialog, which paints every page whenever it needs them.
     void Preview(QPrinter& printer, QWidget* parent);
     // The pages of the printer's range; false, after a message, when none could be printed.
     bool PaintJob(QPrinter& printer);
 
-    // Where the last Print or PrintDirect wrote a PDF because no printer is installed;
-    // empty when it went to a printer.
+    // The file the last Print or PrintDirect wrote (a PDF beside the bridge when no printer
+    // is installed); empty when it went to a printer or printed nothing.
     const std::string& GetPdfPath() const { return m_pdfPath; }
 
 private:
     // Without an installed printer the printer writes <bridge name>.pdf beside the bridge.
     void UsePdfWithoutPrinter(QPrinter& printer);
+    // Notes the file a job wrote; returns printed.
+    bool Finish(const QPrinter& printer, bool printed);
     void PaintPage(QPainter& painter, const PrintDevice& device, const IPrintFonts& fonts,
                    CReportPages& pages, const PrintPageInfo& info, const PrintTime& time);
     void PaintDrawingPage(QPainter& painter, const PrintDevice& device, const IPrintFonts& fonts);

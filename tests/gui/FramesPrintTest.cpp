@@ -84,8 +84,7 @@ void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
     const QString pdf = folder.filePath("single-arch.pdf");
     QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
     QVERIFY(PdfText(pdf, 1).contains("single-arch.brg"));
-    QCOMPARE(app.Frame().statusBar()->currentMessage(),
-             "No printer is installed: printed to " + pdf);
+    QCOMPARE(app.Frame().statusBar()->currentMessage(), "Printed to " + pdf);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -118,6 +118,7 @@ private slots:
     void pagesFollowTheReportsLines_data();
     void pagesFollowTheReportsLines();
     void headerRuleFromPageTwoOn();
+    void rangePrintsItsPagesNumberedWithinIt();
     void titleBlockOfABridgeWithoutDetails();
     void wideLineStartsAtThePrintableLeftEdge();
     void tenMillimetresOrTheUnprintableMargin_data();
@@ -227,6 +228,24 @@ void ViewPrintTest::headerRuleFromPageTwoOn()
     QVERIFY(std::abs(second.width() - 2970) <= 1);
     QVERIFY(LongestDarkRun(first, 50, 90) < 300);
     QVERIFY(LongestDarkRun(second, 50, 90) > 2700);
+    CHECK_NO_PROBLEMS(messages.Script());
+}
+
+void ViewPrintTest::rangePrintsItsPagesNumberedWithinIt()
+{
+    ScriptedMessages messages;
+    const QString pdf = Printout("range.pdf");
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    CTolvanDoc doc;
+    doc.GetReportTables() = Rows(2 * LinesPerPage(*printer)); // 3 pages
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(2, 5);
+    QVERIFY(PrintReport(doc, *printer));
+    QCOMPARE(PdfPageCount(pdf), 2);
+    const QString first = PdfText(pdf, 1);
+    QVERIFY2(first.contains("Page 1 of 2"), qPrintable(first));
+    QVERIFY(first.contains("row 0"));
+    QVERIFY(PdfText(pdf, 2).contains("Page 2 of 2"));
     CHECK_NO_PROBLEMS(messages.Script());
 }
 
