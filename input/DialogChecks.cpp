@@ -1,6 +1,7 @@
 // The checks of the small dialogs' fields as the dialogs' data exchange runs them.
 #include "input/DialogChecks.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "input/Validation.h"
@@ -37,6 +38,22 @@ std::string EnterIntegerBetweenMessage(int lo, int hi)
 {
     return "Please enter an integer between " + std::to_string(lo) + " and " + std::to_string(hi) +
            ".";
+}
+
+std::string EnterNoMoreThanMessage(int maxCharacters)
+{
+    return "Please enter no more than " + std::to_string(maxCharacters) + " characters.";
+}
+
+bool CheckTextLength(const std::string& text, int maxCharacters)
+{
+    // Continuation bytes of UTF-8 sequences do not start a character.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    if (characters <= maxCharacters)
+        return true;
+    return Refuse(EnterNoMoreThanMessage(maxCharacters));
 }
 
 std::string FormatNumberField(double value)

@@ -15,6 +15,11 @@ inline constexpr int MAX_SEGMENT_COUNT = 200;
 inline constexpr const char* ENTER_NUMBER_MESSAGE = "Please enter a number.";
 inline constexpr const char* ENTER_INTEGER_MESSAGE = "Please enter an integer.";
 std::string EnterIntegerBetweenMessage(int lo, int hi);
+std::string EnterNoMoreThanMessage(int maxCharacters);
+
+// Whether the text has at most maxCharacters characters (UTF-8 sequences count as one);
+// otherwise the message naming the limit and false.
+bool CheckTextLength(const std::string& text, int maxCharacters);
 
 // A number as an edit shows it (up to 15 significant digits).
 std::string FormatNumberField(double value);

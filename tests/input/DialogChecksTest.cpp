@@ -36,6 +36,41 @@ TEST(DialogChecks, SegmentCountMustBeAnEvenIntegerFrom20To200)
     }
 }
 
+// Characters, not bytes, count: "é" is two bytes of UTF-8.
+TEST(DialogChecks, TextLengthCountsCharacters)
+{
+    const struct {
+        std::string text;
+        int limit;
+        bool accepted;
+    } cases[] = {
+        {"", 100, true},
+        {std::string(100, 'a'), 100, true},
+        {std::string(101, 'a'), 100, false},
+        {std::string(50, 'a'), 50, true},
+        {std::string(51, 'a'), 50, false},
+        {[] {
+             std::string text;
+             for (int i = 0; i < 100; ++i)
+                 text += "\xC3\xA9";
+             return text;
+         }(),
+         100, true},
+        {std::string(100, 'a') + "\xC3\xA9", 100, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageService messages;
+        if (!c.accepted) {
+            messages.Expect("Please enter no more than " + std::to_string(c.limit) +
+                            " characters.");
+        }
+        EXPECT_EQ(CheckTextLength(c.text, c.limit), c.accepted) << c.text.size() << " bytes";
+        if (!c.accepted) {
+            EXPECT_EQ(messages.Shown().at(0).icon, MessageIcon::Warning);
+        }
+    }
+}
+
 TEST(DialogChecks, OddSegmentCountIsAnError)
 {
     ScriptedMessageService messages;
