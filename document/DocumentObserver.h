@@ -16,6 +16,9 @@ public:
     virtual void InvalidateView() {}
     // The document changed: rebuild what the view shows. The sender may be null.
     virtual void OnDocumentUpdate(IDocumentObserver* sender, int hint) = 0;
+    // The structure was applied or restored: the view's modeless modification dialogs follow
+    // it (graphical views).
+    virtual void RefreshAdjustmentDialogs() {}
     // The document's title changed (frames show it).
     virtual void OnTitleChanged(const std::string&) {}
 };

@@ -121,10 +121,21 @@ void CTolvanDoc::RefreshViews()
 
 void CTolvanDoc::RepaintViews()
 {
+    ForEachGraphicalView([](IDocumentObserver& view) { view.InvalidateView(); });
+}
+
+void CTolvanDoc::RefreshAdjustmentDialogs()
+{
+    ForEachGraphicalView([](IDocumentObserver& view) { view.RefreshAdjustmentDialogs(); });
+}
+
+// Over a copy of the list, as a view may leave the document meanwhile.
+void CTolvanDoc::ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const
+{
     const std::vector<IDocumentObserver*> views = m_views;
     for (IDocumentObserver* view : views) {
         if (view->GetViewKind() == ViewKind::Graphical)
-            view->InvalidateView();
+            action(*view);
     }
 }
 

@@ -102,6 +102,9 @@ public:
     void ClearEnvelopes();
 
     // ---- state and views ----
+    // The modeless modification dialogs of every graphical view follow the structure (after
+    // the property sheet was applied or cancelled).
+    void RefreshAdjustmentDialogs();
     // Extent of the modified structure, stored as the drawing size.
     DrawingSize GetDrawingSize();
     // The last component of the path (both / and \ separate); empty without a path.
@@ -266,6 +269,7 @@ private:
     void RefreshViews();
     // Every graphical view repainted (a display flag changed).
     void RepaintViews();
+    void ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const;
     void SetFlag(int& flag, int on);
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();

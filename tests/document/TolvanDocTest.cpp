@@ -396,6 +396,20 @@ TEST(TolvanDocTest, RefreshUpdatesTheOtherViewsOncePerGraphicalView)
     EXPECT_EQ(log, (std::vector<std::string>{"G1 invalidate", "T update from G1 hint 10"}));
 }
 
+TEST(TolvanDocTest, OnlyGraphicalViewsRefreshTheirModificationDialogs)
+{
+    std::vector<std::string> log;
+    LoggingView g1(ViewKind::Graphical, "G1", log);
+    LoggingView text(ViewKind::Text, "T", log);
+    LoggingView g2(ViewKind::Graphical, "G2", log);
+    CTolvanDoc doc;
+    doc.AddView(&g1);
+    doc.AddView(&text);
+    doc.AddView(&g2);
+    doc.RefreshAdjustmentDialogs();
+    EXPECT_EQ(log, (std::vector<std::string>{"G1 refresh dialogs", "G2 refresh dialogs"}));
+}
+
 TEST(TolvanDocTest, ActiveLoadsFromTheLibrary)
 {
     ScriptedMessageService messages;

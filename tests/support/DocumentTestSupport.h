@@ -128,6 +128,7 @@ public:
     {}
     ViewKind GetViewKind() const override { return m_kind; }
     void InvalidateView() override { m_log.push_back(m_name + " invalidate"); }
+    void RefreshAdjustmentDialogs() override { m_log.push_back(m_name + " refresh dialogs"); }
     void OnDocumentUpdate(IDocumentObserver* sender, int hint) override
     {
         const auto* from = dynamic_cast<LoggingView*>(sender);
