@@ -1,0 +1,65 @@
+// The base of the bridge property sheet's pages: the document, the wizard flag, the bold error
+// label under the page's controls, and what OK, Apply and Finish do with the edited structure.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class CMultiPropSheet;
+class CStructure;
+class CTolvanDoc;
+class QLabel;
+
+class CBasePropertyPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CBasePropertyPage(QWidget* parent = nullptr);
+
+    // Set by the sheet when it adds the page.
+    void Attach(CMultiPropSheet& sheet, CTolvanDoc& document, bool wizard);
+    CTolvanDoc& GetDocument() const { return *m_document; }
+    CMultiPropSheet& GetSheet() const { return *m_sheet; }
+    bool IsWizard() const { return m_wizard; }
+
+    // The text in the error label, which is hidden when the text is empty; with box, a
+    // non-empty text is also shown in an error box.
+    void ShowError(const std::string& text, bool box);
+
+    // ---- what the sheet asks of the active page ----
+    // The first activation, before OnSetActive.
+    virtual void OnInitDialog() {}
+    // Marks the page modified, which enables Apply.
+    virtual void OnSetActive();
+    // False keeps the page active (a tab change, OK and Apply; in the wizard after Back, Next
+    // and before Finish).
+    virtual bool OnKillActive() { return true; }
+    virtual bool OnWizardBack() { return true; }
+    virtual bool OnWizardNext() { return true; }
+    // The structure's property-sheet and new-bridge flags cleared and the structure
+    // recomputed; every graphical view's modification dialogs follow it.
+    virtual bool OnWizardFinish();
+    // ---- what the sheet asks of every page shown so far ----
+    // OnOK, then the structure becomes the document's backup, so that a later Cancel returns
+    // to the applied state.
+    virtual bool OnApply();
+    // As OnWizardFinish.
+    virtual void OnOK();
+
+    // A page's accepted input: the document takes the edited copy of its structure (modified
+    // test, full recompute) and every graphical view's modification dialogs follow it.
+    void ApplyAndRefresh(const CStructure& edited);
+
+protected:
+    // The page's controls go into this widget, above the error label.
+    QWidget* GetBody() const { return m_body; }
+    void SetModified(bool modified = true);
+
+private:
+    void ApplySheet();
+
+    CMultiPropSheet* m_sheet = nullptr; // the sheet owns the page
+    CTolvanDoc* m_document = nullptr;
+    bool m_wizard = false;
+    QWidget* m_body;
+    QLabel* m_errorLabel;
+};

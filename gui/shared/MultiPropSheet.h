@@ -1,0 +1,82 @@
+// The bridge property sheet: its pages under a tab bar with OK, Cancel and Apply, or the same
+// pages as a wizard with Back, Next, Finish and Cancel. The active page decides whether it may
+// be left; while it refuses, the sheet stays where it is.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBasePropertyPage;
+class CTolvanDoc;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+
+// The wizard buttons a page asks for (any combination).
+enum WizardButton : unsigned { WIZARD_BACK = 1, WIZARD_NEXT = 2, WIZARD_FINISH = 4 };
+
+class CMultiPropSheet : public QDialog {
+    Q_OBJECT
+public:
+    using PageFactory = std::function<CBasePropertyPage*()>;
+    // One page: its caption and how it is made. A page without a factory is not available: its
+    // tab is disabled and the wizard passes over it.
+    struct PageSlot {
+        std::string caption;
+        PageFactory make;
+    };
+
+    // Makes every available page for the document and activates the start page (the first
+    // available page when the start page is not available). Throws std::invalid_argument when
+    // no page is available.
+    CMultiPropSheet(CTolvanDoc& document, const std::vector<PageSlot>& pages, int startPage,
+                    bool wizard, QWidget* parent = nullptr);
+    ~CMultiPropSheet() override;
+
+    bool IsWizard() const { return m_wizard; }
+    int GetActiveIndex() const { return m_active; }
+    // Null for an index outside the pages or a page that is not available.
+    CBasePropertyPage* GetPage(int index) const;
+
+    // ---- called by the pages ----
+    // The wizard buttons the active page asks for. Next and Back need a page to go to; Next
+    // asked for on the last available page offers Finish instead.
+    void SetWizardButtons(unsigned buttons);
+    // A modified page enables Apply.
+    void SetModified(const CBasePropertyPage& page, bool modified);
+
+private:
+    void BuildPages(CTolvanDoc& document, const std::vector<PageSlot>& pages);
+    void BuildTabButtons();
+    void BuildWizardButtons();
+    int FirstPage(int startPage) const;
+    void Activate(int index);
+    int AdjacentPage(int step) const;
+    void UpdateWizardButtons();
+    void UpdateApplyButton();
+    CBasePropertyPage& ActivePage() const;
+
+    void OnTabChanged(int index);
+    void OnOK();
+    void OnApply();
+    void OnBack();
+    void OnNext();
+    void OnFinish();
+    bool ApplyPages();
+
+    bool m_wizard;
+    int m_active = -1;
+    unsigned m_wizardButtons = 0;
+    std::vector<std::string> m_captions;
+    std::vector<CBasePropertyPage*> m_pages; // owned by the stack; null where not available
+    std::vector<bool> m_initialized;
+    std::vector<bool> m_modified;
+    QTabBar* m_tabBar = nullptr; // edit mode only
+    QStackedWidget* m_stack;
+    QPushButton* m_applyButton = nullptr; // edit mode only
+    QPushButton* m_backButton = nullptr;  // wizard only
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_finishButton = nullptr;
+};
