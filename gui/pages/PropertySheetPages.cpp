@@ -1,0 +1,32 @@
+// The bridge property sheet's page table.
+#include "gui/pages/PropertySheetPages.h"
+
+#include "gui/pages/NewBridgePropPage.h"
+#include "gui/shared/DialogRunner.h"
+
+namespace {
+
+template <class Page>
+CBasePropertyPage* MakePage()
+{
+    return new Page;
+}
+
+} // namespace
+
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages()
+{
+    return {
+        {"Bridge Details", MakePage<CNewBridgePropPage>},
+        {"Arches", nullptr},
+        {"Piers, abutments and fill", nullptr},
+        {"Backing", nullptr},
+        {"Road", nullptr},
+    };
+}
+
+bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard, QWidget* parent)
+{
+    CMultiPropSheet sheet(document, BridgePropertyPages(), startPage, wizard, parent);
+    return RunModal(sheet) == QDialog::Accepted;
+}
