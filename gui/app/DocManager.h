@@ -61,6 +61,8 @@ public:
     bool SaveAllModified();
     // Closes every frame and document without asking.
     void CloseAllDocuments();
+    // Closes the document's frames and the document without asking.
+    void CloseDocument(const CTolvanDoc& document);
 
     CRecentFileList& GetRecentFiles() { return m_recentFiles; }
     // Opens recent file i; a file that no longer exists is reported and leaves the list.
@@ -87,7 +89,6 @@ private:
     std::unique_ptr<CTolvanDoc> MakeDocument();
     CTolvanDoc& Adopt(std::unique_ptr<CTolvanDoc> document);
     OpenDocument* Find(const CTolvanDoc& document);
-    void CloseDocument(const CTolvanDoc& document);
     void NumberFrames(OpenDocument& open);
     void ActivateFrame(CChildFrame& frame);
     void AddRecentFile(OpenDocument& open);

@@ -21,6 +21,7 @@
 #include "gui/dialogs/VersionNoticeDialog.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/SplitterFrame.h"
+#include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/QtMessageService.h"
 #include "gui/view/TolvanTextView.h"
@@ -231,9 +232,14 @@ void CTolvanApp::SetPrinterDefaults()
 
 // ---- commands ----
 
+// The new-bridge wizard on the new document; its Cancel closes the document again.
 void CTolvanApp::OnFileNew()
 {
-    RunGuarded([this] { m_docManager->OnFileNew(); });
+    RunGuarded([this] {
+        CTolvanDoc* document = m_docManager->OnFileNew();
+        if (document && !RunPropertySheet(*document, DETAILS_PAGE, true, m_mainFrame.get()))
+            m_docManager->CloseDocument(*document);
+    });
 }
 
 void CTolvanApp::OnFileOpen()

@@ -19,7 +19,7 @@ private slots:
     void versionNoticeAtStartup_data();
     void versionNoticeAtStartup();
     void startUpValues();
-    void newCreatesOneGraphicalDocumentWithoutAsking();
+    void newCreatesOneGraphicalDocumentAndStartsTheWizard();
     void closingAsksForGraphicalWindowsOnly();
     void fileDialogOffersBridgeFilesThenAllFiles();
 };
@@ -161,7 +161,7 @@ void AppStartupTest::startUpValues()
     QCOMPARE(script.Shown().size(), 0);
 }
 
-void AppStartupTest::newCreatesOneGraphicalDocumentWithoutAsking()
+void AppStartupTest::newCreatesOneGraphicalDocumentAndStartsTheWizard()
 {
     AppTestEnvironment environment;
     DialogScript script;
@@ -176,7 +176,8 @@ void AppStartupTest::newCreatesOneGraphicalDocumentWithoutAsking()
     app.OnFileNew();
     QCOMPARE(WindowCount(app), 2);
     QCOMPARE(app.GetActiveFrame()->windowTitle(), QString("Structure2"));
-    QCOMPARE(static_cast<int>(script.Shown().size()), dialogsAtStart);
+    QCOMPARE(script.Count("CMultiPropSheet"), 2);
+    QCOMPARE(static_cast<int>(script.Shown().size()), dialogsAtStart + 2);
     CheckNoProblems(script);
 }
 

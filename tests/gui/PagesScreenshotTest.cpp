@@ -1,0 +1,53 @@
+// Smoke test of the bridge property sheet: the new-bridge wizard's first page and the sheet of
+// an open bridge, written as PNGs under the build folder.
+#include <QDir>
+#include <QImage>
+
+#include "FramesTestSupport.h"
+#include "gui/pages/PropertySheetPages.h"
+
+class PagesScreenshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wizardFirstPage();
+    void editSheet();
+};
+
+namespace {
+
+bool SaveScreenshot(QWidget& widget, const QString& name)
+{
+    const QImage image = widget.grab().toImage();
+    const QString folder = QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
+    return !image.isNull() && QDir().mkpath(folder) && image.save(folder + "/" + name);
+}
+
+} // namespace
+
+void PagesScreenshotTest::wizardFirstPage()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    CMultiPropSheet sheet(document, BridgePropertyPages(), DETAILS_PAGE, true, &app.Frame());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(SaveScreenshot(sheet, "property-sheet-wizard.png"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void PagesScreenshotTest::editSheet()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(), DETAILS_PAGE, false,
+                          &app.Frame());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(SaveScreenshot(sheet, "property-sheet-edit.png"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+QTEST_MAIN(PagesScreenshotTest)
+#include "PagesScreenshotTest.moc"
