@@ -2,7 +2,10 @@
 // and object references that share one index counter with their class records.
 #include "platform/Archive.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -36,6 +39,16 @@ uint64_t LittleEndian(const uint8_t* bytes, std::size_t size)
     for (std::size_t i = size; i-- > 0;)
         v = (v << 8) | bytes[i];
     return v;
+}
+
+// The shortest text that reads back as v; whole bounds below 1e15 in full ("10000000").
+std::string NumberText(double v)
+{
+    char text[40];
+    const bool whole = std::abs(v) < 1e15 && v == std::trunc(v);
+    const auto end = whole ? std::to_chars(text, text + sizeof text, v, std::chars_format::fixed)
+                           : std::to_chars(text, text + sizeof text, v);
+    return std::string(text, end.ptr);
 }
 
 // Code points of the bytes 0x80..0x9F; the five unassigned bytes keep their own value.
@@ -372,6 +385,25 @@ double CArchive::ReadDouble()
     double v = 0;
     std::memcpy(&v, &bits, sizeof v);
     return v;
+}
+
+double CArchive::ReadDouble(const char* field, double low, double high)
+{
+    const double v = ReadDouble();
+    if (!std::isfinite(v))
+        throw CArchiveException(ArchiveError::Format,
+                                std::string(field) + " is not a finite number");
+    if (v < low || v > high)
+        throw CArchiveException(ArchiveError::Format, std::string(field) + " " + NumberText(v) +
+                                                          " is outside " + NumberText(low) +
+                                                          " to " + NumberText(high));
+    return v;
+}
+
+double CArchive::ReadFiniteDouble(const char* field)
+{
+    constexpr double most = std::numeric_limits<double>::max();
+    return ReadDouble(field, -most, most);
 }
 
 void CArchive::Read(void* data, std::size_t size)

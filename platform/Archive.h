@@ -82,6 +82,11 @@ public:
     uint32_t ReadDword();
     int32_t ReadInt();
     double ReadDouble();
+    // Reads a double that must be finite and lie in [low, high]; anything else is a format
+    // error whose text names the field, the value and the range.
+    double ReadDouble(const char* field, double low, double high);
+    // Reads a double that must be finite; otherwise a format error that names the field.
+    double ReadFiniteDouble(const char* field);
     void Read(void* data, std::size_t size);
     // Returns UTF-8; also accepts the wide-string marker (UTF-16LE).
     std::string ReadString();

@@ -138,4 +138,38 @@ TEST(ArchivePrimitive, CheckCountRefusesCountsOutOfBounds)
     }
 }
 
+TEST(ArchivePrimitive, CheckedDoublesNameTheFieldTheValueAndTheRange)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        double low;
+        double high;
+        const char* error; // empty: accepted
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 1e7, ""},
+        {1e7, -1e7, 1e7, ""},
+        {-1e7, -1e7, 1e7, ""},
+        {10000000.5, -1e7, 1e7, "arch span 10000000.5 is outside -10000000 to 10000000"},
+        {-1e10, -1e7, 1e7, "arch span -10000000000 is outside -10000000 to 10000000"},
+        {1e308, 0.0, 1e7, "arch span 1e+308 is outside 0 to 10000000"},
+        {-0.25, 0.0, 1e7, "arch span -0.25 is outside 0 to 10000000"},
+        {kInf, 0.0, 1e7, "arch span is not a finite number"},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, 1e7, "arch span is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        CArchive storing;
+        storing.Write(&c.value, sizeof c.value);
+        CArchive ar(storing.Buffer());
+        try {
+            EXPECT_EQ(ar.ReadDouble("arch span", c.low, c.high), c.value);
+            EXPECT_STREQ(c.error, "") << c.value;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.Kind(), ArchiveError::Format);
+            EXPECT_STREQ(e.what(), c.error) << c.value;
+        }
+    }
+}
+
 } // namespace
