@@ -13,14 +13,6 @@ namespace {
     throw CArchiveException(ArchiveError::Format, what);
 }
 
-double ReadFactor(CArchive& ar)
-{
-    const double value = ar.ReadDouble();
-    if (!std::isfinite(value))
-        FailFormat("safety factor is not a finite number");
-    return value;
-}
-
 bool ReadFlag(CArchive& ar)
 {
     const int32_t flag = ar.ReadInt();
@@ -74,12 +66,12 @@ BridgeFileHeader BridgeFileHeader::Read(CArchive& ar)
     BridgeFileHeader h;
     h.liveLoadPressure = ReadCode(ar, LiveLoadPressure::Active, LiveLoadPressure::AtRest);
     h.distributionMode = ReadCode(ar, DistributionMode::TolvanMulti, DistributionMode::NRGNCIV025);
-    h.factors.deadLoad = ReadFactor(ar);
-    h.factors.loadEffect = ReadFactor(ar);
-    h.factors.liveLoad = ReadFactor(ar);
-    h.factors.superimposedDeadLoad = ReadFactor(ar);
-    h.factors.surfacing = ReadFactor(ar);
-    h.factors.materialStrength = ReadFactor(ar);
+    h.factors.deadLoad = ar.ReadFiniteDouble("dead-load factor");
+    h.factors.loadEffect = ar.ReadFiniteDouble("load-effect factor");
+    h.factors.liveLoad = ar.ReadFiniteDouble("live-load factor");
+    h.factors.superimposedDeadLoad = ar.ReadFiniteDouble("superimposed-dead-load factor");
+    h.factors.surfacing = ar.ReadFiniteDouble("surfacing factor");
+    h.factors.materialStrength = ar.ReadFiniteDouble("material-strength factor");
     h.overlayAsTrack = ReadFlag(ar);
     h.skewAngle = ar.ReadInt();
     if (std::abs(static_cast<int64_t>(h.skewAngle)) > MAX_FILE_SKEW_ANGLE)

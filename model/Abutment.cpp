@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/Region.h"
 
@@ -73,11 +74,11 @@ void CAbutment::Serialize(CArchive& ar)
             ar << p;
         return;
     }
-    m_baseLevel = ReadFiniteDouble(ar);
-    m_thickness = ReadFiniteDouble(ar);
+    m_baseLevel = ar.ReadDouble("abutment base level", -FILE_MAX_COORDINATE, FILE_MAX_COORDINATE);
+    m_thickness = ar.ReadDouble("abutment thickness", 0.0, FILE_MAX_LENGTH);
     ar.ReadDouble();
-    m_unitWeight = ReadFiniteDouble(ar);
-    m_strength = ReadFiniteDouble(ar);
+    m_unitWeight = ar.ReadFiniteDouble("abutment unit weight");
+    m_strength = ar.ReadFiniteDouble("abutment strength");
     // The outline is rebuilt from the arch; the stored one is skipped.
     CDoublePoint ignored;
     for (int k = 0; k < OUTLINE_POINTS; ++k)

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "model/ArchShapes.h"
+#include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/MessageService.h"
 #include "platform/Region.h"
@@ -33,10 +34,14 @@ int SideIndex(int side)
     return side == 0 ? kLeft : kRight;
 }
 
-bool AllFinite(const Polyline& points)
+// Generated points farther out than a million kilometres mean that the shape could not be
+// built from its values; keeping them out keeps everything derived from a ring finite.
+constexpr double kRingReach = 1.0e12; // mm
+
+bool WithinReach(const Polyline& points)
 {
     return std::all_of(points.begin(), points.end(), [](const CDoublePoint& p) {
-        return std::isfinite(p.x) && std::isfinite(p.y);
+        return std::abs(p.x) <= kRingReach && std::abs(p.y) <= kRingReach;
     });
 }
 
@@ -162,6 +167,25 @@ struct StoredArch {
     std::unique_ptr<CTrueShapeData> trueShape;
 };
 
+// Span, rise and quarter rise are input values unless the shape computes them (the measured
+// points give all three, circular, elliptic and flat arches their quarter rise); computed ones
+// are rebuilt with the geometry and only need to be finite.
+void ReadDimensions(CArchive& ar, ArchShape shape, double (&dimensions)[7])
+{
+    const bool measured = shape == ArchShape::TrueShape;
+    const bool quarterRiseIsInput = shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed;
+    const auto size = [&ar](const char* field, bool computed) {
+        return computed ? ar.ReadFiniteDouble(field) : ar.ReadDouble(field, 0.0, FILE_MAX_LENGTH);
+    };
+    dimensions[0] = size("arch span", measured);
+    dimensions[1] = size("arch rise", measured);
+    dimensions[2] = size("arch quarter rise", !quarterRiseIsInput);
+    dimensions[3] = size("arch ring thickness at the crown", false);
+    dimensions[4] = size("arch ring thickness at the springing", false);
+    dimensions[5] = ar.ReadFiniteDouble("arch masonry strength");
+    dimensions[6] = ar.ReadFiniteDouble("arch masonry unit weight");
+}
+
 // Reads the record in its field order; the constants, index, name and last point are skipped.
 StoredArch ReadStoredArch(CArchive& ar)
 {
@@ -170,29 +194,20 @@ StoredArch ReadStoredArch(CArchive& ar)
     if (!IsCodeInRange(stored.shape, ArchShape::Unset, ArchShape::TrueShape))
         FailFormat("arch shape code out of range");
     ar.ReadInt();
-    ar >> stored.lhs;
+    stored.lhs = ReadPoint(ar, "arch springing point", FILE_MAX_COORDINATE);
     ar.ReadInt();
     ar.ReadString();
-    for (double& v : stored.dimensions)
-        v = ar.ReadDouble();
+    ReadDimensions(ar, static_cast<ArchShape>(stored.shape), stored.dimensions);
     ar.ReadInt();
     stored.segments = ar.ReadInt();
     ar.CheckCount(stored.segments, CArch::MAX_SEGMENTS, 0);
-    stored.mortarLoss = ar.ReadDouble();
+    stored.mortarLoss = ar.ReadDouble("arch mortar loss", 0.0, FILE_MAX_LENGTH);
     stored.trueShape = ar.ReadObject<CTrueShapeData>();
     CDoublePoint unused;
     ar >> unused;
-    return stored;
-}
-
-void CheckStoredArch(const StoredArch& stored)
-{
-    const auto finite = [](double v) { return std::isfinite(v); };
-    if (!finite(stored.lhs.x) || !finite(stored.lhs.y) || !finite(stored.mortarLoss) ||
-        !std::all_of(std::begin(stored.dimensions), std::end(stored.dimensions), finite))
-        FailFormat("arch value not finite");
     if (static_cast<ArchShape>(stored.shape) == ArchShape::TrueShape && !stored.trueShape)
         FailFormat("measured-shape arch without its measured shape");
+    return stored;
 }
 
 } // namespace
@@ -331,12 +346,20 @@ bool CArch::GenerateRing()
     const bool ok = m_shape == ArchShape::TrueShape ? FitTrueShape(intrados, extrados)
                                                     : GenerateByFormula(*this, intrados, extrados);
     const std::size_t joints = static_cast<std::size_t>(N);
-    if (!ok || intrados.size() != joints || extrados.size() != joints || !AllFinite(intrados) ||
-        !AllFinite(extrados))
+    if (!ok || intrados.size() != joints || extrados.size() != joints || !WithinReach(intrados) ||
+        !WithinReach(extrados))
+        return false;
+    double span = m_span;
+    double rise = m_rise;
+    double quarterRise = m_quarterRise;
+    ComputeDimensions(intrados, span, rise, quarterRise);
+    if (!std::isfinite(span) || !std::isfinite(rise) || !std::isfinite(quarterRise))
         return false;
     m_intrados = std::move(intrados);
     m_generatedExtrados = std::move(extrados);
-    UpdateComputedDimensions();
+    m_span = span;
+    m_rise = rise;
+    m_quarterRise = quarterRise;
     return true;
 }
 
@@ -358,14 +381,16 @@ bool CArch::FitTrueShape(Polyline& intrados, Polyline& extrados) const
                                      xCorrected);
 }
 
-// Span, rise and quarter rise that the shape computes rather than takes as input.
-void CArch::UpdateComputedDimensions()
+// Span, rise and quarter rise that the shape computes from its intrados rather than takes
+// as input; the others keep their values.
+void CArch::ComputeDimensions(const Polyline& intrados, double& span, double& rise,
+                              double& quarterRise) const
 {
     const int joints = m_segments + 1;
     if (m_shape == ArchShape::TrueShape)
-        GetTrueShapeSpanAndRise(*m_trueShape, joints, m_intrados, m_span, m_rise);
+        GetTrueShapeSpanAndRise(*m_trueShape, joints, intrados, span, rise);
     if (m_shape != ArchShape::ThreeCentred && m_shape != ArchShape::Pointed)
-        m_quarterRise = ComputeQuarterRise(joints, m_intrados);
+        quarterRise = ComputeQuarterRise(joints, intrados);
 }
 
 // Extrados, uncut corners, outline, effective intrados and the backing hinges.
@@ -804,7 +829,6 @@ void CArch::WriteRecord(CArchive& ar) const
 void CArch::ReadRecord(CArchive& ar)
 {
     StoredArch stored = ReadStoredArch(ar);
-    CheckStoredArch(stored);
     m_lhs = stored.lhs;
     m_span = stored.dimensions[0];
     m_rise = stored.dimensions[1];

@@ -134,8 +134,8 @@ public:
     static std::unique_ptr<CObject> CreateObject();
 
     // The arch record of the bridge file. Loading throws CArchiveException(Format) for a shape
-    // code out of range, a bad segment count, a value that is not finite or a measured-shape
-    // arch without its measured shape.
+    // code out of range, a bad segment count, a value outside its range (FileLimits.h; values
+    // the shape computes need only be finite) or a measured-shape arch without its shape.
     void Serialize(CArchive& ar) override;
 
     // Input values only; doubles compared exactly.
@@ -145,8 +145,9 @@ public:
     // ---- geometry ----
     // Replaces every array, the thrust lines, hinges and envelope for the current count.
     void AllocateArrays();
-    // Builds the ring for the shape. False when the shape's values give no arch: the arch then
-    // has no geometry (HasGeometry) and its point arrays hold zeros.
+    // Builds the ring for the shape. False when the shape's values give no arch (also a ring
+    // reaching beyond 10^12 mm, or a span, rise or quarter rise from it that is not finite):
+    // the arch then has no geometry (HasGeometry) and its point arrays hold zeros.
     bool GenerateGeometry();
     // Whether the point arrays hold a generated ring.
     bool HasGeometry() const { return m_hasGeometry; }
@@ -270,7 +271,8 @@ public:
 private:
     bool GenerateRing();
     bool FitTrueShape(Polyline& intrados, Polyline& extrados) const;
-    void UpdateComputedDimensions();
+    void ComputeDimensions(const Polyline& intrados, double& span, double& rise,
+                           double& quarterRise) const;
     void FinishGeometry();
     void ClearGeometry();
     void ResetCorner(int side);

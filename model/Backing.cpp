@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/Arch.h"
+#include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/Region.h"
 
@@ -36,21 +37,6 @@ constexpr int MAX_POLYGON_POINTS = CArch::MAX_SEGMENTS + 8;
 double RoundToMicrometre(double v)
 {
     return std::round(v * 1000.0) / 1000.0;
-}
-
-double ReadFinite(CArchive& ar)
-{
-    const double v = ar.ReadDouble();
-    if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format, "Backing value is not a finite number");
-    return v;
-}
-
-CDoublePoint ReadFinitePoint(CArchive& ar)
-{
-    const double x = ReadFinite(ar);
-    const double y = ReadFinite(ar);
-    return CDoublePoint(x, y);
 }
 
 } // namespace
@@ -327,9 +313,9 @@ void CBacking::Serialize(CArchive& ar)
     if (!IsCodeInRange(type, BackingType::None, BackingType::Tangential))
         throw CArchiveException(ArchiveError::Format, "Backing type out of range");
     m_type = static_cast<BackingType>(type);
-    m_width = ReadFinite(ar);
-    m_height = ReadFinite(ar);
-    m_unitWeight = ReadFinite(ar);
+    m_width = ar.ReadDouble("backing width", 0.0, FILE_MAX_BACKING_SIZE);
+    m_height = ar.ReadDouble("backing height", 0.0, FILE_MAX_BACKING_SIZE);
+    m_unitWeight = ar.ReadFiniteDouble("backing unit weight");
     ar.ReadDouble();
     const int32_t count = ar.ReadInt();
     ar.CheckCount(count, MAX_POLYGON_POINTS, 0);
@@ -338,7 +324,8 @@ void CBacking::Serialize(CArchive& ar)
     if (static_cast<std::size_t>(count) * 16 > ar.BytesLeft())
         throw CArchiveException(ArchiveError::EndOfFile, "Backing record cut short");
     SetPointCount(count);
+    // The polygon and the touch point are rebuilt from the arch.
     for (CDoublePoint& p : m_polygon)
-        p = ReadFinitePoint(ar);
-    m_touchPoint = ReadFinitePoint(ar);
+        p = ReadPoint(ar, "backing point", FILE_MAX_FINITE);
+    m_touchPoint = ReadPoint(ar, "backing touch point", FILE_MAX_FINITE);
 }

@@ -1,23 +1,10 @@
 // Custom distribution parameters: defaults, comparison and stored form.
 #include "model/DistributionParameters.h"
 
-#include <cmath>
+#include "model/FileLimits.h"
 
 // Written inline after the structure record, never as an object reference: no factory.
 const CRuntimeClass CDistributionParameters::classInfo = {"CDistributionParameters", 1, nullptr};
-
-namespace {
-
-double ReadFinite(CArchive& ar)
-{
-    const double v = ar.ReadDouble();
-    if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format,
-                                "Distribution parameter is not a finite number");
-    return v;
-}
-
-} // namespace
 
 CDistributionParameters::CDistributionParameters(double transverseMultiplier,
                                                  double transverseConstant,
@@ -46,10 +33,14 @@ void CDistributionParameters::Store(CArchive& ar) const
 // All four are read before any is stored.
 void CDistributionParameters::Load(CArchive& ar)
 {
-    const double transverseMultiplier = ReadFinite(ar);
-    const double transverseConstant = ReadFinite(ar);
-    const double longitudinalMultiplier = ReadFinite(ar);
-    const double longitudinalConstant = ReadFinite(ar);
+    // The dialog accepts any value from 0 up.
+    const double transverseMultiplier =
+        ar.ReadDouble("transverse multiplier", 0.0, FILE_MAX_FINITE);
+    const double transverseConstant = ar.ReadDouble("transverse constant", 0.0, FILE_MAX_FINITE);
+    const double longitudinalMultiplier =
+        ar.ReadDouble("longitudinal multiplier", 0.0, FILE_MAX_FINITE);
+    const double longitudinalConstant =
+        ar.ReadDouble("longitudinal constant", 0.0, FILE_MAX_FINITE);
     *this = CDistributionParameters(transverseMultiplier, transverseConstant,
                                     longitudinalMultiplier, longitudinalConstant);
 }

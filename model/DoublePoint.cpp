@@ -27,3 +27,10 @@ CArchive& operator>>(CArchive& ar, CDoublePoint& p)
     p = CDoublePoint(x, y);
     return ar;
 }
+
+CDoublePoint ReadPoint(CArchive& ar, const char* field, double limit)
+{
+    const double x = ar.ReadDouble(field, -limit, limit);
+    const double y = ar.ReadDouble(field, -limit, limit);
+    return CDoublePoint(x, y);
+}

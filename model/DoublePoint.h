@@ -23,5 +23,8 @@ struct CDoublePoint {
 // Raise the archive's wrong-direction error on an archive of the other direction.
 CArchive& operator<<(CArchive& ar, const CDoublePoint& p);
 CArchive& operator>>(CArchive& ar, CDoublePoint& p);
+// Reads x then y, each finite and within -limit .. limit; otherwise a format error that names
+// the field.
+CDoublePoint ReadPoint(CArchive& ar, const char* field, double limit);
 
 using Polyline = std::vector<CDoublePoint>;

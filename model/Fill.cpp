@@ -49,8 +49,6 @@ void CFill::Serialize(CArchive& ar)
         ar << m_unitWeight << m_angle;
         return;
     }
-    m_unitWeight = ar.ReadDouble();
-    if (!std::isfinite(m_unitWeight))
-        throw CArchiveException(ArchiveError::Format, "Fill unit weight is not a finite number");
+    m_unitWeight = ar.ReadFiniteDouble("fill unit weight");
     m_angle = ar.ReadInt();
 }

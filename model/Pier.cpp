@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/Region.h"
 
@@ -66,12 +67,19 @@ void CPier::BuildGeometry(const CDoublePoint& leftIntrados, const CDoublePoint& 
     m_leftTopCorner = CDoublePoint(leftIntrados.x, top);
     m_rightTopCorner = CDoublePoint(rightIntrados.x, top);
     m_topCentre = Midpoint(m_leftTopCorner, m_rightTopCorner);
-    SetSegmentCount(std::max(1, TruncateToInt((top - m_baseLevel) / LEVEL_STEP)));
+    SetSegmentCount(LevelsBetween(leftIntrados, rightIntrados));
     BuildOutline(leftIntrados, leftExtrados, rightIntrados, rightExtrados, top);
     m_referencePoint = Midpoint(leftExtrados, rightExtrados);
     BuildExtent(leftExtrados, rightIntrados, top);
     BuildLevels(top);
     BuildHitPolygon();
+}
+
+// The top lies at the lower springing.
+int CPier::LevelsBetween(const CDoublePoint& leftIntrados, const CDoublePoint& rightIntrados) const
+{
+    const double top = std::min(leftIntrados.y, rightIntrados.y);
+    return std::max(1, TruncateToInt((top - m_baseLevel) / LEVEL_STEP));
 }
 
 // p1, p2: intrados and extrados of the left arch's right springing; p3, p4: those of the
@@ -152,15 +160,16 @@ void CPier::Serialize(CArchive& ar)
         return;
     }
     ar.ReadInt();
-    m_unitWeight = ReadFiniteDouble(ar);
-    m_strength = ReadFiniteDouble(ar);
-    m_baseLevel = ReadFiniteDouble(ar);
+    m_unitWeight = ar.ReadFiniteDouble("pier unit weight");
+    m_strength = ar.ReadFiniteDouble("pier strength");
+    m_baseLevel = ar.ReadDouble("pier base level", -FILE_MAX_COORDINATE, FILE_MAX_COORDINATE);
     ar.ReadDouble();
-    m_thickness = ReadFiniteDouble(ar);
+    m_thickness = ar.ReadDouble("pier top thickness", 0.0, FILE_MAX_LENGTH);
     m_batter = ar.ReadInt();
     ar.ReadInt();
-    m_leftTopCorner = ReadFinitePoint(ar);
-    m_rightTopCorner = ReadFinitePoint(ar);
+    // The corners are rebuilt from the arches.
+    m_leftTopCorner = ReadPoint(ar, "pier top corner", FILE_MAX_FINITE);
+    m_rightTopCorner = ReadPoint(ar, "pier top corner", FILE_MAX_FINITE);
     // The outline is rebuilt from the arches; the stored one is skipped.
     CDoublePoint ignored;
     for (int k = 0; k < HIT_POINTS; ++k)

@@ -56,6 +56,8 @@ public:
     // left springing joint of the arch on the right.
     void BuildGeometry(const CDoublePoint& leftIntrados, const CDoublePoint& leftExtrados,
                        const CDoublePoint& rightIntrados, const CDoublePoint& rightExtrados);
+    // The number of levels BuildGeometry gives the pier between these springing points.
+    int LevelsBetween(const CDoublePoint& leftIntrados, const CDoublePoint& rightIntrados) const;
     // Reallocates every per-level array (zeros) when the number of levels changes.
     void SetSegmentCount(int levels);
     bool HitTest(int x, int y) const;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "model/RoadSpline.h"
 #include "platform/Region.h"
@@ -23,7 +24,6 @@ constexpr double MAX_EXTENSION_SLOPE = 2.0;     // steeper ends are not extended
 constexpr double SHORTEST_SLOPE_SEGMENT = 1.0;  // mm; shorter end segments have slope 0
 constexpr double RECT_SEARCH_START = 1000000.0; // mm
 constexpr int32_t LEGACY_GROUPS = 3;
-constexpr int64_t MAX_POINTS = 100000;
 constexpr int64_t MAX_LEGACY_GROUPS = 1000;
 constexpr std::size_t POINT_BYTES = 16;
 
@@ -181,14 +181,6 @@ bool SameUserPoints(RoadMethod method, const Polyline& a, const Polyline& b)
     if (method == RoadMethod::OnePoint)
         return a.empty() || a[0].y == b[0].y;
     return a == b;
-}
-
-double ReadFinite(CArchive& ar)
-{
-    const double v = ar.ReadDouble();
-    if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format, "road value is not finite");
-    return v;
 }
 
 } // namespace
@@ -491,20 +483,18 @@ void CRoad::Load(CArchive& ar)
     const int32_t method = ar.ReadInt();
     if (!IsCodeInRange(method, RoadMethod::OnePoint, RoadMethod::MultiPointLinear))
         throw CArchiveException(ArchiveError::Format, "road method out of range");
-    m_surfacingDepth = ReadFinite(ar);
-    m_surfacingUnitWeight = ReadFinite(ar);
-    m_overlayDepth = ReadFinite(ar);
-    m_overlayUnitWeight = ReadFinite(ar);
+    m_surfacingDepth = ar.ReadDouble("road surfacing depth", 0.0, FILE_MAX_LENGTH);
+    m_surfacingUnitWeight = ar.ReadFiniteDouble("road surfacing unit weight");
+    m_overlayDepth = ar.ReadDouble("road overlay depth", 0.0, FILE_MAX_LENGTH);
+    m_overlayUnitWeight = ar.ReadFiniteDouble("road overlay unit weight");
     m_method = static_cast<RoadMethod>(method);
     ar.ReadDouble();
     const int32_t count = ar.ReadInt();
-    ar.CheckCount(count, MAX_POINTS, POINT_BYTES);
+    ar.CheckCount(count, CRoad::MAX_POINTS, POINT_BYTES);
     ar.ReadInt();
     m_points.resize(static_cast<std::size_t>(count));
-    for (CDoublePoint& p : m_points) {
-        p.x = ReadFinite(ar);
-        p.y = ReadFinite(ar);
-    }
+    for (CDoublePoint& p : m_points)
+        p = ReadPoint(ar, "road point", FILE_MAX_COORDINATE);
     SkipLegacyGroups(ar, groups);
 }
 

@@ -14,6 +14,9 @@ class CRoad : public CObject {
     TOLVAN_DECLARE_SERIAL(CRoad)
 
 public:
+    // Largest number of road points accepted from a file.
+    static constexpr int MAX_POINTS = 100000;
+
     CRoad() = default;
     // Copies the first count points (count is held within the list); the overlay-as-track flag
     // starts cleared and the lines stay empty until BuildLines.

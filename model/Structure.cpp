@@ -792,7 +792,50 @@ int32_t LittleEndianInt(const uint8_t* bytes)
     return static_cast<int32_t>(v);
 }
 
+void CheckRingSegments(int64_t arches, int64_t segments)
+{
+    if (arches * segments <= CStructure::MAX_RING_SEGMENTS)
+        return;
+    throw CArchiveException(ArchiveError::Format,
+                            std::to_string(arches) + " arches of " + std::to_string(segments) +
+                                " segments are more than the " +
+                                std::to_string(CStructure::MAX_RING_SEGMENTS) +
+                                " ring segments a bridge file may hold");
+}
+
+void CheckCountAtMost(int64_t count, int64_t most, const char* what)
+{
+    if (count <= most)
+        return;
+    throw CArchiveException(ArchiveError::Format, std::to_string(count) + " " + what +
+                                                      " are more than the " + std::to_string(most) +
+                                                      " a bridge file may hold");
+}
+
 } // namespace
+
+int64_t CStructure::CountPierLevels() const
+{
+    int64_t levels = 0;
+    for (std::size_t j = 0; j < m_piers.size() && j + 1 < m_arches.size(); ++j) {
+        const CArch& left = *m_arches[j];
+        const CArch& right = *m_arches[j + 1];
+        if (left.HasGeometry() && right.HasGeometry())
+            levels +=
+                m_piers[j]->LevelsBetween(left.GetIntrados().back(), right.GetIntrados().front());
+    }
+    return levels;
+}
+
+void CStructure::CheckFileLimits() const
+{
+    CheckCountAtMost(GetArchCount(), MAX_ARCHES, "arches");
+    CheckCountAtMost(m_segments, CArch::MAX_SEGMENTS, "segments per arch");
+    CheckRingSegments(GetArchCount(), m_segments);
+    CheckCountAtMost(CountPierLevels(), MAX_PIER_LEVELS, "pier levels");
+    if (m_road)
+        CheckCountAtMost(m_road->GetPointCount(), CRoad::MAX_POINTS, "road points");
+}
 
 void CStructure::Serialize(CArchive& ar)
 {
@@ -804,6 +847,7 @@ void CStructure::Serialize(CArchive& ar)
 
 void CStructure::Store(CArchive& ar)
 {
+    CheckFileLimits();
     const int32_t arches = GetArchCount();
     ar << int32_t{0} << arches << int32_t{m_segments} << int32_t{GetPierCount()};
     const BridgeDetails& d = m_details;
@@ -856,6 +900,8 @@ void CStructure::Load(CArchive& ar)
     const int32_t piers = ar.ReadInt();
     ar.CheckCount(arches, MAX_ARCHES, kMinBytesPerArch);
     ar.CheckCount(segments, CArch::MAX_SEGMENTS, 0);
+    // Before any arch allocates its arrays; an odd count is made even after loading.
+    CheckRingSegments(arches, segments + segments % 2);
     if (piers != std::max(0, arches - 1))
         FailFormat("number of piers does not match the number of arches");
     m_arches.clear();

@@ -54,8 +54,12 @@ class CStructure : public CObject {
 
 public:
     static constexpr int DEFAULT_SEGMENTS = 40;
-    // Largest number of arches accepted from a file.
+    // What a bridge file may hold, so that the largest bridge opens and recomputes within
+    // about 1 GiB: at most MAX_ARCHES arches with MAX_RING_SEGMENTS ring segments and piers of
+    // MAX_PIER_LEVELS levels (200 km of pier) in all.
     static constexpr int MAX_ARCHES = 1000;
+    static constexpr int64_t MAX_RING_SEGMENTS = 200000;
+    static constexpr int64_t MAX_PIER_LEVELS = 400000;
 
     // Defaults, two default abutments, no arches, piers, fill or road.
     CStructure();
@@ -206,6 +210,13 @@ public:
     void ComputeExtent();
     // All six steps above.
     void RebuildGeometry();
+    // Levels RebuildSupports gives the piers from the arches' current geometry.
+    int64_t CountPierLevels() const;
+    // Throws CArchiveException(ArchiveError::Format) naming the count when the bridge holds
+    // more than a bridge file may (arches, ring segments, road points, and the pier levels
+    // of the current geometry). Storing checks first, so no file is written that would not
+    // open again.
+    void CheckFileLimits() const;
     // Outline of the fill from the arches' extrados and the road's lowest line, whole mm;
     // empty without a road line or an arch with geometry.
     std::vector<CPoint> BuildFillOutline() const;

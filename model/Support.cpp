@@ -21,18 +21,3 @@ int32_t CSupport::TruncateToInt(double v)
         return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(v);
 }
-
-double CSupport::ReadFiniteDouble(CArchive& ar)
-{
-    const double v = ar.ReadDouble();
-    if (!std::isfinite(v))
-        throw CArchiveException(ArchiveError::Format, "Support value is not a finite number");
-    return v;
-}
-
-CDoublePoint CSupport::ReadFinitePoint(CArchive& ar)
-{
-    const double x = ReadFiniteDouble(ar);
-    const double y = ReadFiniteDouble(ar);
-    return CDoublePoint(x, y);
-}

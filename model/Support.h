@@ -32,9 +32,6 @@ protected:
     // A coordinate cut to a whole millimetre towards zero, held inside the int range
     // (NaN gives 0).
     static int32_t TruncateToInt(double v);
-    // A double that feeds the geometry; a value that is not finite is a format error.
-    static double ReadFiniteDouble(CArchive& ar);
-    static CDoublePoint ReadFinitePoint(CArchive& ar);
 
     double m_baseLevel = 0.0;  // mm, level of the foundation
     double m_thickness = 0.0;  // mm; abutment: horizontal thickness, pier: thickness at the top

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/FileLimits.h"
 #include "platform/NaturalSpline.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CTrueShapeData);
@@ -17,15 +18,6 @@ constexpr std::size_t kPointBytes = 16;
 bool IsFinite(const CDoublePoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-CDoublePoint ReadFinitePoint(CArchive& ar)
-{
-    CDoublePoint p;
-    ar >> p;
-    if (!IsFinite(p))
-        throw CArchiveException(ArchiveError::Format, "Measured shape point is not finite");
-    return p;
 }
 
 // Chord direction at point i: from its predecessor to its successor, one-sided at the ends.
@@ -91,8 +83,8 @@ void CTrueShapeData::Serialize(CArchive& ar)
     Polyline points;
     points.reserve(count);
     for (int32_t i = 0; i < count; ++i)
-        points.push_back(ReadFinitePoint(ar));
-    m_referencePoint = ReadFinitePoint(ar);
+        points.push_back(ReadPoint(ar, "measured shape point", FILE_MAX_COORDINATE));
+    m_referencePoint = ReadPoint(ar, "measured shape reference point", FILE_MAX_COORDINATE);
     m_method = static_cast<TrueShapeMethod>(method);
     m_points = std::move(points);
 }
