@@ -73,24 +73,66 @@ Polyline LineBetween(const Polyline& line, double a, double b)
     return line.size() < 2 ? Polyline() : GetPolylineBetween(a, b, line);
 }
 
-// Inserts a point at x after every point whose x is not right of it. Its level lies on the
-// segment between its neighbours; beyond the first and last point it follows the given slopes.
+// The level of a point inserted at x between two neighbours (either missing beyond the ends):
+// on the segment between them; beyond the first or last point along the given slope.
+double InsertedLevel(const CDoublePoint* before, const CDoublePoint* after, double x,
+                     double startSlope, double endSlope)
+{
+    if (!before && !after)
+        return 0.0;
+    if (!before)
+        return after->y - (after->x - x) * startSlope;
+    if (!after)
+        return before->y - (before->x - x) * endSlope;
+    return before->y + (after->y - before->y) * (x - before->x) / (after->x - before->x);
+}
+
+// Inserts a point at x after every point whose x is not right of it.
 void InsertPointAt(Polyline& list, double x, double startSlope, double endSlope)
 {
     std::size_t pos = 0;
     while (pos < list.size() && !(list[pos].x > x))
         ++pos;
-    double y = 0.0;
-    if (pos == 0) {
-        y = list.front().y - (list.front().x - x) * startSlope;
-    } else if (pos == list.size()) {
-        y = list.back().y - (list.back().x - x) * endSlope;
-    } else {
-        const CDoublePoint& p1 = list[pos - 1];
-        const CDoublePoint& p2 = list[pos];
-        y = p1.y + (p2.y - p1.y) * (x - p1.x) / (p2.x - p1.x);
-    }
+    const CDoublePoint* before = pos > 0 ? &list[pos - 1] : nullptr;
+    const CDoublePoint* after = pos < list.size() ? &list[pos] : nullptr;
+    const double y = InsertedLevel(before, after, x, startSlope, endSlope);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), CDoublePoint(x, y));
+}
+
+// Whether the x values never decrease; a NaN counts as a decrease.
+bool NonDecreasingX(const Polyline& points)
+{
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (!(points[k].x >= points[k - 1].x))
+            return false;
+    }
+    return true;
+}
+
+// The list with a point inserted at the x of every point, in their order, each as
+// InsertPointAt places it. When those x values never decrease, every point goes in after the
+// one inserted before it, so one pass gives the same points as inserting them one by one.
+Polyline WithPointsAt(const Polyline& list, const Polyline& points, double startSlope,
+                      double endSlope)
+{
+    if (!NonDecreasingX(points)) {
+        Polyline merged = list;
+        for (const CDoublePoint& p : points)
+            InsertPointAt(merged, p.x, startSlope, endSlope);
+        return merged;
+    }
+    Polyline merged;
+    merged.reserve(list.size() + points.size());
+    std::size_t next = 0;
+    for (const CDoublePoint& p : points) {
+        while (next < list.size() && !(list[next].x > p.x))
+            merged.push_back(list[next++]);
+        const CDoublePoint* before = merged.empty() ? nullptr : &merged.back();
+        const CDoublePoint* after = next < list.size() ? &list[next] : nullptr;
+        merged.emplace_back(p.x, InsertedLevel(before, after, p.x, startSlope, endSlope));
+    }
+    merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
+    return merged;
 }
 
 bool IsAbove(const Polyline& line, const Polyline& profile, std::size_t i)
@@ -306,12 +348,9 @@ void CRoad::BuildLinesFromPolyline(const Polyline& profile, const Polyline& road
     const double startSlope = EndSlope(road[0], road[1]);
     const double endSlope = EndSlope(road[road.size() - 2], road.back());
     // Both lists end with the same x values: each gets a point at every x of the other.
-    Polyline level = road;
-    Polyline mergedProfile = profile;
-    for (const CDoublePoint& p : profile)
-        InsertPointAt(level, p.x, startSlope, endSlope);
-    for (const CDoublePoint& p : road)
-        InsertPointAt(mergedProfile, p.x, 0.0, 0.0); // the profile's end levels held
+    const Polyline level = WithPointsAt(road, profile, startSlope, endSlope);
+    // The profile's end levels held.
+    const Polyline mergedProfile = WithPointsAt(profile, road, 0.0, 0.0);
     SetLayerLines(level);
     RaiseLinesAboveProfile(mergedProfile);
     ExtendLinesAtEnds(a, b);
