@@ -1,54 +1,85 @@
-// Small text files read whole, refusing anything but a regular file of at most 16 MiB.
+// Files read whole, refusing anything but a regular file of at most 16 MiB.
 #include "platform/BoundedFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
 
-BoundedReadResult CannotOpen(std::string& reason, const std::string& description)
+constexpr std::size_t kChunk = 65536;
+
+// Closes the descriptor when the read ends, whichever way.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+BoundedReadResult CannotOpen(std::string& reason, int error)
 {
-    reason = description;
+    reason = std::generic_category().message(error);
     return BoundedReadResult::CannotOpen;
 }
 
-// The bytes of a regular file, at most MAX_TEXT_FILE_BYTES of them.
-BoundedReadResult ReadBytes(const std::string& path, std::string& bytes, std::string& reason)
+BoundedReadResult ReadOpened(int fd, std::string& bytes, std::string& reason)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec)
-        return CannotOpen(reason, ec.message());
-    if (!fs::is_regular_file(status)) {
-        const int code = fs::is_directory(status) ? EISDIR : EINVAL;
-        return CannotOpen(reason, std::generic_category().message(code));
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > MAX_TEXT_FILE_BYTES)
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return CannotOpen(reason, errno);
+    if (!S_ISREG(info.st_mode))
+        return CannotOpen(reason, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_TEXT_FILE_BYTES)
         return BoundedReadResult::TooLarge;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return CannotOpen(reason, std::generic_category().message(errno ? errno : EACCES));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     // Read in pieces and stop past the limit, in case the file grows while it is read.
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    char buffer[kChunk];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return CannotOpen(reason, errno);
+        if (got == 0)
+            return BoundedReadResult::Read;
+        bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > MAX_TEXT_FILE_BYTES)
             return BoundedReadResult::TooLarge;
     }
-    return BoundedReadResult::Read;
 }
 
 } // namespace
+
+BoundedReadResult ReadBoundedFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    bytes.clear();
+    // Non-blocking, so that opening a pipe without a writer does not wait.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const BoundedReadResult result =
+        fd.Get() < 0 ? CannotOpen(reason, errno) : ReadOpened(fd.Get(), bytes, reason);
+    if (result != BoundedReadResult::Read)
+        std::string().swap(bytes);
+    return result;
+}
 
 BoundedReadResult ReadBoundedTextFile(const std::string& path, std::string& text,
                                       std::string& reason)
 {
     std::string bytes;
-    const BoundedReadResult result = ReadBytes(path, bytes, reason);
+    const BoundedReadResult result = ReadBoundedFile(path, bytes, reason);
     if (result != BoundedReadResult::Read)
         return result;
     text = bytes.substr(0, bytes.find('\0'));

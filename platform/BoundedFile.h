@@ -1,5 +1,6 @@
-// Small text files read whole: regular files only, up to a size limit, the text before any NUL
-// and after a leading UTF-8 byte-order mark.
+// Files read whole: regular files only, up to a size limit. Text files (point and load-case
+// files) keep the text before any NUL and after a leading UTF-8 byte-order mark; bridge files
+// keep every byte.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,11 @@ inline constexpr const char* FILE_TOO_LARGE_MESSAGE =
 
 enum class BoundedReadResult { Read, CannotOpen, TooLarge };
 
-// Reads the regular file at path into text. CannotOpen (missing, not a regular file, no access)
-// sets reason to the system's description of the failure.
+// Reads every byte of the regular file at path, at most MAX_TEXT_FILE_BYTES. CannotOpen
+// (missing, not a regular file, no access) sets reason to the system's description of the
+// failure. The type and the size are those of the opened file, so a pipe or a device is never
+// read.
+BoundedReadResult ReadBoundedFile(const std::string& path, std::string& bytes, std::string& reason);
+// The same for a text file: the text before any NUL, without a leading byte-order mark.
 BoundedReadResult ReadBoundedTextFile(const std::string& path, std::string& text,
                                       std::string& reason);
