@@ -279,6 +279,10 @@ private:
     void IncreaseOddSegmentCount();
     bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const;
     bool LoadBytes(const std::string& path, std::vector<uint8_t> bytes);
+    void ReleaseBridge();
+    bool StoreBytes(std::vector<uint8_t>& bytes, std::string& reason);
+    bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string& reason);
     void ApplyIncrements(CStructure& structure) const;
     CFactors MakeModifiedFactors() const;
 

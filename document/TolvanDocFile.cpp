@@ -1,12 +1,14 @@
 // The document's file: the bridge file's header and content, opening, saving and closing.
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <cctype>
 #include <cstdio>
+#include <new>
 
 #include "document/AtomicFileSink.h"
 #include "document/BridgeFile.h"
 #include "document/TolvanDoc.h"
+#include "platform/BoundedFile.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
@@ -67,6 +69,21 @@ std::string LoadErrorText(const std::string& name, const CArchiveException& e)
     return "Unable to read " + name + ". " + reason + " (" + e.what() + ").";
 }
 
+std::string OutOfMemoryText(const std::string& name)
+{
+    return "Unable to read " + name + ". There is not enough memory to open it.";
+}
+
+// A reason as a sentence of its own: capital first letter, full stop.
+std::string Sentence(std::string reason)
+{
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    if (!reason.empty() && reason.back() != '.')
+        reason += '.';
+    return reason;
+}
+
 } // namespace
 
 // ---- the bridge file ----
@@ -118,6 +135,9 @@ void CTolvanDoc::Load(CArchive& ar)
     structure->SetOverlayAsTrack(header.overlayAsTrack);
     if (structure->GetSegmentCount() < 1)
         throw CArchiveException(ArchiveError::Format, "segment count below 1");
+    // The piers' levels follow from the rings: counted before any pier allocates them.
+    structure->RebuildArches();
+    structure->CheckFileLimits();
     const std::string notes = ar.ReadString();
     DrawingSize size;
     size.width = ar.ReadInt();
@@ -163,35 +183,53 @@ void CTolvanDoc::TakeSavedCopies()
 
 bool CTolvanDoc::ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const
 {
-    const QString name = QString::fromStdString(path);
-    if (!QFileInfo(name).isFile())
+    std::string read;
+    std::string reason;
+    const BoundedReadResult result = ReadBoundedFile(path, read, reason);
+    if (result != BoundedReadResult::Read) {
+        const std::string why =
+            result == BoundedReadResult::TooLarge ? FILE_TOO_LARGE_MESSAGE : Sentence(reason);
+        ShowMessage("Unable to open " + LastComponent(path) + ". " + why, MessageIcon::Error,
+                    MessageButtons::Ok);
         return false;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    bytes.assign(data.begin(), data.end());
+    }
+    bytes.assign(read.begin(), read.end());
     return true;
 }
 
+// Reads the file and recomputes; out of memory on the way counts as an unreadable file.
 bool CTolvanDoc::LoadBytes(const std::string& path, std::vector<uint8_t> bytes)
 {
     const std::string name = LastComponent(path);
     try {
         CArchive ar(std::move(bytes));
         Serialize(ar);
+        SetModifiedFlag(false);
+        Recompute(false);
         return true;
     } catch (const CReportedArchiveException&) {
         return false;
     } catch (const CArchiveException& e) {
         ShowMessage(LoadErrorText(name, e), MessageIcon::Error, MessageButtons::Ok);
+    } catch (const std::bad_alloc&) {
+        ReleaseBridge();
+        ShowMessage(OutOfMemoryText(name), MessageIcon::Error, MessageButtons::Ok);
     } catch (const std::exception& e) {
+        ReleaseBridge();
         ShowMessage("Unable to read " + name + " (" + e.what() + ").", MessageIcon::Error,
                     MessageButtons::Ok);
     }
     return false;
+}
+
+// After a failed open: the memory of what was read goes back at once.
+void CTolvanDoc::ReleaseBridge()
+{
+    const CStructure empty;
+    m_currentStructure = empty;
+    m_savedStructure = empty;
+    m_modifiedStructure = empty;
+    m_report.clear();
 }
 
 bool CTolvanDoc::OnOpenDocument(const std::string& path)
@@ -204,16 +242,7 @@ bool CTolvanDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        ShowMessage("Unable to open " + LastComponent(path) + ".", MessageIcon::Error,
-                    MessageButtons::Ok);
-        return false;
-    }
-    if (!LoadBytes(path, std::move(bytes)))
-        return false;
-    SetModifiedFlag(false);
-    Recompute(false);
-    return true;
+    return ReadFileBytes(path, bytes) && LoadBytes(path, std::move(bytes));
 }
 
 void CTolvanDoc::OnDocumentEvent(DocumentEvent event)
@@ -235,13 +264,9 @@ bool CTolvanDoc::OpenDocumentFile(const std::string& path)
 
 bool CTolvanDoc::OnSaveDocument(const std::string& path)
 {
-    CArchive ar;
-    Store(ar);
-    const std::vector<uint8_t>& bytes = ar.Buffer();
-    std::unique_ptr<IByteSink> sink =
-        m_sinkFactory ? m_sinkFactory(path) : CAtomicFileSink::Open(path);
-    if (!sink || !sink->Write(bytes.data(), bytes.size()) || !sink->Commit()) {
-        const std::string reason = sink ? sink->ErrorText() : std::string();
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!StoreBytes(bytes, reason) || !WriteBytes(path, bytes, reason)) {
         ShowMessage("Unable to save " + LastComponent(path) + ". " + reason, MessageIcon::Error,
                     MessageButtons::Ok);
         return false;
@@ -249,6 +274,38 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
     TakeSavedCopies();
     SetModifiedFlag(false);
     return true;
+}
+
+// Only bytes that would open again: a bridge beyond the file's limits, a value that is not
+// finite or a file beyond the size a bridge file is read to is refused.
+bool CTolvanDoc::StoreBytes(std::vector<uint8_t>& bytes, std::string& reason)
+{
+    try {
+        CArchive ar;
+        Store(ar);
+        bytes = ar.Buffer();
+    } catch (const CArchiveException& e) {
+        reason = Sentence(e.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        reason = "There is not enough memory to save it.";
+        return false;
+    }
+    if (bytes.size() <= MAX_TEXT_FILE_BYTES)
+        return true;
+    reason = "The file would be too large to open again (more than 16 MB).";
+    return false;
+}
+
+bool CTolvanDoc::WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                            std::string& reason)
+{
+    std::unique_ptr<IByteSink> sink =
+        m_sinkFactory ? m_sinkFactory(path) : CAtomicFileSink::Open(path);
+    if (sink && sink->Write(bytes.data(), bytes.size()) && sink->Commit())
+        return true;
+    reason = sink ? sink->ErrorText() : std::string();
+    return false;
 }
 
 std::string CTolvanDoc::ProposedSaveName() const

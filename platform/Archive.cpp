@@ -280,6 +280,9 @@ void CArchive::WriteInt(int32_t v)
 
 void CArchive::WriteDouble(double v)
 {
+    RequireStoring();
+    if (!std::isfinite(v))
+        Fail(ArchiveError::Format, "the bridge holds a value that is not a finite number");
     uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     WriteDword(static_cast<uint32_t>(bits));

@@ -70,6 +70,7 @@ public:
     void WriteWord(uint16_t v);
     void WriteDword(uint32_t v);
     void WriteInt(int32_t v);
+    // A value that is not finite is a format error: no file holds one.
     void WriteDouble(double v);
     void Write(const void* data, std::size_t size);
     // UTF-8 text stored as Windows-1252; characters 1252 cannot hold are written as '?'.

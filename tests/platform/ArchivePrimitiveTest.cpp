@@ -172,4 +172,19 @@ TEST(ArchivePrimitive, CheckedDoublesNameTheFieldTheValueAndTheRange)
     }
 }
 
+TEST(ArchivePrimitive, NoValueThatIsNotFiniteIsWritten)
+{
+    for (double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        CArchive ar;
+        ar.WriteInt(7);
+        EXPECT_EQ(ErrorOf([&] { ar.WriteDouble(v); }), ArchiveError::Format) << v;
+        EXPECT_EQ(ar.Buffer().size(), 4u) << "nothing of the value is written";
+    }
+    CArchive ar;
+    ar.WriteDouble(std::numeric_limits<double>::max());
+    EXPECT_EQ(ar.Buffer().size(), 8u);
+}
+
 } // namespace

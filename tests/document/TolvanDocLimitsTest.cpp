@@ -1,0 +1,308 @@
+// Bridge files with extreme values: values and counts beyond the file's limits are refused
+// with one message naming the file, the largest bridge opens within 1 GiB, running out of
+// memory is reported like any unreadable file, and no save writes a file that would not open.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "document/BridgeFile.h"
+#include "document/TolvanDoc.h"
+#include "model/FileLimits.h"
+#include "platform/MessageService.h"
+#include "support/ChildProcess.h"
+#include "support/DocumentTestSupport.h"
+#include "support/LargestBridge.h"
+#include "support/ScriptedMessageService.h"
+
+using namespace document_test;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr rlim_t kGiB = rlim_t{1} << 30;
+// The structure record starts after the version and the header's fields.
+constexpr std::size_t kRecordAt = 4 + 8 + 6 * 8 + 4 * 4;
+
+// A bridge file of the structure as it stands, without the rebuild a save makes first.
+std::vector<uint8_t> FileOf(CStructure& s)
+{
+    CArchive ar;
+    ar.WriteInt(BRIDGE_FILE_VERSION_2);
+    BridgeFileHeader::From(s, CFactors()).Write(ar);
+    s.Serialize(ar);
+    ar.WriteString("");
+    ar.WriteInt(1000);
+    ar.WriteInt(1000);
+    return ar.Buffer();
+}
+
+void Patch(std::vector<uint8_t>& bytes, std::size_t at, int32_t value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<std::vector<uint8_t>()> file;
+    const char* reason;
+};
+
+const RefusedCase kRefused[] = {
+    {"a right abutment 1e308 mm thick (its geometry overflowed on saving)",
+     [] {
+         auto s = SingleArchBridge();
+         s->SetAbutment(1, true, 0, 1e308, 20.0, 5.0);
+         return FileOf(*s);
+     },
+     "abutment thickness 1e+308 is outside 0 to 10000000"},
+    {"a measured point of 1e300 mm",
+     [] {
+         auto s = MeasuredArchBridge();
+         Polyline points = s->GetArch(0)->GetTrueShapeData()->GetPoints();
+         points[5].y = 1e300;
+         const CTrueShapeData shape(points, TrueShapeMethod::XZDistances, 0, 0);
+         s->GetArch(0)->SetTrueShapeData(&shape);
+         return FileOf(*s);
+     },
+     "measured shape point 1e+300 is outside -10000000 to 10000000"},
+    {"a pier base 1e10 mm down (5.6 GB of pier levels)",
+     [] {
+         auto s = ThreeSpanBridge();
+         s->GetPier(0).SetBaseLevel(-1e10);
+         return FileOf(*s);
+     },
+     "pier base level -10000000000 is outside -10000000 to 10000000"},
+    {"1000 arches of 10000 segments (22 GB)",
+     [] {
+         CStructure s;
+         for (int i = 0; i < 1000; ++i)
+             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
+                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
+                          0, SkewMode::CentresOnSquare);
+         for (int j = 0; j < 999; ++j)
+             s.InsertPier(std::max(j - 1, 0), j == 0, -1000, 1000, 0, 20, 5);
+         std::vector<uint8_t> bytes = FileOf(s);
+         Patch(bytes, kRecordAt + 8, 10000);
+         return bytes;
+     },
+     "1000 arches of 10000 segments are more than the 200000 ring segments a bridge file "
+     "may hold"},
+    {"piers of 480 000 levels in all",
+     [] {
+         CStructure s;
+         s.SetSegmentCount(20);
+         for (int i = 0; i < 25; ++i)
+             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
+                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
+                          0, SkewMode::CentresOnSquare);
+         for (int j = 0; j < 24; ++j)
+             s.InsertPier(std::max(j - 1, 0), j == 0, -FILE_MAX_COORDINATE, 1000, 0, 20, 5);
+         return FileOf(s);
+     },
+     "480000 pier levels are more than the 400000 a bridge file may hold"},
+};
+
+TEST(TolvanDocLimitsTest, ValuesAndCountsBeyondTheLimitsAreRefusedNamingTheFileAndField)
+{
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessageService messages;
+        TempFolder folder;
+        const std::string path = folder / "extreme.brg";
+        WriteBytes(path, c.file());
+        messages.Expect("Unable to read extreme.brg. The file is damaged or is not a bridge "
+                        "file (" +
+                        std::string(c.reason) + ").");
+        CTolvanDoc doc;
+        EXPECT_FALSE(doc.OpenDocumentFile(path));
+        EXPECT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(doc.GetPathName(), "");
+    }
+}
+
+// Values at the edges of their ranges, and shapes that cannot be built from them: each file
+// opens, saves and opens again.
+TEST(TolvanDocLimitsTest, ExtremeValuesWithinTheLimitsSaveAndOpenAgain)
+{
+    const double C = FILE_MAX_COORDINATE;
+    const double L = FILE_MAX_LENGTH;
+    const std::function<void(CStructure&)> changes[] = {
+        [&](CStructure& s) { s.SetAbutment(1, true, -C, L, 20.0, 5.0); },
+        [&](CStructure& s) { s.SetAbutment(0, true, C, L, 20.0, 5.0); },
+        [&](CStructure& s) { s.GetArch(0)->SetSpringingThickness(L); },
+        [&](CStructure& s) {
+            s.GetArch(0)->SetLHS(CDoublePoint(-C, C));
+            s.GetArch(0)->SetSpan(L);
+            s.GetArch(0)->SetRise(L / 2);
+        },
+        [&](CStructure& s) {
+            s.SetBacking(0, BackingType::FlatTop, FILE_MAX_BACKING_SIZE, FILE_MAX_BACKING_SIZE,
+                         1e300);
+        },
+        [&](CStructure& s) { s.SetSkew(89, SkewMode::CentresOnSquare); },
+        // A quarter rise just above the circle: the springing circle's centre flies off.
+        [&](CStructure& s) {
+            s.GetArch(0)->SetShape(ArchShape::ThreeCentred);
+            s.GetArch(0)->SetQuarterRise(1732.0508075688772);
+        },
+        [&](CStructure& s) {
+            s.SetRoad(RoadMethod::MultiPointLinear, Polyline{{-C, -C}, {0, C}, {C, -C}}, 3, L,
+                      1e300, L, 1e300);
+        },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        SCOPED_TRACE(k);
+        ScriptedMessageService messages;
+        TempFolder folder;
+        std::unique_ptr<CStructure> s = SingleArchBridge();
+        changes[k](*s);
+        WriteBytes(folder / "edge.brg", FileOf(*s));
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(folder / "edge.brg"));
+        ASSERT_TRUE(doc.DoSave(folder / "again.brg", true));
+        CTolvanDoc again;
+        EXPECT_TRUE(again.OpenDocumentFile(folder / "again.brg"));
+    }
+}
+
+class FailingMessages : public IMessageService {
+public:
+    FailingMessages() : m_previous(SetMessageService(this)) {}
+    ~FailingMessages() override { SetMessageService(m_previous); }
+    MessageAnswer Show(const Message& message) override
+    {
+        texts.push_back(message.text);
+        return MessageAnswer::Ok;
+    }
+    std::vector<std::string> texts;
+
+private:
+    IMessageService* m_previous;
+};
+
+// Writes the messages of a child process where the parent reads them.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << '\n';
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string SaveLargestBridge(const TempFolder& folder)
+{
+    ScriptedMessageService messages;
+    CTolvanDoc doc;
+    doc.SetStructure(*largest_bridge::LargestBridge());
+    EXPECT_TRUE(doc.DoSave(folder / "largest.brg", true));
+    return folder / "largest.brg";
+}
+
+TEST(TolvanDocLimitsTest, TheLargestBridgeOpensWithinOneGiB)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
+    TempFolder folder;
+    const std::string path = SaveLargestBridge(folder);
+    EXPECT_LE(ReadBytes(path).size(), 16u * 1024u * 1024u);
+    const ChildResult child = RunInChild(RLIMIT_AS, kGiB, [&] {
+        FailingMessages messages;
+        CTolvanDoc doc;
+        const bool opened = doc.OpenDocumentFile(path);
+        WriteLines(folder / "messages.txt", messages.texts);
+        return opened && doc.GetCurrentStructure().GetArchCount() == largest_bridge::kArches ? 0
+                                                                                             : 1;
+    });
+    EXPECT_EQ(ReadLines(folder / "messages.txt"), std::vector<std::string>{});
+    EXPECT_TRUE(child.exited);
+    EXPECT_EQ(child.status, 0);
+    EXPECT_LT(child.peakKiB, 1024 * 1024);
+    RecordProperty("peak_resident_MiB", static_cast<int>(child.peakKiB / 1024));
+}
+
+TEST(TolvanDocLimitsTest, RunningOutOfMemoryIsReportedLikeAnUnreadableFile)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
+    TempFolder folder;
+    const std::string path = SaveLargestBridge(folder);
+    const ChildResult child = RunInChild(RLIMIT_AS, kGiB / 4, [&] {
+        FailingMessages messages;
+        CTolvanDoc doc;
+        const bool opened = doc.OpenDocumentFile(path);
+        WriteLines(folder / "messages.txt", messages.texts);
+        return opened || !doc.GetPathName().empty() ? 1 : 0;
+    });
+    EXPECT_TRUE(child.exited);
+    EXPECT_EQ(child.status, 0) << "not opened";
+    EXPECT_EQ(ReadLines(folder / "messages.txt"),
+              std::vector<std::string>{
+                  "Unable to read largest.brg. There is not enough memory to open it."});
+}
+
+TEST(TolvanDocLimitsTest, ASaveThatWouldNotOpenAgainIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTolvanDoc&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a value that is not finite",
+         [](CTolvanDoc& doc) {
+             FactorSet f;
+             f.liveLoad = std::numeric_limits<double>::infinity();
+             doc.SetCurrentFactors(f);
+         },
+         "Unable to save keep.brg. The bridge holds a value that is not a finite number."},
+        {"more arches than a file holds",
+         [](CTolvanDoc& doc) {
+             CStructure s;
+             for (int i = 0; i <= CStructure::MAX_ARCHES; ++i)
+                 s.AddArch();
+             doc.SetStructure(s);
+         },
+         "Unable to save keep.brg. 1001 arches are more than the 1000 a bridge file may hold."},
+        {"a file beyond 16 MiB",
+         [](CTolvanDoc& doc) { doc.SetNotes(std::string(16u * 1024u * 1024u, 'n')); },
+         "Unable to save keep.brg. The file would be too large to open again (more than 16 "
+         "MB)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessageService messages;
+        TempFolder folder;
+        const std::string path = folder / "keep.brg";
+        CTolvanDoc doc;
+        doc.SetStructure(*SingleArchBridge());
+        ASSERT_TRUE(doc.DoSave(path, true));
+        const std::vector<uint8_t> old = ReadBytes(path);
+        c.change(doc);
+        messages.Expect(c.message);
+        EXPECT_FALSE(doc.DoFileSave());
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(doc.GetPathName(), path);
+    }
+}
+
+} // namespace
