@@ -3,9 +3,11 @@
 
 #include <QString>
 
+// Unbuffered: a buffered write that fails at the commit's flush (a full disk, a file size
+// limit) still lets QSaveFile commit the cut file, and its error text reads "Unknown error".
 CAtomicFileSink::CAtomicFileSink(const std::string& path) : m_file(QString::fromStdString(path))
 {
-    m_open = m_file.open(QIODevice::WriteOnly);
+    m_open = m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 CAtomicFileSink::~CAtomicFileSink()
@@ -14,12 +16,21 @@ CAtomicFileSink::~CAtomicFileSink()
         m_file.cancelWriting();
 }
 
+// A short write is followed by another, which fails with the system's reason.
 bool CAtomicFileSink::Write(const uint8_t* data, std::size_t size)
 {
     if (!m_open)
         return false;
-    const qint64 length = static_cast<qint64>(size);
-    return m_file.write(reinterpret_cast<const char*>(data), length) == length;
+    const char* next = reinterpret_cast<const char*>(data);
+    qint64 left = static_cast<qint64>(size);
+    while (left > 0) {
+        const qint64 written = m_file.write(next, left);
+        if (written <= 0)
+            return false;
+        next += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool CAtomicFileSink::Commit()

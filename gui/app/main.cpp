@@ -3,9 +3,11 @@
 #include <clocale>
 
 #include "gui/app/TolvanApp.h"
+#include "platform/FileSizeSignal.h"
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     // Numbers are read and written with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

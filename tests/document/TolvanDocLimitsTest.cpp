@@ -15,6 +15,7 @@
 #include "document/BridgeFile.h"
 #include "document/TolvanDoc.h"
 #include "model/FileLimits.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/MessageService.h"
 #include "support/ChildProcess.h"
 #include "support/DocumentTestSupport.h"
@@ -258,6 +259,40 @@ TEST(TolvanDocLimitsTest, RunningOutOfMemoryIsReportedLikeAnUnreadableFile)
     EXPECT_EQ(ReadLines(folder / "messages.txt"),
               std::vector<std::string>{
                   "Unable to read largest.brg. There is not enough memory to open it."});
+}
+
+TEST(TolvanDocLimitsTest, AFileSizeLimitFailsTheSaveWithItsReason)
+{
+    TempFolder folder;
+    const std::string path = folder / "keep.brg";
+    {
+        ScriptedMessageService messages;
+        CTolvanDoc doc;
+        doc.SetStructure(*ThreeSpanBridge());
+        ASSERT_TRUE(doc.DoSave(path, true));
+    }
+    const std::vector<uint8_t> old = ReadBytes(path);
+    ASSERT_GT(old.size(), 2048u);
+    const ChildResult child = RunInChild(RLIMIT_FSIZE, 2048, [&] {
+        IgnoreFileSizeSignal();
+        FailingMessages messages;
+        CTolvanDoc doc;
+        if (!doc.OpenDocumentFile(path))
+            return 2;
+        doc.SetNotes("a change that does not fit");
+        const bool saved = doc.DoFileSave();
+        WriteLines(folder / "messages.txt", messages.texts);
+        return saved ? 1 : 0;
+    });
+    EXPECT_TRUE(child.exited) << "ended by signal " << child.status;
+    EXPECT_EQ(child.status, 0);
+    EXPECT_EQ(ReadLines(folder / "messages.txt"),
+              std::vector<std::string>{"Unable to save keep.brg. File too large"});
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "the file and the messages, no temporary file";
 }
 
 TEST(TolvanDocLimitsTest, ASaveThatWouldNotOpenAgainIsRefused)
