@@ -51,6 +51,7 @@ struct LoadFileMessages::LineContext {
     std::string& error;
     std::string& warning;
     int line = 0;
+    int warnings = 0;
 };
 
 void LoadFileMessages::LoadMessages()
@@ -95,6 +96,9 @@ bool LoadFileMessages::ParseLoadFile(const std::string& text, std::string& error
             return false;
         start = end + 1;
     }
+    if (context.warnings > MAX_SHOWN_WARNINGS)
+        warning +=
+            "\n... and " + std::to_string(context.warnings - MAX_SHOWN_WARNINGS) + " more warnings";
     return CheckComplete(context);
 }
 
@@ -244,6 +248,8 @@ bool LoadFileMessages::Fail(LineContext& context, const std::string& format, int
 
 void LoadFileMessages::Warn(LineContext& context, const std::string& message)
 {
+    if (++context.warnings > MAX_SHOWN_WARNINGS)
+        return;
     if (context.warning.empty())
         context.warning = context.fileName + "\n\n" + message;
     else

@@ -33,12 +33,15 @@ struct LoadFamily {
 // The families of the file being read and the parser's message texts.
 class LoadFileMessages {
 public:
+    static constexpr int MAX_SHOWN_WARNINGS = 10;
+
     // Takes the message texts from the string table.
     void LoadMessages();
 
     // Parses the whole text; on an error sets `error` (file name and line) and returns false.
     // Warnings are appended to `warning`: the first one after the file name and a blank line,
-    // each further one on a line of its own.
+    // each further one on a line of its own, up to MAX_SHOWN_WARNINGS; a last line counts
+    // the rest.
     bool ParseLoadFile(const std::string& text, std::string& error, std::string& warning,
                        const std::string& fileName);
 

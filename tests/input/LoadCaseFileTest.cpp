@@ -132,6 +132,25 @@ TEST(LoadCaseFileParse, DefaultWidthsWarnOncePerFile)
     }
 }
 
+TEST(LoadCaseFileParse, ThousandsOfWarningsShowTheFirstFewAndACount)
+{
+    std::string text = HEAD;
+    for (int i = 0; i < 5000; ++i)
+        text += "V, 1, 1, 0, 1, 0\n";
+    LoadFileMessages messages;
+    messages.LoadMessages();
+    std::string error;
+    std::string warning;
+    ASSERT_TRUE(messages.ParseLoadFile(text, error, warning, "f.ldf")) << error;
+    EXPECT_EQ(messages.Families()[0].groups[0].definitions.size(), 5000u);
+    const std::string first = "Axle width and Minimum width to carry sections missing. Default "
+                              "values (1.80 and 2.50) will be used in line ";
+    std::string expected = "f.ldf\n";
+    for (int line = 3; line < 3 + LoadFileMessages::MAX_SHOWN_WARNINGS; ++line)
+        expected += "\n" + first + std::to_string(line);
+    EXPECT_EQ(warning, expected + "\n... and 4990 more warnings");
+}
+
 TEST(LoadCaseFileParse, ReadsFamiliesGroupsAndAxles)
 {
     const std::string text = "# comment\r\n"
