@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: a normal build and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Runs every test: a normal build and one under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz targets, built with clang in a tree of their own, for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Installs the packages first (set TOLVAN_SKIP_INSTALL=1 to skip on a prepared machine).
@@ -16,5 +17,10 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON -DTOLVAN_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure --parallel "$jobs") || status=1
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOLVAN_FUZZ=ON -DTOLVAN_BENCH=OFF >/dev/null
+cmake --build build-fuzz --parallel "$jobs" --target fuzz_bridge_file fuzz_load_case
+scripts/fuzz.sh build-fuzz "${TOLVAN_FUZZ_SECONDS:-60}" || status=1
 
 exit $status
