@@ -54,6 +54,17 @@ void Patch(std::vector<uint8_t>& bytes, std::size_t at, int32_t value)
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
+// The measured-arch example with the level of measured point k changed.
+std::unique_ptr<CStructure> MeasuredWithLevel(std::size_t k, double level)
+{
+    auto s = MeasuredArchBridge();
+    Polyline points = s->GetArch(0)->GetTrueShapeData()->GetPoints();
+    points[k].y = level;
+    const CTrueShapeData shape(points, TrueShapeMethod::XZDistances, 0, 0);
+    s->GetArch(0)->SetTrueShapeData(&shape);
+    return s;
+}
+
 struct RefusedCase {
     const char* name;
     std::function<std::vector<uint8_t>()> file;
@@ -68,16 +79,9 @@ const RefusedCase kRefused[] = {
          return FileOf(*s);
      },
      "abutment thickness 1e+308 is outside 0 to 10000000"},
-    {"a measured point of 1e300 mm",
-     [] {
-         auto s = MeasuredArchBridge();
-         Polyline points = s->GetArch(0)->GetTrueShapeData()->GetPoints();
-         points[5].y = 1e300;
-         const CTrueShapeData shape(points, TrueShapeMethod::XZDistances, 0, 0);
-         s->GetArch(0)->SetTrueShapeData(&shape);
-         return FileOf(*s);
-     },
-     "measured shape point 1e+300 is outside -10000000 to 10000000"},
+    {"a measured point 1e160 mm up (a quarter rise of -1e158 made the saved file unreadable)",
+     [] { return FileOf(*MeasuredWithLevel(9, 1e160)); },
+     "measured shape point 1e+160 is outside -10000000 to 10000000"},
     {"a pier base 1e10 mm down (5.6 GB of pier levels)",
      [] {
          auto s = ThreeSpanBridge();
@@ -158,6 +162,7 @@ TEST(TolvanDocLimitsTest, ExtremeValuesWithinTheLimitsSaveAndOpenAgain)
             s.GetArch(0)->SetShape(ArchShape::ThreeCentred);
             s.GetArch(0)->SetQuarterRise(1732.0508075688772);
         },
+        [&](CStructure& s) { s = *MeasuredWithLevel(9, C); },
         [&](CStructure& s) {
             s.SetRoad(RoadMethod::MultiPointLinear, Polyline{{-C, -C}, {0, C}, {C, -C}}, 3, L,
                       1e300, L, 1e300);
