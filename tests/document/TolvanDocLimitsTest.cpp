@@ -157,12 +157,21 @@ TEST(TolvanDocLimitsTest, ExtremeValuesWithinTheLimitsSaveAndOpenAgain)
                          1e300);
         },
         [&](CStructure& s) { s.SetSkew(89, SkewMode::CentresOnSquare); },
-        // A quarter rise just above the circle: the springing circle's centre flies off.
+        // A quarter rise the shape cannot take: no ring.
         [&](CStructure& s) {
             s.GetArch(0)->SetShape(ArchShape::ThreeCentred);
             s.GetArch(0)->SetQuarterRise(1732.0508075688772);
         },
         [&](CStructure& s) { s = *MeasuredWithLevel(9, C); },
+        // Measured points 1e-310 mm apart: a quarter rise that is not finite, so no ring.
+        [&](CStructure& s) {
+            s = *MeasuredArchBridge();
+            Polyline points = s.GetArch(0)->GetTrueShapeData()->GetPoints();
+            for (std::size_t k = 0; k < points.size(); ++k)
+                points[k].x = 1e-310 * static_cast<double>(k);
+            const CTrueShapeData shape(points, TrueShapeMethod::XZDistances, 0, 0);
+            s.GetArch(0)->SetTrueShapeData(&shape);
+        },
         [&](CStructure& s) {
             s.SetRoad(RoadMethod::MultiPointLinear, Polyline{{-C, -C}, {0, C}, {C, -C}}, 3, L,
                       1e300, L, 1e300);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -217,6 +218,25 @@ TEST(FileLimitsTest, PierLevelsOfAllPiersAreBoundedOnWriting)
     tall->GetArch(3)->SetRise(0);
     tall->RebuildArches();
     EXPECT_EQ(tall->CountPierLevels(), 22 * 20000);
+}
+
+TEST(FileLimitsTest, ARingWhoseQuarterRiseIsNotFiniteIsNoRing)
+{
+    // Measured points 1e-310 mm apart: the spline fits, the slope at the quarter point is not
+    // finite. The stored quarter rise stays, so that the arch can be written.
+    for (const double width : {1e-310, 1e-3}) {
+        Polyline points;
+        for (int k = 0; k <= 8; ++k)
+            points.emplace_back(width * k / 8, 1e7 * std::sin(3.14159 * k / 8));
+        CArch arch(40, ArchShape::TrueShape, CDoublePoint(0, 0), 0, 0, 250, 500, 500, 5, 20, 0,
+                   std::make_unique<CTrueShapeData>(points, TrueShapeMethod::XZDistances, 0, 0), 0,
+                   SkewMode::CentresOnSquare);
+        const bool tiny = width < 1e-300;
+        EXPECT_EQ(arch.GenerateGeometry(), !tiny) << width;
+        EXPECT_EQ(arch.HasGeometry(), !tiny);
+        EXPECT_TRUE(std::isfinite(arch.GetQuarterRise()));
+        EXPECT_EQ(arch.GetQuarterRise() == 250, tiny);
+    }
 }
 
 TEST(FileLimitsTest, DistributionParametersMayNotBeNegative)
