@@ -137,6 +137,30 @@ TEST(TolvanDocLimitsTest, ValuesAndCountsBeyondTheLimitsAreRefusedNamingTheFileA
     }
 }
 
+TEST(TolvanDocLimitsTest, OnlyRegularFilesUpTo16MiBAreRead)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "folder.brg");
+    const std::string big = folder / "big.brg";
+    WriteBytes(big, {2, 0, 0, 0});
+    std::filesystem::resize_file(big, 16u * 1024u * 1024u + 1u);
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {folder / "folder.brg", "Unable to open folder.brg. Is a directory."},
+        {big, "Unable to open big.brg. The file is too large to read (more than 16 MB)."},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageService messages;
+        messages.Expect(c.message);
+        CTolvanDoc doc;
+        EXPECT_FALSE(doc.OpenDocumentFile(c.path));
+        EXPECT_EQ(messages.Shown().back().text, c.message);
+    }
+}
+
 // Values at the edges of their ranges, and shapes that cannot be built from them: each file
 // opens, saves and opens again.
 TEST(TolvanDocLimitsTest, ExtremeValuesWithinTheLimitsSaveAndOpenAgain)
