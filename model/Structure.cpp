@@ -773,7 +773,6 @@ bool CStructure::HitTestPiers(int x, int y, int& index) const
 
 namespace {
 
-constexpr int kTextCount = 9;
 // An arch and its two backings take at least one object tag each.
 constexpr std::size_t kMinBytesPerArch = 3 * sizeof(uint16_t);
 constexpr std::size_t kExtentBytes = 16;
