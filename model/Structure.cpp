@@ -826,12 +826,23 @@ int64_t CStructure::CountPierLevels() const
     return levels;
 }
 
+int64_t CStructure::CountMeasuredPoints() const
+{
+    int64_t points = 0;
+    for (const std::unique_ptr<CArch>& arch : m_arches) {
+        if (const CTrueShapeData* measured = arch->GetTrueShapeData())
+            points += measured->GetPointCount();
+    }
+    return points;
+}
+
 void CStructure::CheckFileLimits() const
 {
     CheckCountAtMost(GetArchCount(), MAX_ARCHES, "arches");
     CheckCountAtMost(m_segments, CArch::MAX_SEGMENTS, "segments per arch");
     CheckRingSegments(GetArchCount(), m_segments);
     CheckCountAtMost(CountPierLevels(), MAX_PIER_LEVELS, "pier levels");
+    CheckCountAtMost(CountMeasuredPoints(), MAX_MEASURED_POINTS, "measured points");
     if (m_road)
         CheckCountAtMost(m_road->GetPointCount(), CRoad::MAX_POINTS, "road points");
 }
@@ -920,6 +931,8 @@ void CStructure::Load(CArchive& ar)
     LoadAbutments(ar);
     LoadPiers(ar, piers);
     LoadBackings(ar);
+    // Before any ring is fitted to them.
+    CheckCountAtMost(CountMeasuredPoints(), MAX_MEASURED_POINTS, "measured points");
     m_newBridge = false;
 }
 

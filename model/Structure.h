@@ -55,11 +55,13 @@ class CStructure : public CObject {
 public:
     static constexpr int DEFAULT_SEGMENTS = 40;
     // What a bridge file may hold, so that the largest bridge opens and recomputes within
-    // about 1 GiB: at most MAX_ARCHES arches with MAX_RING_SEGMENTS ring segments and piers of
-    // MAX_PIER_LEVELS levels (200 km of pier) in all.
+    // about 1 GiB and a few seconds: at most MAX_ARCHES arches with MAX_RING_SEGMENTS ring
+    // segments, piers of MAX_PIER_LEVELS levels (200 km of pier) and MAX_MEASURED_POINTS
+    // measured intrados points in all.
     static constexpr int MAX_ARCHES = 1000;
     static constexpr int64_t MAX_RING_SEGMENTS = 200000;
     static constexpr int64_t MAX_PIER_LEVELS = 400000;
+    static constexpr int64_t MAX_MEASURED_POINTS = 100000;
 
     // Defaults, two default abutments, no arches, piers, fill or road.
     CStructure();
@@ -212,6 +214,8 @@ public:
     void RebuildGeometry();
     // Levels RebuildSupports gives the piers from the arches' current geometry.
     int64_t CountPierLevels() const;
+    // Points of every arch's measured shape.
+    int64_t CountMeasuredPoints() const;
     // Throws CArchiveException(ArchiveError::Format) naming the count when the bridge holds
     // more than a bridge file may (arches, ring segments, road points, and the pier levels
     // of the current geometry). Storing checks first, so no file is written that would not

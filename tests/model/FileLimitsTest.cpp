@@ -220,6 +220,54 @@ TEST(FileLimitsTest, PierLevelsOfAllPiersAreBoundedOnWriting)
     EXPECT_EQ(tall->CountPierLevels(), 22 * 20000);
 }
 
+TEST(FileLimitsTest, MeasuredPointsOfAllArchesAreBounded)
+{
+    ScriptedMessageService messages;
+    const char* const tooMany = "100001 measured points are more than the 100000 a bridge file "
+                                "may hold";
+    for (const int extra : {0, 1}) {
+        std::unique_ptr<CStructure> s = Viaduct(2, 20, -1000);
+        Polyline points;
+        for (int k = 0; k < 50000 + extra; ++k)
+            points.emplace_back(k * 0.08, 1000.0 * std::sin(k * 3.14159 / 50000));
+        for (int i = 0; i < 2; ++i) {
+            const CTrueShapeData measured(i == 0 ? points
+                                                 : Polyline(points.begin(), points.end() - extra),
+                                          TrueShapeMethod::XZDistances, 0, 0);
+            s->GetArch(i)->SetShape(ArchShape::TrueShape);
+            s->GetArch(i)->SetTrueShapeData(&measured);
+        }
+        EXPECT_EQ(s->CountMeasuredPoints(), 100000 + extra);
+        try {
+            const std::vector<uint8_t> record = Store(*s);
+            EXPECT_EQ(extra, 0) << "stored a bridge no file may hold";
+            EXPECT_EQ(LoadError(record), "");
+        } catch (const CArchiveException& e) {
+            EXPECT_STREQ(e.what(), tooMany);
+        }
+    }
+    // Read: the count of a stored shape raised past the limit.
+    std::unique_ptr<CStructure> s = Viaduct(1, 20, 0);
+    Polyline points(100001, CDoublePoint());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        points[k] = CDoublePoint(0.01 * k, 0);
+    const CTrueShapeData fits(Polyline(points.begin(), points.end() - 1),
+                              TrueShapeMethod::XZDistances, 0, 0);
+    s->GetArch(0)->SetShape(ArchShape::TrueShape);
+    s->GetArch(0)->SetTrueShapeData(&fits);
+    std::vector<uint8_t> record = Store(*s);
+    // One more point at the end of the shape's points: the count, then the point.
+    const std::string name = "CTrueShapeData";
+    const auto at = std::search(record.begin(), record.end(), name.begin(), name.end());
+    ASSERT_NE(at, record.end());
+    const std::size_t countAt = static_cast<std::size_t>(at - record.begin()) + name.size() + 4;
+    const int32_t count = 100001;
+    std::memcpy(record.data() + countAt, &count, sizeof count);
+    const std::size_t pointsEnd = countAt + 4 + 16 * 100000;
+    record.insert(record.begin() + static_cast<std::ptrdiff_t>(pointsEnd), 16, 0);
+    EXPECT_EQ(LoadError(record), tooMany);
+}
+
 TEST(FileLimitsTest, ARingWhoseQuarterRiseIsNotFiniteIsNoRing)
 {
     // Measured points 1e-310 mm apart: the spline fits, the slope at the quarter point is not

@@ -16,7 +16,7 @@ constexpr int kArches = CStructure::MAX_ARCHES;
 constexpr int kSegments = static_cast<int>(CStructure::MAX_RING_SEGMENTS / kArches);
 constexpr double kSpan = 8000.0;
 constexpr double kPitch = 10000.0; // mm from one springing to the next
-constexpr int kMeasuredPoints = 600;
+constexpr int kMeasuredPoints = static_cast<int>(CStructure::MAX_MEASURED_POINTS / kArches);
 // Piers of equal height whose levels add up to nearly the limit.
 constexpr double kPierHeight =
     CPier::LEVEL_STEP * static_cast<double>(CStructure::MAX_PIER_LEVELS / (kArches - 1));
