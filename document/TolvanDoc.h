@@ -112,7 +112,7 @@ public:
     std::vector<TabTable>& GetReportTables() { return m_report; }
     const std::vector<TabTable>& GetReportTables() const { return m_report; }
     // Rebuilds the report from the structure (the modified one) and the document's factors,
-    // increments and active loads; defined with the report sections.
+    // increments and active loads.
     void BuildReport(const CStructure& structure);
 
     // ---- the bridge (read only; changes go through the edit path) ----

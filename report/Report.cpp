@@ -1,8 +1,9 @@
-// The text report: CTolvanDoc::BuildReport with the order of all sections, and the
-// bridge-wide sections that open the report (details, factors, settings, road, fill, supports).
+// The text report: BuildReportTables with the order of all sections, and the bridge-wide
+// sections that open the report (details, factors, settings, road, fill, supports).
 #include <string>
 
-#include "document/TolvanDoc.h"
+#include "report/Report.h"
+
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -43,16 +44,16 @@ void AddBridgeDetails(const CStructure& structure, ReportTables& report)
     AppendTable(report, table);
 }
 
-void AddSafetyFactors(const CTolvanDoc& doc, ReportTables& report)
+void AddSafetyFactors(const ReportInputs& inputs, ReportTables& report)
 {
-    const bool live = doc.GetLiveLoadMultiplier() != 1.0;
-    const bool dead = doc.GetDeadLoadMultiplier() != 1.0;
-    const bool material = doc.GetMaterialStrengthMultiplier() != 1.0;
+    const bool live = inputs.liveLoadMultiplier != 1.0;
+    const bool dead = inputs.deadLoadMultiplier != 1.0;
+    const bool material = inputs.materialStrengthMultiplier != 1.0;
     TabTable table(Text(IDS_SAFETY_FACTORS_TITLE) + (live || dead || material ? MODIFIED : ""),
                    false);
     table.AppendRow(
         "Live load\tLoad effect\tDead load\tSuperimposed dead load\tSurfacing \tMaterial strength");
-    const CFactors& f = doc.GetModifiedFactors();
+    const CFactors& f = inputs.modifiedFactors;
     table.AppendRow(FormatText("%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f", f.GetLiveLoad(),
                                f.GetLoadEffect(), f.GetDeadLoad(), f.GetSuperimposedDeadLoad(),
                                f.GetSurfacing(), f.GetMaterialStrength()));
@@ -146,10 +147,10 @@ void AddRoadPoints(const CStructure& structure, ReportTables& report)
     AppendTable(report, table);
 }
 
-void AddSurface(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+void AddSurface(const ReportInputs& inputs, const CStructure& structure, ReportTables& report)
 {
-    const bool overlay = doc.GetOverlayDepthIncrement() != 0.0;
-    const bool width = doc.GetAvailableWidthIncrement() != 0;
+    const bool overlay = inputs.overlayDepthIncrement != 0.0;
+    const bool width = inputs.availableWidthIncrement != 0;
     TabTable table(std::string("SURFACE") + (overlay || width ? MODIFIED : ""), false);
     table.AppendRow(JoinCells({Text(IDS_DEPTH_OF_SURFACING), Text(IDS_DEPTH_OF_OVERLAY),
                                Text(IDS_SURFACE_UNIT_WEIGHT), Text(IDS_OVERLAY_UNIT_WEIGHT),
@@ -230,30 +231,29 @@ void AppendTable(ReportTables& report, TabTable& table)
     report.push_back(std::move(table));
 }
 
-void AddBridgeSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+void AddBridgeSections(const ReportInputs& inputs, const CStructure& structure,
+                       ReportTables& report)
 {
     AddBridgeDetails(structure, report);
-    AddSafetyFactors(doc, report);
+    AddSafetyFactors(inputs, report);
     AddLiveLoadSettings(structure, report);
     AddRoad(structure, report);
     AddRoadPoints(structure, report);
-    AddSurface(doc, structure, report);
+    AddSurface(inputs, structure, report);
     AddFill(structure, report);
     AddAbutments(structure, report);
 }
 
-void CTolvanDoc::BuildReport(const CStructure& structure)
+ReportTables BuildReportTables(const ReportInputs& inputs, const CStructure& structure)
 {
-    // While the property sheet is open the report keeps its previous tables.
-    if (structure.IsPropertySheetOpen())
-        return;
-    m_report.clear();
-    AddBridgeSections(*this, structure, m_report);
+    ReportTables report;
+    AddBridgeSections(inputs, structure, report);
     const int spans = structure.GetArchCount();
     for (int i = 0; i < spans; ++i) {
-        AddSpanSections(*this, structure, i, m_report);
+        AddSpanSections(inputs, structure, i, report);
         if (i + 1 < spans && i < structure.GetPierCount())
-            AddPierSections(structure, i, m_report);
+            AddPierSections(structure, i, report);
     }
-    AddLoadSections(*this, structure, m_report);
+    AddLoadSections(inputs, structure, report);
+    return report;
 }

@@ -7,21 +7,21 @@
 #include "assessment/Axle.h"
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
-#include "document/TolvanDoc.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "report/Report.h"
 #include "report/ReportFormat.h"
 #include "report/ReportSections.h"
 
 namespace {
 
-bool AnyLiftedAxle(const CTolvanDoc& doc)
+bool AnyLiftedAxle(const std::vector<CLoad*>& loads)
 {
-    for (int k = 0; k < doc.GetActiveLoadCount(); ++k) {
+    for (const CLoad* load : loads) {
         int axle = 0;
-        if (doc.GetActiveLoad(k).FindLiftedAxle(axle))
+        if (load->FindLiftedAxle(axle))
             return true;
     }
     return false;
@@ -41,22 +41,22 @@ std::string LoadRow(const CLoad& load, int k)
 }
 
 // False, after the "None" row, when no load case is active.
-bool AddLoadsTable(const CTolvanDoc& doc, ReportTables& report)
+bool AddLoadsTable(const std::vector<CLoad*>& loads, ReportTables& report)
 {
     TabTable table("Loads", false);
-    if (!doc.HasActiveLoads()) {
+    if (loads.empty()) {
         table.AppendRow(LoadResourceString(IDS_NONE));
         AppendTable(report, table);
         return false;
     }
-    const bool lifted = AnyLiftedAxle(doc);
+    const bool lifted = AnyLiftedAxle(loads);
     table.AppendRow(std::string("Load\tName\tGVW\tAxle width\tMin width to carry\tNo. axles"
                                 "\tFront overhang\tRear overhang\tPosition\tDirection") +
                     (lifted ? "\tLifted Axle" : ""));
     table.AppendRow(std::string("\t\t[tonne]\t[mm]\t[mm]\t\t[mm]\t[mm]\t[mm]\t") +
                     (lifted ? "\t" : ""));
-    for (int k = 0; k < doc.GetActiveLoadCount(); ++k)
-        table.AppendRow(LoadRow(doc.GetActiveLoad(k), k));
+    for (std::size_t k = 0; k < loads.size(); ++k)
+        table.AppendRow(LoadRow(*loads[k], static_cast<int>(k)));
     AppendTable(report, table);
     return true;
 }
@@ -83,7 +83,7 @@ std::string AxleRow(const CLoad& load, int k, int a, const CFactors& factors,
                       FormatText("%.0f", axle.GetDistributionLength()), ""});
 }
 
-void AddAxlesTable(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+void AddAxlesTable(const ReportInputs& inputs, const CStructure& structure, ReportTables& report)
 {
     TabTable table("Axles", false);
     table.AppendRow("Load\tAxle\tOffset\tLoad\tPosition\tFactored weight\tDepth"
@@ -91,32 +91,32 @@ void AddAxlesTable(const CTolvanDoc& doc, const CStructure& structure, ReportTab
     table.AppendRow("\t\t[mm]\t[tonne]\t[mm]\t[kN]\t[mm]\t[mm]\t[mm]\t");
     const Polyline extrados = structure.GetExtradosPoints();
     // The factored weights follow the current factors, not the modified ones.
-    const CFactors& factors = doc.GetCurrentFactors();
-    for (int k = 0; k < doc.GetActiveLoadCount(); ++k) {
-        const CLoad& load = doc.GetActiveLoad(k);
+    const CFactors& factors = inputs.currentFactors;
+    for (std::size_t k = 0; k < inputs.activeLoads.size(); ++k) {
+        const CLoad& load = *inputs.activeLoads[k];
         for (int a = 0; a < load.GetAxleCount(); ++a)
-            table.AppendRow(AxleRow(load, k, a, factors, extrados));
+            table.AppendRow(AxleRow(load, static_cast<int>(k), a, factors, extrados));
     }
     AppendTable(report, table);
 }
 
-void AddMinEffectiveWidth(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+void AddMinEffectiveWidth(const std::vector<CLoad*>& loads, const CStructure& structure,
+                          ReportTables& report)
 {
     TabTable table("Min Effective Width", false);
     table.AppendRow("[mm]");
-    const std::vector<CLoad*> loads = doc.GetActiveLoadList();
     table.AppendRow(FormatText("%d", structure.GetEffectiveWidth(loads)));
     AppendTable(report, table);
 }
 
 } // namespace
 
-void AddLoadSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report)
+void AddLoadSections(const ReportInputs& inputs, const CStructure& structure, ReportTables& report)
 {
     TabTable heading(IDS_APPLIED_LOAD_MODELS_TITLE, false);
     AppendTable(report, heading);
-    if (!AddLoadsTable(doc, report))
+    if (!AddLoadsTable(inputs.activeLoads, report))
         return;
-    AddAxlesTable(doc, structure, report);
-    AddMinEffectiveWidth(doc, structure, report);
+    AddAxlesTable(inputs, structure, report);
+    AddMinEffectiveWidth(inputs.activeLoads, structure, report);
 }

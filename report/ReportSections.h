@@ -1,5 +1,5 @@
-// The sections of the text report that CTolvanDoc::BuildReport appends in order: the
-// bridge-wide tables, the tables of each span and pier, and the tables of the live loads.
+// The sections of the text report that BuildReportTables appends in order: the bridge-wide
+// tables, the tables of each span and pier, and the tables of the live loads.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 class CBacking;
 struct BridgeDetails;
 class CStructure;
-class CTolvanDoc;
+struct ReportInputs;
 
 using ReportTables = std::vector<TabTable>;
 
@@ -21,18 +21,19 @@ void AppendTable(ReportTables& report, TabTable& table);
 void AddBridgeDetailRows(const BridgeDetails& details, TabTable& table);
 
 // "BRIDGE DETAILS" to "ABUTMENTS".
-void AddBridgeSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report);
+void AddBridgeSections(const ReportInputs& inputs, const CStructure& structure,
+                       ReportTables& report);
 
 // The span table, the measured shape (shape 5 only), backings, thrust adjustment and the
 // per-joint geometry and thrust of span i.
-void AddSpanSections(const CTolvanDoc& doc, const CStructure& structure, int span,
+void AddSpanSections(const ReportInputs& inputs, const CStructure& structure, int span,
                      ReportTables& report);
 
 // "PIER i+1" and its per-level geometry and thrust.
 void AddPierSections(const CStructure& structure, int pier, ReportTables& report);
 
 // "APPLIED LOAD MODELS", "Loads" and, with active loads, "Axles" and "Min Effective Width".
-void AddLoadSections(const CTolvanDoc& doc, const CStructure& structure, ReportTables& report);
+void AddLoadSections(const ReportInputs& inputs, const CStructure& structure, ReportTables& report);
 
 // The backing's rows of the backing table: with header, the heading and units rows first;
 // a missing backing is reported as one of type None. hasGeometry false shows "---" for the

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "document/TolvanDoc.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "report/Report.h"
 #include "report/ReportFormat.h"
 #include "report/ReportSections.h"
 
@@ -28,7 +28,7 @@ std::string Text(unsigned id)
 
 // Everything a span's tables read.
 struct Span {
-    const CTolvanDoc& doc;
+    const SpanIncrements& increments;
     const CStructure& structure;
     const CArch& arch;
     int index;     // 0-based
@@ -129,10 +129,9 @@ std::string SpanValues(const Span& s)
 
 void AddSpanTable(const Span& s, ReportTables& report)
 {
-    const bool mortar = s.doc.GetMortarLossIncrement(s.index) != 0.0;
-    const bool ring = s.doc.GetRingThicknessIncrement(s.index) != 0.0;
-    const bool quarter =
-        s.doc.GetQuarterRiseIncrement(s.index) != 0.0 && IsQuarterRiseInput(s.arch.GetShape());
+    const bool mortar = s.increments.mortarLoss != 0.0;
+    const bool ring = s.increments.ringThickness != 0.0;
+    const bool quarter = s.increments.quarterRise != 0.0 && IsQuarterRiseInput(s.arch.GetShape());
     const std::string title = FillInserts(Text(IDS_SPAN_TITLE), {std::to_string(s.index + 1)});
     TabTable table(title + (mortar || ring || quarter ? MODIFIED : ""), false);
     table.AppendRow(SpanHeader(s.arch));
@@ -178,17 +177,17 @@ void AddTrueShapeTable(const CArch& arch, ReportTables& report)
 
 // ---- backings ----
 
-bool IsBackingModified(const CTolvanDoc& doc, const CArch& arch, int span, int side)
+bool IsBackingModified(const SpanIncrements& increments, const CArch& arch, int side)
 {
     const CBacking* backing = arch.GetBacking(side);
-    return doc.GetBackingHeightIncrement(2 * span + side) != 0.0 && backing != nullptr &&
+    return increments.backingHeight[static_cast<std::size_t>(side)] != 0.0 && backing != nullptr &&
            backing->GetType() != BackingType::None;
 }
 
 void AddBackingTable(const Span& s, ReportTables& report)
 {
-    const bool left = IsBackingModified(s.doc, s.arch, s.index, 0);
-    const bool right = IsBackingModified(s.doc, s.arch, s.index, 1);
+    const bool left = IsBackingModified(s.increments, s.arch, 0);
+    const bool right = IsBackingModified(s.increments, s.arch, 1);
     TabTable table(std::string("Backing") + (left || right ? MODIFIED : ""), false);
     AddBackingToReport(s.arch.GetBacking(0), true, s.index + 1, "left", s.geometry, table);
     AddBackingToReport(s.arch.GetBacking(1), false, s.index + 1, "right", s.geometry, table);
@@ -558,12 +557,13 @@ void AddBackingToReport(const CBacking* backing, bool header, int spanNumber,
     table.AppendRow(JoinCells(cells));
 }
 
-void AddSpanSections(const CTolvanDoc& doc, const CStructure& structure, int span,
+void AddSpanSections(const ReportInputs& inputs, const CStructure& structure, int span,
                      ReportTables& report)
 {
     const CArch& arch = *structure.GetArch(span);
     const int n = structure.GetSegmentCount();
-    const Span s{doc, structure, arch, span, n, HasRingGeometry(arch, n)};
+    const SpanIncrements& increments = inputs.spans.at(static_cast<std::size_t>(span));
+    const Span s{increments, structure, arch, span, n, HasRingGeometry(arch, n)};
     AddSpanTable(s, report);
     if (arch.GetShape() == ArchShape::TrueShape)
         AddTrueShapeTable(arch, report);
