@@ -12,7 +12,7 @@
 #include "assessment/Factors.h"
 #include "document/ByteSink.h"
 #include "document/DocumentObserver.h"
-#include "input/LoadLibrary.h"
+#include "document/LoadLibraryDocument.h"
 #include "model/Structure.h"
 #include "platform/Archive.h"
 #include "platform/Rect.h"

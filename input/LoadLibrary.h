@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/LoadLibraryDocument.h"
 #include "input/LoadCaseFile.h"
 
 class CLoad;
@@ -32,18 +33,6 @@ struct LoadTreeNode {
     LoadTreeNode* AddChild(const ItemData& childData);
     // The child with this name, or null.
     LoadTreeNode* FindChild(const std::string& name) const;
-};
-
-// What the library needs of the document.
-class ILoadLibraryDocument {
-public:
-    virtual ~ILoadLibraryDocument() = default;
-    // The document's file; empty when it has none.
-    virtual std::string GetPathName() const = 0;
-    // The structure new library loads are placed on.
-    virtual const CStructure& GetModifiedStructure() const = 0;
-    // Takes the load into the library at index i.
-    virtual void InsertLibraryLoad(std::unique_ptr<CLoad> load, int i) = 0;
 };
 
 // The vehicle as a library load: axle offsets and widths in whole mm, each spacing and width
