@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "app/AppLogicRecentFiles.h"
-#include "gui/app/DocTemplate.h"
+#include "gui/frames/DocTemplate.h"
+#include "gui/frames/DocumentWindows.h"
 
 class CChildFrame;
 class CTolvanDoc;
 class ISettings;
 class QMdiArea;
 
-class CDocManagerEx : public QObject {
+class CDocManagerEx : public QObject, public IDocumentWindows {
     Q_OBJECT
 public:
     // The filters of the file dialog, the one selected first and the default extension.
@@ -45,7 +46,7 @@ public:
     // it open; null when opening failed (the document has said why).
     CTolvanDoc* OpenDocumentFile(const std::string& path);
     // Another frame of the template for the document (New Window, the report window).
-    CChildFrame* CreateNewFrame(CTolvanDoc& document, CDocTemplate& docTemplate);
+    CChildFrame* CreateNewFrame(CTolvanDoc& document, CDocTemplate& docTemplate) override;
 
     // The file dialog of open and save, titled with the string of titleId; name comes in as
     // the proposal and goes out as the chosen path. False when the dialog was cancelled.
@@ -54,26 +55,26 @@ public:
     FileFilters BuildFileFilters(const CDocTemplate* docTemplate) const;
 
     std::vector<CTolvanDoc*> GetDocuments() const;
-    std::vector<CChildFrame*> GetFrames(const CTolvanDoc& document) const;
+    std::vector<CChildFrame*> GetFrames(const CTolvanDoc& document) const override;
     // The open document of that file (compared as absolute paths), or null.
     CTolvanDoc* FindDocument(const std::string& path) const;
     // Asks every modified document whether to save; false when one of them was cancelled.
-    bool SaveAllModified();
+    bool SaveAllModified() override;
     // Closes every frame and document without asking.
-    void CloseAllDocuments();
+    void CloseAllDocuments() override;
     // Closes the document's frames and the document without asking.
     void CloseDocument(const CTolvanDoc& document);
 
-    CRecentFileList& GetRecentFiles() { return m_recentFiles; }
+    CRecentFileList& GetRecentFiles() override { return m_recentFiles; }
     // Opens recent file i; a file that no longer exists is reported and leaves the list.
     void OpenRecentFile(int index);
     void LoadRecentFiles(const ISettings& settings);
     bool SaveRecentFiles(ISettings& settings) const;
 
     // Called by the frames.
-    bool CanCloseFrame(CChildFrame& frame);
-    void OnFrameDestroyed(CChildFrame& frame);
-    void OnFrameTitleChanged(CChildFrame& frame);
+    bool CanCloseFrame(CChildFrame& frame) override;
+    void OnFrameDestroyed(CChildFrame& frame) override;
+    void OnFrameTitleChanged(CChildFrame& frame) override;
 
 signals:
     void recentFilesChanged();

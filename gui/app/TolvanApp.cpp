@@ -5,11 +5,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QScreen>
 
 #include "app/AppLogicAddresses.h"
 #include "app/AppLogicCommandLine.h"
@@ -175,7 +173,7 @@ void CTolvanApp::CreateTemplates()
 
 bool CTolvanApp::CreateMainFrame()
 {
-    m_mainFrame = std::make_unique<CMainFrame>();
+    m_mainFrame = std::make_unique<CMainFrame>(this, m_docManager.get());
     if (!m_mainFrame->LoadFrame()) {
         m_mainFrame.reset();
         return false;
@@ -377,16 +375,4 @@ CTolvanDoc* CTolvanApp::GetActiveDocument() const
 {
     CChildFrame* frame = GetActiveFrame();
     return frame ? &frame->GetDocument() : nullptr;
-}
-
-double GetDpiScaleFactor()
-{
-    static double factor = 1.0;
-    static bool computed = false;
-    if (!computed) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        factor = DpiScaleFactorFromDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
-        computed = true;
-    }
-    return factor;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gui/app/DocManager.h"
+#include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
 
 class CChildFrame;
@@ -22,7 +23,7 @@ class IMessageService;
 class ISettings;
 class QPrinter;
 
-class CTolvanApp : public QObject {
+class CTolvanApp : public QObject, public IApplicationCommands {
     Q_OBJECT
 public:
     CTolvanApp();
@@ -39,16 +40,16 @@ public:
     int ExitInstance();
 
     // ---- commands ----
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFilePrintSetup();
-    void OnAppExit();
-    void OnAppAbout();
+    void OnFileNew() override;
+    void OnFileOpen() override;
+    void OnFilePrintSetup() override;
+    void OnAppExit() override;
+    void OnAppAbout() override;
     // The version notice opened by the user (Updates).
-    void OnUpdates();
-    void OnOpenRecentFile(int index);
-    void OpenSupportWebsite();
-    void SendSupportMail();
+    void OnUpdates() override;
+    void OnOpenRecentFile(int index) override;
+    void OpenSupportWebsite() override;
+    void SendSupportMail() override;
     // The options dialog filled with the user load-case folder; on OK the folder is stored
     // (a failed profile write is reported). True when it ended with OK: the caller recomputes.
     bool RunOptionsDialog(QWidget* parent);
@@ -87,7 +88,7 @@ public:
     CChildFrame* GetActiveFrame() const;
     CTolvanDoc* GetActiveDocument() const;
     // The application's printer settings (landscape by default); null before start-up.
-    QPrinter* GetPrinter() const { return m_printer.get(); }
+    QPrinter* GetPrinter() const override { return m_printer.get(); }
 
 private:
     void InstallServices();
@@ -115,6 +116,3 @@ private:
     std::int64_t m_startTime = 0;
     std::int64_t m_libraryTimeStamp = 0;
 };
-
-// Screen pixels per logical inch over 96, at least 1.0; computed once per run.
-double GetDpiScaleFactor();

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 
 #include "document/TolvanDoc.h"
-#include "gui/app/DocManager.h"
+#include "gui/frames/DocumentWindows.h"
 
-CChildFrame::CChildFrame(CDocManagerEx& manager, CTolvanDoc& document, CDocTemplate& docTemplate)
+CChildFrame::CChildFrame(IDocumentWindows& manager, CTolvanDoc& document, CDocTemplate& docTemplate)
     : m_manager(manager), m_document(document), m_template(docTemplate)
 {
     setAttribute(Qt::WA_DeleteOnClose);

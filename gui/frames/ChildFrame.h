@@ -6,14 +6,14 @@
 
 #include "document/DocumentObserver.h"
 
-class CDocManagerEx;
 class CDocTemplate;
+class IDocumentWindows;
 class CTolvanDoc;
 
 class CChildFrame : public QMdiSubWindow, public IDocumentObserver {
     Q_OBJECT
 public:
-    CChildFrame(CDocManagerEx& manager, CTolvanDoc& document, CDocTemplate& docTemplate);
+    CChildFrame(IDocumentWindows& manager, CTolvanDoc& document, CDocTemplate& docTemplate);
     // Deletes the content first (its views leave the document), then tells the manager,
     // which closes the document with its last frame.
     ~CChildFrame() override;
@@ -37,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CDocManagerEx& m_manager;
+    IDocumentWindows& m_manager;
     CTolvanDoc& m_document;
     CDocTemplate& m_template;
     IDocumentObserver* m_activeView = nullptr; // not owned: part of the content

@@ -14,12 +14,12 @@
 #include <QToolBar>
 
 #include "app/WindowPlacement.h"
-#include "gui/app/DocManager.h"
-#include "gui/app/DocTemplate.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/frames/DocTemplate.h"
+#include "gui/frames/DocumentWindows.h"
 #include "gui/frames/ZoomCombo.h"
+#include "gui/shared/DpiScale.h"
 #include "gui/view/TolvanView.h"
 #include "platform/Settings.h"
 #include "platform/StringIds.h"
@@ -39,7 +39,12 @@ QString StatusIndicator(unsigned id)
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* windows,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      m_application(application),
+      m_windows(windows),
+      m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
@@ -248,12 +253,11 @@ void CMainFrame::SaveWindowState()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     SaveWindowState();
-    CTolvanApp* app = CTolvanApp::Instance();
-    if (app && !app->GetDocManager().SaveAllModified()) {
+    if (m_windows && !m_windows->SaveAllModified()) {
         event->ignore();
         return;
     }
-    if (app)
-        app->GetDocManager().CloseAllDocuments();
+    if (m_windows)
+        m_windows->CloseAllDocuments();
     QMainWindow::closeEvent(event);
 }

@@ -12,6 +12,8 @@
 class CChildFrame;
 class CViewPrinter;
 class CZoomCombo;
+class IApplicationCommands;
+class IDocumentWindows;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -23,7 +25,10 @@ class QToolBar;
 class CMainFrame : public QMainWindow, public ICommandTarget {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The application's commands and the documents' windows are not owned; without them the
+    // frame has no application commands and closes without asking.
+    explicit CMainFrame(IApplicationCommands* application = nullptr,
+                        IDocumentWindows* windows = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Size and place of a first run, then the menus, toolbar, zoom box and status bar; false
@@ -87,6 +92,8 @@ private:
     void FillWindowList(QMenu& menu);
     void CloseActiveDocument();
 
+    IApplicationCommands* m_application;
+    IDocumentWindows* m_windows;
     QStatusBar* m_statusBar = nullptr; // the parts are owned by the window
     QToolBar* m_toolBar = nullptr;
     CZoomCombo* m_zoomCombo = nullptr;

@@ -12,14 +12,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AppLogicRecentFiles.h"
 #include "document/TolvanDoc.h"
-#include "gui/app/DocManager.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/dialogs/DistributionParametersDialog.h"
 #include "gui/dialogs/NotesDialog.h"
 #include "gui/dialogs/SegmentCountDialog.h"
 #include "gui/frames/ActionTable.h"
+#include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/frames/DocumentWindows.h"
 #include "gui/frames/MainFrame.h"
 #include "gui/frames/SplitterFrame.h"
 #include "gui/view/TolvanTextView.h"
@@ -108,12 +109,13 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* state)
 
 bool CMainFrame::OnApplicationCommand(unsigned id, CCmdUI* state)
 {
-    CTolvanApp* app = CTolvanApp::Instance();
+    IApplicationCommands* app = m_application;
     if (!app)
         return false;
     if (id >= FILE_MRU_FIRST && id <= FILE_MRU_LAST) {
         const int index = static_cast<int>(id - FILE_MRU_FIRST);
-        const int count = static_cast<int>(app->GetDocManager().GetRecentFiles().Entries().size());
+        const int count =
+            m_windows ? static_cast<int>(m_windows->GetRecentFiles().Entries().size()) : 0;
         return Handle(state, index < count, [app, index] { app->OnOpenRecentFile(index); });
     }
     switch (id) {
@@ -148,10 +150,9 @@ bool CMainFrame::OnDocumentCommand(unsigned id, CCmdUI* state)
 void CMainFrame::CloseActiveDocument()
 {
     CChildFrame* frame = MDIGetActive();
-    CTolvanApp* app = CTolvanApp::Instance();
-    if (!frame || !app || !frame->GetDocument().SaveModified())
+    if (!frame || !m_windows || !frame->GetDocument().SaveModified())
         return;
-    for (CChildFrame* window : app->GetDocManager().GetFrames(frame->GetDocument()))
+    for (CChildFrame* window : m_windows->GetFrames(frame->GetDocument()))
         delete window;
 }
 
@@ -161,7 +162,7 @@ bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
 {
     CChildFrame* frame = MDIGetActive();
     auto* splitter = frame ? qobject_cast<CSplitterFrame*>(frame->widget()) : nullptr;
-    CTolvanApp* app = CTolvanApp::Instance();
+    IDocumentWindows* windows = m_windows;
     switch (id) {
     case VIEW_TOOLBAR:
         return Handle(
@@ -172,8 +173,8 @@ bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
             state, true, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
             m_statusBar->isHidden() ? 0 : 1);
     case WINDOW_NEW:
-        return Handle(state, frame && app, [frame, app] {
-            app->GetDocManager().CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
+        return Handle(state, frame && windows, [frame, windows] {
+            windows->CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
         });
     case WINDOW_CASCADE:
         return Handle(state, frame != nullptr, [this] { m_mdiArea->cascadeSubWindows(); });
@@ -217,8 +218,7 @@ bool CMainFrame::OnPrintCommand(unsigned id, CCmdUI* state)
         return false;
     CChildFrame* frame = MDIGetActive();
     IDocumentObserver* active = frame ? frame->GetActiveView() : nullptr;
-    CTolvanApp* app = CTolvanApp::Instance();
-    QPrinter* printer = app ? app->GetPrinter() : nullptr;
+    QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr;
     if (auto* view = dynamic_cast<CTolvanView*>(active)) {
         const bool complete = view->GetDocument().GetModifiedStructure().IsComplete();
         CViewPrinter job(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
@@ -249,7 +249,7 @@ bool CMainFrame::OnPrintCommand(unsigned id, CCmdUI* state)
 
 void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)
 {
-    QPrinter* printer = CTolvanApp::Instance() ? CTolvanApp::Instance()->GetPrinter() : nullptr;
+    QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr;
     if (!printer)
         return;
     const bool printed = withDialog ? job.Print(*printer, this) : job.PrintDirect(*printer);
@@ -269,11 +269,10 @@ void CMainFrame::ShowPdfPrinted(const std::string& pdfPath)
 void CMainFrame::FillRecentFiles(QMenu& menu)
 {
     QAction* placeholder = FindItem(menu, FILE_MRU_FIRST);
-    CTolvanApp* app = CTolvanApp::Instance();
-    if (!placeholder || !app)
+    if (!placeholder || !m_windows)
         return;
     RemoveDynamicItems(menu);
-    const std::vector<std::string>& entries = app->GetDocManager().GetRecentFiles().Entries();
+    const std::vector<std::string>& entries = m_windows->GetRecentFiles().Entries();
     placeholder->setVisible(entries.empty());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const unsigned id = FILE_MRU_FIRST + static_cast<unsigned>(i);

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QScrollArea>
 
-#include "gui/app/TolvanApp.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/ParameterForm.h"
+#include "gui/shared/DpiScale.h"
 #include "gui/view/TolvanView.h"
 
 namespace {

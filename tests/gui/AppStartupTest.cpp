@@ -7,6 +7,7 @@
 #include "app/AppLogicGlobals.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/shared/DpiScale.h"
 #include "platform/Settings.h"
 
 class AppStartupTest : public QObject {

@@ -7,6 +7,7 @@
 #include "FramesTestSupport.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ZoomCombo.h"
+#include "gui/shared/DpiScale.h"
 
 using namespace CommandIds;
 

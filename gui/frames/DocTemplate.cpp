@@ -1,5 +1,5 @@
 // Document templates and their document strings.
-#include "gui/app/DocTemplate.h"
+#include "gui/frames/DocTemplate.h"
 
 #include "platform/StringTable.h"
 
