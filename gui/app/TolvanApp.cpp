@@ -156,7 +156,7 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
     const std::optional<VersionInfo> due = VersionNoticeAtStartup(load(), ignored, load);
     if (!due)
         return true;
-    CVersionDlg notice(*due, false);
+    CVersionDlg notice(*due, false, GetProgramServices());
     return RunModal(notice) == QDialog::Accepted;
 }
 
@@ -264,7 +264,7 @@ void CTolvanApp::OnAppExit()
 void CTolvanApp::OnAppAbout()
 {
     RunGuarded([this] {
-        CAboutDlg about(m_mainFrame.get());
+        CAboutDlg about(GetProgramServices(), m_mainFrame.get());
         RunModal(about);
     });
 }
@@ -278,7 +278,7 @@ void CTolvanApp::OnUpdates()
             ShowMessage("No version information is available.", MessageIcon::Information);
             return;
         }
-        CVersionDlg notice(*info, true, m_mainFrame.get());
+        CVersionDlg notice(*info, true, GetProgramServices(), m_mainFrame.get());
         RunModal(notice);
     });
 }
@@ -364,6 +364,11 @@ bool CTolvanApp::GetProductVersion(std::string& version)
 std::string CTolvanApp::GetLegalNotice()
 {
     return {};
+}
+
+ProgramServices CTolvanApp::GetProgramServices()
+{
+    return {GetVersionString(), GetBuildString(), GetLegalNotice(), &OpenURL};
 }
 
 CChildFrame* CTolvanApp::GetActiveFrame() const

@@ -13,6 +13,7 @@
 #include "gui/app/DocManager.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
+#include "gui/shared/ProgramServices.h"
 
 class CChildFrame;
 class CDocTemplate;
@@ -69,6 +70,8 @@ public:
     static bool GetProductVersion(std::string& version);
     // The legal notice of the program; empty when the program carries none.
     static std::string GetLegalNotice();
+    // The texts above and OpenURL, for the dialogs that show or open them.
+    static ProgramServices GetProgramServices();
 
     // ---- state ----
     // Folder of the executable and the current folder at start-up, each ending in "/".

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/AppLogicAddresses.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/shared/HyperlinkStatic.h"
 #include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
@@ -32,12 +31,12 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(const ProgramServices& program, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Tolvan-K"));
     const std::string welcomePage =
         Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::WELCOME_PAGE, "");
-    m_linkAddress = BuildWelcomeAddress(welcomePage, CTolvanApp::GetVersionString());
+    m_linkAddress = BuildWelcomeAddress(welcomePage, program.version);
     m_welcomeText = QString::fromLatin1(WELCOME_TEXT);
 
     auto* picture = new QLabel(this);
@@ -45,36 +44,33 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     picture->setPixmap(QPixmap(QStringLiteral(":/icons/about.png")));
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
-    top->addWidget(MakeVersionLines(), 1);
+    top->addWidget(MakeVersionLines(program), 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(MakeWelcome(welcomePage));
+    layout->addWidget(MakeWelcome(welcomePage, program.openAddress));
     layout->addWidget(buttons);
 }
 
-QWidget* CAboutDlg::MakeVersionLines()
+QWidget* CAboutDlg::MakeVersionLines(const ProgramServices& program)
 {
     auto* lines = new QWidget(this);
     auto* grid = new QGridLayout(lines);
     grid->addWidget(new QLabel(QString::fromStdString(GetPlatformTitle()), lines), 0, 0, 1, 2);
-    grid->addWidget(
-        NamedLabel(QString::fromStdString(CTolvanApp::GetLegalNotice()), "legalNotice", lines), 1,
-        0, 1, 2);
+    grid->addWidget(NamedLabel(QString::fromStdString(program.legalNotice), "legalNotice", lines),
+                    1, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Version:"), lines), 2, 0);
-    grid->addWidget(
-        NamedLabel(QString::fromStdString(CTolvanApp::GetVersionString()), "versionText", lines), 2,
-        1);
+    grid->addWidget(NamedLabel(QString::fromStdString(program.version), "versionText", lines), 2,
+                    1);
     grid->addWidget(new QLabel(QStringLiteral("Build:"), lines), 3, 0);
-    grid->addWidget(
-        NamedLabel(QString::fromStdString(CTolvanApp::GetBuildString()), "buildText", lines), 3, 1);
+    grid->addWidget(NamedLabel(QString::fromStdString(program.build), "buildText", lines), 3, 1);
     grid->setColumnStretch(1, 1);
     return lines;
 }
 
-QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage)
+QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage, const AddressOpener& openAddress)
 {
     auto* welcome = new QWidget(this);
     auto* layout = new QVBoxLayout(welcome);
@@ -85,7 +81,7 @@ QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage)
     text->setObjectName(QStringLiteral("welcomeText"));
     text->setReadOnly(true);
     layout->addWidget(text);
-    m_link = new CHyperlinkStatic(QString::fromStdString(welcomePage), welcome);
+    m_link = new CHyperlinkStatic(QString::fromStdString(welcomePage), openAddress, welcome);
     m_link->setObjectName(QStringLiteral("welcomeLink"));
     m_link->SetAddress(m_linkAddress);
     layout->addWidget(m_link);

@@ -4,20 +4,22 @@
 #include <QDialog>
 #include <string>
 
+#include "gui/shared/ProgramServices.h"
+
 class CHyperlinkStatic;
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit CAboutDlg(const ProgramServices& program, QWidget* parent = nullptr);
 
     // The address the link opens.
     const std::string& GetLinkAddress() const { return m_linkAddress; }
     const QString& GetWelcomeText() const { return m_welcomeText; }
 
 private:
-    QWidget* MakeVersionLines();
-    QWidget* MakeWelcome(const std::string& welcomePage);
+    QWidget* MakeVersionLines(const ProgramServices& program);
+    QWidget* MakeWelcome(const std::string& welcomePage, const AddressOpener& openAddress);
 
     CHyperlinkStatic* m_link = nullptr; // owned by the dialog
     std::string m_linkAddress;

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/shared/DialogRunner.h"
 
-CCommentDlg::CCommentDlg(QWidget* parent) : QDialog(parent), m_edit(new QPlainTextEdit(this))
+CCommentDlg::CCommentDlg(const CTolvanDoc& document, QWidget* parent)
+    : QDialog(parent), m_edit(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("Notes"));
     auto* label = new QLabel(QStringLiteral("Notes (hit <Return> for new line):"), this);
@@ -26,10 +26,7 @@ CCommentDlg::CCommentDlg(QWidget* parent) : QDialog(parent), m_edit(new QPlainTe
     layout->addWidget(m_edit);
     layout->addWidget(buttons);
     resize(420, 260);
-
-    const CTolvanApp* app = CTolvanApp::Instance();
-    if (const CTolvanDoc* document = app ? app->GetActiveDocument() : nullptr)
-        SetNotes(document->GetNotes());
+    SetNotes(document.GetNotes());
 }
 
 void CCommentDlg::SetNotes(const std::string& notes)
@@ -46,7 +43,7 @@ void CCommentDlg::accept()
 
 bool RunNotesCommand(CTolvanDoc& document, QWidget* parent)
 {
-    CCommentDlg dialog(parent);
+    CCommentDlg dialog(document, parent);
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
     document.SetNotes(dialog.GetNotes());

@@ -1,4 +1,4 @@
-// The notes dialog: free text for the report, filled from the active document when it opens.
+// The notes dialog: free text for the report, filled from its document's notes when it opens.
 #pragma once
 
 #include <string>
@@ -11,8 +11,8 @@ class QPlainTextEdit;
 class CCommentDlg : public QDialog {
     Q_OBJECT
 public:
-    // Takes the notes of the main frame's active document, when there is one.
-    explicit CCommentDlg(QWidget* parent = nullptr);
+    // Shows the document's notes.
+    explicit CCommentDlg(const CTolvanDoc& document, QWidget* parent = nullptr);
 
     const std::string& GetNotes() const { return m_notes; }
     void SetNotes(const std::string& notes);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/TolvanApp.h"
 #include "gui/shared/HyperlinkStatic.h"
 #include "platform/MessageService.h"
 #include "platform/PlatformTexts.h"
@@ -28,7 +27,8 @@ QLabel* ValueLabel(const std::string& text, const char* name, QWidget* parent)
 
 } // namespace
 
-CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, QWidget* parent)
+CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, const ProgramServices& program,
+                         QWidget* parent)
     : QDialog(parent), m_info(info), m_openedByUser(openedByUser)
 {
     setWindowTitle(QStringLiteral("Version"));
@@ -36,14 +36,14 @@ CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, QWidget* pa
     const std::string ignored = Settings().ReadString(
         SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, NO_IGNORED_VERSION);
     const VersionNoticeState state =
-        DescribeVersionNotice(m_info, m_openedByUser, CTolvanApp::GetVersionString(), ignored);
+        DescribeVersionNotice(m_info, m_openedByUser, program.version, ignored);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeValues(state));
+    layout->addWidget(MakeValues(state, program.openAddress));
     layout->addWidget(MakeButtons(state));
 }
 
-QWidget* CVersionDlg::MakeValues(const VersionNoticeState& state)
+QWidget* CVersionDlg::MakeValues(const VersionNoticeState& state, const AddressOpener& openAddress)
 {
     auto* values = new QWidget(this);
     auto* form = new QFormLayout(values);
@@ -52,7 +52,7 @@ QWidget* CVersionDlg::MakeValues(const VersionNoticeState& state)
     form->addRow(QStringLiteral("Latest Version:"),
                  ValueLabel(state.latestVersion, "latestVersion", values));
     form->addRow(QStringLiteral("Notes:"), ValueLabel(state.notes, "notes", values));
-    m_changeLog = new CHyperlinkStatic(QStringLiteral("Change Log"), values);
+    m_changeLog = new CHyperlinkStatic(QStringLiteral("Change Log"), openAddress, values);
     m_changeLog->setObjectName(QStringLiteral("changeLog"));
     m_changeLog->SetAddress(m_info.changeLogAddress);
     form->addRow(m_changeLog);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "app/AppLogicVersion.h"
+#include "gui/shared/ProgramServices.h"
 
 class CHyperlinkStatic;
 class QCheckBox;
@@ -14,10 +15,11 @@ class QPushButton;
 class CVersionDlg : public QDialog {
     Q_OBJECT
 public:
-    CVersionDlg(const VersionInfo& info, bool openedByUser, QWidget* parent = nullptr);
+    CVersionDlg(const VersionInfo& info, bool openedByUser, const ProgramServices& program,
+                QWidget* parent = nullptr);
 
 private:
-    QWidget* MakeValues(const VersionNoticeState& state);
+    QWidget* MakeValues(const VersionNoticeState& state, const AddressOpener& openAddress);
     QWidget* MakeButtons(const VersionNoticeState& state);
     // Writes IgnoredVersion at once from the box's state.
     void OnIgnoreClicked();

@@ -5,9 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "gui/app/TolvanApp.h"
-
-CHyperlinkStatic::CHyperlinkStatic(const QString& text, QWidget* parent) : QLabel(text, parent)
+CHyperlinkStatic::CHyperlinkStatic(const QString& text, AddressOpener openAddress, QWidget* parent)
+    : QLabel(text, parent), m_openAddress(std::move(openAddress))
 {
     setMouseTracking(true);
     setTextFormat(Qt::PlainText);
@@ -62,7 +61,8 @@ void CHyperlinkStatic::leaveEvent(QEvent* event)
 
 void CHyperlinkStatic::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && IsOverText(event->position().toPoint()))
-        CTolvanApp::OpenURL(m_address);
+    if (event->button() == Qt::LeftButton && IsOverText(event->position().toPoint()) &&
+        m_openAddress)
+        m_openAddress(m_address);
     QLabel::mousePressEvent(event);
 }

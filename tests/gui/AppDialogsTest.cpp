@@ -83,7 +83,7 @@ void AppDialogsTest::cleanup()
 
 void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
 {
-    CAboutDlg about;
+    CAboutDlg about(CTolvanApp::GetProgramServices());
     QCOMPARE(about.windowTitle(), QString("About Tolvan-K"));
     QCOMPARE(about.findChild<QLabel*>("versionText")->text(),
              QString::fromStdString(CTolvanApp::GetVersionString()));
@@ -120,7 +120,8 @@ VersionInfo Latest(const std::string& version, bool newer)
 
 void AppDialogsTest::versionNoticeOpenedByUserWithNoNewerVersion()
 {
-    CVersionDlg notice(Latest(CTolvanApp::GetVersionString(), false), true);
+    CVersionDlg notice(Latest(CTolvanApp::GetVersionString(), false), true,
+                       CTolvanApp::GetProgramServices());
     QCOMPARE(notice.windowTitle(), QString("Version"));
     QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
              QString("You have the latest version of Tolvan, there are no updates available."));
@@ -137,7 +138,7 @@ void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
     VersionInfo info = Latest("9.0.0", true);
     info.tooOld = true;
     info.tooOldMessage = "This version can no longer be used.";
-    CVersionDlg notice(info, false);
+    CVersionDlg notice(info, false, CTolvanApp::GetProgramServices());
     QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
              QString("This version can no longer be used."));
     QCOMPARE(notice.findChild<QPushButton*>("runButton")->text(), QString("Run Tolvan-K"));
@@ -149,7 +150,7 @@ void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
 
 void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
 {
-    CVersionDlg notice(Latest("2.8.0", true), false);
+    CVersionDlg notice(Latest("2.8.0", true), false, CTolvanApp::GetProgramServices());
     QCheckBox* ignore = notice.findChild<QCheckBox*>("ignoreVersion");
     QVERIFY(!ignore->isChecked());
     ignore->click();
@@ -157,7 +158,7 @@ void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
     ignore->click();
     QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("none"));
     ignore->click();
-    CVersionDlg again(Latest("2.8.0", true), false);
+    CVersionDlg again(Latest("2.8.0", true), false, CTolvanApp::GetProgramServices());
     QVERIFY(again.findChild<QCheckBox*>("ignoreVersion")->isChecked());
 }
 
@@ -200,7 +201,7 @@ void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
 void AppDialogsTest::linkOpensOnlyOverItsText()
 {
     QWidget parent;
-    CHyperlinkStatic link("Change Log", &parent);
+    CHyperlinkStatic link("Change Log", &CTolvanApp::OpenURL, &parent);
     link.SetAddress("https://host.test/log");
     link.resize(400, 60);
     parent.show();

@@ -19,6 +19,7 @@ private slots:
     void distributionValues_data();
     void distributionValues();
     void notesFromTheActiveDocument();
+    void notesOfTheDocumentPassedIn();
     void cancelChangesNothing();
     void segmentCommandRecomputes();
     void distributionCommandCopiesTheFourValuesBack();
@@ -157,6 +158,25 @@ void FramesDialogsTest::notesFromTheActiveDocument()
              QString("Checked in spring.\nRing sound."));
     QVERIFY(document->IsModified());
     QVERIFY(QString::fromStdString(document->GetTitle()).endsWith(" *"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The dialog shows the notes of the document it is given, whichever window is active.
+void FramesDialogsTest::notesOfTheDocumentPassedIn()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    app.Document()->SetNotes("Notes of the open bridge.");
+    CTolvanDoc other;
+    other.SetNotes("Notes of the other bridge.");
+    QString shown;
+    app.Script().OnDialog("CCommentDlg", [&shown](QDialog& dialog) {
+        shown = dialog.findChild<QPlainTextEdit*>("notesEdit")->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!RunNotesCommand(other, nullptr));
+    QCOMPARE(shown, QString("Notes of the other bridge."));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
