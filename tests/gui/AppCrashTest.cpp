@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "gui/app/TolvanApp.h"
+#include "support/QtTestMain.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], CRASH_CHILD) == 0)
         return RunCrashingChild(QString::fromLocal8Bit(argv[2]));
+    ScriptedMessageService::SetFailureReporter(&FailQtTest);
+    ScriptedMessageService unexpectedMessagesFail;
     AppCrashTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "platform/PlatformTexts.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
+#include "support/QtTestMain.h"
 
 class AppDialogsTest : public QObject {
     Q_OBJECT
@@ -312,5 +313,5 @@ void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
              QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));
 }
 
-QTEST_MAIN(AppDialogsTest)
+TOLVAN_QTEST_MAIN(AppDialogsTest)
 #include "AppDialogsTest.moc"

@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "gui/app/TolvanApp.h"
+#include "support/QtTestMain.h"
 
 class AppRecentFilesTest : public QObject {
     Q_OBJECT
@@ -108,5 +109,5 @@ void AppRecentFilesTest::reopeningAnOpenFileActivatesItsWindow()
     QCOMPARE(Entries(app), QStringList({second, first}));
 }
 
-QTEST_MAIN(AppRecentFilesTest)
+TOLVAN_QTEST_MAIN(AppRecentFilesTest)
 #include "AppRecentFilesTest.moc"

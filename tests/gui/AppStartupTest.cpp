@@ -9,6 +9,7 @@
 #include "gui/frames/ChildFrame.h"
 #include "gui/shared/DpiScale.h"
 #include "platform/Settings.h"
+#include "support/QtTestMain.h"
 
 class AppStartupTest : public QObject {
     Q_OBJECT
@@ -239,5 +240,5 @@ void AppStartupTest::fileDialogOffersBridgeFilesThenAllFiles()
     QCOMPARE(QString::fromStdString(name), chosen);
 }
 
-QTEST_MAIN(AppStartupTest)
+TOLVAN_QTEST_MAIN(AppStartupTest)
 #include "AppStartupTest.moc"

@@ -9,6 +9,7 @@
 #include "gui/dialogs/SegmentCountDialog.h"
 #include "gui/frames/ActionTable.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 
 class FramesDialogsTest : public QObject {
     Q_OBJECT
@@ -282,5 +283,5 @@ void FramesDialogsTest::distributionCommandMarksTheDocumentModified()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesDialogsTest)
+TOLVAN_QTEST_MAIN(FramesDialogsTest)
 #include "FramesDialogsTest.moc"

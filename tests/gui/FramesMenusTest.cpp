@@ -8,6 +8,7 @@
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/shared/DpiScale.h"
+#include "support/QtTestMain.h"
 
 using namespace CommandIds;
 
@@ -284,5 +285,5 @@ void FramesMenusTest::closeEndsEveryWindowOfTheDocument()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesMenusTest)
+TOLVAN_QTEST_MAIN(FramesMenusTest)
 #include "FramesMenusTest.moc"

@@ -25,6 +25,7 @@
 #include "gui/frames/ParameterForm.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 #include "view/DisplayList.h"
 
 class FramesParameterFormTest : public QObject {
@@ -376,5 +377,5 @@ void FramesParameterFormTest::pressureRadioAndOverlayCheck()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesParameterFormTest)
+TOLVAN_QTEST_MAIN(FramesParameterFormTest)
 #include "FramesParameterFormTest.moc"

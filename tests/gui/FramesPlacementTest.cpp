@@ -8,6 +8,7 @@
 #include "gui/frames/MainFrame.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
+#include "support/QtTestMain.h"
 
 class FramesPlacementTest : public QObject {
     Q_OBJECT
@@ -91,5 +92,5 @@ void FramesPlacementTest::emptyProfileGivesTheStoredDefaults()
     QCOMPARE(frame.geometry(), QRect(100, 100, 400, 300));
 }
 
-QTEST_MAIN(FramesPlacementTest)
+TOLVAN_QTEST_MAIN(FramesPlacementTest)
 #include "FramesPlacementTest.moc"

@@ -15,6 +15,7 @@
 #include "gui/view/QtPrintFonts.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
+#include "support/QtTestMain.h"
 #include "view/ReportPages.h"
 
 using namespace CommandIds;
@@ -122,5 +123,5 @@ void FramesPrintTest::copyKeyPutsTheDrawingOnTheClipboard()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesPrintTest)
+TOLVAN_QTEST_MAIN(FramesPrintTest)
 #include "FramesPrintTest.moc"

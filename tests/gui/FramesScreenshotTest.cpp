@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "FramesTestSupport.h"
+#include "support/QtTestMain.h"
 
 class FramesScreenshotTest : public QObject {
     Q_OBJECT
@@ -31,5 +32,5 @@ void FramesScreenshotTest::mainWindowWithExampleBridge()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesScreenshotTest)
+TOLVAN_QTEST_MAIN(FramesScreenshotTest)
 #include "FramesScreenshotTest.moc"

@@ -5,6 +5,7 @@
 #include "FramesTestSupport.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/view/TolvanView.h"
+#include "support/QtTestMain.h"
 
 class FramesZoomTest : public QObject {
     Q_OBJECT
@@ -72,5 +73,5 @@ void FramesZoomTest::nothingHappensWithoutADocument()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(FramesZoomTest)
+TOLVAN_QTEST_MAIN(FramesZoomTest)
 #include "FramesZoomTest.moc"

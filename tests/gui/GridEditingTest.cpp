@@ -18,6 +18,7 @@
 #include "gui/shared/PointFilePrompt.h"
 #include "gui/shared/QtMessageService.h"
 #include "gui/shared/TableListCtrl.h"
+#include "support/QtTestMain.h"
 #include "tests/support/GridTestSupport.h"
 
 class GridEditingTest : public QObject {
@@ -532,5 +533,5 @@ void GridEditingTest::pointFileDialog()
     CHECK_NO_PROBLEMS(d);
 }
 
-QTEST_MAIN(GridEditingTest)
+TOLVAN_QTEST_MAIN(GridEditingTest)
 #include "GridEditingTest.moc"

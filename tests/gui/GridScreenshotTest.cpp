@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "gui/shared/TableListCtrl.h"
+#include "support/QtTestMain.h"
 
 class GridScreenshotTest : public QObject {
     Q_OBJECT
@@ -83,5 +84,5 @@ void GridScreenshotTest::archTable()
     QVERIFY(grid.horizontalHeader()->height() >= 2 * grid.fontMetrics().lineSpacing());
 }
 
-QTEST_MAIN(GridScreenshotTest)
+TOLVAN_QTEST_MAIN(GridScreenshotTest)
 #include "GridScreenshotTest.moc"

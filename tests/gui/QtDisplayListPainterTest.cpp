@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/shared/QtDisplayListPainter.h"
+#include "support/QtTestMain.h"
 
 class QtDisplayListPainterTest : public QObject {
     Q_OBJECT
@@ -78,5 +79,5 @@ void QtDisplayListPainterTest::patternsKeepTheirScreenLength()
         QVERIFY2(std::abs(light[i] - off) <= 1, qPrintable(QString::number(light[i])));
 }
 
-QTEST_MAIN(QtDisplayListPainterTest)
+TOLVAN_QTEST_MAIN(QtDisplayListPainterTest)
 #include "QtDisplayListPainterTest.moc"

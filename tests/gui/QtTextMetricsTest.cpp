@@ -7,6 +7,7 @@
 
 #include "gui/shared/QtTextMetrics.h"
 #include "report/TabTable.h"
+#include "support/QtTestMain.h"
 
 class QtTextMetricsTest : public QObject {
     Q_OBJECT
@@ -96,5 +97,5 @@ void QtTextMetricsTest::measuresAReportTable()
     QCOMPARE(extent.width, table.GetTabStops().back());
 }
 
-QTEST_MAIN(QtTextMetricsTest)
+TOLVAN_QTEST_MAIN(QtTextMetricsTest)
 #include "QtTextMetricsTest.moc"

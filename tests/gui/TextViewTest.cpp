@@ -11,6 +11,7 @@
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
+#include "support/QtTestMain.h"
 #include "view/ClipboardContent.h"
 #include "view/ReportPages.h"
 
@@ -167,5 +168,5 @@ void TextViewTest::printsTheDrawingThenTheReport()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(TextViewTest)
+TOLVAN_QTEST_MAIN(TextViewTest)
 #include "TextViewTest.moc"

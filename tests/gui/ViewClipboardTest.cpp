@@ -16,6 +16,7 @@
 #include "model/Arch.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 
 class ViewClipboardTest : public QObject {
     Q_OBJECT
@@ -87,5 +88,5 @@ void ViewClipboardTest::svgAndBitmapOfTheWindow()
     }
 }
 
-QTEST_MAIN(ViewClipboardTest)
+TOLVAN_QTEST_MAIN(ViewClipboardTest)
 #include "ViewClipboardTest.moc"

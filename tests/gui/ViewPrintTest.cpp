@@ -18,6 +18,7 @@
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 #include "view/ReportPages.h"
 
 namespace {
@@ -336,5 +337,5 @@ void ViewPrintTest::pageTooShortForOneLineIsRefused()
     CHECK_NO_PROBLEMS(messages.Script());
 }
 
-QTEST_MAIN(ViewPrintTest)
+TOLVAN_QTEST_MAIN(ViewPrintTest)
 #include "ViewPrintTest.moc"

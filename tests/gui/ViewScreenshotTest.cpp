@@ -15,6 +15,7 @@
 #include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 #include "view/DisplayList.h"
 
 namespace {
@@ -159,5 +160,5 @@ void ViewScreenshotTest::zoomTwoScrollsOverTwiceTheWindow()
     QCOMPARE(view.GetZoom(), 10.0);
 }
 
-QTEST_MAIN(ViewScreenshotTest)
+TOLVAN_QTEST_MAIN(ViewScreenshotTest)
 #include "ViewScreenshotTest.moc"

@@ -1,4 +1,6 @@
 // Test message service: answers scripted messages in order and fails the test on any other.
+// Every test program installs one without a script in its main, so that a message no test
+// expects fails the test that shows it.
 //
 //   ScriptedMessageService messages;              // installs itself, restores on destruction
 //   messages.Expect("NULL Arch Object!", MessageAnswer::Ok);
@@ -14,8 +16,14 @@
 
 class ScriptedMessageService : public IMessageService {
 public:
+    // Fails the running test with the text (GoogleTest or Qt Test); the program's main sets it.
+    using FailureReporter = void (*)(const std::string& text);
+    static void SetFailureReporter(FailureReporter reporter);
+
     ScriptedMessageService();
     ~ScriptedMessageService() override;
+    ScriptedMessageService(const ScriptedMessageService&) = delete;
+    ScriptedMessageService& operator=(const ScriptedMessageService&) = delete;
 
     // The next message must contain `textPart`; it is answered with `answer`.
     void Expect(const std::string& textPart, MessageAnswer answer = MessageAnswer::Ok);

@@ -1,0 +1,25 @@
+// The main of every widget test program, in place of QTEST_MAIN: the application, then a
+// message service under which a message that no test expects fails the running test.
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+#include <string>
+
+#include "support/ScriptedMessageService.h"
+
+inline void FailQtTest(const std::string& text)
+{
+    QTest::qFail(text.c_str(), __FILE__, __LINE__);
+}
+
+#define TOLVAN_QTEST_MAIN(TestObject)                                                              \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QApplication application(argc, argv);                                                      \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        ScriptedMessageService::SetFailureReporter(&FailQtTest);                                   \
+        ScriptedMessageService unexpectedMessagesFail;                                             \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
