@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/Geometry.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -27,14 +28,6 @@ std::vector<long> VersionNumbers(const std::string& text)
     }
     numbers.push_back(current);
     return numbers;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 void SetMessage(bool& flag, std::string& message, const std::string& value)
@@ -101,7 +94,8 @@ std::optional<VersionInfo> ParseVersionInfo(const std::string& text,
     while (std::getline(lines, line)) {
         const size_t equals = line.find('=');
         if (equals != std::string::npos)
-            ApplyLine(info, Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
+            ApplyLine(info, TrimWhiteSpace(line.substr(0, equals)),
+                      TrimWhiteSpace(line.substr(equals + 1)));
     }
     if (info.latestVersion.empty())
         return std::nullopt;

@@ -191,8 +191,13 @@ DrawingSize CTolvanDoc::GetDrawingSize()
 
 std::string CTolvanDoc::GetFileName() const
 {
-    const std::size_t separator = m_pathName.find_last_of("/\\");
-    return separator == std::string::npos ? m_pathName : m_pathName.substr(separator + 1);
+    return PathFileName(m_pathName);
+}
+
+std::string PathFileName(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 // ---- document state ----

@@ -327,3 +327,6 @@ private:
     SaveAsPrompt m_saveAsPrompt;
     ByteSinkFactory m_sinkFactory;
 };
+
+// The last component of a path (both / and \ separate); the path itself without a separator.
+std::string PathFileName(const std::string& path);

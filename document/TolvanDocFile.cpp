@@ -2,7 +2,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <cctype>
-#include <cstdio>
 #include <new>
 
 #include "document/AtomicFileSink.h"
@@ -13,18 +12,13 @@
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
 constexpr std::size_t kMaxProposedNameLength = 256;
 // Field of the document string that holds the filter's extensions.
 constexpr std::size_t kFilterExtensionField = 4;
-
-std::string LastComponent(const std::string& path)
-{
-    const std::size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
 
 std::string WithoutModifiedMark(std::string name)
 {
@@ -164,12 +158,10 @@ void CTolvanDoc::IncreaseOddSegmentCount()
     if (count % 2 == 0)
         return;
     m_currentStructure.SetSegmentCount(count + 1);
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Only an even number of segments is now supported. The number of segments "
-                  "has been increased from %d to %d",
-                  count, count + 1);
-    ShowMessage(text, MessageIcon::Warning, MessageButtons::Ok);
+    ShowMessage(FormatText("Only an even number of segments is now supported. The number of "
+                           "segments has been increased from %d to %d",
+                           count, count + 1),
+                MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void CTolvanDoc::TakeSavedCopies()
@@ -189,7 +181,7 @@ bool CTolvanDoc::ReadFileBytes(const std::string& path, std::vector<uint8_t>& by
     if (result != BoundedReadResult::Read) {
         const std::string why =
             result == BoundedReadResult::TooLarge ? FILE_TOO_LARGE_MESSAGE : Sentence(reason);
-        ShowMessage("Unable to open " + LastComponent(path) + ". " + why, MessageIcon::Error,
+        ShowMessage("Unable to open " + PathFileName(path) + ". " + why, MessageIcon::Error,
                     MessageButtons::Ok);
         return false;
     }
@@ -200,7 +192,7 @@ bool CTolvanDoc::ReadFileBytes(const std::string& path, std::vector<uint8_t>& by
 // Reads the file and recomputes; out of memory on the way counts as an unreadable file.
 bool CTolvanDoc::LoadBytes(const std::string& path, std::vector<uint8_t> bytes)
 {
-    const std::string name = LastComponent(path);
+    const std::string name = PathFileName(path);
     try {
         CArchive ar(std::move(bytes));
         Serialize(ar);
@@ -267,7 +259,7 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!StoreBytes(bytes, reason) || !WriteBytes(path, bytes, reason)) {
-        ShowMessage("Unable to save " + LastComponent(path) + ". " + reason, MessageIcon::Error,
+        ShowMessage("Unable to save " + PathFileName(path) + ". " + reason, MessageIcon::Error,
                     MessageButtons::Ok);
         return false;
     }
@@ -349,8 +341,7 @@ bool CTolvanDoc::SaveModified()
 {
     if (!IsModified())
         return true;
-    std::string name =
-        WithoutModifiedMark(m_pathName.empty() ? m_title : LastComponent(m_pathName));
+    std::string name = WithoutModifiedMark(m_pathName.empty() ? m_title : PathFileName(m_pathName));
     if (m_pathName.empty() && name.empty())
         name = LoadResourceString(IDS_UNTITLED);
     Message question;

@@ -2,11 +2,12 @@
 #include "input/DialogChecks.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "input/Validation.h"
 #include "model/DistributionParameters.h"
+#include "model/Geometry.h"
 #include "platform/MessageService.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ public:
     bool IsReading() const override { return true; }
     void Fail() override {}
 };
-
-std::string TrimBlanks(const std::string& text)
-{
-    const char* blanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool Refuse(const std::string& message)
 {
@@ -58,15 +50,13 @@ bool CheckTextLength(const std::string& text, int maxCharacters)
 
 std::string FormatNumberField(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    return FormatText("%.15g", value);
 }
 
 bool ReadNumberField(const std::string& text, double& value)
 {
     double read = 0.0;
-    if (!ParseEditDouble(TrimBlanks(text), read))
+    if (!ParseEditDouble(TrimWhiteSpace(text), read))
         return Refuse(ENTER_NUMBER_MESSAGE);
     value = read;
     return true;

@@ -8,24 +8,12 @@
 #include "platform/BoundedFile.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
 const char* const FAMILY_TAG = "%FAMILY:";
 const char* const GROUP_TAG = "%GROUP:";
-
-// printf-style formatting of a string-table text; the values are arguments, never the format.
-template <typename... Args>
-std::string FormatText(const std::string& format, Args... args)
-{
-    const int size = std::snprintf(nullptr, 0, format.c_str(), args...);
-    if (size <= 0)
-        return std::string();
-    std::string out(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), format.c_str(), args...);
-    out.resize(static_cast<std::size_t>(size));
-    return out;
-}
 
 std::vector<std::string> SplitItems(const std::string& text, const char* separator)
 {
@@ -36,7 +24,7 @@ std::vector<std::string> SplitItems(const std::string& text, const char* separat
 
 std::string OpenErrorText(const std::string& description)
 {
-    return FormatText(LoadResourceString(IDS_LDF_ERROR_OPENING_FILE), description.c_str());
+    return FormatText(LoadResourceString(IDS_LDF_ERROR_OPENING_FILE).c_str(), description.c_str());
 }
 
 std::string TooLargeText(const std::string& path)
@@ -198,7 +186,7 @@ bool LoadFileMessages::ParseWidths(const std::vector<std::string>& items, std::s
     if (items.size() > widthItem + 1)
         return Fail(context, m_texts.tooManyItems);
     if (items.size() == widthItem) {
-        Warn(context, FormatText(m_texts.widthsMissing, LoadDefinition::DEFAULT_AXLE_WIDTH,
+        Warn(context, FormatText(m_texts.widthsMissing.c_str(), LoadDefinition::DEFAULT_AXLE_WIDTH,
                                  LoadDefinition::DEFAULT_MIN_WIDTH_TO_CARRY, context.line));
         return true;
     }
@@ -206,7 +194,7 @@ bool LoadFileMessages::ParseWidths(const std::vector<std::string>& items, std::s
     if (!ParseNonNegativeDouble(parts[0], vehicle.axleWidth))
         return Fail(context, m_texts.badAxleWidth);
     if (parts.size() < 2) {
-        Warn(context, FormatText(m_texts.minWidthMissing,
+        Warn(context, FormatText(m_texts.minWidthMissing.c_str(),
                                  LoadDefinition::DEFAULT_MIN_WIDTH_TO_CARRY, context.line));
         return true;
     }
@@ -219,17 +207,18 @@ bool LoadFileMessages::CheckComplete(LineContext& context)
 {
     const char* file = context.fileName.c_str();
     if (m_families.empty()) {
-        context.error = FormatText(m_texts.noFamily, file);
+        context.error = FormatText(m_texts.noFamily.c_str(), file);
         return false;
     }
     for (const LoadFamily& family : m_families) {
         if (family.groups.empty()) {
-            context.error = FormatText(m_texts.familyNoGroups, file, family.name.c_str());
+            context.error = FormatText(m_texts.familyNoGroups.c_str(), file, family.name.c_str());
             return false;
         }
         for (const LoadGroup& group : family.groups) {
             if (group.definitions.empty()) {
-                context.error = FormatText(m_texts.groupNoDefinitions, file, group.name.c_str());
+                context.error =
+                    FormatText(m_texts.groupNoDefinitions.c_str(), file, group.name.c_str());
                 return false;
             }
         }
@@ -241,8 +230,8 @@ bool LoadFileMessages::CheckComplete(LineContext& context)
 bool LoadFileMessages::Fail(LineContext& context, const std::string& format, int k)
 {
     const char* file = context.fileName.c_str();
-    context.error =
-        k >= 0 ? FormatText(format, file, k, context.line) : FormatText(format, file, context.line);
+    context.error = k >= 0 ? FormatText(format.c_str(), file, k, context.line)
+                           : FormatText(format.c_str(), file, context.line);
     return false;
 }
 

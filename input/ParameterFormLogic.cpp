@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -12,15 +11,9 @@
 #include "input/DialogChecks.h"
 #include "model/Structure.h"
 #include "platform/MessageService.h"
+#include "platform/TextFormat.h"
 
 namespace {
-
-std::string FormatInt(int value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    return buffer;
-}
 
 // Runs a handler's work; an error it meets is shown instead of leaving the handler.
 void Guarded(const std::function<void()>& work)
@@ -78,7 +71,7 @@ void CParameterFormLogic::ReadDocument()
         m_distributionIndex = -1;
         ShowMessage(e.what(), MessageIcon::Error);
     }
-    m_skew = FormatInt(current.GetSkewAngle());
+    m_skew = FormatText("%d", current.GetSkewAngle());
     m_skewMeasuredOn = current.GetSkewMode() != SkewMode::CentresOnSquare ? "skew" : "square";
     m_passiveLimitHundredths =
         static_cast<int>(std::lround(current.GetPassivePressureLimit() * 100.0));
@@ -99,9 +92,9 @@ void CParameterFormLogic::ReadFactors()
 void CParameterFormLogic::ReadWidths()
 {
     const CStructure& modified = m_document->GetModifiedStructure();
-    m_availableWidth = FormatInt(modified.GetAvailableWidth());
+    m_availableWidth = FormatText("%d", modified.GetAvailableWidth());
     const std::vector<CLoad*> loads = m_document->GetActiveLoadList();
-    m_effectiveWidth = FormatInt(modified.GetEffectiveWidth(loads));
+    m_effectiveWidth = FormatText("%d", modified.GetEffectiveWidth(loads));
 }
 
 void CParameterFormLogic::ReadParametersButton()

@@ -3,11 +3,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 #include "model/Geometry.h"
 #include "platform/MessageService.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ bool IsBlank(char c)
 
 std::string FormatNumber(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
+    return FormatText("%g", value);
 }
 
 bool RefuseEdit(IEditControl& control, bool focusOnError)

@@ -1,34 +1,12 @@
-// Text helpers of the report: C-locale printf formatting, signed numbers and margin marks.
+// Text helpers of the report: joined cells, signed numbers and margin marks.
 #include "report/ReportFormat.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <locale.h>
 
 #include "model/Arch.h"
 #include "model/ThrustLine.h"
 
 namespace {
-
-// The C locale, made once and kept for the life of the program.
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
-// Switches the calling thread to the C locale while it lives.
-class ScopedCLocale {
-public:
-    ScopedCLocale() : m_previous(uselocale(CLocale())) {}
-    ~ScopedCLocale() { uselocale(m_previous); }
-    ScopedCLocale(const ScopedCLocale&) = delete;
-    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
-
-private:
-    locale_t m_previous;
-};
 
 // One to three copies of mark by the excess: above 20 three, above 10 two, above 0 one.
 std::string RepeatMark(char mark, int excess)
@@ -58,25 +36,6 @@ std::string AboveBackingMarks(const CArch& arch, int joint)
 }
 
 } // namespace
-
-std::string FormatText(const char* format, ...)
-{
-    const ScopedCLocale cLocale;
-    va_list args;
-    va_start(args, format);
-    va_list sizing;
-    va_copy(sizing, args);
-    const int length = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        text.resize(static_cast<std::size_t>(length));
-    }
-    va_end(args);
-    return text;
-}
 
 std::string JoinCells(const std::vector<std::string>& cells)
 {

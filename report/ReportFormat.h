@@ -1,15 +1,13 @@
-// Text helpers of the report: printf formatting in the C locale whatever the process locale,
-// signed numbers, the margin marks of pier faces and the mark cell of an arch joint.
+// Text helpers of the report: joined cells, signed numbers, the margin marks of pier faces and
+// the mark cell of an arch joint.
 #pragma once
 
 #include <string>
 #include <vector>
 
-class CArch;
+#include "platform/TextFormat.h"
 
-// The printf conversions of format applied to the arguments with the C locale's decimal
-// point. The format is always a literal of the program, never user text.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+class CArch;
 
 // The cells joined with one tab between neighbours.
 std::string JoinCells(const std::vector<std::string>& cells);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 #include <stdexcept>
 
 #include "platform/StringTable.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -47,18 +47,8 @@ void TabTable::AddRow(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list sizing;
-    va_copy(sizing, args);
-    const int length = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    std::string row;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        row.assign(buffer.data(), static_cast<std::size_t>(length));
-    }
+    m_rows.push_back(FormatTextV(format, args));
     va_end(args);
-    m_rows.push_back(std::move(row));
 }
 
 void TabTable::AppendRow(const std::string& row)

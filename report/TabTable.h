@@ -25,7 +25,7 @@ public:
     // The title is the string-table text of titleId (empty when it has none).
     TabTable(unsigned titleId, bool singleColumn);
 
-    // Formats one row with printf conversions and appends it; a row without arguments is
+    // Formats one row with printf conversions (C locale) and appends it; a row without arguments is
     // formatted too, so "%%" becomes "%". The format is always a literal of the program.
     void AddRow(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Appends a ready row as it is.

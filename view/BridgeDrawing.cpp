@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "assessment/Axle.h"
@@ -15,6 +14,7 @@
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/TextFormat.h"
 
 using namespace bridge_drawing;
 
@@ -28,14 +28,6 @@ constexpr double kLoadArrowLength = 1200.0;
 constexpr double kLoadHeadLength = 200.0;
 constexpr double kLoadHeadHalfWidth = 100.0;
 constexpr double kDefaultFontHeight = 16.0; // pixels at 96 pixels per inch
-
-// printf-style text of one number; the format is always one of this file's own.
-std::string Format(const char* format, double value)
-{
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 CDoublePoint Midpoint(const CDoublePoint& a, const CDoublePoint& b)
 {
@@ -298,15 +290,15 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
 {
     const BridgeIncrements& inc = m_scene.increments;
     if (BridgeIncrements::Get(inc.mortarLoss, i) != 0.0)
-        out.push_back(Format("Modified mortar loss : %.0fmm", arch.GetMortarLoss()));
+        out.push_back(FormatText("Modified mortar loss : %.0fmm", arch.GetMortarLoss()));
     if (BridgeIncrements::Get(inc.ringThickness, i) != 0.0) {
         if (Truncate(arch.GetCrownThickness()) == Truncate(arch.GetSpringingThickness())) {
-            out.push_back(Format("Modified ring thickness : %.0fmm", arch.GetCrownThickness()));
+            out.push_back(FormatText("Modified ring thickness : %.0fmm", arch.GetCrownThickness()));
         } else {
             out.push_back(
-                Format("Modified ring thickness crown: %.0fmm", arch.GetCrownThickness()));
-            out.push_back(
-                Format("Modified ring thickness springing: %.0fmm", arch.GetSpringingThickness()));
+                FormatText("Modified ring thickness crown: %.0fmm", arch.GetCrownThickness()));
+            out.push_back(FormatText("Modified ring thickness springing: %.0fmm",
+                                     arch.GetSpringingThickness()));
         }
     }
     static const char* const kBackingFormats[2] = {"Modified backing height, left: %.0fmm",
@@ -315,12 +307,12 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
         const CBacking* backing = arch.GetBacking(side);
         if (BridgeIncrements::Get(inc.backingHeight, 2 * i + side) != 0.0 && backing &&
             backing->GetType() != BackingType::None)
-            out.push_back(Format(kBackingFormats[side], backing->GetHeight()));
+            out.push_back(FormatText(kBackingFormats[side], backing->GetHeight()));
     }
     const ArchShape shape = arch.GetShape();
     if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 &&
         (shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed))
-        out.push_back(Format("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
+        out.push_back(FormatText("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
 }
 
 void CBridgeDrawing::AddThrustTexts(int i, const CArch& arch, std::vector<std::string>& out) const
@@ -337,9 +329,10 @@ void CBridgeDrawing::AddThrustTexts(int i, const CArch& arch, std::vector<std::s
     const ThrustAdjustment& adjustment = arch.GetThrustAdjustment();
     const std::size_t crown = static_cast<std::size_t>(arch.GetSegmentCount() / 2);
     const double crownH = crown < working.jointH.size() ? working.jointH[crown] : 0.0;
-    out.push_back(Format("Thrust adjustment H: %.2fkN", std::fabs(crownH) * adjustment.hFactor));
-    out.push_back(Format("Thrust adjustment V: %.2fkN", working.v0 * adjustment.vFactor));
-    out.push_back(Format("Thrust position: %.0f%%", adjustment.position * 100.0));
+    out.push_back(
+        FormatText("Thrust adjustment H: %.2fkN", std::fabs(crownH) * adjustment.hFactor));
+    out.push_back(FormatText("Thrust adjustment V: %.2fkN", working.v0 * adjustment.vFactor));
+    out.push_back(FormatText("Thrust position: %.0f%%", adjustment.position * 100.0));
 }
 
 void CBridgeDrawing::DrawPassiveLabels(int i, const CArch& arch)
@@ -349,10 +342,10 @@ void CBridgeDrawing::DrawPassiveLabels(int i, const CArch& arch)
     auto drawSide = [&](int side, int x, DlHAlign align) {
         const double multiplier = arch.GetPassiveMultiplier(side);
         const bool reached = Truncate(multiplier * 100.0 + 0.5) >= percentLimit;
-        DrawColouredLabel(x, RoundToInt(N.front().y),
-                          LoadResourceString(IDS_PROP_OF_PASSIVE) + Format(": %.2f", multiplier),
-                          align, DlVAlign::Bottom, kSmallFont,
-                          reached ? kPassiveReached : 0x000000);
+        DrawColouredLabel(
+            x, RoundToInt(N.front().y),
+            LoadResourceString(IDS_PROP_OF_PASSIVE) + FormatText(": %.2f", multiplier), align,
+            DlVAlign::Bottom, kSmallFont, reached ? kPassiveReached : 0x000000);
     };
     if (i == 0)
         drawSide(0, RoundToInt(N.front().x) + kPassiveLabelInset, DlHAlign::Left);
@@ -702,7 +695,7 @@ void CBridgeDrawing::DrawLoad(int j, const CLoad& load, const DlPen& axlePen, bo
               j == m_scene.selectedLoad ? m_pens.selectedVehicle : m_pens.vehicle);
     for (int k = 0; k < count; ++k)
         DrawLoadAxle(load.GetAxle(k), r, axlePen, wheels);
-    const std::string name = load.GetName() + Format(" at %.0f mm", load.GetPosition());
+    const std::string name = load.GetName() + FormatText(" at %.0f mm", load.GetPosition());
     const int left = Truncate(from.x);
     const int right = Truncate(to.x);
     const CPoint a = Dev(left, Truncate(3.0 * r + from.y));
@@ -724,7 +717,7 @@ void CBridgeDrawing::DrawLoadAxle(const CAxle& axle, int r, const DlPen& axlePen
     Line(foot, CDoublePoint(x - kLoadHeadHalfWidth, y - r + kLoadHeadLength), axlePen);
     Line(foot, CDoublePoint(x + kLoadHeadHalfWidth, y - r + kLoadHeadLength), axlePen);
     const double load = m_scene.factors ? axle.GetFactoredLoad(*m_scene.factors) : axle.GetLoad();
-    DrawLabel(Truncate(r / 4 + x), Truncate(1.3 * r + y), Format("%.2f", load), DlHAlign::Left,
+    DrawLabel(Truncate(r / 4 + x), Truncate(1.3 * r + y), FormatText("%.2f", load), DlHAlign::Left,
               DlVAlign::Baseline, kSmallFont);
 }
 
