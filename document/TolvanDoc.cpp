@@ -3,20 +3,15 @@
 #include "document/TolvanDoc.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <stdexcept>
 
 #include "assessment/Load.h"
+#include "model/DistributionModes.h"
 #include "platform/HelpMessageBox.h"
 
 namespace {
 
-// The parameter form's list of distribution modes, by list index.
-constexpr std::array<DistributionMode, 6> kModeList = {
-    DistributionMode::CS454,  DistributionMode::NRGNCIV025,    DistributionMode::EN1991,
-    DistributionMode::Custom, DistributionMode::LegacyRailway, DistributionMode::TolvanMulti};
-constexpr int kObsoleteModeIndex = 5;
 constexpr const char* kModifiedMark = " *";
 
 int32_t Distance(int32_t a, int32_t b)
@@ -156,19 +151,20 @@ void CTolvanDoc::UpdateModified()
 
 int CTolvanDoc::GetDistributionModeListIndex() const
 {
-    const DistributionMode mode = m_currentStructure.GetDistributionMode();
-    const auto found = std::find(kModeList.begin(), kModeList.end(), mode);
-    if (found == kModeList.end())
+    const DistributionModeEntry* entry =
+        FindDistributionMode(m_currentStructure.GetDistributionMode());
+    if (entry == nullptr)
         throw std::domain_error("INTERNAL ERROR: Invalid distribution mode.");
-    return static_cast<int>(found - kModeList.begin());
+    return static_cast<int>(entry - DISTRIBUTION_MODES.data());
 }
 
 void CTolvanDoc::SetDistributionModeFromList(int listIndex)
 {
-    if (listIndex < 0 || listIndex >= static_cast<int>(kModeList.size()))
+    if (listIndex < 0 || listIndex >= static_cast<int>(DISTRIBUTION_MODES.size()))
         throw std::domain_error("INTERNAL ERROR: Invalid load distribution value from UI.");
-    DistributionMode mode = kModeList[static_cast<std::size_t>(listIndex)];
-    if (listIndex == kObsoleteModeIndex) {
+    const DistributionModeEntry& entry = DISTRIBUTION_MODES[static_cast<std::size_t>(listIndex)];
+    DistributionMode mode = entry.mode;
+    if (entry.obsolete) {
         const MessageAnswer answer = ShowHelpMessageBox(
             "Tolvan-Multi distribution mode is obsolete. Set anyway?", MessageIcon::Question,
             MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES);

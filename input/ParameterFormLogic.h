@@ -21,10 +21,6 @@ enum FactorField {
 };
 using FactorTexts = std::array<std::string, FACTOR_FIELD_COUNT>;
 
-// The texts of the distribution list; its index maps to the document's mode.
-inline constexpr std::array<const char*, 6> DISTRIBUTION_LIST_TEXTS = {
-    "CS454", "NR/GN/CIV/025", "EN1991-2:2003", "Custom", "Legacy Railway", "Tolvan/Multi"};
-
 // The passive-pressure limit moves in whole hundredths between these.
 inline constexpr int MIN_PASSIVE_LIMIT_HUNDREDTHS = 30;
 inline constexpr int MAX_PASSIVE_LIMIT_HUNDREDTHS = 50;

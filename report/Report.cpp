@@ -4,6 +4,7 @@
 
 #include "report/Report.h"
 
+#include "model/DistributionModes.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -70,15 +71,8 @@ void AddSafetyFactors(const ReportInputs& inputs, ReportTables& report)
 
 std::string DistributionModeName(DistributionMode mode)
 {
-    switch (mode) {
-    case DistributionMode::TolvanMulti: return "Tolvan/Multi";
-    case DistributionMode::CS454: return "CS454/BD21";
-    case DistributionMode::LegacyRailway: return "Legacy Railway";
-    case DistributionMode::EN1991: return "EN1991-2:2003";
-    case DistributionMode::Custom: return "Custom";
-    case DistributionMode::NRGNCIV025: return "NR/GN/CIV/025";
-    }
-    return {};
+    const DistributionModeEntry* entry = FindDistributionMode(mode);
+    return entry ? entry->reportName : "";
 }
 
 std::string PressureText(LiveLoadPressure pressure)

@@ -22,6 +22,7 @@
 #include "gui/dialogs/DistributionParametersDialog.h"
 #include "gui/view/TolvanView.h"
 #include "input/DialogChecks.h"
+#include "model/DistributionModes.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ QWidget* CParameterForm::MakeDistributionColumn()
     auto* row = Compact(new QHBoxLayout(group));
     m_distribution = new QComboBox(group);
     m_distribution->setObjectName(QStringLiteral("distributionList"));
-    for (const char* text : DISTRIBUTION_LIST_TEXTS)
-        m_distribution->addItem(QString::fromLatin1(text));
+    for (const DistributionModeEntry& entry : DISTRIBUTION_MODES)
+        m_distribution->addItem(QString::fromLatin1(entry.listText));
     m_parametersButton = new QPushButton(QStringLiteral("..."), group);
     m_parametersButton->setObjectName(QStringLiteral("distributionParametersButton"));
     m_parametersButton->setFixedWidth(28);
