@@ -202,11 +202,6 @@ std::vector<uint8_t> SingleArchFile()
     return ReadBytes(folder / "a.brg");
 }
 
-void Patch(std::vector<uint8_t>& bytes, std::size_t offset, const Bytes& value)
-{
-    std::copy(value.b.begin(), value.b.end(), bytes.begin() + static_cast<long>(offset));
-}
-
 // Opening shows exactly one message containing text and leaves the document as it was.
 void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& text,
                    const std::string& caseName)

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
 
 #include "model/Arch.h"
+#include "support/ByteBuilder.h"
 #include "support/ScriptedMessageService.h"
 
 namespace {
@@ -587,59 +587,16 @@ TEST(ArchCopyTest, EqualityComparesTheListedInputsOnly)
 
 namespace {
 
-// Little-endian byte sequence built by hand, in the order of the arch record.
-struct Bytes {
-    std::vector<uint8_t> data;
-
-    Bytes& Word(uint16_t v)
-    {
-        data.push_back(static_cast<uint8_t>(v & 0xFF));
-        data.push_back(static_cast<uint8_t>(v >> 8));
-        return *this;
-    }
-    Bytes& Int(int32_t v)
-    {
-        const uint32_t u = static_cast<uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8)
-            data.push_back(static_cast<uint8_t>(u >> shift));
-        return *this;
-    }
-    Bytes& Double(double v)
-    {
-        uint64_t u = 0;
-        std::memcpy(&u, &v, sizeof u);
-        for (int shift = 0; shift < 64; shift += 8)
-            data.push_back(static_cast<uint8_t>(u >> shift));
-        return *this;
-    }
-    Bytes& Chars(const std::string& text)
-    {
-        data.insert(data.end(), text.begin(), text.end());
-        return *this;
-    }
-    // A text of fewer than 255 characters: its length in one byte, then the characters.
-    Bytes& ShortString(const std::string& text)
-    {
-        data.push_back(static_cast<uint8_t>(text.size()));
-        return Chars(text);
-    }
-    Bytes& ClassRecord(const std::string& name)
-    {
-        return Word(0xFFFF).Word(1).Word(static_cast<uint16_t>(name.size())).Chars(name);
-    }
-    Bytes& Point(const CDoublePoint& p) { return Double(p.x).Double(p.y); }
-};
-
 // The fields of the record after its class record, up to and without the measured shape.
 Bytes RecordHead(const CArch& a)
 {
     Bytes b;
-    b.ClassRecord("CArch").Int(static_cast<int32_t>(a.GetShape())).Int(0).Point(a.GetLHS());
-    b.Int(a.GetIndex()).ShortString(a.GetShapeName());
+    b.Class("CArch").Int(static_cast<int32_t>(a.GetShape())).Int(0).Pt(a.GetLHS());
+    b.Int(a.GetIndex()).Str(a.GetShapeName());
     for (double v : {a.GetSpan(), a.GetRise(), a.GetQuarterRise(), a.GetCrownThickness(),
                      a.GetSpringingThickness(), a.GetStrength(), a.GetUnitWeight()})
-        b.Double(v);
-    b.Int(3).Int(a.GetSegmentCount()).Double(a.GetMortarLoss());
+        b.Dbl(v);
+    b.Int(3).Int(a.GetSegmentCount()).Dbl(a.GetMortarLoss());
     return b;
 }
 
@@ -664,11 +621,6 @@ constexpr std::size_t kShapeAt = 11;
 constexpr std::size_t kSpanAt = 48;
 constexpr std::size_t kSegmentsAt = 108;
 
-void Patch(std::vector<uint8_t>& bytes, std::size_t at, const Bytes& value)
-{
-    std::copy(value.data.begin(), value.data.end(), bytes.begin() + static_cast<long>(at));
-}
-
 } // namespace
 
 TEST(ArchRecordTest, BytesFollowTheFieldOrderWithoutBackingsOrSkew)
@@ -676,10 +628,10 @@ TEST(ArchRecordTest, BytesFollowTheFieldOrderWithoutBackingsOrSkew)
     auto arch = MakeEquippedArch(ArchShape::Circular);
     arch->SetIndex(2);
     Bytes expected = RecordHead(*arch);
-    expected.Word(0).Point(CDoublePoint(0.0, 0.0));
-    EXPECT_EQ(Store(*arch), expected.data);
-    EXPECT_EQ(expected.data.size(), 138u);
-    EXPECT_EQ(expected.data[kShapeAt], 0);
+    expected.Word(0).Pt(CDoublePoint(0.0, 0.0));
+    EXPECT_EQ(Store(*arch), expected.b);
+    EXPECT_EQ(expected.b.size(), 138u);
+    EXPECT_EQ(expected.b[kShapeAt], 0);
 }
 
 TEST(ArchRecordTest, MeasuredShapeIsANestedObject)
@@ -687,11 +639,11 @@ TEST(ArchRecordTest, MeasuredShapeIsANestedObject)
     const auto arch = MakeEquippedArch(ArchShape::TrueShape);
     const CTrueShapeData& measured = *arch->GetTrueShapeData();
     Bytes expected = RecordHead(*arch);
-    expected.ClassRecord("CTrueShapeData").Int(0).Int(measured.GetPointCount());
+    expected.Class("CTrueShapeData").Int(0).Int(measured.GetPointCount());
     for (const CDoublePoint& p : measured.GetPoints())
-        expected.Point(p);
-    expected.Point(measured.GetReferencePoint()).Point(CDoublePoint(0.0, 0.0));
-    EXPECT_EQ(Store(*arch), expected.data);
+        expected.Pt(p);
+    expected.Pt(measured.GetReferencePoint()).Pt(CDoublePoint(0.0, 0.0));
+    EXPECT_EQ(Store(*arch), expected.b);
 }
 
 TEST(ArchRecordTest, RoundTripGivesAnEqualArch)
@@ -745,9 +697,9 @@ TEST(ArchRecordTest, DamagedRecordsAreRefused)
         {"negative segments", kSegmentsAt, Bytes().Int(-2), ArchiveError::Format},
         {"too many segments", kSegmentsAt, Bytes().Int(CArch::MAX_SEGMENTS + 1),
          ArchiveError::Format},
-        {"span not finite", kSpanAt, Bytes().Double(std::numeric_limits<double>::quiet_NaN()),
+        {"span not finite", kSpanAt, Bytes().Dbl(std::numeric_limits<double>::quiet_NaN()),
          ArchiveError::Format},
-        {"rise infinite", kSpanAt + 8, Bytes().Double(std::numeric_limits<double>::infinity()),
+        {"rise infinite", kSpanAt + 8, Bytes().Dbl(std::numeric_limits<double>::infinity()),
          ArchiveError::Format},
         {"measured shape missing", kShapeAt, Bytes().Int(5), ArchiveError::Format},
     };

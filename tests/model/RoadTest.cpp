@@ -3,7 +3,6 @@
 #include "model/Road.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -11,6 +10,7 @@
 
 #include "model/RoadSpline.h"
 #include "platform/Archive.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
@@ -527,31 +527,6 @@ TEST(RoadCompare, OnePointRoadComparesOnlyTheFirstLevel)
     EXPECT_TRUE(base != CRoad(RoadMethod::OnePoint, {{0, 3000}}, 1, 0, 0, 0, 0));
 }
 
-// The record by hand: int32 and doubles little-endian, points as x then y.
-class RecordBytes {
-public:
-    RecordBytes& Int(int32_t v)
-    {
-        const auto u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<uint8_t>(u >> (8 * i)));
-        return *this;
-    }
-    RecordBytes& Double(double v)
-    {
-        uint64_t u = 0;
-        std::memcpy(&u, &v, sizeof u);
-        for (int i = 0; i < 8; ++i)
-            m_bytes.push_back(static_cast<uint8_t>(u >> (8 * i)));
-        return *this;
-    }
-    RecordBytes& Point(double x, double y) { return Double(x).Double(y); }
-    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
-
 std::vector<uint8_t> StoreRecord(CRoad& road)
 {
     CArchive ar;
@@ -571,14 +546,16 @@ std::unique_ptr<CRoad> SampleRoad()
 TEST(RoadRecord, WritesTheFieldsInOrder)
 {
     auto road = SampleRoad();
-    RecordBytes expected;
-    expected.Double(0).Double(0).Int(2).Int(3).Int(4);
-    expected.Double(100).Double(22.5).Double(50).Double(18);
-    expected.Double(0).Int(3).Int(0);
-    expected.Point(0, 1000).Point(2500, 1200).Point(5000, 900);
+    Bytes expected;
+    expected.Dbl(0).Dbl(0).Int(2).Int(3).Int(4);
+    expected.Dbl(100).Dbl(22.5).Dbl(50).Dbl(18);
+    expected.Dbl(0).Int(3).Int(0);
+    expected.Pt(CDoublePoint(0, 1000)).Pt(CDoublePoint(2500, 1200)).Pt(CDoublePoint(5000, 900));
     for (int g = 0; g < 3; ++g)
-        expected.Point(g, g).Point(g, g).Point(g, g); // three points each with an overlay
-    EXPECT_EQ(expected.Bytes(), StoreRecord(*road));
+        expected.Pt(CDoublePoint(g, g))
+            .Pt(CDoublePoint(g, g))
+            .Pt(CDoublePoint(g, g)); // three points each with an overlay
+    EXPECT_EQ(expected.b, StoreRecord(*road));
 }
 
 TEST(RoadRecord, WritesItsClassRecordFirst)
@@ -598,9 +575,9 @@ TEST(RoadRecord, OnePointRoadIsStoredAtXZero)
     CRoad road(RoadMethod::OnePoint, {{1234, 5000}}, 1, 0, 0, 0, 0);
     const std::vector<uint8_t> bytes = StoreRecord(road);
     EXPECT_EQ(0.0, road.GetPoints()[0].x) << "the road's own point is changed";
-    RecordBytes point;
-    point.Point(0, 5000);
-    EXPECT_EQ(point.Bytes(), std::vector<uint8_t>(bytes.begin() + 76, bytes.begin() + 92));
+    Bytes point;
+    point.Pt(CDoublePoint(0, 5000));
+    EXPECT_EQ(point.b, std::vector<uint8_t>(bytes.begin() + 76, bytes.begin() + 92));
 }
 
 TEST(RoadRecord, ReadsBackEveryMethod)
@@ -661,15 +638,15 @@ TEST(RoadRecord, ExtractionOperatorReadsNullAndRoad)
 // A record as written with a chosen number of legacy groups.
 std::vector<uint8_t> RecordWithGroups(int32_t groups, double overlayDepth)
 {
-    RecordBytes r;
-    r.Double(0).Double(0).Int(1).Int(groups).Int(1);
-    r.Double(100).Double(22).Double(overlayDepth).Double(18);
-    r.Double(0).Int(2).Int(0).Point(0, 1000).Point(5000, 1200);
+    Bytes r;
+    r.Dbl(0).Dbl(0).Int(1).Int(groups).Int(1);
+    r.Dbl(100).Dbl(22).Dbl(overlayDepth).Dbl(18);
+    r.Dbl(0).Int(2).Int(0).Pt(CDoublePoint(0, 1000)).Pt(CDoublePoint(5000, 1200));
     for (int g = 0; g < groups; ++g) {
         for (int i = 0; i < (overlayDepth > 0 ? 3 : 2); ++i)
-            r.Point(g, g);
+            r.Pt(CDoublePoint(g, g));
     }
-    return r.Bytes();
+    return r.b;
 }
 
 TEST(RoadRecord, SkipsTheLegacyGroupsItIsTold)
@@ -724,12 +701,6 @@ TEST(RoadRecord, RecordCutShortFails)
     }
 }
 
-std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, std::size_t at, const RecordBytes& with)
-{
-    std::copy(with.Bytes().begin(), with.Bytes().end(), bytes.begin() + at);
-    return bytes;
-}
-
 TEST(RoadRecord, RefusesBadValues)
 {
     auto road = SampleRoad();
@@ -739,21 +710,24 @@ TEST(RoadRecord, RefusesBadValues)
     const struct {
         const char* name;
         std::size_t at;
-        RecordBytes with;
+        Bytes with;
     } cases[] = {
-        {"method -1", 24, RecordBytes().Int(-1)},
-        {"method 5", 24, RecordBytes().Int(5)},
-        {"method 99", 24, RecordBytes().Int(99)},
-        {"surfacing depth NaN", 28, RecordBytes().Double(nan)},
-        {"overlay unit weight infinite", 52, RecordBytes().Double(-inf)},
-        {"point count -1", 68, RecordBytes().Int(-1)},
-        {"point count beyond the data", 68, RecordBytes().Int(13)},
-        {"point count huge", 68, RecordBytes().Int(2000000000)},
-        {"a point's level NaN", 84, RecordBytes().Double(nan)},
-        {"legacy groups -1", 20, RecordBytes().Int(-1)},
+        {"method -1", 24, Bytes().Int(-1)},
+        {"method 5", 24, Bytes().Int(5)},
+        {"method 99", 24, Bytes().Int(99)},
+        {"surfacing depth NaN", 28, Bytes().Dbl(nan)},
+        {"overlay unit weight infinite", 52, Bytes().Dbl(-inf)},
+        {"point count -1", 68, Bytes().Int(-1)},
+        {"point count beyond the data", 68, Bytes().Int(13)},
+        {"point count huge", 68, Bytes().Int(2000000000)},
+        {"a point's level NaN", 84, Bytes().Dbl(nan)},
+        {"legacy groups -1", 20, Bytes().Int(-1)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ArchiveError::Format, LoadError(Patched(whole, c.at, c.with))) << c.name;
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = whole;
+        Patch(bytes, c.at, c.with);
+        EXPECT_EQ(ArchiveError::Format, LoadError(bytes)) << c.name;
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "StructureTestBridges.h"
 #include "model/Structure.h"
+#include "support/ByteBuilder.h"
 #include "support/ScriptedMessageService.h"
 
 using structure_test::OneArchBridge;
@@ -19,60 +19,19 @@ using structure_test::ThreeArchBridge;
 
 namespace {
 
-// Bytes built by hand in the file's encoding: little-endian, short length-prefixed texts.
-class ByteWriter {
-public:
-    void Word(uint16_t v) { Little(v, 2); }
-    void Int(int32_t v) { Little(static_cast<uint32_t>(v), 4); }
-    void Double(double v)
-    {
-        uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        Little(bits, 8);
-    }
-    void Point(double x, double y)
-    {
-        Double(x);
-        Double(y);
-    }
-    void Text(const std::string& ascii)
-    {
-        bytes.push_back(static_cast<uint8_t>(ascii.size()));
-        bytes.insert(bytes.end(), ascii.begin(), ascii.end());
-    }
-    // A class record of schema 1.
-    void NewClass(const std::string& name)
-    {
-        Word(0xFFFF);
-        Word(1);
-        Word(static_cast<uint16_t>(name.size()));
-        bytes.insert(bytes.end(), name.begin(), name.end());
-    }
-    std::size_t Size() const { return bytes.size(); }
-
-    std::vector<uint8_t> bytes;
-
-private:
-    void Little(uint64_t v, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-};
-
 // Items 1 to 5: the counts and nine empty texts.
-void WriteCountsAndTexts(ByteWriter& w, int arches, int segments, int piers)
+void WriteCountsAndTexts(Bytes& w, int arches, int segments, int piers)
 {
     w.Int(0);
     w.Int(arches);
     w.Int(segments);
     w.Int(piers);
     for (int i = 0; i < 9; ++i)
-        w.Text("");
+        w.Str("");
 }
 
 // Items 8 to 10 with the given extent.
-void WriteExtentAndFlags(ByteWriter& w, const CRect& extent)
+void WriteExtentAndFlags(Bytes& w, const CRect& extent)
 {
     w.Int(extent.left);
     w.Int(extent.top);
@@ -85,28 +44,28 @@ void WriteExtentAndFlags(ByteWriter& w, const CRect& extent)
 }
 
 // The record of a circular arch (its class record or reference comes first).
-void WriteArchRecord(ByteWriter& w, int index, int segments)
+void WriteArchRecord(Bytes& w, int index, int segments)
 {
     w.Int(0);
     w.Int(0);
-    w.Point(100, 50);
+    w.Pt(CDoublePoint(100, 50));
     w.Int(index);
-    w.Text("Circular");
+    w.Str("Circular");
     for (double v : {4000.0, 1000.0, 0.0, 300.0, 400.0, 5.5, 20.5})
-        w.Double(v);
+        w.Dbl(v);
     w.Int(3);
     w.Int(segments);
-    w.Double(10);
+    w.Dbl(10);
     w.Word(0);
-    w.Point(0, 0);
+    w.Pt(CDoublePoint(0, 0));
 }
 
-void WriteDefaultAbutmentRecord(ByteWriter& w)
+void WriteDefaultAbutmentRecord(Bytes& w)
 {
     for (double v : {0.0, 1000.0, 0.0, 20.0, 5.0})
-        w.Double(v);
+        w.Dbl(v);
     for (int i = 0; i < 5; ++i)
-        w.Point(0, 0);
+        w.Pt(CDoublePoint(0, 0));
 }
 
 std::vector<uint8_t> Store(CStructure& s)
@@ -186,31 +145,31 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     s.SetRoad(RoadMethod::TwoPoint, {{-1000, 2500}, {5000, 2600}}, 2, 200, 23.0, 50, 18.5);
     ASSERT_EQ(s.GetExtent(), (CRect{-200, -2200, 200, 1800}));
 
-    ByteWriter w;
+    Bytes w;
     w.Int(0);
     w.Int(1);
     w.Int(40);
     w.Int(0);
     for (const char* text : {"Ann", "Bo", "", "2024-05-01", "Mill", "North", "B-1", "Works", ""})
-        w.Text(text);
-    w.NewClass("CRoad"); // class 1, the road 2
-    w.Double(0);
-    w.Double(0);
+        w.Str(text);
+    w.Class("CRoad"); // class 1, the road 2
+    w.Dbl(0);
+    w.Dbl(0);
     w.Int(1);
     w.Int(3);
     w.Int(1);
     for (double v : {200.0, 23.0, 50.0, 18.5, 0.0})
-        w.Double(v);
+        w.Dbl(v);
     w.Int(2);
     w.Int(0);
-    w.Point(-1000, 2500);
-    w.Point(5000, 2600);
+    w.Pt(CDoublePoint(-1000, 2500));
+    w.Pt(CDoublePoint(5000, 2600));
     for (int g = 0; g < 3; ++g) {
         for (int i = 0; i < 3; ++i)
-            w.Point(g, g);
+            w.Pt(CDoublePoint(g, g));
     }
-    w.NewClass("CFill"); // class 3, the fill 4
-    w.Double(18.0);
+    w.Class("CFill"); // class 3, the fill 4
+    w.Dbl(18.0);
     w.Int(32);
     w.Int(-200);
     w.Int(-2200);
@@ -219,26 +178,26 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     w.Int(0);
     w.Int(0);
     w.Int(0);
-    w.Int(0);            // same base level
-    w.Int(1);            // same batter
-    w.Int(0);            // same backing
-    w.NewClass("CArch"); // class 5, the arch 6
+    w.Int(0);         // same base level
+    w.Int(1);         // same batter
+    w.Int(0);         // same backing
+    w.Class("CArch"); // class 5, the arch 6
     WriteArchRecord(w, 0, 40);
-    w.NewClass("CAbutment"); // class 7, left abutment 8
+    w.Class("CAbutment"); // class 7, left abutment 8
     WriteDefaultAbutmentRecord(w);
     w.Word(0x8007); // right abutment 9
     WriteDefaultAbutmentRecord(w);
     w.Word(0); // the left backing is None
-    w.NewClass("CBacking");
+    w.Class("CBacking");
     w.Int(1);
     w.Int(1);
     for (double v : {1200.0, 600.0, 19.5, 5.0})
-        w.Double(v);
+        w.Dbl(v);
     w.Int(0);
     w.Int(0);
-    w.Point(0, 0);
+    w.Pt(CDoublePoint(0, 0));
 
-    EXPECT_EQ(Store(s), w.bytes);
+    EXPECT_EQ(Store(s), w.b);
 }
 
 // ---- round trips ----
@@ -404,14 +363,14 @@ TEST(StructureRecord, ArchesTakeTheStructureSegmentCount)
 
 TEST(StructureRecord, ExtentIsKeptAsReadAndOrderedByItsHitTest)
 {
-    ByteWriter w;
+    Bytes w;
     WriteCountsAndTexts(w, 0, 40, 0);
     w.Word(0);
     w.Word(0);
     WriteExtentAndFlags(w, CRect{500, 300, -500, -300});
     w.Word(0);
     w.Word(0);
-    const auto read = Load(w.bytes);
+    const auto read = Load(w.b);
     EXPECT_EQ(read->GetExtent(), (CRect{500, 300, -500, -300}));
     EXPECT_TRUE(read->HitTestExtent(0, 0));
     EXPECT_EQ(read->GetExtent(), (CRect{-500, -300, 500, 300}));
@@ -422,17 +381,17 @@ TEST(StructureRecord, ExtentIsKeptAsReadAndOrderedByItsHitTest)
 
 TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
 {
-    ByteWriter w;
+    Bytes w;
     WriteCountsAndTexts(w, 2, 40, 1);
     w.Word(0);
     w.Word(0);
     WriteExtentAndFlags(w, CRect{});
-    w.NewClass("CArch");
+    w.Class("CArch");
     WriteArchRecord(w, 0, 40);
     w.Word(0);
     ScriptedMessageService messages;
     messages.Expect("NULL Arch Object!1");
-    EXPECT_THROW(Load(w.bytes), CReportedArchiveException);
+    EXPECT_THROW(Load(w.b), CReportedArchiveException);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "NULL Arch Object!1");
     EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
@@ -440,12 +399,12 @@ TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
 
 TEST(StructureRecord, NullPierIsAFormatError)
 {
-    ByteWriter w;
+    Bytes w;
     WriteCountsAndTexts(w, 2, 40, 1);
     w.Word(0);
     w.Word(0);
     WriteExtentAndFlags(w, CRect{});
-    w.NewClass("CArch"); // class 1, arch 2
+    w.Class("CArch"); // class 1, arch 2
     WriteArchRecord(w, 0, 40);
     w.Word(0x8001);
     WriteArchRecord(w, 1, 40);
@@ -455,7 +414,7 @@ TEST(StructureRecord, NullPierIsAFormatError)
     for (int k = 0; k < 4; ++k)
         w.Word(0);
     try {
-        Load(w.bytes);
+        Load(w.b);
         FAIL() << "a null pier was accepted";
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.Kind(), ArchiveError::Format);
@@ -552,15 +511,15 @@ TEST(StructureMalformed, RecordCutShortAnywhereFails)
 
 TEST(StructureMalformed, ExtentCutShortIsAnEndOfFile)
 {
-    ByteWriter w;
+    Bytes w;
     WriteCountsAndTexts(w, 0, 40, 0);
     w.Word(0);
     w.Word(0);
-    const std::size_t extent = w.Size();
+    const std::size_t extent = w.b.size();
     WriteExtentAndFlags(w, CRect{1, 2, 3, 4});
     for (std::size_t cut = extent; cut < extent + 16; ++cut) {
-        const std::vector<uint8_t> bytes(w.bytes.begin(),
-                                         w.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        const std::vector<uint8_t> bytes(w.b.begin(),
+                                         w.b.begin() + static_cast<std::ptrdiff_t>(cut));
         try {
             Load(bytes);
             ADD_FAILURE() << "cut at " << cut << " was accepted";
@@ -598,17 +557,17 @@ TEST(StructureDistributionParameters, StoredAsFourDoublesInOrder)
     const CDistributionParameters p(1.25, 1400, 0.75, 350);
     CArchive out;
     out << p;
-    ByteWriter w;
+    Bytes w;
     for (double v : {1.25, 1400.0, 0.75, 350.0})
-        w.Double(v);
-    EXPECT_EQ(out.Buffer(), w.bytes);
+        w.Dbl(v);
+    EXPECT_EQ(out.Buffer(), w.b);
 
     CDistributionParameters serialized(1.25, 1400, 0.75, 350);
     CArchive viaSerialize;
     serialized.Serialize(viaSerialize);
-    EXPECT_EQ(viaSerialize.Buffer(), w.bytes);
+    EXPECT_EQ(viaSerialize.Buffer(), w.b);
 
-    CArchive in(w.bytes);
+    CArchive in(w.b);
     CDistributionParameters read;
     in >> read;
     EXPECT_EQ(read, p);
@@ -634,10 +593,10 @@ TEST(StructureDistributionParameters, RefusesWrongDirectionShortAndNonFiniteData
     CArchive shortData(std::vector<uint8_t>(31, 0));
     EXPECT_THROW(shortData >> p, CArchiveException);
 
-    ByteWriter w;
+    Bytes w;
     for (double v : {1.0, std::nan(""), 1.0, 300.0})
-        w.Double(v);
-    CArchive nonFinite(w.bytes);
+        w.Dbl(v);
+    CArchive nonFinite(w.b);
     try {
         nonFinite >> p;
         ADD_FAILURE() << "accepted a value that is not finite";

@@ -2,9 +2,7 @@
 #include "model/TrueShapeData.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/NaturalSpline.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
@@ -19,41 +18,15 @@ const double kPi = std::acos(-1.0);
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-using Bytes = std::vector<uint8_t>;
-
-void PutInt(Bytes& b, int32_t v)
-{
-    const uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
-
-void PutWord(Bytes& b, uint16_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutDouble(Bytes& b, double v)
-{
-    const uint64_t u = std::bit_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i)
-        b.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
-
 // Record bytes: method, count, the points, the reference point.
-Bytes RecordBytes(int32_t method, int32_t count, const Polyline& points, CDoublePoint ref)
+std::vector<uint8_t> RecordBytes(int32_t method, int32_t count, const Polyline& points,
+                                 CDoublePoint ref)
 {
     Bytes b;
-    PutInt(b, method);
-    PutInt(b, count);
-    for (const CDoublePoint& p : points) {
-        PutDouble(b, p.x);
-        PutDouble(b, p.y);
-    }
-    PutDouble(b, ref.x);
-    PutDouble(b, ref.y);
-    return b;
+    b.Int(method).Int(count);
+    for (const CDoublePoint& p : points)
+        b.Pt(p);
+    return b.Pt(ref).b;
 }
 
 double Distance(const CDoublePoint& p, const CDoublePoint& q)
@@ -145,13 +118,8 @@ TEST(TrueShapeData, RoundTripsAsAnObjectWithItsClassRecord)
     CArchive out;
     out.WriteObject(&data);
 
-    Bytes expected;
-    PutWord(expected, 0xFFFF);
-    PutWord(expected, 1);
-    const std::string name = "CTrueShapeData";
-    PutWord(expected, static_cast<uint16_t>(name.size()));
-    expected.insert(expected.end(), name.begin(), name.end());
-    const Bytes record = RecordBytes(0, 2, pts, CDoublePoint(0, 0));
+    std::vector<uint8_t> expected = Bytes().Class("CTrueShapeData").b;
+    const std::vector<uint8_t> record = RecordBytes(0, 2, pts, CDoublePoint(0, 0));
     expected.insert(expected.end(), record.begin(), record.end());
     EXPECT_EQ(out.Buffer(), expected);
 
@@ -164,11 +132,11 @@ TEST(TrueShapeData, RoundTripsAsAnObjectWithItsClassRecord)
 TEST(TrueShapeData, MalformedRecordsRaiseTheArchiveError)
 {
     const Polyline one{{1, 2}};
-    const Bytes whole = RecordBytes(0, 1, one, CDoublePoint(0, 0));
-    const Bytes shortReference(whole.begin(), whole.end() - 8);
+    const std::vector<uint8_t> whole = RecordBytes(0, 1, one, CDoublePoint(0, 0));
+    const std::vector<uint8_t> shortReference(whole.begin(), whole.end() - 8);
     const struct {
         const char* name;
-        Bytes bytes;
+        std::vector<uint8_t> bytes;
         ArchiveError kind;
     } cases[] = {
         {"method 2", RecordBytes(2, 1, one, {0, 0}), ArchiveError::Format},

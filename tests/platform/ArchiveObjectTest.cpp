@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "support/ByteBuilder.h"
+
 namespace {
 
 int g_liveObjects = 0;
@@ -55,38 +57,6 @@ class CArcTiny : public CObject {
 };
 TOLVAN_IMPLEMENT_SERIAL(CArcTiny);
 
-// Little-endian bytes written by hand.
-class Bytes {
-public:
-    Bytes& Word(uint16_t v)
-    {
-        m_bytes.push_back(static_cast<uint8_t>(v));
-        m_bytes.push_back(static_cast<uint8_t>(v >> 8));
-        return *this;
-    }
-    Bytes& Dword(uint32_t v) { return Word(static_cast<uint16_t>(v)).Word(v >> 16); }
-    Bytes& Int(int32_t v) { return Dword(static_cast<uint32_t>(v)); }
-    Bytes& Byte(uint8_t v)
-    {
-        m_bytes.push_back(v);
-        return *this;
-    }
-    Bytes& Text(const std::string& s)
-    {
-        m_bytes.insert(m_bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    // A new class record: tag, schema 1, name length, name.
-    Bytes& NewClass(const std::string& name, uint16_t schema = 1)
-    {
-        return Word(0xFFFF).Word(schema).Word(static_cast<uint16_t>(name.size())).Text(name);
-    }
-    operator std::vector<uint8_t>() const { return m_bytes; }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
-
 std::unique_ptr<CArcLeaf> Leaf(int32_t value)
 {
     auto leaf = std::make_unique<CArcLeaf>();
@@ -107,10 +77,10 @@ std::unique_ptr<CArcNode> Node(int32_t value, std::unique_ptr<CArcLeaf> child)
 std::vector<uint8_t> NumberingExample(bool withRepeats)
 {
     Bytes b;
-    b.NewClass("CArcNode").Int(7).NewClass("CArcLeaf").Int(8);
+    b.Class("CArcNode").Int(7).Class("CArcLeaf").Int(8);
     b.Word(0x8001).Int(9).Word(0x0000);
     b.Word(0x8003).Int(10);
-    b.NewClass("CArcTiny");
+    b.Class("CArcTiny");
     if (withRepeats)
         b.Word(0x0002);
     b.Word(0x0000);
@@ -170,31 +140,31 @@ TEST(ArchiveObject, RefusesBadReferencesAndFreesWhatItBuilt)
     const CRuntimeClass* leaf = &CArcLeaf::classInfo;
     const CRuntimeClass* node = &CArcNode::classInfo;
     const Case cases[] = {
-        {"unknown class name", Bytes().NewClass("CArcNone").Int(1), leaf, ArchiveError::BadClass},
+        {"unknown class name", Bytes().Class("CArcNone").Int(1), leaf, ArchiveError::BadClass},
         {"class name of 64 bytes", Bytes().Word(0xFFFF).Word(1).Word(64).Text("CArcLeaf"), leaf,
          ArchiveError::BadClass},
-        {"schema 2", Bytes().NewClass("CArcLeaf", 2).Int(1), leaf, ArchiveError::BadSchema},
-        {"other class than expected", Bytes().NewClass("CArcLeaf").Int(1), node,
+        {"schema 2", Bytes().Word(0xFFFF).Word(2).Word(8).Text("CArcLeaf").Int(1), leaf,
+         ArchiveError::BadSchema},
+        {"other class than expected", Bytes().Class("CArcLeaf").Int(1), node,
          ArchiveError::BadClass},
-        {"nested class by index other than expected",
-         Bytes().NewClass("CArcNode").Int(1).Word(0x8001), node, ArchiveError::BadClass},
+        {"nested class by index other than expected", Bytes().Class("CArcNode").Int(1).Word(0x8001),
+         node, ArchiveError::BadClass},
         {"class index not defined", Bytes().Word(0x8005), leaf, ArchiveError::BadIndex},
         {"class index 0", Bytes().Word(0x8000), leaf, ArchiveError::BadIndex},
-        {"class index naming an object", Bytes().NewClass("CArcLeaf").Int(1).Word(0x8002), leaf,
+        {"class index naming an object", Bytes().Class("CArcLeaf").Int(1).Word(0x8002), leaf,
          ArchiveError::BadIndex},
         {"object index not defined", Bytes().Word(0x0003), leaf, ArchiveError::BadIndex},
-        {"object index naming a class", Bytes().NewClass("CArcLeaf").Int(1).Word(0x0001), leaf,
+        {"object index naming a class", Bytes().Class("CArcLeaf").Int(1).Word(0x0001), leaf,
          ArchiveError::BadIndex},
-        {"second reference to an object", Bytes().NewClass("CArcLeaf").Int(1).Word(0x0002), leaf,
+        {"second reference to an object", Bytes().Class("CArcLeaf").Int(1).Word(0x0002), leaf,
          ArchiveError::Format},
-        {"escaped second reference", Bytes().NewClass("CArcLeaf").Int(1).Word(0x7FFF).Dword(2),
-         leaf, ArchiveError::Format},
+        {"escaped second reference", Bytes().Class("CArcLeaf").Int(1).Word(0x7FFF).Dword(2), leaf,
+         ArchiveError::Format},
         {"escaped class index not defined", Bytes().Word(0x7FFF).Dword(0x80000001), leaf,
          ArchiveError::BadIndex},
-        {"truncated record", Bytes().NewClass("CArcLeaf").Word(1), leaf, ArchiveError::EndOfFile},
-        {"truncated nested record",
-         Bytes().NewClass("CArcNode").Int(1).NewClass("CArcLeaf").Byte(1), node,
-         ArchiveError::EndOfFile},
+        {"truncated record", Bytes().Class("CArcLeaf").Word(1), leaf, ArchiveError::EndOfFile},
+        {"truncated nested record", Bytes().Class("CArcNode").Int(1).Class("CArcLeaf").Byte(1),
+         node, ArchiveError::EndOfFile},
         {"truncated class name", Bytes().Word(0xFFFF).Word(1).Word(8).Text("CArc"), leaf,
          ArchiveError::EndOfFile},
     };
@@ -229,7 +199,7 @@ TEST(ArchiveObject, IndicesFrom0x7FFFAreEscaped)
     out.WriteObject(leaves.front().get());
     const std::vector<uint8_t> tail(out.Buffer().begin() + head, out.Buffer().end());
     const std::vector<uint8_t> expected = Bytes()
-                                              .NewClass("CArcTiny")
+                                              .Class("CArcTiny")
                                               .Word(0x7FFF)
                                               .Dword(0x80007FFF)
                                               .Word(0x7FFF)

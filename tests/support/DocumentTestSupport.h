@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include "document/DocumentObserver.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
+#include "support/ByteBuilder.h"
 #include "support/TempFolder.h"
 
 namespace document_test {
@@ -155,45 +155,5 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
-
-// Little-endian bytes built by hand.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& Byte(uint8_t v)
-    {
-        b.push_back(v);
-        return *this;
-    }
-    Bytes& Word(uint16_t v)
-    {
-        return Byte(static_cast<uint8_t>(v)).Byte(static_cast<uint8_t>(v >> 8));
-    }
-    Bytes& Int(int32_t v)
-    {
-        const auto u = static_cast<uint32_t>(v);
-        return Word(static_cast<uint16_t>(u)).Word(static_cast<uint16_t>(u >> 16));
-    }
-    Bytes& Dbl(double v)
-    {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-        return *this;
-    }
-    // A short string: one length byte, then the characters.
-    Bytes& Str(const std::string& s)
-    {
-        Byte(static_cast<uint8_t>(s.size()));
-        b.insert(b.end(), s.begin(), s.end());
-        return *this;
-    }
-    // A new class record: 0xFFFF, schema 1, the name's length and the name.
-    Bytes& Class(const std::string& name)
-    {
-        Word(0xFFFF).Word(1).Word(static_cast<uint16_t>(name.size()));
-        b.insert(b.end(), name.begin(), name.end());
-        return *this;
-    }
-};
 
 } // namespace document_test
