@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "SolverBridges.h"
+#include "SolverTestSupport.h"
+#include "support/TestBridges.h"
 
 using namespace solver_test;
+using namespace test_bridges;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "BridgeFixtures.h"
 #include "assessment/Factors.h"
 #include "model/Pier.h"
+#include "support/TestBridges.h"
 
-using namespace assessment_test;
+using namespace test_bridges;
 
 namespace {
 
@@ -200,7 +200,7 @@ void PolygonWeight(const Polyline& p, double unitWeight, double x0, double& w, d
 // Two arches of the three-span bridge on one pier, rebuilt.
 std::unique_ptr<CStructure> TwoArchBridge(double gap, bool symmetric = false)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches.resize(2);
     spec.piers.resize(1);
     spec.piers[0].gap = gap;
@@ -279,7 +279,7 @@ TEST(PierDeadLoads, SymmetricSpansPutNoMomentOnThePier)
 // fill's moment is still taken about the top centre, as every moment at the pier top.
 TEST(PierDeadLoads, FillMomentIsAboutTheTopCentre)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches.resize(2);
     spec.piers.resize(1);
     spec.arches[1].springing = 700.0;

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "BridgeFixtures.h"
 #include "assessment/Factors.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/VerdictRecords.h"
+#include "support/TestBridges.h"
 
-using namespace assessment_test;
+using namespace test_bridges;
 
 namespace {
 
@@ -247,7 +247,7 @@ std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load)
     return {load.get()};
 }
 
-std::unique_ptr<CStructure> AnalysedBridge(BridgeSpec spec, CLoad* load = nullptr)
+std::unique_ptr<CStructure> AnalysedBridge(BridgeDescription spec, CLoad* load = nullptr)
 {
     auto s = BuildBridge(spec);
     std::vector<CLoad*> loads;
@@ -268,7 +268,7 @@ TEST(RollLoad, PositionsInBothDirections)
     };
     for (const Case& c : {Case{1, END + 9300.0}, Case{-1, START - 9300.0}}) {
         auto vehicle = FiveAxleVehicle(c.direction);
-        auto s = AnalysedBridge(ThreeSpanSpec());
+        auto s = AnalysedBridge(ThreeSpanDescription());
         RollLoadOutputs out;
         ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, ROLLING_LOAD_STEP, out));
         EXPECT_EQ(vehicle->GetPosition(), c.lastTried + c.direction * 100.0) << c.direction;
@@ -279,7 +279,7 @@ TEST(RollLoad, PositionsInBothDirections)
 // the left end for a vehicle travelling right, the right end for one travelling left.
 TEST(RollLoad, FailureEverywhereReportsTheFirstPosition)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches[0].crown = spec.arches[0].springing = 60.0;
     for (const int d : {1, -1}) {
         auto vehicle = FiveAxleVehicle(d);
@@ -297,8 +297,8 @@ TEST(RollLoad, FailureEverywhereReportsTheFirstPosition)
 TEST(RollLoad, ThrustFailureAtTheFirstFailingPosition)
 {
     for (const int d : {1, -1}) {
-        auto vehicle = MakeVehicle({{0, 200.0}, {1500, 200.0}}, d);
-        auto s = AnalysedBridge(ThreeSpanSpec(), vehicle.get());
+        auto vehicle = Vehicle({{0, 200.0}, {1500, 200.0}}, d);
+        auto s = AnalysedBridge(ThreeSpanDescription(), vehicle.get());
         double firstFailure = NAN;
         int width = 0;
         for (double x = d == 1 ? START : END; d == 1 ? x - 1500 <= END : x + 1500 >= START;
@@ -327,7 +327,7 @@ TEST(RollLoad, ThrustFailureAtTheFirstFailingPosition)
 TEST(RollLoad, SoundBridgeWorstPositions)
 {
     auto vehicle = FiveAxleVehicle();
-    auto s = AnalysedBridge(ThreeSpanSpec());
+    auto s = AnalysedBridge(ThreeSpanDescription());
     double offset = 0, position = 0, pier = 0, pierPosition = 0;
     int arch = 0, width = 0, pierWidth = 0;
     for (double x = START; x - 9300 <= END; x += 100) {
@@ -367,8 +367,8 @@ TEST(RollLoad, LeavesTheStateOfAPositionByPositionAssessment)
 {
     auto rolled = FiveAxleVehicle();
     auto placed = FiveAxleVehicle();
-    auto a = AnalysedBridge(ThreeSpanSpec());
-    auto b = AnalysedBridge(ThreeSpanSpec());
+    auto a = AnalysedBridge(ThreeSpanDescription());
+    auto b = AnalysedBridge(ThreeSpanDescription());
     RollLoadOutputs out;
     ASSERT_TRUE(a->RollLoad(CFactors(), START, END, List(rolled), 0, 100.0, out));
     for (double x = START; x - 9300 <= END; x += 100) {
@@ -420,7 +420,7 @@ struct SearchResult {
 // Heavy enough for passive pressure on the end spans at some positions.
 SearchResult Search(CStructure& s, const CFactors& factors)
 {
-    auto vehicle = MakeVehicle({{0, 80.0}, {1500, 80.0}});
+    auto vehicle = Vehicle({{0, 80.0}, {1500, 80.0}});
     SearchResult r;
     s.RollLoad(factors, START, END, List(vehicle), 0, 300.0, r.out);
     for (int i = 0; i < s.GetArchCount(); ++i)
@@ -471,7 +471,7 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
     };
     for (const Case& c : cases) {
         CFactors factors;
-        auto s = BuildBridge(ThreeSpanSpec());
+        auto s = BuildBridge(ThreeSpanDescription());
         c.before(*s, factors);
         s->Analyse({}, factors);
         const SearchResult first = Search(*s, factors);
@@ -480,7 +480,7 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
             s->Analyse({}, factors);
         const SearchResult again = Search(*s, factors);
         CFactors freshFactors;
-        auto f = BuildBridge(ThreeSpanSpec());
+        auto f = BuildBridge(ThreeSpanDescription());
         c.before(*f, freshFactors);
         c.change(*f, freshFactors);
         f->Analyse({}, freshFactors);
@@ -494,7 +494,7 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
 
 TEST(RollLoad, SingleSpanLeavesThePierOutputsUntouched)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches.resize(1);
     spec.piers.clear();
     auto vehicle = FiveAxleVehicle();
@@ -513,9 +513,9 @@ TEST(RollLoad, SingleSpanLeavesThePierOutputsUntouched)
 // The other loads stay where they are and are assessed with the rolled one.
 TEST(RollLoad, OtherLoadsStayAndCount)
 {
-    auto parked = MakeVehicle({{0, 30.0}, {1500, 30.0}});
+    auto parked = Vehicle({{0, 30.0}, {1500, 30.0}});
     auto rolled = FiveAxleVehicle();
-    auto s = AnalysedBridge(ThreeSpanSpec());
+    auto s = AnalysedBridge(ThreeSpanDescription());
     CDoublePoint unused;
     parked->PlaceAt(unused, 16000.0, *s->GetRoad());
     const CDoublePoint wheel = parked->GetAxle(1).GetWheelCentre();
@@ -536,8 +536,8 @@ TEST(RollLoad, MirroredBridgeAgrees)
 {
     auto right = FiveAxleVehicle(1);
     auto left = FiveAxleVehicle(-1);
-    auto s = AnalysedBridge(ThreeSpanSpec());
-    auto m = BuildBridge(ThreeSpanSpec(), true);
+    auto s = AnalysedBridge(ThreeSpanDescription());
+    auto m = BuildBridge(ThreeSpanDescription(), true);
     m->Analyse({}, CFactors());
     RollLoadOutputs a, b;
     ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(right), 0, 100.0, a));

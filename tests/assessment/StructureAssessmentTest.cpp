@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "BridgeFixtures.h"
 #include "assessment/Factors.h"
 #include "assessment/LoadDistribution.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
+#include "support/TestBridges.h"
 
-using namespace assessment_test;
+using namespace test_bridges;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
         {"no pier between the arches", true, true, false},
     };
     for (const Case& c : cases) {
-        BridgeSpec spec = ThreeSpanSpec();
+        BridgeDescription spec = ThreeSpanDescription();
         spec.withRoad = c.withRoad;
         spec.withFill = c.withFill;
         auto s = BuildBridge(spec);
@@ -73,7 +73,7 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
 
 TEST(StructureAnalyse, OpenPropertySheetStopsAfterPlacingTheLoads)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     s->SetPropertySheetOpen(true);
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
@@ -91,7 +91,7 @@ TEST(StructureAnalyse, OpenPropertySheetStopsAfterPlacingTheLoads)
 
 TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 17000.0, CRoad());
@@ -126,10 +126,10 @@ double MomentAbout(const CDoublePoint& c, double h, double v, const CDoublePoint
 // is that of the two forces at their thrust points, without any couple, plus dead and live.
 TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches.resize(2);
     spec.piers.resize(1);
-    for (ArchSpec& a : spec.arches)
+    for (ArchDescription& a : spec.arches)
         a.mortarLoss = 40.0;
     auto s = BuildBridge(spec);
     auto vehicle = FiveAxleVehicle();
@@ -162,7 +162,7 @@ TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
 // The thinnest crown ring over the largest downward dead force of any segment.
 TEST(StructureAnalyse, ForceScale)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     s->Analyse({}, CFactors());
     double largest = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -178,7 +178,7 @@ TEST(StructureAnalyse, ForceScale)
 
 TEST(StructureAnalyse, SpanWithoutGeometryFailsAloneAndItsPiersAreNotChecked)
 {
-    BridgeSpec spec = ThreeSpanSpec();
+    BridgeDescription spec = ThreeSpanDescription();
     spec.arches[1].rise = 0.0;
     auto s = BuildBridge(spec);
     auto vehicle = FiveAxleVehicle();
@@ -212,9 +212,9 @@ double TotalLive(const CStructure& s, bool vertical)
 // the arches and the pier tops.
 TEST(StructureDistribution, WholeAxleLoadReachesTheBridge)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     s->Analyse({}, CFactors());
-    auto axle = MakeVehicle({{0, 10.0}});
+    auto axle = Vehicle({{0, 10.0}});
     const CFactors factors;
     for (const double x : {5000.0, 10750.0, 15000.0, 19000.0, 20000.0, 27000.0}) {
         CDoublePoint unused;
@@ -231,7 +231,7 @@ TEST(StructureDistribution, WholeAxleLoadReachesTheBridge)
 // to the base of the road layers.
 TEST(StructureDistribution, AxleDistributionFromDepths)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     s->SetDistributionMode(DistributionMode::TolvanMulti);
     s->Analyse({}, CFactors());
     auto vehicle = FiveAxleVehicle();
@@ -265,7 +265,7 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
 TEST(StructureDistribution, PressureCoefficientFromTheFill)
 {
     for (const bool withFill : {true, false}) {
-        BridgeSpec spec = ThreeSpanSpec();
+        BridgeDescription spec = ThreeSpanDescription();
         spec.withFill = withFill;
         auto s = BuildBridge(spec);
         s->RebuildGeometry();
@@ -286,7 +286,7 @@ TEST(StructureDistribution, PressureCoefficientFromTheFill)
 
 TEST(StructureDistribution, EveryDistributionStartsFromNoLiveLoad)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
+    auto s = BuildBridge(ThreeSpanDescription());
     s->Analyse({}, CFactors());
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
@@ -384,8 +384,8 @@ TEST(StructureVerdict, MergeOverTheArches)
 // verdicts, proportions and pier utilisations agree.
 TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
 {
-    auto s = BuildBridge(ThreeSpanSpec());
-    auto m = BuildBridge(ThreeSpanSpec(), true);
+    auto s = BuildBridge(ThreeSpanDescription());
+    auto m = BuildBridge(ThreeSpanDescription(), true);
     auto right = FiveAxleVehicle(1);
     auto left = FiveAxleVehicle(-1);
     const CFactors factors;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "SolverBridges.h"
+#include "SolverTestSupport.h"
+#include "support/TestBridges.h"
 
 using namespace solver_test;
+using namespace test_bridges;
 
 namespace {
 
@@ -27,8 +29,8 @@ SpanValues Elliptic()
     v.shape = ArchShape::Elliptic;
     v.span = 8000.0;
     v.rise = 2500.0;
-    v.leftBacking = BackingType::FlatTop;
-    v.rightBacking = BackingType::Tangential;
+    v.leftType = BackingType::FlatTop;
+    v.rightType = BackingType::Tangential;
     return v;
 }
 
@@ -39,9 +41,9 @@ SpanValues Pointed()
     v.rise = 3000.0;
     v.quarterRise = 2400.0;
     v.roadLevel = 4000.0;
-    v.leftBacking = BackingType::FlatTop;
-    v.rightBacking = BackingType::FlatTop;
-    v.backingHeight = 1200.0;
+    v.leftType = BackingType::FlatTop;
+    v.rightType = BackingType::FlatTop;
+    v.leftHeight = v.rightHeight = 1200.0;
     return v;
 }
 
@@ -209,7 +211,7 @@ class MirrorTest : public ::testing::TestWithParam<MirrorCase> {};
 
 SpanValues Mirrored(SpanValues v)
 {
-    std::swap(v.leftBacking, v.rightBacking);
+    std::swap(v.leftType, v.rightType);
     return v;
 }
 
@@ -684,9 +686,9 @@ TEST(ThrustSolver, FinalLineIsTheLineOfTheFinalForces)
 {
     const CFactors factors;
     SpanValues v = SemicircleSpan();
-    v.leftBacking = BackingType::FlatTop;
-    v.rightBacking = BackingType::FlatTop;
-    v.backingHeight = 1200.0;
+    v.leftType = BackingType::FlatTop;
+    v.rightType = BackingType::FlatTop;
+    v.leftHeight = v.rightHeight = 1200.0;
     v.strength = 3.0;
     auto s = SingleSpan(v);
     ApplyDeadLoads(*s, factors);
@@ -719,8 +721,8 @@ TEST(ThrustSolver, RebuiltRingIsSolvedAsANewOne)
 {
     const CFactors factors;
     SpanValues before = SemicircleSpan();
-    before.leftBacking = BackingType::FlatTop;
-    before.rightBacking = BackingType::FlatTop;
+    before.leftType = BackingType::FlatTop;
+    before.rightType = BackingType::FlatTop;
     SpanValues after = before;
     after.rise = 2400.0;
     after.crown = 450.0;

@@ -13,6 +13,7 @@
 #include "support/DocumentTestSupport.h"
 
 using namespace document_test;
+using namespace test_bridges;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "support/ScriptedMessageService.h"
 
 using namespace document_test;
+using namespace test_bridges;
 
 namespace {
 

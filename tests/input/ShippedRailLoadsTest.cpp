@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "assessment/BridgeFixtures.h"
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "input/LoadCaseFile.h"
 #include "input/LoadLibrary.h"
+#include "support/TestBridges.h"
 
 namespace {
 
@@ -121,10 +121,10 @@ constexpr double ROAD_END = 18000.0;
 // A 10 m circular span, 3 m rise, under 1.2 m of cover at the crown on a level road.
 std::unique_ptr<CStructure> TenMetreSpan()
 {
-    assessment_test::BridgeSpec spec;
-    spec.arches = {assessment_test::ArchSpec()};
+    test_bridges::BridgeDescription spec;
+    spec.arches = {test_bridges::ArchDescription()};
     spec.road = {{ROAD_START, 4700}, {ROAD_END, 4700}};
-    auto s = assessment_test::BuildBridge(spec);
+    auto s = test_bridges::BuildBridge(spec);
     s->Analyse({}, CFactors());
     return s;
 }

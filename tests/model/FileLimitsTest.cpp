@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "StructureTestBridges.h"
 #include "model/FileLimits.h"
 #include "model/Structure.h"
 #include "support/ScriptedMessageService.h"
+#include "support/TestBridges.h"
 
-using structure_test::ThreeArchBridge;
+using test_bridges::ThreeArchBridge;
 
 namespace {
 

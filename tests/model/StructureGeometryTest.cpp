@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "StructureTestBridges.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
+#include "support/TestBridges.h"
 
-using structure_test::OneArchBridge;
-using structure_test::ThreeArchBridge;
+using test_bridges::OneArchBridge;
+using test_bridges::ThreeArchBridge;
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "StructureTestBridges.h"
 #include "model/Structure.h"
 #include "support/ByteBuilder.h"
 #include "support/ScriptedMessageService.h"
+#include "support/TestBridges.h"
 
-using structure_test::OneArchBridge;
-using structure_test::ThreeArchBridge;
+using test_bridges::OneArchBridge;
+using test_bridges::ThreeArchBridge;
 
 namespace {
 

@@ -18,17 +18,7 @@ namespace {
 using namespace report_test;
 using BoldCells = std::vector<std::pair<int, int>>;
 
-class ReportBridgeTest : public ::testing::Test {
-protected:
-    const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
-    {
-        m_doc.SetStructure(*structure);
-        return Rebuild(m_doc);
-    }
-
-    ScriptedMessageService m_messages;
-    CTolvanDoc m_doc;
-};
+class ReportBridgeTest : public ReportFixture {};
 
 const std::vector<std::string> kBridgeTitles = {
     "BRIDGE DETAILS", "SAFETY FACTORS", "LIVE LOAD SETTINGS", "ROAD", "Road points:",
@@ -55,7 +45,7 @@ std::vector<std::string> ExpectedTitles(int spans)
 // The three-span bridge with its last arches (and the piers between them) taken off.
 std::unique_ptr<CStructure> BridgeOfSpans(int spans)
 {
-    std::unique_ptr<CStructure> s = document_test::ThreeSpanBridge();
+    std::unique_ptr<CStructure> s = test_bridges::ThreeSpanBridge();
     while (s->GetArchCount() > spans) {
         s->RemoveArch(s->GetArchCount() - 1);
         if (s->GetPierCount() > 0)
@@ -80,12 +70,12 @@ TEST_F(ReportBridgeTest, SectionsFollowTheSpansAndPiers)
 
 TEST_F(ReportBridgeTest, BridgeDetailsListOnlyTheTextsGiven)
 {
-    auto bare = document_test::SingleArchBridge();
+    auto bare = test_bridges::SingleArchBridge();
     bare->SetDetails(BridgeDetails{});
     EXPECT_EQ(Rows(Table(Report(std::move(bare)), "BRIDGE DETAILS")),
               (std::vector<std::string>{"Date\t", ""}));
 
-    auto full = document_test::SingleArchBridge();
+    auto full = test_bridges::SingleArchBridge();
     BridgeDetails d;
     d.bridgeName = "N";
     d.bridgeNumber = "No";
@@ -104,7 +94,7 @@ TEST_F(ReportBridgeTest, BridgeDetailsListOnlyTheTextsGiven)
 
 TEST_F(ReportBridgeTest, PercentSignsInTheBridgeNameAppearVerbatim)
 {
-    auto bridge = document_test::SingleArchBridge();
+    auto bridge = test_bridges::SingleArchBridge();
     BridgeDetails d = bridge->GetDetails();
     d.bridgeName = "100% %d %s %n bridge";
     d.date = "%%";
@@ -147,7 +137,7 @@ TEST_F(ReportBridgeTest, FactorMultipliersModifyTheTitleAndMarkTheirColumns)
         m_doc.SetLiveLoadMultiplier(c.live);
         m_doc.SetDeadLoadMultiplier(c.dead);
         m_doc.SetMaterialStrengthMultiplier(c.material);
-        const TabTable& table = Table(Report(document_test::SingleArchBridge()), "SAFETY");
+        const TabTable& table = Table(Report(test_bridges::SingleArchBridge()), "SAFETY");
         EXPECT_EQ(table.GetTitle(), c.title);
         EXPECT_EQ(table.GetLine(1), "Live load\tLoad effect\tDead load\tSuperimposed dead load"
                                     "\tSurfacing \tMaterial strength");
@@ -170,7 +160,7 @@ TEST_F(ReportBridgeTest, LiveLoadSettingsNameTheModeAndShowCustomParameters)
                  {DistributionMode::Custom, "Custom"},
                  {DistributionMode::NRGNCIV025, "NR/GN/CIV/025"}};
     for (const auto& c : cases) {
-        auto bridge = document_test::SingleArchBridge();
+        auto bridge = test_bridges::SingleArchBridge();
         bridge->SetDistributionMode(c.mode);
         bridge->SetDistributionParameters(CDistributionParameters(1.25, 1400.0, 0.75, 250.0));
         bridge->SetLiveLoadPressure(LiveLoadPressure::AtRest);
@@ -213,7 +203,7 @@ TEST_F(ReportBridgeTest, RoadTablesNameTheMethodAndListThePoints)
          {"-500\t3000", "4000\t3200", "8500\t3000"}},
     };
     for (const auto& c : cases) {
-        auto bridge = document_test::SingleArchBridge();
+        auto bridge = test_bridges::SingleArchBridge();
         bridge->SetRoad(c.method, points, c.count, 150, 23.0, 0, 0);
         const std::vector<TabTable>& report = Report(std::move(bridge));
         EXPECT_EQ(Rows(Table(report, "ROAD")),
@@ -227,7 +217,7 @@ TEST_F(ReportBridgeTest, RoadTablesNameTheMethodAndListThePoints)
 
 TEST_F(ReportBridgeTest, SurfaceShowsDepthsWholeAndWeightsWithTwoDecimals)
 {
-    auto bridge = document_test::SingleArchBridge();
+    auto bridge = test_bridges::SingleArchBridge();
     bridge->SetRoad(RoadMethod::OnePoint, {{0, 3000}}, 1, 150.4, 23.456, 75.6, 22.0);
     bridge->SetAvailableWidth(6250);
     const TabTable& table = Table(Report(std::move(bridge)), "SURFACE");
@@ -255,7 +245,7 @@ TEST_F(ReportBridgeTest, SurfaceIncrementsModifyTheTitleAndMarkTheirColumns)
     for (const auto& c : cases) {
         m_doc.SetOverlayDepthIncrement(c.overlay);
         m_doc.SetAvailableWidthIncrement(c.width);
-        const TabTable& table = Table(Report(document_test::SingleArchBridge()), "SURFACE");
+        const TabTable& table = Table(Report(test_bridges::SingleArchBridge()), "SURFACE");
         EXPECT_EQ(table.GetTitle(), "SURFACE (Modified)");
         EXPECT_EQ(table.GetLine(3), c.values);
         BoldCells bold = table.GetBoldCells();
@@ -269,7 +259,7 @@ TEST_F(ReportBridgeTest, FillShowsItsValuesOrTheDefaultsWithoutFill)
     const std::vector<std::string> header = {"Fill unit weight\tFill phi\t", "[kN/m3]\t[degree]"};
     std::vector<std::string> withFill = header;
     withFill.insert(withFill.end(), {"19.00\t35", ""});
-    EXPECT_EQ(Rows(Table(Report(document_test::SingleArchBridge()), "FILL")), withFill);
+    EXPECT_EQ(Rows(Table(Report(test_bridges::SingleArchBridge()), "FILL")), withFill);
 
     auto noFill = std::make_unique<CStructure>();
     noFill->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
@@ -284,13 +274,13 @@ TEST_F(ReportBridgeTest, AbutmentsListOnlyThoseThatExist)
 {
     const std::vector<std::string> header = {"\tBase level\tTop level\tWidth",
                                              "\t[mm]\t[mm]\t[mm]"};
-    auto both = document_test::SingleArchBridge();
+    auto both = test_bridges::SingleArchBridge();
     both->SetAbutment(1, true, -1500.4, 1200, 20.0, 5.0);
     std::vector<std::string> rows = header;
     rows.insert(rows.end(), {"Left abutment\t0\t0\t1000", "Right abutment\t-1500\t0\t1200", ""});
     EXPECT_EQ(Rows(Table(Report(std::move(both)), "ABUTMENTS")), rows);
 
-    auto none = document_test::SingleArchBridge();
+    auto none = test_bridges::SingleArchBridge();
     none->SetAbutmentExists(0, false);
     none->SetAbutmentExists(1, false);
     std::vector<std::string> empty = header;
@@ -314,8 +304,8 @@ TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
 
 TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
 {
-    const std::string before = ReportText(Report(document_test::SingleArchBridge()));
-    CStructure changed = *document_test::ThreeSpanBridge();
+    const std::string before = ReportText(Report(test_bridges::SingleArchBridge()));
+    CStructure changed = *test_bridges::ThreeSpanBridge();
     changed.SetPropertySheetOpen(true);
     m_doc.BuildReport(changed);
     EXPECT_EQ(ReportText(m_doc.GetReportTables()), before);

@@ -57,7 +57,7 @@ void PrintTo(const GoldenCase& c, std::ostream* out)
 // A lorry whose name holds printf directives, with its middle axle lifted.
 std::unique_ptr<CLoad> Lorry(double x, const CRoad& road)
 {
-    auto load = document_test::Vehicle({{0, 7.5}, {1800, 10.0}, {3100, 10.0}});
+    auto load = test_bridges::Vehicle({{0, 7.5}, {1800, 10.0}, {3100, 10.0}});
     load->SetName("HGV 100% %d %s");
     load->SetGrossWeight(27.5);
     load->SetAxleWidth(1800.0);
@@ -72,7 +72,7 @@ std::unique_ptr<CLoad> Lorry(double x, const CRoad& road)
 // A second vehicle driving left.
 std::unique_ptr<CLoad> Van(double x, const CRoad& road)
 {
-    auto load = document_test::Vehicle({{0, 1.8}, {2900, 1.7}}, -1);
+    auto load = test_bridges::Vehicle({{0, 1.8}, {2900, 1.7}}, -1);
     load->SetName("van");
     load->SetGrossWeight(3.5);
     load->SetAxleWidth(1600.0);

@@ -21,7 +21,7 @@ using namespace report_test;
 // A three-axle vehicle standing with its first axle at x on the bridge's road.
 std::unique_ptr<CLoad> Lorry(const std::string& name, double x, const CRoad& road, int d = 1)
 {
-    auto load = document_test::Vehicle({{0, 6.0}, {1300, 9.5}, {2600, 9.5}}, d);
+    auto load = test_bridges::Vehicle({{0, 6.0}, {1300, 9.5}, {2600, 9.5}}, d);
     load->SetName(name);
     load->SetGrossWeight(25.0);
     load->SetAxleWidth(1800.0);
@@ -34,7 +34,7 @@ std::unique_ptr<CLoad> Lorry(const std::string& name, double x, const CRoad& roa
 
 class ReportLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_doc.SetStructure(*document_test::SingleArchBridge()); }
+    void SetUp() override { m_doc.SetStructure(*test_bridges::SingleArchBridge()); }
 
     const CRoad& Road() const { return *m_doc.GetModifiedStructure().GetRoad(); }
 

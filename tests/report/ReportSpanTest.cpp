@@ -21,17 +21,7 @@ namespace {
 using namespace report_test;
 using BoldCells = std::vector<std::pair<int, int>>;
 
-class ReportSpanTest : public ::testing::Test {
-protected:
-    const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
-    {
-        m_doc.SetStructure(*structure);
-        return Rebuild(m_doc);
-    }
-
-    ScriptedMessageService m_messages;
-    CTolvanDoc m_doc;
-};
+class ReportSpanTest : public ReportFixture {};
 
 // One arch of the given shape under fill and a flat road; quarter rise 1400 where it is input.
 std::unique_ptr<CStructure> ArchOfShape(ArchShape shape, double rise = 2000)
@@ -159,7 +149,7 @@ TEST_F(ReportSpanTest, ArchIncrementsModifyTheTitleAndMarkTheirCells)
 
 TEST_F(ReportSpanTest, BackingRowsByType)
 {
-    const std::vector<TabTable>& report = Report(document_test::SingleArchBridge());
+    const std::vector<TabTable>& report = Report(test_bridges::SingleArchBridge());
     const TabTable& table = Table(report, "Backing");
     EXPECT_EQ(table.GetTitle(), "Backing");
     EXPECT_EQ(table.GetLine(1), "Span\tPosition\tType\tHeight\tWidth\tUnit weight\tBack corner x"
@@ -198,7 +188,7 @@ TEST_F(ReportSpanTest, BackingHeightIncrementCountsOnlyOnARealBacking)
         {0, BackingType::None, "Backing", {}},
     };
     for (const auto& c : cases) {
-        auto bridge = document_test::SingleArchBridge();
+        auto bridge = test_bridges::SingleArchBridge();
         bridge->SetBacking(0, c.leftType, 1500, 800, 21.0);
         CTolvanDoc doc;
         doc.SetStructure(*bridge);
@@ -213,7 +203,7 @@ TEST_F(ReportSpanTest, BackingHeightIncrementCountsOnlyOnARealBacking)
 
 TEST_F(ReportSpanTest, ThrustAdjustmentShowsFactorsOfTheWorkingThrust)
 {
-    const std::vector<TabTable>& plain = Report(document_test::SingleArchBridge());
+    const std::vector<TabTable>& plain = Report(test_bridges::SingleArchBridge());
     const TabTable& inactive = Table(plain, "Thrust adjustments");
     EXPECT_EQ(Rows(inactive)[0], "Active\tH\tV\tPosition");
     EXPECT_EQ(Rows(inactive)[1], "\t[kN]\t[kN]\t[%]");
@@ -225,7 +215,7 @@ TEST_F(ReportSpanTest, ThrustAdjustmentShowsFactorsOfTheWorkingThrust)
     EXPECT_EQ(Rows(inactive)[2], FormatText("No\t0.00\t0.00\t%.0f", SharePercent(q)));
     EXPECT_EQ(Table(plain, "Geometry and thrust").GetTitle(), "Geometry and thrust");
 
-    auto bridge = document_test::SingleArchBridge();
+    auto bridge = test_bridges::SingleArchBridge();
     bridge->SetThrustAdjustment(0, 1, 0.1, -0.05, 0.4);
     const std::vector<TabTable>& adjusted = Report(std::move(bridge));
     const CArch& a = *m_doc.GetModifiedStructure().GetArch(0);
@@ -239,7 +229,7 @@ TEST_F(ReportSpanTest, ThrustAdjustmentShowsFactorsOfTheWorkingThrust)
 
 TEST_F(ReportSpanTest, JointRowsOfASoundArch)
 {
-    const std::vector<TabTable>& report = Report(document_test::SingleArchBridge());
+    const std::vector<TabTable>& report = Report(test_bridges::SingleArchBridge());
     const TabTable& table = Table(report, "Geometry and thrust");
     const CArch& arch = *m_doc.GetModifiedStructure().GetArch(0);
     const int n = arch.GetSegmentCount();
@@ -265,7 +255,7 @@ TEST_F(ReportSpanTest, JointRowsOfASoundArch)
 
 TEST_F(ReportSpanTest, FailedThrustLeavesTheThrustColumnsEmpty)
 {
-    auto weak = document_test::SingleArchBridge();
+    auto weak = test_bridges::SingleArchBridge();
     weak->GetArch(0)->SetStrength(0.01); // a zone far wider than the ring
     weak->SetThrustAdjustment(0, 1, 0.0, 0.0, 0.5);
     const std::vector<TabTable>& report = Report(std::move(weak));
@@ -304,7 +294,7 @@ TEST_F(ReportSpanTest, ArchWithoutGeometryIsReportedWithDashes)
 
 TEST_F(ReportSpanTest, PierTablesReadTheLevelsOfThePier)
 {
-    const std::vector<TabTable>& report = Report(document_test::ThreeSpanBridge());
+    const std::vector<TabTable>& report = Report(test_bridges::ThreeSpanBridge());
     const CStructure& s = m_doc.GetModifiedStructure();
     const TabTable& data = Table(report, "PIER 1");
     EXPECT_EQ(Rows(data)[0], "Base level [mm]\tTop level\tThickness at top\tBatter"
@@ -340,7 +330,7 @@ TEST_F(ReportSpanTest, PierTablesReadTheLevelsOfThePier)
 
 TEST_F(ReportSpanTest, PierBesideAFailedArchKeepsBothTables)
 {
-    auto bridge = document_test::ThreeSpanBridge();
+    auto bridge = test_bridges::ThreeSpanBridge();
     bridge->GetArch(1)->SetStrength(0.01);
     const std::vector<TabTable>& report = Report(std::move(bridge));
     ASSERT_NE(m_doc.GetModifiedStructure().GetArch(1)->GetFinal().result, ThrustResult::OK);

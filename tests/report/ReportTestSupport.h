@@ -11,12 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/TolvanDoc.h"
+#include "model/Structure.h"
 #include "report/TabTable.h"
+#include "support/ScriptedMessageService.h"
 #include "support/TestPaths.h"
 
 namespace report_test {
@@ -163,5 +166,18 @@ inline std::vector<std::string> Rows(const TabTable& table)
 {
     return table.GetRows();
 }
+
+// A document that reports the structure it is given; a message no test expects fails the test.
+class ReportFixture : public ::testing::Test {
+protected:
+    const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
+    {
+        m_doc.SetStructure(*structure);
+        return Rebuild(m_doc);
+    }
+
+    ScriptedMessageService m_messages;
+    CTolvanDoc m_doc;
+};
 
 } // namespace report_test
