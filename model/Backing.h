@@ -38,7 +38,6 @@ public:
     double GetHeight() const { return m_height; } // mm above the springing level
     double GetUnitWeight() const { return m_unitWeight; }
     void SetType(BackingType type) { m_type = type; }
-    void SetWidth(double width) { m_width = width; }
     void SetHeight(double height) { m_height = height; }
     void SetUnitWeight(double unitWeight) { m_unitWeight = unitWeight; }
     int GetIndex() const { return m_index; }

@@ -47,7 +47,7 @@ public:
     static const CRuntimeClass* Find(const std::string& name);
 };
 
-// Registers a class at static initialisation: TOLVAN_REGISTER_CLASS(CArch) in Arch.cpp.
+// Registers a class at static initialisation; TOLVAN_IMPLEMENT_SERIAL makes one per class.
 struct CClassRegistration {
     explicit CClassRegistration(const CRuntimeClass* cls) { CClassRegistry::Register(cls); }
 };

@@ -151,8 +151,6 @@ public:
     // Step between status lines in device pixels: the height of the device's default font.
     static int StatusLineStep(int dpi);
 
-    const ViewPens& GetPens() const { return m_pens; }
-
 private:
     bool IsSoundSpan(int i) const;
     bool PropertySheetOpen() const;

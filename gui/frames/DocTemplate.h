@@ -32,7 +32,6 @@ public:
     // The field of the document string (string-table text of the resource id); empty when absent.
     std::string GetDocString(DocStringIndex index) const;
 
-    void SetContentFactory(ContentFactory factory) { m_factory = std::move(factory); }
     QWidget* CreateContent(CTolvanDoc& document, CChildFrame& frame) const;
 
 private:
