@@ -23,12 +23,46 @@ struct Example {
     uint8_t version;
 };
 
+// Both abutments founded at these levels (mm), 1.5 m thick, of the default masonry.
+void FoundAbutments(CStructure& s, double leftBase, double rightBase)
+{
+    s.SetAbutment(0, true, leftBase, 1500.0, 20.0, 5.0);
+    s.SetAbutment(1, true, rightBase, 1500.0, 20.0, 5.0);
+}
+
+// On abutments 2.5 m deep; the right backing flat-topped like the left one, so that it ends
+// on its abutment.
+std::unique_ptr<CStructure> SingleArchExample()
+{
+    auto s = SingleArchBridge();
+    FoundAbutments(*s, -2500.0, -2500.0);
+    s->SetBacking(1, BackingType::FlatTop, 1500, 800, 21.0);
+    return s;
+}
+
+// On abutments founded like the piers; the second arch's left backing high enough to end on
+// the first pier.
+std::unique_ptr<CStructure> ThreeSpanExample()
+{
+    auto s = ThreeSpanBridge();
+    FoundAbutments(*s, -3000.0, -2500.0);
+    s->SetBacking(2, BackingType::Tangential, 0, 1500, 21.0);
+    return s;
+}
+
+std::unique_ptr<CStructure> MeasuredArchExample()
+{
+    auto s = MeasuredArchBridge();
+    FoundAbutments(*s, -2500.0, -2500.0);
+    return s;
+}
+
 const Example kExamples[] = {
-    {"single-arch.brg", [] { return SingleArchBridge(); },
+    {"single-arch.brg", SingleArchExample,
      "Segmental arch over the brook; fill and backing from the trial pits.", 2},
-    {"three-span.brg", [] { return ThreeSpanBridge(); },
+    {"three-span.brg", ThreeSpanExample,
      "Three spans on two river piers; road levels from the 2024 survey.", 2},
-    {"measured-arch.brg", [] { return MeasuredArchBridge(); },
+    {"measured-arch.brg", MeasuredArchExample,
      "Intrados measured at eleven points; custom load distribution.", 3},
 };
 
@@ -88,6 +122,32 @@ TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
         doc.RecomputeAll();
         const std::vector<CLoad*> loads = doc.GetActiveLoadList();
         EXPECT_TRUE(s.AssessLiveLoads(loads, doc.GetModifiedFactors())) << e.file;
+    }
+}
+
+// The abutments stand at least 1.5 m below their springings, and every backing's top line ends
+// on the abutment or pier it rests on: its back corner no lower than the corner it stands on.
+TEST(ExampleBridgesTest, ExamplesStandOnAbutmentsThatCarryTheirBackings)
+{
+    for (const Example& e : kExamples) {
+        ScriptedMessageService messages;
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
+        const CStructure& s = doc.GetModifiedStructure();
+        for (int side = 0; side < 2; ++side) {
+            const CAbutment& abutment = s.GetAbutment(side);
+            EXPECT_GE(abutment.GetOutline()[0].y - abutment.GetBaseLevel(), 1500.0)
+                << e.file << " abutment " << side;
+        }
+        for (int i = 0; i < s.GetArchCount(); ++i) {
+            for (int side = 0; side < 2; ++side) {
+                const CBacking* backing = s.GetArch(i)->GetBacking(side);
+                if (backing == nullptr || backing->GetType() == BackingType::None)
+                    continue;
+                EXPECT_GE(backing->GetBackCorner().y, backing->GetBaseCorner().y - 0.5)
+                    << e.file << " arch " << i << " side " << side;
+            }
+        }
     }
 }
 

@@ -282,7 +282,7 @@ inline std::unique_ptr<CStructure> OneArchBridge()
     return s;
 }
 
-// ---- the example bridges (examples/) ----
+// ---- the bridges the examples are built from ----
 
 // One segmental arch with fill, backings and a horizontal road (unless left out).
 inline std::unique_ptr<CStructure> SingleArchBridge(bool withRoad = true)
