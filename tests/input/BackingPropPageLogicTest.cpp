@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "document/TolvanDoc.h"
 #include "input/BackingPropPageLogic.h"
-#include "input/TableGrid.h"
 #include "model/Backing.h"
-#include "model/Structure.h"
-#include "support/ScriptedMessageService.h"
+#include "support/PageLogicTestSupport.h"
 
 namespace {
 
@@ -46,36 +43,14 @@ CStructure ThreeSpans()
     return s;
 }
 
-// The page over a document holding the bridge, loaded as on activation.
-struct BackingPage {
-    ScriptedMessageService messages;
-    CTolvanDoc doc;
-    CTableGrid grid;
-    CBackingPropPageLogic logic{grid};
-    int applied = 0;
+struct BackingPage : PageLogicFixture<CBackingPropPageLogic> {
+    using PageLogicFixture::PageLogicFixture;
 
-    explicit BackingPage(const CStructure& bridge)
-    {
-        doc.SetStructure(bridge);
-        logic.Attach(doc.GetCurrentStructure(), [this](const CStructure& edited) {
-            ++applied;
-            doc.SetStructure(edited);
-        });
-        logic.OnInitDialog();
-        logic.Load();
-    }
     // The cell changed as the grid's in-place list or editor changes it.
     void Edit(int row, int column, const std::string& text)
     {
         grid.SetCellText(row, column, text);
         logic.OnCellEdited(row, column);
-    }
-    Strings Row(int row) const
-    {
-        Strings cells;
-        for (int c = 0; c < grid.GetColumnCount(); ++c)
-            cells.push_back(grid.GetFullCellText(row, c));
-        return cells;
     }
     std::vector<bool> Disabled(int row) const
     {
@@ -84,7 +59,6 @@ struct BackingPage {
             marks.push_back(grid.IsCellDisabled(row, c));
         return marks;
     }
-    const CStructure& Current() const { return doc.GetCurrentStructure(); }
 };
 
 TEST(BackingPropPageLogic, TypeNames)

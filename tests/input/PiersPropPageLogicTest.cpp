@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "document/TolvanDoc.h"
 #include "input/PiersPropPageLogic.h"
-#include "input/TableGrid.h"
-#include "model/Structure.h"
-#include "support/ScriptedMessageService.h"
+#include "support/PageLogicTestSupport.h"
 
 namespace {
 
@@ -42,37 +39,14 @@ CStructure OneSpan()
     return s;
 }
 
-// The page over a document holding the bridge, loaded as on activation.
-struct PiersPage {
-    ScriptedMessageService messages;
-    CTolvanDoc doc;
-    CTableGrid grid;
-    CPiersPropPageLogic logic{grid};
+// The page loaded as on activation, with the texts its edits show.
+struct PiersPage : PageLogicFixture<CPiersPropPageLogic> {
     PiersTexts texts;
-    int applied = 0;
 
-    explicit PiersPage(const CStructure& bridge)
-    {
-        doc.SetStructure(bridge);
-        logic.Attach(doc.GetCurrentStructure(), [this](const CStructure& edited) {
-            ++applied;
-            doc.SetStructure(edited);
-        });
-        logic.OnInitDialog();
-        logic.Load();
-        texts = logic.GetTexts();
-    }
+    explicit PiersPage(const CStructure& bridge) : PageLogicFixture(bridge), texts(logic.GetTexts())
+    {}
     PiersCheckResult Check() { return logic.Validate(texts); }
-    const CStructure& Current() const { return doc.GetCurrentStructure(); }
 };
-
-std::vector<std::string> Row(const CTableGrid& grid, int row)
-{
-    std::vector<std::string> cells;
-    for (int c = 0; c < grid.GetColumnCount(); ++c)
-        cells.push_back(grid.GetFullCellText(row, c));
-    return cells;
-}
 
 using Strings = std::vector<std::string>;
 
@@ -85,8 +59,8 @@ TEST(PiersPropPageLogic, LoadsTheGridAndTheValues)
     EXPECT_EQ(page.grid.GetColumnHeading(2), "Top thickness [mm]");
     EXPECT_EQ(page.grid.GetColumnHeading(3), "Batter (1:n)");
     ASSERT_EQ(page.grid.GetRowCount(), 2);
-    EXPECT_EQ(Row(page.grid, 0), (Strings{"1", "-3000", "1000", "10"}));
-    EXPECT_EQ(Row(page.grid, 1), (Strings{"2", "-2500", "1000", "0"}));
+    EXPECT_EQ(page.Row(0), (Strings{"1", "-3000", "1000", "10"}));
+    EXPECT_EQ(page.Row(1), (Strings{"2", "-2500", "1000", "0"}));
     for (int row = 0; row < 2; ++row) {
         EXPECT_TRUE(page.grid.IsCellDisabled(row, PierThicknessColumn));
         EXPECT_FALSE(page.grid.IsCellDisabled(row, PierBaseColumn));
