@@ -1,0 +1,37 @@
+// The backing page: the backing at both springings of every arch in a grid, with "Same backing
+// for all", checked on every change and when the page is left.
+#pragma once
+
+#include "gui/shared/BasePropertyPage.h"
+#include "input/BackingPropPageLogic.h"
+#include "input/TableOwner.h"
+
+class CTableListCtrl;
+class QCheckBox;
+
+class CBackingPropPage : public CBasePropertyPage, public ITableOwner {
+    Q_OBJECT
+public:
+    explicit CBackingPropPage(QWidget* parent = nullptr);
+    ~CBackingPropPage() override;
+
+    void OnInitDialog() override;
+    // The rows of the current structure with their states.
+    void OnSetActive() override;
+    bool OnKillActive() override;
+    bool OnWizardBack() override;
+    bool OnWizardNext() override;
+    bool OnWizardFinish() override;
+
+    // The page check. Live: an error shows in the label only; final: also in a box. The
+    // refused cell is marked in the grid.
+    bool Validate(bool live);
+
+    // ---- ITableOwner ----
+    void OnCellEdited(int row, int column, const std::string& text) override;
+
+private:
+    CTableListCtrl* m_grid;
+    CBackingPropPageLogic m_logic;
+    QCheckBox* m_sameForAll;
+};
