@@ -1,7 +1,9 @@
 // The bridge property sheet's page table.
 #include "gui/pages/PropertySheetPages.h"
 
+#include "gui/pages/BackingPropPage.h"
 #include "gui/pages/NewBridgePropPage.h"
+#include "gui/pages/PiersPropPage.h"
 #include "gui/shared/DialogRunner.h"
 
 namespace {
@@ -19,8 +21,8 @@ std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages()
     return {
         {"Bridge Details", MakePage<CNewBridgePropPage>},
         {"Arches", nullptr},
-        {"Piers, abutments and fill", nullptr},
-        {"Backing", nullptr},
+        {"Piers, abutments and fill", MakePage<CPiersPropPage>},
+        {"Backing", MakePage<CBackingPropPage>},
         {"Road", nullptr},
     };
 }

@@ -204,7 +204,7 @@ void PagesPropertySheetTest::wizardStartsOnBridgeDetailsWithOnlyNext()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-// With the details the only page built so far, the wizard can be finished from it.
+// Next leads over the pages built so far; the last of them finishes the wizard.
 void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
 {
     FramesApp app;
@@ -212,9 +212,13 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
     OnSheet(app, [](CMultiPropSheet& sheet) {
         QCOMPARE(sheet.windowTitle(), QString("Bridge Details"));
         QCOMPARE(Edit(sheet, "dateEdit")->text(), Today());
-        QVERIFY(!Button(sheet, "nextButton")->isEnabled());
         Type(sheet, "nameEdit", "Mill Lane bridge");
         Type(sheet, "companyEdit", "County works");
+        Click(sheet, "nextButton");
+        QCOMPARE(sheet.windowTitle(), QString("Piers, abutments and fill"));
+        Click(sheet, "nextButton");
+        QCOMPARE(sheet.windowTitle(), QString("Backing"));
+        QVERIFY(!Button(sheet, "nextButton")->isEnabled());
         Click(sheet, "finishButton");
     });
     app.Frame().OnCommand(CommandIds::FILE_NEW);

@@ -1,0 +1,281 @@
+// The piers and backing pages in the property sheet, driven with clicks and keys: a pier row
+// typed into the grid with the "same" boxes, "No abutments", a backing row chosen from the
+// type list and typed, a refused value keeping the page, and screenshots of both pages
+// (screenshots/piers-page.png and screenshots/backing-page.png under the build folder).
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QtTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "document/TolvanDoc.h"
+#include "gui/pages/BackingPropPage.h"
+#include "gui/pages/PiersPropPage.h"
+#include "gui/pages/PropertySheetPages.h"
+#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/InPlaceList.h"
+#include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/QtMessageService.h"
+#include "gui/shared/TableListCtrl.h"
+#include "model/Structure.h"
+
+class PagesPiersBackingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pierRowTypedIntoTheGrid();
+    void refusedPierValueKeepsThePage();
+    void noAbutmentsDisablesTheirControls();
+    void backingRowChosenAndTyped();
+    void screenshots();
+};
+
+namespace {
+
+void AddArch(CStructure& s, int at, double x)
+{
+    s.InsertArch(at, true, ArchShape::Circular, CDoublePoint(x, 0), 8000, 2000, 0, 450, 550, 5.0,
+                 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+}
+
+// Three circular spans on two piers with fill and a flat-top and a tangential backing.
+CStructure ThreeSpans()
+{
+    CStructure s;
+    AddArch(s, 0, 0);
+    AddArch(s, 1, 9000);
+    AddArch(s, 2, 18000);
+    s.InsertPier(0, true, -3000, 1000, 10, 22.0, 6.0);
+    s.InsertPier(1, true, -2500, 1000, 0, 22.0, 6.0);
+    s.SetBacking(0, BackingType::FlatTop, 1500, 900, 21.0);
+    s.SetBacking(5, BackingType::Tangential, 0, 1000, 21.0);
+    s.SetSameBackingForAll(false);
+    s.SetFill(19.0, 35.0);
+    return s;
+}
+
+// The bridge's sheet opened on one page, its message boxes answered by a script.
+class Sheet {
+public:
+    Sheet(const CStructure& bridge, int page) : m_previous(SetMessageService(&m_messages))
+    {
+        document.SetStructure(bridge);
+        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(), page, false);
+        sheet->resize(760, 560);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+    }
+    ~Sheet()
+    {
+        sheet.reset();
+        SetMessageService(m_previous);
+    }
+
+    CTableListCtrl* Grid(const char* name) const
+    {
+        return sheet->findChild<CTableListCtrl*>(QString::fromLatin1(name));
+    }
+    template <typename Widget>
+    Widget* Find(const char* name) const
+    {
+        return sheet->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QLabel* ErrorLabel() const
+    {
+        return sheet->GetPage(sheet->GetActiveIndex())
+            ->findChild<QLabel*>(QStringLiteral("errorLabel"));
+    }
+    void Click(CTableListCtrl* grid, int row, int column) const
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    template <typename Editor>
+    Editor* Open(CTableListCtrl* grid) const
+    {
+        for (Editor* editor : grid->viewport()->findChildren<Editor*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+    void ClickTab(int index) const
+    {
+        auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("pageTabs"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+    const CStructure& Current() const { return document.GetCurrentStructure(); }
+
+    DialogScript script;
+    CTolvanDoc document;
+    std::unique_ptr<CMultiPropSheet> sheet;
+
+private:
+    CQtMessageService m_messages{[](QMessageBox& box) { RunModal(box); }};
+    IMessageService* m_previous;
+};
+
+#define CHECK_NO_PROBLEMS(s)                                                                       \
+    do {                                                                                           \
+        const QStringList problems = (s).script.Problems();                                        \
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));                             \
+    } while (false)
+
+// A click on the box's indicator.
+void ClickBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+std::string Text(CTableListCtrl* grid, int row, int column)
+{
+    return grid->Grid().GetFullCellText(row, column);
+}
+
+} // namespace
+
+// Base level and batter typed into the first row, Tab jumping over the disabled thickness; the
+// checked "same" boxes copy both into the second row, and every keystroke reaches the document.
+void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
+{
+    Sheet s(ThreeSpans(), PIERS_PAGE);
+    CTableListCtrl* grid = s.Grid("pierGrid");
+    QVERIFY(grid && grid->isEnabled());
+    QVERIFY(s.Find<QCheckBox>("sameBaseLevelCheck")->isChecked());
+    s.Click(grid, 0, PierBaseColumn);
+    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "-2000");
+    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Tab);
+    CMyInPlaceEdit* editor = s.Open<CMyInPlaceEdit>(grid);
+    QVERIFY(editor);
+    QCOMPARE(editor->Column(), int(PierBatterColumn));
+    QTest::keyClicks(editor, "12");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(Text(grid, 1, PierBaseColumn), std::string("-2000"));
+    QCOMPARE(Text(grid, 1, PierBatterColumn), std::string("12"));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(s.Current().GetPier(i).GetBaseLevel(), -2000.0);
+        QCOMPARE(s.Current().GetPier(i).GetBatter(), 12);
+    }
+    // Without "Same batter for all" the second row's batter is its own.
+    ClickBox(s.Find<QCheckBox>("sameBatterCheck"));
+    s.Click(grid, 1, PierBatterColumn);
+    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "3");
+    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    QCOMPARE(s.Current().GetPier(0).GetBatter(), 12);
+    QCOMPARE(s.Current().GetPier(1).GetBatter(), 3);
+    QVERIFY(!s.Current().GetSameBatterForAll());
+    QVERIFY(s.ErrorLabel()->isHidden());
+    QVERIFY(s.Current().IsPropertySheetOpen());
+    CHECK_NO_PROBLEMS(s);
+}
+
+// A bad cell shows in the label while typing; leaving the page shows it in a box and stays.
+void PagesPiersBackingTest::refusedPierValueKeepsThePage()
+{
+    Sheet s(ThreeSpans(), PIERS_PAGE);
+    CTableListCtrl* grid = s.Grid("pierGrid");
+    const CStructure before = s.Current();
+    s.Click(grid, 0, PierBaseColumn);
+    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "1");
+    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    const QString error = "Pier 1 base level must be <= lower springing z value (0 mm)";
+    QVERIFY(s.ErrorLabel()->isVisible());
+    QCOMPARE(s.ErrorLabel()->text(), error);
+    QVERIFY(s.Current() == before);
+    s.script.ExpectMessage(error);
+    s.ClickTab(BACKING_PAGE);
+    QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
+    // A refused edit gets the focus with its text selected.
+    QLineEdit* phi = s.Find<QLineEdit>("fillPhiEdit");
+    s.Click(grid, 0, PierBaseColumn);
+    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "-100");
+    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    QVERIFY(s.ErrorLabel()->isHidden());
+    phi->selectAll();
+    QTest::keyClicks(phi, "90");
+    QCOMPARE(s.ErrorLabel()->text(), QString("Enter a valid fill phi between 0 and 89 degrees"));
+    s.script.ExpectMessage("Enter a valid fill phi between 0 and 89 degrees");
+    s.ClickTab(BACKING_PAGE);
+    QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
+    QVERIFY(phi->hasFocus());
+    QCOMPARE(phi->selectedText(), QString("90"));
+    // The "9" typed on the way was accepted.
+    QCOMPARE(s.Current().GetFill()->GetAngle(), 9);
+    CHECK_NO_PROBLEMS(s);
+}
+
+void PagesPiersBackingTest::noAbutmentsDisablesTheirControls()
+{
+    Sheet s(ThreeSpans(), PIERS_PAGE);
+    auto* noAbutments = s.Find<QCheckBox>("noAbutmentsCheck");
+    QLineEdit* leftBase = s.Find<QLineEdit>("leftBaseEdit");
+    QVERIFY(leftBase->isEnabled());
+    ClickBox(noAbutments);
+    for (const char* name :
+         {"leftBaseEdit", "rightBaseEdit", "leftThicknessEdit", "rightThicknessEdit",
+          "abutmentStrengthEdit", "abutmentUnitWeightEdit"})
+        QVERIFY2(!s.Find<QLineEdit>(name)->isEnabled(), name);
+    QVERIFY(!s.Current().GetAbutment(0).Exists());
+    QVERIFY(!s.Current().GetAbutment(1).Exists());
+    ClickBox(noAbutments);
+    QVERIFY(leftBase->isEnabled());
+    QVERIFY(s.Current().GetAbutment(0).Exists());
+    CHECK_NO_PROBLEMS(s);
+}
+
+// The first row's type chosen with the keys of the in-place list, then its height typed.
+void PagesPiersBackingTest::backingRowChosenAndTyped()
+{
+    Sheet s(ThreeSpans(), BACKING_PAGE);
+    CTableListCtrl* grid = s.Grid("backingGrid");
+    QVERIFY(grid->columnWidth(BackingArchColumn) > 0);
+    s.Click(grid, 0, BackingTypeColumn);
+    CInPlaceList* list = s.Open<CInPlaceList>(grid);
+    QVERIFY(list);
+    QCOMPARE(list->currentText(), QString("Flat-top"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(Text(grid, 0, BackingHeightColumn), std::string("---"));
+    QVERIFY(grid->Grid().IsCellDisabled(0, BackingHeightColumn));
+    QCOMPARE(s.Current().GetBackings()[0]->GetType(), BackingType::None);
+    s.Click(grid, 0, BackingTypeColumn);
+    QTest::keyClick(s.Open<CInPlaceList>(grid), Qt::Key_Down);
+    QTest::keyClick(s.Open<CInPlaceList>(grid), Qt::Key_Return);
+    QCOMPARE(Text(grid, 0, BackingHeightColumn), std::string("0"));
+    QCOMPARE(Text(grid, 0, BackingWidthColumn), std::string("0"));
+    QCOMPARE(Text(grid, 0, BackingUnitWeightColumn), std::string("20.00"));
+    // A height of 0 lies under the springing corner.
+    QVERIFY(s.ErrorLabel()->text().startsWith("The specified backing height 0 is insufficient"));
+    QVERIFY(grid->Grid().IsCellError(0, BackingHeightColumn));
+    s.Click(grid, 0, BackingHeightColumn);
+    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "1200");
+    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    QVERIFY(s.ErrorLabel()->isHidden());
+    QVERIFY(!grid->Grid().IsCellError(0, BackingHeightColumn));
+    const CBacking& backing = *s.Current().GetBackings()[0];
+    QCOMPARE(backing.GetType(), BackingType::FlatTop);
+    QCOMPARE(backing.GetHeight(), 1200.0);
+    QCOMPARE(backing.GetWidth(), 0.0);
+    QCOMPARE(backing.GetUnitWeight(), 20.0);
+    CHECK_NO_PROBLEMS(s);
+}
+
+void PagesPiersBackingTest::screenshots()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots")));
+    const struct {
+        int page;
+        const char* file;
+    } pages[] = {{PIERS_PAGE, "/screenshots/piers-page.png"},
+                 {BACKING_PAGE, "/screenshots/backing-page.png"}};
+    for (const auto& page : pages) {
+        Sheet s(ThreeSpans(), page.page);
+        QVERIFY(s.sheet->grab().save(QString::fromLatin1(TOLVAN_BINARY_ROOT) + page.file));
+        CHECK_NO_PROBLEMS(s);
+    }
+}
+
+QTEST_MAIN(PagesPiersBackingTest)
+#include "PagesPiersBackingTest.moc"
