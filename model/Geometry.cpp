@@ -138,6 +138,11 @@ int RoundToInt(double v)
     return static_cast<int>(r);
 }
 
+int TruncateToInt(double v)
+{
+    return RoundToInt(std::trunc(v));
+}
+
 bool InterpolateSegment(double x, const CDoublePoint& p1, const CDoublePoint& p2, double& y)
 {
     if (!(std::fabs(p2.x - p1.x) > 0.0))

@@ -12,6 +12,8 @@ double RoundDownToMultiple(int a, int b);
 
 // Nearest whole number, halves away from zero.
 int RoundToInt(double v);
+// Whole number towards zero, held within the int range (NaN gives 0).
+int TruncateToInt(double v);
 
 bool InterpolateSegment(double x, const CDoublePoint& p1, const CDoublePoint& p2, double& y);
 bool Interpolate(double x, const Polyline& points, double& y);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "model/FileLimits.h"
@@ -30,16 +29,6 @@ constexpr std::size_t POINT_BYTES = 16;
 bool SameWholeMillimetre(const CDoublePoint& p, const CDoublePoint& q)
 {
     return RoundToInt(p.x) == RoundToInt(q.x) && RoundToInt(p.y) == RoundToInt(q.y);
-}
-
-// Whole millimetres cut towards zero, held within the int range (NaN gives 0).
-int32_t TruncateToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    const double limited = std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                      static_cast<double>(std::numeric_limits<int32_t>::max()));
-    return static_cast<int32_t>(limited);
 }
 
 // Slope of p1-p2; 0 when the segment is at most 1 mm long horizontally.

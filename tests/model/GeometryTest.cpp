@@ -69,6 +69,21 @@ TEST(GeometryRounding, RoundToIntHalvesAwayFromZero)
     }
 }
 
+TEST(GeometryRounding, TruncateToIntCutsTowardsZero)
+{
+    struct Case {
+        double v;
+        int expected;
+    };
+    const Case cases[] = {
+        {900.9, 900}, {-1200.7, -1200}, {-0.5, 0}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {kNaN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(c.expected, TruncateToInt(c.v));
+    }
+}
+
 // --- Interpolation --------------------------------------------------------------------------
 
 const Polyline kZigzag = {{0, 0}, {10, 10}, {20, 0}, {30, 5}};
