@@ -1,8 +1,6 @@
 // The backing page's grid, row states and check.
 #include "input/BackingPropPageLogic.h"
 
-#include <cmath>
-
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -11,12 +9,6 @@
 #include "report/ReportFormat.h"
 
 namespace {
-
-// Whole millimetres towards zero.
-int Truncated(double mm)
-{
-    return RoundToInt(std::trunc(mm));
-}
 
 std::string WithUnit(unsigned heading, unsigned unit)
 {
@@ -102,8 +94,8 @@ void CBackingPropPageLogic::AddRow(int row, const CBacking* backing)
     m_grid.SetCellText(row, BackingSideColumn,
                        LoadResourceString(SideOfRow(row) == 0 ? IDS_LEFT : IDS_RIGHT));
     m_grid.SetCellText(row, BackingTypeColumn, CTableGrid::BackingTypeNames().at(type));
-    m_grid.SetCellText(row, BackingHeightColumn, FormatText("%d", Truncated(b.GetHeight())));
-    m_grid.SetCellText(row, BackingWidthColumn, FormatText("%d", Truncated(b.GetWidth())));
+    m_grid.SetCellText(row, BackingHeightColumn, FormatText("%d", TruncateToInt(b.GetHeight())));
+    m_grid.SetCellText(row, BackingWidthColumn, FormatText("%d", TruncateToInt(b.GetWidth())));
     m_grid.SetCellText(row, BackingUnitWeightColumn, UnitWeightText(b.GetUnitWeight()));
 }
 
@@ -225,7 +217,7 @@ int CBackingPropPageLogic::MinimumHeight(int row, BackingType type) const
     const CDoublePoint springing = SpringingPoint(arch, side);
     const double level = type == BackingType::FlatTop ? arch.GetCorner(side).y
                                                       : arch.GetExtradosLevelAt(springing.x);
-    return Truncated(level - springing.y) + 1;
+    return TruncateToInt(level - springing.y) + 1;
 }
 
 std::string CBackingPropPageLogic::Refuse(int row, int column, std::string message)

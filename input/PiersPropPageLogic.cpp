@@ -2,7 +2,6 @@
 #include "input/PiersPropPageLogic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "input/DialogChecks.h"
 #include "input/TableGrid.h"
@@ -41,12 +40,6 @@ bool ReadInt(const std::string& text, int lo, int hi, int& value)
 PiersCheckResult Refused(std::string error, std::optional<PiersField> field = std::nullopt)
 {
     return {std::move(error), field};
-}
-
-// Whole millimetres towards zero.
-int Truncated(double mm)
-{
-    return RoundToInt(std::trunc(mm));
 }
 
 std::string IntText(int value)
@@ -109,10 +102,10 @@ void CPiersPropPageLogic::Load()
     const CAbutment& left = s.GetAbutment(0);
     const CAbutment& right = s.GetAbutment(1);
     v.noAbutments = !left.Exists() && !right.Exists();
-    v.leftBase = Truncated(left.GetBaseLevel());
-    v.rightBase = Truncated(right.GetBaseLevel());
-    v.leftThickness = Truncated(left.GetThickness());
-    v.rightThickness = Truncated(right.GetThickness());
+    v.leftBase = TruncateToInt(left.GetBaseLevel());
+    v.rightBase = TruncateToInt(right.GetBaseLevel());
+    v.leftThickness = TruncateToInt(left.GetThickness());
+    v.rightThickness = TruncateToInt(right.GetThickness());
     v.abutmentStrength = left.GetStrength();
     v.abutmentUnitWeight = left.GetUnitWeight();
     if (const CFill* fill = s.GetFill()) {
@@ -130,8 +123,8 @@ void CPiersPropPageLogic::AddPierRow(int i)
 {
     const CPier& pier = m_current->GetPier(i);
     m_grid.SetCellText(i, PierNumberColumn, IntText(i + 1));
-    m_grid.SetCellText(i, PierBaseColumn, IntText(Truncated(pier.GetBaseLevel())));
-    m_grid.SetCellText(i, PierThicknessColumn, IntText(Truncated(pier.GetThickness())));
+    m_grid.SetCellText(i, PierBaseColumn, IntText(TruncateToInt(pier.GetBaseLevel())));
+    m_grid.SetCellText(i, PierThicknessColumn, IntText(TruncateToInt(pier.GetThickness())));
     m_grid.SetCellText(i, PierBatterColumn, IntText(pier.GetBatter()));
     m_grid.SetCellDisabled(i, PierThicknessColumn, true);
 }
@@ -286,12 +279,12 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutmentLevels(const PiersTexts& text
     const int arches = m_current->GetArchCount();
     if (arches == 0)
         return {};
-    const int lhs = Truncated(m_current->GetArch(0)->GetLHS().y);
+    const int lhs = TruncateToInt(m_current->GetArch(0)->GetLHS().y);
     if (values.leftBase > lhs)
         return Refused(
             FormatText("Left abutment base must be less than or equal to the LHS Z (%dmm)", lhs),
             LeftBaseField);
-    const int rhs = Truncated(RightSpringing(*m_current->GetArch(arches - 1)).y);
+    const int rhs = TruncateToInt(RightSpringing(*m_current->GetArch(arches - 1)).y);
     if (values.rightBase > rhs)
         return Refused(
             FormatText("Right abutment base must be less than or equal to the RHS Z (%dmm)", rhs),
@@ -327,8 +320,8 @@ int CPiersPropPageLogic::GetMinAbutmentThickness(int side) const
     if (intrados.empty() || extrados.empty())
         return 0;
     if (side == 0)
-        return Truncated(intrados.front().x - extrados.front().x);
-    return Truncated(extrados.back().x - intrados.back().x);
+        return TruncateToInt(intrados.front().x - extrados.front().x);
+    return TruncateToInt(extrados.back().x - intrados.back().x);
 }
 
 PiersCheckResult CPiersPropPageLogic::CheckFill(const PiersTexts& texts, PiersPageValues& values)
