@@ -6,7 +6,7 @@
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "report/ReportFormat.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -90,12 +90,12 @@ void CBackingPropPageLogic::AddRow(int row, const CBacking* backing)
     const CBacking none(BackingType::None, 0.0, 0.0, DEFAULT_BACKING_UNIT_WEIGHT);
     const CBacking& b = backing ? *backing : none;
     const auto type = static_cast<std::size_t>(b.GetType());
-    m_grid.SetCellText(row, BackingArchColumn, FormatText("%d", ArchOfRow(row) + 1));
+    m_grid.SetCellText(row, BackingArchColumn, IntToString(ArchOfRow(row) + 1));
     m_grid.SetCellText(row, BackingSideColumn,
                        LoadResourceString(SideOfRow(row) == 0 ? IDS_LEFT : IDS_RIGHT));
     m_grid.SetCellText(row, BackingTypeColumn, CTableGrid::BackingTypeNames().at(type));
-    m_grid.SetCellText(row, BackingHeightColumn, FormatText("%d", TruncateToInt(b.GetHeight())));
-    m_grid.SetCellText(row, BackingWidthColumn, FormatText("%d", TruncateToInt(b.GetWidth())));
+    m_grid.SetCellText(row, BackingHeightColumn, IntToString(TruncateToInt(b.GetHeight())));
+    m_grid.SetCellText(row, BackingWidthColumn, IntToString(TruncateToInt(b.GetWidth())));
     m_grid.SetCellText(row, BackingUnitWeightColumn, UnitWeightText(b.GetUnitWeight()));
 }
 
@@ -198,12 +198,12 @@ std::string CBackingPropPageLogic::CheckHeight(int row, BackingType type, int he
         return {};
     const char* side = SideOfRow(row) == 0 ? "left" : "right";
     const std::string arch = FormatText("%d, %s side.", ArchOfRow(row) + 1, side);
-    return Refuse(row, BackingHeightColumn,
-                  FillInserts(LoadResourceString(IDS_BACKING_HEIGHT_INSUFFICIENT),
-                              {FormatText("%d", height), arch}) +
-                      " " +
-                      FillInserts(LoadResourceString(IDS_INCREASE_BACKING_HEIGHT),
-                                  {FormatText("%d", minimum)}));
+    return Refuse(
+        row, BackingHeightColumn,
+        FillInserts(LoadResourceString(IDS_BACKING_HEIGHT_INSUFFICIENT),
+                    {IntToString(height), arch}) +
+            " " +
+            FillInserts(LoadResourceString(IDS_INCREASE_BACKING_HEIGHT), {IntToString(minimum)}));
 }
 
 // Flat-top: above the springing corner; tangential: above the extrados over the springing.

@@ -10,7 +10,7 @@
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "report/ReportFormat.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -40,11 +40,6 @@ bool ReadInt(const std::string& text, int lo, int hi, int& value)
 PiersCheckResult Refused(std::string error, std::optional<PiersField> field = std::nullopt)
 {
     return {std::move(error), field};
-}
-
-std::string IntText(int value)
-{
-    return FormatText("%d", value);
 }
 
 // The last intrados joint point.
@@ -122,10 +117,10 @@ void CPiersPropPageLogic::Load()
 void CPiersPropPageLogic::AddPierRow(int i)
 {
     const CPier& pier = m_current->GetPier(i);
-    m_grid.SetCellText(i, PierNumberColumn, IntText(i + 1));
-    m_grid.SetCellText(i, PierBaseColumn, IntText(TruncateToInt(pier.GetBaseLevel())));
-    m_grid.SetCellText(i, PierThicknessColumn, IntText(TruncateToInt(pier.GetThickness())));
-    m_grid.SetCellText(i, PierBatterColumn, IntText(pier.GetBatter()));
+    m_grid.SetCellText(i, PierNumberColumn, IntToString(i + 1));
+    m_grid.SetCellText(i, PierBaseColumn, IntToString(TruncateToInt(pier.GetBaseLevel())));
+    m_grid.SetCellText(i, PierThicknessColumn, IntToString(TruncateToInt(pier.GetThickness())));
+    m_grid.SetCellText(i, PierBatterColumn, IntToString(pier.GetBatter()));
     m_grid.SetCellDisabled(i, PierThicknessColumn, true);
 }
 
@@ -134,14 +129,14 @@ PiersTexts CPiersPropPageLogic::GetTexts() const
     PiersTexts t;
     t[PierUnitWeightField] = FormatNumberField(m_values.pierUnitWeight);
     t[PierStrengthField] = FormatNumberField(m_values.pierStrength);
-    t[LeftBaseField] = IntText(m_values.leftBase);
-    t[LeftThicknessField] = IntText(m_values.leftThickness);
-    t[RightBaseField] = IntText(m_values.rightBase);
-    t[RightThicknessField] = IntText(m_values.rightThickness);
+    t[LeftBaseField] = IntToString(m_values.leftBase);
+    t[LeftThicknessField] = IntToString(m_values.leftThickness);
+    t[RightBaseField] = IntToString(m_values.rightBase);
+    t[RightThicknessField] = IntToString(m_values.rightThickness);
     t[AbutmentStrengthField] = FormatNumberField(m_values.abutmentStrength);
     t[AbutmentUnitWeightField] = FormatNumberField(m_values.abutmentUnitWeight);
     t[FillUnitWeightField] = FormatNumberField(m_values.fillUnitWeight);
-    t[FillPhiField] = IntText(m_values.fillPhi);
+    t[FillPhiField] = IntToString(m_values.fillPhi);
     return t;
 }
 
