@@ -21,6 +21,7 @@
 #include "gui/shared/QtMessageService.h"
 #include "gui/shared/TableListCtrl.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 
 class PagesPiersBackingTest : public QObject {
     Q_OBJECT
@@ -277,5 +278,5 @@ void PagesPiersBackingTest::screenshots()
     }
 }
 
-QTEST_MAIN(PagesPiersBackingTest)
+TOLVAN_QTEST_MAIN(PagesPiersBackingTest)
 #include "PagesPiersBackingTest.moc"
