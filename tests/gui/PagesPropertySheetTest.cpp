@@ -16,6 +16,7 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "input/NewBridgePropPageLogic.h"
 #include "model/Structure.h"
+#include "support/QtTestMain.h"
 
 class PagesPropertySheetTest : public QObject {
     Q_OBJECT
@@ -495,5 +496,5 @@ void PagesPropertySheetTest::failingPageKeepsTheWizardButtons()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(PagesPropertySheetTest)
+TOLVAN_QTEST_MAIN(PagesPropertySheetTest)
 #include "PagesPropertySheetTest.moc"
