@@ -22,6 +22,7 @@
 #include "gui/shared/TableListCtrl.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+#include "support/TestBridges.h"
 
 class PagesPiersBackingTest : public QObject {
     Q_OBJECT
@@ -36,26 +37,24 @@ private slots:
 
 namespace {
 
-void AddArch(CStructure& s, int at, double x)
-{
-    s.InsertArch(at, true, ArchShape::Circular, CDoublePoint(x, 0), 8000, 2000, 0, 450, 550, 5.0,
-                 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-}
-
-// Three circular spans on two piers with fill and a flat-top and a tangential backing.
+// Three circular spans of 8 m on two piers with fill and a flat-top and a tangential backing.
 CStructure ThreeSpans()
 {
-    CStructure s;
-    AddArch(s, 0, 0);
-    AddArch(s, 1, 9000);
-    AddArch(s, 2, 18000);
-    s.InsertPier(0, true, -3000, 1000, 10, 22.0, 6.0);
-    s.InsertPier(1, true, -2500, 1000, 0, 22.0, 6.0);
-    s.SetBacking(0, BackingType::FlatTop, 1500, 900, 21.0);
-    s.SetBacking(5, BackingType::Tangential, 0, 1000, 21.0);
-    s.SetSameBackingForAll(false);
-    s.SetFill(19.0, 35.0);
-    return s;
+    test_bridges::BridgeDescription bridge;
+    const test_bridges::ArchDescription span{.span = 8000.0,
+                                             .rise = 2000.0,
+                                             .crown = 450.0,
+                                             .springing = 550.0,
+                                             .leftType = BackingType::None,
+                                             .rightType = BackingType::None};
+    bridge.arches = {span, span, span};
+    bridge.piers = {{1000.0, -3000.0, 10}, {1000.0, -2500.0, 0}};
+    bridge.withRoad = false;
+    std::unique_ptr<CStructure> s = test_bridges::BuildBridge(bridge);
+    s->SetBacking(0, BackingType::FlatTop, 1500, 900, 21.0);
+    s->SetBacking(5, BackingType::Tangential, 0, 1000, 21.0);
+    s->SetSameBackingForAll(false);
+    return *s;
 }
 
 // The bridge's sheet opened on one page, its message boxes answered by a script.

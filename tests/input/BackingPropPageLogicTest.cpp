@@ -2,45 +2,55 @@
 // all", every refusal of its check with the structure left as it was, and what it writes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "input/BackingPropPageLogic.h"
 #include "model/Backing.h"
 #include "support/PageLogicTestSupport.h"
+#include "support/TestBridges.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-void AddArch(CStructure& s, int at, ArchShape shape, double x)
+// A span of 8 m rising 2 m, 450 mm thick at the crown and 550 mm at the springings, without
+// backings.
+test_bridges::ArchDescription Span(ArchShape shape)
 {
-    s.InsertArch(at, true, shape, CDoublePoint(x, 0), 8000, 2000, 0, 450, 550, 5.0, 20.0, 0,
-                 nullptr, 0, SkewMode::CentresOnSquare);
+    return {.shape = shape,
+            .span = 8000.0,
+            .rise = 2000.0,
+            .crown = 450.0,
+            .springing = 550.0,
+            .leftType = BackingType::None,
+            .rightType = BackingType::None};
 }
 
 CStructure OneSpan()
 {
-    CStructure s;
-    AddArch(s, 0, ArchShape::Circular, 0);
-    s.SetBacking(0, BackingType::FlatTop, 1500.8, 800.6, 21.0);
-    s.SetBacking(1, BackingType::Tangential, 0, 900, 21.25);
-    return s;
+    test_bridges::BridgeDescription bridge;
+    bridge.arches = {Span(ArchShape::Circular)};
+    bridge.withRoad = false;
+    std::unique_ptr<CStructure> s = test_bridges::BuildBridge(bridge);
+    s->SetBacking(0, BackingType::FlatTop, 1500.8, 800.6, 21.0);
+    s->SetBacking(1, BackingType::Tangential, 0, 900, 21.25);
+    return *s;
 }
 
 // A circular span, a flat one and a circular one on two piers.
 CStructure ThreeSpans()
 {
-    CStructure s;
-    AddArch(s, 0, ArchShape::Circular, 0);
-    AddArch(s, 1, ArchShape::Flat, 9000);
-    AddArch(s, 2, ArchShape::Circular, 18000);
-    s.InsertPier(0, true, -3000, 1000, 0, 22.0, 6.0);
-    s.InsertPier(1, true, -3000, 1000, 0, 22.0, 6.0);
-    s.SetBacking(0, BackingType::FlatTop, 0, 900, 21.0);
-    s.SetBacking(5, BackingType::Tangential, 0, 1000, 21.0);
-    s.SetSameBackingForAll(false);
-    return s;
+    test_bridges::BridgeDescription bridge;
+    bridge.arches = {Span(ArchShape::Circular), Span(ArchShape::Flat), Span(ArchShape::Circular)};
+    bridge.piers = {{1000.0, -3000.0, 0}, {1000.0, -3000.0, 0}};
+    bridge.withRoad = false;
+    std::unique_ptr<CStructure> s = test_bridges::BuildBridge(bridge);
+    s->SetBacking(0, BackingType::FlatTop, 0, 900, 21.0);
+    s->SetBacking(5, BackingType::Tangential, 0, 1000, 21.0);
+    s->SetSameBackingForAll(false);
+    return *s;
 }
 
 struct BackingPage : PageLogicFixture<CBackingPropPageLogic> {

@@ -4,39 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "input/PiersPropPageLogic.h"
 #include "support/PageLogicTestSupport.h"
+#include "support/TestBridges.h"
 
 namespace {
 
-void AddCircularArch(CStructure& s, int at, double x, double y)
-{
-    s.InsertArch(at, true, ArchShape::Circular, CDoublePoint(x, y), 6000, 2000, 0, 400, 500, 5.0,
-                 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-}
-
-// Three spans on two piers without fill; the first pier carries springings at 249.6 and 400,
-// so its rounded lower springing is 250 while the left abutment's limit is 249.
+// Three spans of 6 m on two piers without fill; the first pier carries springings at 249.6 and
+// 400, so its rounded lower springing is 250 while the left abutment's limit is 249.
 CStructure ThreeSpans()
 {
-    CStructure s;
-    AddCircularArch(s, 0, 0, 249.6);
-    AddCircularArch(s, 1, 7000, 400);
-    AddCircularArch(s, 2, 14000, 400);
-    s.InsertPier(0, true, -3000, 1000, 10, 22.0, 6.0);
-    s.InsertPier(1, true, -2500, 1000, 0, 23.0, 7.0);
-    return s;
+    test_bridges::BridgeDescription bridge;
+    const test_bridges::ArchDescription span{
+        .span = 6000.0, .rise = 2000.0, .crown = 400.0, .springing = 500.0, .level = 400.0};
+    bridge.arches = {span, span, span};
+    bridge.arches[0].level = 249.6;
+    bridge.piers = {{1000.0, -3000.0, 10}, {1000.0, -2500.0, 0}};
+    bridge.withFill = false;
+    bridge.withRoad = false;
+    std::unique_ptr<CStructure> s = test_bridges::BuildBridge(bridge);
+    s->GetPier(1).SetUnitWeight(23.0);
+    s->GetPier(1).SetStrength(7.0);
+    return *s;
 }
 
 CStructure OneSpan()
 {
-    CStructure s;
-    AddCircularArch(s, 0, 0, 0);
-    s.SetFill(19.0, 35.0);
-    return s;
+    std::unique_ptr<CStructure> s = test_bridges::OneArchBridge();
+    s->SetFill(19.0, 35.0);
+    return *s;
 }
 
 // The page loaded as on activation, with the texts its edits show.

@@ -32,6 +32,7 @@ struct ArchDescription {
     double rightWidth = 0.0;
     double rightHeight = 1000.0;
     double backingUnitWeight = 21.0;
+    double level = 0.0; // of the left springing
 };
 
 struct PierDescription {
@@ -62,7 +63,7 @@ struct BridgeDescription {
 inline void InsertDescribedArch(CStructure& s, int k, double left, const ArchDescription& a,
                                 bool mirrored)
 {
-    s.InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, 0.0), a.span, a.rise,
+    s.InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, a.level), a.span, a.rise,
                  a.quarterRise, a.crown, a.springing, a.strength, a.unitWeight, a.mortarLoss,
                  nullptr, 0, SkewMode::CentresOnSquare);
     s.SetBacking(2 * k, mirrored ? a.rightType : a.leftType, mirrored ? a.rightWidth : a.leftWidth,
