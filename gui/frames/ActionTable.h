@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandIds.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -13,69 +15,6 @@ class QObject;
 class QString;
 class QToolBar;
 class QWidget;
-
-// Command ids.
-namespace CommandIds {
-inline constexpr unsigned SEPARATOR = 0;
-inline constexpr unsigned OPTIONS = 32776;
-inline constexpr unsigned SHOW_RESULTS = 32818;
-inline constexpr unsigned EDIT_DETAILS = 32821;
-inline constexpr unsigned NOTES = 32822;
-inline constexpr unsigned REMOVE_ALL_LOADS = 32823;
-inline constexpr unsigned ADD_LOAD = 32825;
-inline constexpr unsigned VIEW_HINGES = 32832;
-inline constexpr unsigned EDIT_ARCH = 32834;
-inline constexpr unsigned EDIT_ROAD = 32835;
-inline constexpr unsigned VIEW_ENVELOPE = 32836;
-inline constexpr unsigned SHOW_RESULTS_WINDOW = 32843;
-inline constexpr unsigned SEGMENT_COUNT = 32844;
-inline constexpr unsigned VIEW_FORCE_VECTORS = 32845;
-inline constexpr unsigned EDIT_BACKING = 32846;
-inline constexpr unsigned EDIT_PIER = 32853;
-inline constexpr unsigned EDIT_FILL = 32864;
-inline constexpr unsigned CLEAR_ENVELOPE = 32876;
-inline constexpr unsigned AUTORUN = 32877;
-inline constexpr unsigned DISTRIBUTION_PARAMETERS = 32884;
-inline constexpr unsigned SUPPORT_WEBSITE = 32893;
-inline constexpr unsigned SUPPORT_MAIL = 32894;
-inline constexpr unsigned UPDATES = 32921;
-inline constexpr unsigned ZOOM_COMBO = 32933;
-inline constexpr unsigned ZOOM_OUT = 32934;
-inline constexpr unsigned ZOOM_IN = 32935;
-inline constexpr unsigned MODIFY_STRUCTURE = 32949;
-inline constexpr unsigned MODIFY_SAFETY_FACTORS = 32950;
-inline constexpr unsigned VIEW_STRESS_INDICATORS = 32951;
-inline constexpr unsigned VIEW_PIER_MIDDLE_THIRD = 32952;
-inline constexpr unsigned VIEW_LOAD_WHEELS = 32953;
-inline constexpr unsigned VIEW_ARCH_SEGMENTS = 32954;
-inline constexpr unsigned VIEW_PIER_SEGMENTS = 32955;
-inline constexpr unsigned VIEW_TRUE_SHAPE_POINTS = 32956;
-inline constexpr unsigned ZOOM_LEVEL_LABEL = 39452;
-inline constexpr unsigned FILE_NEW = 57600;
-inline constexpr unsigned FILE_OPEN = 57601;
-inline constexpr unsigned FILE_CLOSE = 57602;
-inline constexpr unsigned FILE_SAVE = 57603;
-inline constexpr unsigned FILE_SAVE_AS = 57604;
-inline constexpr unsigned FILE_PRINT_SETUP = 57606;
-inline constexpr unsigned FILE_PRINT = 57607;
-inline constexpr unsigned FILE_PRINT_DIRECT = 57608;
-inline constexpr unsigned FILE_PRINT_PREVIEW = 57609;
-inline constexpr unsigned FILE_MRU_FIRST = 57616;
-inline constexpr unsigned FILE_MRU_LAST = 57631;
-inline constexpr unsigned EDIT_COPY = 57634;
-inline constexpr unsigned EDIT_CUT = 57635;
-inline constexpr unsigned EDIT_PASTE = 57637;
-inline constexpr unsigned EDIT_UNDO = 57643;
-inline constexpr unsigned WINDOW_NEW = 57648;
-inline constexpr unsigned WINDOW_CASCADE = 57650;
-inline constexpr unsigned WINDOW_TILE = 57651;
-inline constexpr unsigned APP_ABOUT = 57664;
-inline constexpr unsigned APP_EXIT = 57665;
-inline constexpr unsigned NEXT_PANE = 57680;
-inline constexpr unsigned PREV_PANE = 57681;
-inline constexpr unsigned VIEW_TOOLBAR = 59392;
-inline constexpr unsigned VIEW_STATUS_BAR = 59393;
-} // namespace CommandIds
 
 // Menu resources: no document, graphical document, report.
 inline constexpr unsigned MENU_NO_DOCUMENT = 128;
