@@ -11,7 +11,7 @@
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
-#include "model/Geometry.h"
+#include "assessment/RollingExtent.h"
 #include "model/Structure.h"
 
 namespace {
@@ -78,14 +78,6 @@ std::unique_ptr<CLoad> MakeVehicle(int direction, double stretch = 1.0)
     return load;
 }
 
-// The search extent of the callers: the overlay-base line's ends, out to multiples of 100.
-void SearchExtent(const CStructure& s, double& start, double& end)
-{
-    const Polyline& line = s.GetRoad()->GetOverlayBaseLine();
-    start = RoundDownToMultiple(static_cast<int>(line.front().x), 100);
-    end = RoundUpToMultiple(static_cast<int>(line.back().x), 100);
-}
-
 struct Bench {
     std::unique_ptr<CStructure> bridge = MakeBridge();
     std::unique_ptr<CLoad> vehicle = MakeVehicle(1);
@@ -96,7 +88,9 @@ struct Bench {
     Bench()
     {
         bridge->Analyse(loads, factors);
-        SearchExtent(*bridge, start, end);
+        const RollingExtent extent = GetRollingExtent(*bridge->GetRoad());
+        start = extent.start;
+        end = extent.end;
     }
     int Positions() const
     {
