@@ -1,0 +1,84 @@
+// The worst-position search of one load case.
+#include "view/WorstPosition.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "assessment/Load.h"
+#include "assessment/LoadCaseResult.h"
+#include "assessment/RollingExtent.h"
+#include "document/TolvanDoc.h"
+#include "model/Structure.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr const char* THRUST_FAILURE_ALREADY =
+    "There is a thrust failure already, unable to find a worst case for this load";
+
+void SaveAndClearAdjustments(CStructure& s)
+{
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->SaveAndClearAdjustments();
+}
+
+void RestoreAdjustments(CStructure& s)
+{
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->RestoreAdjustments();
+}
+
+std::vector<CLoad*> OtherLoads(const CTolvanDoc& document, int selected)
+{
+    std::vector<CLoad*> loads = document.GetActiveLoadList();
+    loads.erase(loads.begin() + selected);
+    return loads;
+}
+
+// Steps 2 and 3 of the search, with the adjustments cleared.
+void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
+            const std::function<void(int, double)>& moveLoad)
+{
+    CStructure& s = document.GetModifiedStructureForSearch();
+    const CFactors& factors = document.GetCurrentFactors();
+    if (!s.AssessLiveLoads(OtherLoads(document, selected), factors)) {
+        ShowMessage(THRUST_FAILURE_ALREADY, MessageIcon::Error);
+        return;
+    }
+    const CRoad* road = s.GetRoad();
+    if (!road)
+        throw std::invalid_argument("The bridge has no road to roll the load along");
+    const RollingExtent extent = GetRollingExtent(*road);
+    RollLoadOutputs outputs;
+    s.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
+               ROLLING_LOAD_STEP, outputs);
+    const double worst =
+        target == WorstPositionTarget::Piers ? outputs.worstPierPosition : outputs.worstPosition;
+    moveLoad(selected, static_cast<int>(worst));
+}
+
+// After a failed search the load goes back to where it stood; what the search left on the
+// arches is replaced by a fresh assessment.
+void Recover(CTolvanDoc& document, int selected, double position)
+{
+    RestoreAdjustments(document.GetModifiedStructureForSearch());
+    document.PlaceActiveLoad(selected, position);
+}
+
+} // namespace
+
+void FindWorstPosition(CTolvanDoc& document, int selected, WorstPositionTarget target,
+                       const std::function<void(int load, double x)>& moveLoad)
+{
+    const double position = document.GetActiveLoad(selected).GetPosition();
+    CStructure& s = document.GetModifiedStructureForSearch();
+    SaveAndClearAdjustments(s);
+    try {
+        Search(document, selected, target, moveLoad);
+    } catch (...) {
+        Recover(document, selected, position);
+        throw;
+    }
+    RestoreAdjustments(s);
+    document.ReassessLiveLoads(false);
+}
