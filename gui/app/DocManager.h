@@ -62,7 +62,8 @@ public:
     bool SaveAllModified() override;
     // Closes every frame and document without asking.
     void CloseAllDocuments() override;
-    // Closes the document's frames and the document without asking.
+    // Closes the document's frames and the document without asking; nothing for a document
+    // that is not open.
     void CloseDocument(const CTolvanDoc& document);
 
     CRecentFileList& GetRecentFiles() override { return m_recentFiles; }

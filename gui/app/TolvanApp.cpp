@@ -14,15 +14,16 @@
 #include "app/AppLogicGlobals.h"
 #include "app/AppLogicVersion.h"
 #include "document/TolvanDoc.h"
+#include "gui/app/ViewDialogRegistration.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/OptionsDialog.h"
 #include "gui/dialogs/VersionNoticeDialog.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/SplitterFrame.h"
-#include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/QtMessageService.h"
 #include "gui/view/TolvanTextView.h"
+#include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
 #include "platform/CrashReport.h"
 #include "platform/HelpMessageBox.h"
@@ -70,6 +71,7 @@ CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
     SetHelpArticleOpener({});
+    UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
     if (m_settings)
@@ -179,6 +181,7 @@ bool CTolvanApp::CreateMainFrame()
         return false;
     }
     m_docManager->SetMdiArea(m_mainFrame->GetMdiArea());
+    RegisterViewDialogs(*this);
     return true;
 }
 
@@ -230,13 +233,17 @@ void CTolvanApp::SetPrinterDefaults()
 
 // ---- commands ----
 
-// The new-bridge wizard on the new document; its Cancel closes the document again.
+// A new bridge opens with the property sheet as a wizard.
 void CTolvanApp::OnFileNew()
 {
     RunGuarded([this] {
         CTolvanDoc* document = m_docManager->OnFileNew();
-        if (document && !RunPropertySheet(*document, DETAILS_PAGE, true, m_mainFrame.get()))
-            m_docManager->CloseDocument(*document);
+        const std::vector<CChildFrame*> frames =
+            document ? m_docManager->GetFrames(*document) : std::vector<CChildFrame*>();
+        if (frames.empty())
+            return;
+        if (auto* view = dynamic_cast<CTolvanView*>(frames.front()->GetActiveView()))
+            view->EditStructure(PROPERTY_PAGE_DETAILS, true);
     });
 }
 

@@ -180,14 +180,18 @@ void CMainFrame::OnActiveWindowChanged()
     UpdateToolBar();
 }
 
+// The graphical view that becomes active takes the zoom box; without one it is disabled.
 void CMainFrame::UpdateZoomComboState()
 {
     const CChildFrame* frame = MDIGetActive();
-    const auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
-    m_zoomCombo->setEnabled(view != nullptr);
+    auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
+    if (m_activeView && m_activeView != view)
+        m_activeView->OnActivateView(false);
+    m_activeView = view;
     if (view)
-        m_zoomCombo->setEditText(
-            QStringLiteral("%1%").arg(static_cast<int>(view->GetZoom() * 100 + 0.5)));
+        view->OnActivateView(true);
+    else
+        m_zoomCombo->setEnabled(false);
 }
 
 CChildFrame* CMainFrame::MDIGetActive() const

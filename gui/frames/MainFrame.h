@@ -6,10 +6,12 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "gui/shared/CommandTarget.h"
 
 class CChildFrame;
+class CTolvanView;
 class CViewPrinter;
 class CZoomCombo;
 class IApplicationCommands;
@@ -84,7 +86,6 @@ private:
     bool OnApplicationCommand(unsigned id, CCmdUI* state);
     bool OnDocumentCommand(unsigned id, CCmdUI* state);
     bool OnWindowCommand(unsigned id, CCmdUI* state);
-    bool OnGraphicalViewCommand(unsigned id, CCmdUI* state);
     // Print, direct print, preview and copy of the graphical and the text view.
     bool OnPrintCommand(unsigned id, CCmdUI* state);
     void RunPrintJob(CViewPrinter job, bool withDialog);
@@ -102,4 +103,5 @@ private:
     QTimer* m_updateTimer = nullptr;
     std::vector<QAction*> m_accelerators;
     unsigned m_menuSetId = 0;
+    QPointer<CTolvanView> m_activeView; // the graphical view that holds the zoom box
 };

@@ -14,9 +14,6 @@
 
 #include "app/AppLogicRecentFiles.h"
 #include "document/TolvanDoc.h"
-#include "gui/dialogs/DistributionParametersDialog.h"
-#include "gui/dialogs/NotesDialog.h"
-#include "gui/dialogs/SegmentCountDialog.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/ChildFrame.h"
@@ -27,7 +24,6 @@
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewClipboard.h"
 #include "gui/view/ViewPrinter.h"
-#include "model/Structure.h"
 #include "platform/MessageService.h"
 
 using namespace CommandIds;
@@ -100,9 +96,8 @@ CCmdUI CMainFrame::UpdateCommand(unsigned id)
 
 bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* state)
 {
-    return OnGraphicalViewCommand(id, state) || OnPrintCommand(id, state) ||
-           OnDocumentCommand(id, state) || OnWindowCommand(id, state) ||
-           OnApplicationCommand(id, state);
+    return OnPrintCommand(id, state) || OnDocumentCommand(id, state) ||
+           OnWindowCommand(id, state) || OnApplicationCommand(id, state);
 }
 
 // ---- the application ----
@@ -185,28 +180,6 @@ bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
         return Handle(state, splitter != nullptr, [splitter] { splitter->FocusOtherPane(); });
     case ZOOM_LEVEL_LABEL: return Handle(state, true, [] {});
     default: return false;
-    }
-}
-
-// The graphical view's commands whose dialogs exist, while the view does not handle them.
-bool CMainFrame::OnGraphicalViewCommand(unsigned id, CCmdUI* state)
-{
-    CChildFrame* frame = MDIGetActive();
-    auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
-    if (!view || (id != NOTES && id != SEGMENT_COUNT && id != DISTRIBUTION_PARAMETERS))
-        return false;
-    CTolvanDoc& document = view->GetDocument();
-    const CStructure& modified = document.GetModifiedStructure();
-    switch (id) {
-    case NOTES:
-        return Handle(state, modified.IsComplete(),
-                      [&document, view] { RunNotesCommand(document, view); });
-    case SEGMENT_COUNT:
-        return Handle(state, modified.IsComplete(),
-                      [&document, view] { RunSegmentCountCommand(document, view); });
-    default:
-        return Handle(state, modified.GetDistributionMode() == DistributionMode::Custom,
-                      [&document, view] { RunDistributionParametersCommand(document, view); });
     }
 }
 

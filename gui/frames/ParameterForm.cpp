@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
-#include "gui/dialogs/DistributionParametersDialog.h"
 #include "gui/view/TolvanView.h"
 #include "input/DialogChecks.h"
 #include "model/DistributionModes.h"
@@ -115,9 +114,13 @@ CParameterForm::CParameterForm(CTolvanDoc& document, QWidget* parent)
     layout->addWidget(MakeFactorButtons());
     layout->addStretch(1);
     ConnectHandlers();
-    m_logic.SetViewCommands({{}, [this] {
+    m_logic.SetViewCommands({[this] {
                                  for (CTolvanView* view : GraphicalViews())
-                                     RunDistributionParametersCommand(m_document, view);
+                                     view->RefreshAdjustmentDialogs();
+                             },
+                             [this] {
+                                 for (CTolvanView* view : GraphicalViews())
+                                     view->OnDistributionParameters();
                              }});
     m_document.AddView(this);
     ShowValues();

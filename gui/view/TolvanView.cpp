@@ -1,24 +1,65 @@
-// The graphical view: mapping, scroll sizes, zoom and the paint through the bridge drawing.
+// The graphical view: mapping, scroll sizes, zoom, the paint through the bridge drawing and
+// the translation of the window's events for the view's logic.
 #include "gui/view/TolvanView.h"
 
 #include <algorithm>
 #include <exception>
 #include <string>
 
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/PaintFailure.h"
 #include "gui/shared/QtDisplayListPainter.h"
+#include "gui/view/ViewDialogFactories.h"
+#include "platform/MessageService.h"
+#include "platform/Settings.h"
+#include "view/ExceptionReport.h"
+
+namespace {
+
+ViewModifiers Modifiers(Qt::KeyboardModifiers modifiers)
+{
+    return ViewModifiers{modifiers.testFlag(Qt::ShiftModifier),
+                         modifiers.testFlag(Qt::ControlModifier)};
+}
+
+ViewMouseEvent MouseEvent(const QMouseEvent& event)
+{
+    const QPoint p = event.position().toPoint();
+    return ViewMouseEvent{CPoint{p.x(), p.y()}, Modifiers(event.modifiers())};
+}
+
+ViewKey Key(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab: return ViewKey::Tab;
+    case Qt::Key_Left: return ViewKey::Left;
+    case Qt::Key_Right: return ViewKey::Right;
+    default: return ViewKey::Other;
+    }
+}
+
+} // namespace
 
 CTolvanView::CTolvanView(CTolvanDoc& document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document)
+    : QAbstractScrollArea(parent),
+      m_document(document),
+      m_interaction(document, *this),
+      m_commands(document, m_interaction)
 {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     m_document.AddView(this);
@@ -26,6 +67,16 @@ CTolvanView::CTolvanView(CTolvanDoc& document, QWidget* parent)
 
 CTolvanView::~CTolvanView()
 {
+    for (DialogSlot& slot : m_thrustModifyDlgs)
+        slot.Delete();
+    for (DialogSlot& slot : m_archModifyDlgs)
+        slot.Delete();
+    m_structureModifyDlg.Delete();
+    m_safetyFactorsModifyDlg.Delete();
+    m_autorunResultsDlg.Delete();
+    // The report frame belongs to the main frame, which may be deleting its frames in turn.
+    if (m_reportWindow)
+        m_reportWindow->deleteLater();
     m_document.RemoveView(this);
 }
 
@@ -47,6 +98,15 @@ void CTolvanView::OnInitialUpdate()
     OnDocumentUpdate(nullptr, 0);
 }
 
+void CTolvanView::OnActivateView(bool activate)
+{
+    const ViewDialogFactories& factories = GetViewDialogFactories();
+    if (activate)
+        UpdateZoomCombo();
+    if (factories.enableZoomBox)
+        factories.enableZoomBox(activate);
+}
+
 // ---- mapping ----
 
 ViewSize CTolvanView::ClientSize() const
@@ -60,10 +120,9 @@ CViewMapping CTolvanView::OnPrepareDC()
     if (!structure.HasArchShapes())
         return CViewMapping();
     const ViewSize client = ClientSize();
-    const CPoint scroll{horizontalScrollBar()->value(), verticalScrollBar()->value()};
     const CViewMapping mapping = CViewMapping::ForScreen(
-        structure.GetExtent(), client, m_zoom, scroll, horizontalScrollBar()->maximum() > 0,
-        verticalScrollBar()->maximum() > 0);
+        structure.GetExtent(), client, m_zoom, GetScrollPosition(),
+        horizontalScrollBar()->maximum() > 0, verticalScrollBar()->maximum() > 0);
     m_visibleRect = mapping.DeviceRectToLogical(CRect{0, 0, client.width, client.height});
     return mapping;
 }
@@ -94,6 +153,8 @@ void CTolvanView::UpdateScrollSizes()
     viewport()->update();
 }
 
+// The bars are shown or hidden here rather than later, so that the client area, and with it
+// the mapping, is final when the zoom commands place the scroll position.
 void CTolvanView::ApplyScrollSizes(const ScrollSizes& sizes)
 {
     const ViewSize client = ClientSize();
@@ -105,6 +166,8 @@ void CTolvanView::ApplyScrollSizes(const ScrollSizes& sizes)
     v->setPageStep(std::max(1, sizes.page.height));
     h->setSingleStep(std::max(1, sizes.line.width));
     v->setSingleStep(std::max(1, sizes.line.height));
+    setHorizontalScrollBarPolicy(h->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(v->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void CTolvanView::SetZoom(double zoom)
@@ -113,13 +176,32 @@ void CTolvanView::SetZoom(double zoom)
     UpdateScrollSizes();
 }
 
+void CTolvanView::UpdateZoomCombo()
+{
+    const ViewDialogFactories& factories = GetViewDialogFactories();
+    if (factories.showZoomText)
+        factories.showZoomText(std::to_string(static_cast<int>(m_zoom * 100 + 0.5)) + "%");
+}
+
+CPoint CTolvanView::GetScrollPosition() const
+{
+    return CPoint{horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CTolvanView::SetScrollPosition(CPoint position)
+{
+    horizontalScrollBar()->setValue(position.x);
+    verticalScrollBar()->setValue(position.y);
+    viewport()->update();
+}
+
 // ---- drawing ----
 
 std::vector<int> CTolvanView::OpenThrustDialogSpans() const
 {
     std::vector<int> spans;
     for (std::size_t i = 0; i < m_thrustModifyDlgs.size(); ++i)
-        if (m_thrustModifyDlgs[i])
+        if (m_thrustModifyDlgs[i].IsOpen())
             spans.push_back(static_cast<int>(i));
     return spans;
 }
@@ -127,9 +209,9 @@ std::vector<int> CTolvanView::OpenThrustDialogSpans() const
 BridgeScene CTolvanView::MakeScene() const
 {
     BridgeScene scene = MakeBridgeScene(m_document);
-    scene.selectedLoad = m_selectedLoad;
+    scene.selectedLoad = m_interaction.GetSelectedLoad();
     scene.openThrustDialogs = OpenThrustDialogSpans();
-    scene.passivePressureShown = m_passivePressureShown != 0;
+    scene.passivePressureShown = m_commands.GetPassivePressureShown() != 0;
     scene.showAbutments = m_showAbutments != 0;
     scene.showPiers = m_showPiers != 0;
     return scene;
@@ -165,6 +247,33 @@ std::string CTolvanView::ThrustFailureText(int code)
 
 // ---- events ----
 
+// One failure at a time waits for its box, so that a drag that keeps failing does not stack
+// boxes up; the box never opens inside a paint or a mouse grab.
+void CTolvanView::ReportErrorLater(const std::string& text)
+{
+    if (m_errorPending)
+        return;
+    m_errorPending = true;
+    QPointer<CTolvanView> guard(this);
+    QTimer::singleShot(0, this, [guard, text]() {
+        if (!guard)
+            return;
+        guard->m_errorPending = false;
+        ShowMessage(text, MessageIcon::Error);
+    });
+}
+
+void CTolvanView::HandleEvent(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportErrorLater(e.what());
+    } catch (...) {
+        ReportErrorLater("An unexpected error occurred.");
+    }
+}
+
 void CTolvanView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -177,11 +286,96 @@ void CTolvanView::paintEvent(QPaintEvent* event)
 
 void CTolvanView::resizeEvent(QResizeEvent* event)
 {
-    UpdateScrollSizes();
+    HandleEvent([this] { UpdateScrollSizes(); });
     QAbstractScrollArea::resizeEvent(event);
 }
 
 void CTolvanView::scrollContentsBy(int, int)
 {
     viewport()->update();
+}
+
+void CTolvanView::mousePressEvent(QMouseEvent* event)
+{
+    const ViewMouseEvent e = MouseEvent(*event);
+    if (event->button() == Qt::LeftButton)
+        HandleEvent([&] { m_interaction.OnLeftButtonDown(e); });
+    else if (event->button() == Qt::RightButton)
+        HandleEvent([&] { m_interaction.OnRightButtonDown(e); });
+}
+
+void CTolvanView::mouseMoveEvent(QMouseEvent* event)
+{
+    const ViewMouseEvent e = MouseEvent(*event);
+    HandleEvent([&] { m_interaction.OnMouseMove(e); });
+}
+
+void CTolvanView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_interaction.OnLeftButtonUp(MouseEvent(*event));
+}
+
+// The second press of a double-click arrives here only: it is not a press and drags nothing.
+void CTolvanView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const ViewMouseEvent e = MouseEvent(*event);
+    if (event->button() == Qt::LeftButton)
+        HandleEvent([&] { m_interaction.OnDoubleClick(e); });
+}
+
+void CTolvanView::keyPressEvent(QKeyEvent* event)
+{
+    const ViewKeyEvent e{Key(event->key()), Modifiers(event->modifiers())};
+    bool handled = false;
+    HandleEvent([&] { handled = m_interaction.OnKeyDown(e); });
+    if (!handled)
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CTolvanView::wheelEvent(QWheelEvent* event)
+{
+    // Some platforms turn a wheel held with Shift into a horizontal one.
+    const QPoint p = event->position().toPoint();
+    const QPoint turn = event->angleDelta();
+    const ViewWheelEvent e{CPoint{p.x(), p.y()}, turn.y() != 0 ? turn.y() : turn.x(),
+                           Modifiers(event->modifiers())};
+    bool consumed = false;
+    HandleEvent([&] { consumed = m_interaction.OnMouseWheel(e); });
+    if (consumed)
+        event->accept();
+    else
+        QAbstractScrollArea::wheelEvent(event);
+}
+
+bool CTolvanView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+// ---- Autorun (here, so that its exception box names the view's own file) ----
+
+void CTolvanView::OnAutorun()
+{
+    const ViewDialogFactories& f = GetViewDialogFactories();
+    try {
+        if (!f.autorunSelection(m_document, this))
+            return;
+        const AutorunResultsDialog results = f.autorunResults(*this);
+        ShowInSlot(m_autorunResultsDlg, results);
+        if (results.runAutorun)
+            results.runAutorun();
+    } catch (const std::exception& e) {
+        ReportAutorunException(e.what(), __LINE__);
+    } catch (...) {
+        ReportAutorunException("", __LINE__);
+    }
+}
+
+void CTolvanView::ReportAutorunException(const std::string& error, int line)
+{
+    const BuildStamp stamp{__FILE__, line, __DATE__, __TIME__, __TIMESTAMP__};
+    const std::string mail =
+        Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::SUPPORT_MAIL, "");
+    ShowMessage(ExceptionReportText(error, stamp, mail), MessageIcon::Warning);
 }

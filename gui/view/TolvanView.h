@@ -1,28 +1,37 @@
 // The graphical view: a scrolling window that draws the document's modified structure to
-// scale, stretched to the window and zoomable, through the shared bridge drawing.
+// scale, stretched to the window and zoomable, through the shared bridge drawing; it turns
+// the mouse, keys and wheel into the view's logic and handles the view's commands.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 
 #include "document/DocumentObserver.h"
+#include "gui/shared/CommandTarget.h"
 #include "platform/Rect.h"
 #include "view/BridgeDrawing.h"
+#include "view/ViewCommands.h"
+#include "view/ViewHost.h"
+#include "view/ViewInteraction.h"
 #include "view/ViewMapping.h"
 
-class CArchModifyDlg;
-class CThrustModifyDlg;
-class CStructureModifyDlg;
-class CSafetyFactorsModifyDlg;
-class CLogDlg;
 class CTolvanDoc;
+class QDialog;
 class QPainter;
+struct ModelessDialog;
 
-class CTolvanView : public QAbstractScrollArea, public IDocumentObserver {
+class CTolvanView : public QAbstractScrollArea,
+                    public IDocumentObserver,
+                    public ICommandTarget,
+                    private IViewHost {
     Q_OBJECT
 public:
     explicit CTolvanView(CTolvanDoc& document, QWidget* parent = nullptr);
+    // Closes the thrust and arch modification dialogs, then the structure, safety-factor
+    // and Autorun results dialogs and the report window.
     ~CTolvanView() override;
 
     CTolvanDoc& GetDocument() const { return m_document; }
@@ -35,6 +44,9 @@ public:
 
     // Both show flags set again, then the first update.
     void OnInitialUpdate();
+    // Activation shows this view's zoom in the main frame's zoom box and enables it;
+    // deactivation disables it.
+    void OnActivateView(bool activate);
 
     // ---- mapping, zoom and scrolling ----
     // The screen mapping of the modified structure (the text mapping without arch shapes);
@@ -45,8 +57,10 @@ public:
     CRect LogicalRectToDevice(const CRect& rect);
     void UpdateScrollSizes();
     // The zoom, held within 1 .. 10; scroll sizes updated and the window repainted.
-    void SetZoom(double zoom);
-    double GetZoom() const { return m_zoom; }
+    void SetZoom(double zoom) override;
+    double GetZoom() const override { return m_zoom; }
+    // The zoom as a percentage in the main frame's zoom box.
+    void UpdateZoomCombo() override;
     // The logical area the window showed at the last screen mapping (top the higher edge).
     const CRect& GetVisibleRect() const { return m_visibleRect; }
     ViewSize GetBaseDeviceSize() const { return m_baseDeviceSize; }
@@ -61,44 +75,126 @@ public:
     void OnDraw(QPainter& painter, const QRect& area);
     static std::string ThrustFailureText(int code);
 
-    // ---- view state read and written by the commands ----
-    int GetSelectedLoad() const { return m_selectedLoad; }
-    void SetSelectedLoad(int index) { m_selectedLoad = index; }
-    int GetPassivePressureShown() const { return m_passivePressureShown; }
-    void SetPassivePressureShown(int shown) { m_passivePressureShown = shown; }
-    // Spans whose thrust modification dialog is open.
-    std::vector<int> OpenThrustDialogSpans() const;
+    // ---- commands ----
+    bool OnCmdMsg(unsigned id, CCmdUI* state) override;
+    // Runs a command when it is enabled; what it throws is shown.
+    void OnCommand(unsigned id);
+    // The property sheet at a page (0 bridge details, 1 arches, 2 piers, abutments and fill,
+    // 3 backing, 4 road); wizard for a new bridge, whose Cancel closes the document.
+    void EditStructure(int page, bool wizard);
+    // The selected load placed where the rolling search finds its worst effect on the spans
+    // or on the piers, under a wait cursor.
+    void FindWorstPosition(bool forPier);
+    // Active load i placed at x (mm) and the live loads reassessed; throws
+    // std::invalid_argument for another i.
+    void MoveLoad(int i, double x);
+    // The distribution-parameters dialog (also from the parameter form's "..." button).
+    void OnDistributionParameters();
+
+    // ---- modeless dialogs and the report window ----
+    // After the property sheet and the parameter form's factors: the dialog lists follow the
+    // number of spans, the open dialogs show the document again.
+    void RefreshAdjustmentDialogs();
+    // Deletes every open dialog of the list (what it wrote stays) and leaves n empty slots.
+    void ResetArchModifyDialogs(int n);
+    void ResetThrustModifyDialogs(int n);
+    // The open dialog of a slot, or null.
+    QDialog* GetArchModifyDialog(int span) const;
+    QDialog* GetThrustModifyDialog(int span) const;
+    QDialog* GetStructureModifyDialog() const;
+    QDialog* GetSafetyFactorsModifyDialog() const;
+    QDialog* GetAutorunResultsDialog() const;
+    QWidget* GetReportWindow() const { return m_reportWindow; }
     // The report window closed: the next request opens a new one.
     void ClearReportWindow() { m_reportWindow = nullptr; }
+
+    // ---- view state ----
+    CViewInteraction& GetInteraction() { return m_interaction; }
+    int GetSelectedLoad() const { return m_interaction.GetSelectedLoad(); }
+    void SetSelectedLoad(int index) { m_interaction.SetSelectedLoad(index); }
+    int GetPassivePressureShown() const { return m_commands.GetPassivePressureShown(); }
+    void SetPassivePressureShown(int shown) { m_commands.SetPassivePressureShown(shown); }
+    // Spans whose thrust modification dialog is open.
+    std::vector<int> OpenThrustDialogSpans() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Tab selects the next load instead of moving the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // A modeless dialog slot: the dialog while it is open, and its refresh.
+    struct DialogSlot {
+        QPointer<QDialog> window;
+        std::function<void()> refreshFromDocument;
+        bool IsOpen() const;
+        void Refresh() const;
+        // Closes the window and deletes it once the current event has been handled (the
+        // dialog may be the one that asked).
+        void Destroy();
+        // Deletes the window now.
+        void Delete();
+    };
+
+    // ---- IViewHost ----
+    CViewMapping GetScreenMapping() override { return OnPrepareDC(); }
+    CPoint GetScrollPosition() const override;
+    void SetScrollPosition(CPoint position) override;
+    void ShowContextMenu(const ContextMenu& menu, CPoint client) override;
+    void EditStructure(int page) override { EditStructure(page, false); }
+    void RunCommand(unsigned id) override { OnCommand(id); }
+    void ReportErrorLater(const std::string& text) override;
+
     ViewSize ClientSize() const;
     void ApplyScrollSizes(const ScrollSizes& sizes);
+    // Runs a view event handler; what it throws is shown once the event has ended.
+    void HandleEvent(const std::function<void()>& handler);
+    void OnAutorun();
+    // The box with the error, where it was caught and when this file was built.
+    void ReportAutorunException(const std::string& error, int line);
+
+    // ---- commands (TolvanViewCommands.cpp) ----
+    ViewDialogSlots GetDialogSlots() const;
+    void RunViewCommand(unsigned id);
+    bool RunDialogCommand(unsigned id);
+    bool RunModalCommand(unsigned id);
+    void OnAddLoad();
+    void OnSetLoadPosition();
+    void OnOptions();
+    void OnZoom(unsigned id);
+
+    // ---- dialogs (TolvanViewDialogs.cpp) ----
+    bool AnyModifyDialogOpen() const;
+    void OpenSpanDialog(std::vector<DialogSlot>& dialogSlots, int span,
+                        const std::function<ModelessDialog(CTolvanView&, int)>& factory);
+    void OpenSingleDialog(DialogSlot& slot,
+                          const std::function<ModelessDialog(CTolvanView&)>& factory);
+    void ShowInSlot(DialogSlot& slot, const ModelessDialog& dialog);
+    void OnShowResults();
+    static void ResetSlots(std::vector<DialogSlot>& dialogSlots, int n);
 
     CTolvanDoc& m_document;
-    CPoint m_dragStart{};
-    std::vector<CArchModifyDlg*> m_archModifyDlgs;     // one slot per span, not owned here
-    std::vector<CThrustModifyDlg*> m_thrustModifyDlgs; // one slot per span
-    CStructureModifyDlg* m_structureModifyDlg = nullptr;
-    CSafetyFactorsModifyDlg* m_safetyFactorsModifyDlg = nullptr;
-    CLogDlg* m_autorunResultsDlg = nullptr;
-    int m_passivePressureShown = 0;
-    int m_selectedLoad = -1;
+    CViewInteraction m_interaction;
+    CViewCommands m_commands;
+    std::vector<DialogSlot> m_archModifyDlgs; // one slot per span
+    std::vector<DialogSlot> m_thrustModifyDlgs;
+    DialogSlot m_structureModifyDlg;
+    DialogSlot m_safetyFactorsModifyDlg;
+    DialogSlot m_autorunResultsDlg;
     CRect m_visibleRect{};
-    QWidget* m_reportWindow = nullptr; // the report's child frame, not owned
+    QPointer<QWidget> m_reportWindow; // the report's child frame, owned by the main frame
     double m_zoom = 1.0;
-    int m_hitBacking = 0;
-    int m_hitPier = 0;
-    int m_hitArch = 0;
     int m_showAbutments = 1;
     int m_showPiers = 1;
-    int m_dragging = 0;
-    int m_hitAxle = -1;
     int m_segmentCount = 40;
     ViewSize m_baseDeviceSize{};
+    bool m_errorPending = false; // a failure waits to be shown after its event
 };

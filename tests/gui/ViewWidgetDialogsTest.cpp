@@ -1,0 +1,344 @@
+// The graphical view's dialogs and windows in the application, with stand-ins for the dialogs
+// other parts provide: one modeless dialog per slot, the property sheet with its warning,
+// backup and restore, the report window, Autorun and its exception box, the modal commands,
+// and the order in which the view's windows go.
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "ViewWidgetSupport.h"
+#include "app/CommandIds.h"
+#include "gui/frames/ParameterForm.h"
+#include "support/QtTestMain.h"
+
+using namespace CommandIds;
+
+namespace {
+
+// Right-clicks the crown of arch i (its hit arch) and closes the menu.
+void HitArch(ViewApp& app, int i)
+{
+    const CArch& arch = *app.Doc().GetModifiedStructure().GetArch(i);
+    const int n = arch.GetSegmentCount();
+    const CDoublePoint a = arch.GetIntrados()[n / 2];
+    const CDoublePoint b = arch.GetExtrados()[n / 2];
+    app.RightClick(app.At((a.x + b.x) / 2, (a.y + b.y) / 2));
+    app.CloseContextMenu();
+}
+
+bool Enabled(ViewApp& app, unsigned id)
+{
+    return app.App().Frame().UpdateCommand(id).IsEnabled();
+}
+
+const char* const kAdjustmentDialogsOpen =
+    "Adjustment dialogs are open, if you add or remove any spans they will be closed";
+
+} // namespace
+
+class ViewWidgetDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneDialogPerSpanAndSlot();
+    void aClosedDialogEmptiesItsSlot();
+    void disabledWhileTheirStateForbids();
+    void cancelledSheetSwitchesPassiveOffAndRestores();
+    void sheetThatChangesTheSpansClosesTheSpanDialogs();
+    void cancelledWizardClosesTheNewDocument();
+    void editCommandsRunTheBridgeSheet();
+    void refreshReachesTheOpenDialogs();
+    void atMostOneReportWindow();
+    void autorunExceptionNamesTheFileOnly();
+    void modalCommandsAndTheirFollowUp();
+    void worstPositionWithAFailureAlready();
+    void theViewsWindowsGoInOrder();
+};
+
+void ViewWidgetDialogsTest::oneDialogPerSpanAndSlot()
+{
+    ViewApp app("three-span.brg");
+    StubDialogs stubs;
+    HitArch(app, 0);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    HitArch(app, 1);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    app.App().Frame().OnCommand(ADJUST_THRUST);
+    QVERIFY(!Enabled(app, ADJUST_THRUST));
+    app.App().Frame().OnCommand(ADJUST_THRUST);
+    for (unsigned id :
+         {MODIFY_STRUCTURE, MODIFY_STRUCTURE, MODIFY_SAFETY_FACTORS, MODIFY_SAFETY_FACTORS})
+        app.App().Frame().OnCommand(id);
+    QCOMPARE(stubs.opened,
+             (std::vector<std::string>{"arch 0", "arch 1", "thrust 1", "structure", "factors"}));
+    QVERIFY(app.View().GetArchModifyDialog(0) && app.View().GetArchModifyDialog(1));
+    QVERIFY(!app.View().GetArchModifyDialog(2));
+    QVERIFY(app.View().GetArchModifyDialog(0)->isVisible());
+    QCOMPARE(app.View().GetThrustModifyDialog(1)->parent(), &app.View());
+    QCOMPARE(app.View().OpenThrustDialogSpans(), std::vector<int>{1});
+    QVERIFY(!Enabled(app, MODIFY_STRUCTURE));
+    QVERIFY(!Enabled(app, MODIFY_SAFETY_FACTORS));
+    QVERIFY(Enabled(app, MODIFY_ARCH)); // always: a second request keeps the one dialog
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::aClosedDialogEmptiesItsSlot()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    app.App().Frame().OnCommand(MODIFY_STRUCTURE);
+    QVERIFY(!Enabled(app, MODIFY_STRUCTURE));
+    app.View().GetStructureModifyDialog()->close();
+    QVERIFY(Enabled(app, MODIFY_STRUCTURE));
+    QTRY_COMPARE(stubs.destroyed, std::vector<std::string>{"structure"});
+    app.App().Frame().OnCommand(MODIFY_STRUCTURE);
+    QCOMPARE(stubs.opened, (std::vector<std::string>{"structure", "structure"}));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::disabledWhileTheirStateForbids()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    QVERIFY(Enabled(app, PASSIVE_PRESSURE));
+    app.Doc().SetThrustAdjustment(0, 1, 1.0, 0.0, 0.5);
+    QVERIFY(!Enabled(app, PASSIVE_PRESSURE));
+    app.Doc().SetThrustAdjustment(0, 0, 1.0, 0.0, 0.5);
+    app.App().Frame().OnCommand(PASSIVE_PRESSURE);
+    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).IsChecked());
+    QCOMPARE(app.View().GetPassivePressureShown(), 1);
+    QVERIFY(!Enabled(app, ADJUST_THRUST));
+    app.App().Frame().OnCommand(ADJUST_THRUST);
+    QVERIFY(stubs.opened.empty());
+    app.App().Frame().OnCommand(AUTORUN);
+    QCOMPARE(stubs.opened,
+             (std::vector<std::string>{"autorun selection", "autorun results", "run autorun"}));
+    QVERIFY(app.View().GetAutorunResultsDialog());
+    QVERIFY(!Enabled(app, AUTORUN));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::cancelledSheetSwitchesPassiveOffAndRestores()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    HitArch(app, 0);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    app.App().Frame().OnCommand(PASSIVE_PRESSURE);
+    const int width = app.Doc().GetCurrentStructure().GetAvailableWidth();
+    bool passiveInSheet = true;
+    stubs.sheet = [&](CTolvanView&, int, bool) {
+        passiveInSheet = app.Doc().GetModifiedStructure().IsPassivePressureOn();
+        CStructure edited = app.Doc().GetCurrentStructure();
+        edited.SetAvailableWidth(width + 500);
+        app.Doc().SetStructure(edited);
+        return false;
+    };
+    app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);
+    app.App().Frame().OnCommand(EDIT_ROAD);
+    QCOMPARE(stubs.opened, (std::vector<std::string>{"arch 0", "sheet 4"}));
+    QVERIFY(!passiveInSheet);
+    QCOMPARE(app.View().GetPassivePressureShown(), 0);
+    QCOMPARE(app.Doc().GetCurrentStructure().GetAvailableWidth(), width);
+    QVERIFY(!app.Doc().IsModified());
+    QCOMPARE(stubs.refreshes["arch 0"], 1);
+    QVERIFY(app.View().GetArchModifyDialog(0));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::sheetThatChangesTheSpansClosesTheSpanDialogs()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    HitArch(app, 0);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    app.App().Frame().OnCommand(ADJUST_THRUST);
+    app.App().Frame().OnCommand(MODIFY_STRUCTURE);
+    CTolvanDoc threeSpans;
+    QVERIFY(threeSpans.OpenDocumentFile(ExamplePath("three-span.brg").toStdString()));
+    stubs.sheet = [&](CTolvanView& view, int, bool) {
+        app.Doc().SetStructure(threeSpans.GetCurrentStructure());
+        view.RefreshAdjustmentDialogs(); // as every applied page does
+        return true;
+    };
+    app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);
+    app.App().Frame().OnCommand(EDIT_ARCH);
+    QVERIFY(!app.View().GetArchModifyDialog(0));
+    QVERIFY(!app.View().GetThrustModifyDialog(0));
+    QVERIFY(app.View().GetStructureModifyDialog());
+    QCOMPARE(stubs.refreshes["structure"], 1);
+    QTRY_COMPARE(stubs.destroyed, (std::vector<std::string>{"arch 0", "thrust 0"}));
+    HitArch(app, 2);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    QCOMPARE(stubs.opened.back(), std::string("arch 2"));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::cancelledWizardClosesTheNewDocument()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    StubDialogs stubs;
+    stubs.accept = false;
+    app.App().OnFileNew();
+    QCOMPARE(stubs.opened, std::vector<std::string>{"sheet 0 wizard"});
+    FramesApp::Settle();
+    QTRY_COMPARE(app.App().GetDocManager().GetDocuments().size(), std::size_t(0));
+    stubs.accept = true;
+    app.App().OnFileNew();
+    FramesApp::Settle();
+    QCOMPARE(app.App().GetDocManager().GetDocuments().size(), std::size_t(1));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The application's own sheet on the view's document: OK keeps the typed name, Cancel drops it.
+void ViewWidgetDialogsTest::editCommandsRunTheBridgeSheet()
+{
+    ViewApp app("single-arch.brg");
+    QString typed = "Station Road bridge";
+    const char* button = "okButton";
+    app.App().Script().OnDialog("CMultiPropSheet", [&](QDialog& sheet) {
+        sheet.show();
+        if (QTest::qWaitForWindowExposed(&sheet)) {
+            auto* name = sheet.findChild<QLineEdit*>("nameEdit");
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            QTest::mouseClick(sheet.findChild<QPushButton*>(button), Qt::LeftButton);
+        }
+        sheet.hide();
+        return sheet.result();
+    });
+    app.App().Frame().OnCommand(EDIT_DETAILS);
+    typed = "Never kept";
+    button = "cancelButton";
+    app.App().Frame().OnCommand(EDIT_ROAD);
+    QCOMPARE(app.App().Script().Count("CMultiPropSheet"), 2);
+    QCOMPARE(app.Doc().GetCurrentStructure().GetDetails().bridgeName,
+             std::string("Station Road bridge"));
+    QVERIFY(app.Doc().IsModified());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::refreshReachesTheOpenDialogs()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    HitArch(app, 0);
+    for (unsigned id : {MODIFY_ARCH, ADJUST_THRUST, MODIFY_STRUCTURE, MODIFY_SAFETY_FACTORS})
+        app.App().Frame().OnCommand(id);
+    CParameterForm* form = app.App().Splitter()->GetParameterForm();
+    QPushButton* set = nullptr;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        if (button->text() == "&Set")
+            set = button;
+    QVERIFY(set);
+    QTest::mouseClick(set, Qt::LeftButton);
+    QCOMPARE(stubs.refreshes,
+             (std::map<std::string, int>{{"arch 0", 1}, {"structure", 1}, {"factors", 1}}));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::atMostOneReportWindow()
+{
+    ViewApp app("single-arch.brg");
+    QMdiArea* area = app.App().Frame().GetMdiArea();
+    CTolvanView& view = app.View();
+    app.App().Frame().OnCommand(SHOW_RESULTS);
+    FramesApp::Settle();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QWidget* report = view.GetReportWindow();
+    QVERIFY(report);
+    area->setActiveSubWindow(area->subWindowList().front());
+    FramesApp::Settle();
+    app.App().Frame().OnCommand(SHOW_RESULTS_WINDOW);
+    FramesApp::Settle();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(static_cast<QWidget*>(area->activeSubWindow()), report);
+    QCOMPARE(app.App().Frame().GetMenuSetId(), 130u);
+    report->close();
+    QTRY_VERIFY(!view.GetReportWindow());
+    QCOMPARE(area->subWindowList().size(), 1);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::autorunExceptionNamesTheFileOnly()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    stubs.autorun = [] { throw std::runtime_error("roll failed"); };
+    app.App().Script().ExpectMessage("Exception!\nError: roll failed\nDate: ");
+    app.App().Frame().OnCommand(AUTORUN);
+    QCOMPARE(app.App().Script().Shown().size(), 1);
+    const QString text = app.App().Script().Shown().front().text;
+    QVERIFY2(text.contains("\nin File: TolvanView.cpp\nat Line #: "), qPrintable(text));
+    QVERIFY2(text.contains("\n\nPlease report the content of this window to "), qPrintable(text));
+    QVERIFY(!text.contains('/'));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::modalCommandsAndTheirFollowUp()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    app.AddLorry(1000);
+    stubs.loadCases = [&app](CTolvanDoc&) {
+        app.AddLorry(4000);
+        return true;
+    };
+    app.App().Frame().OnCommand(ADD_LOAD);
+    QCOMPARE(app.View().GetSelectedLoad(), 1);
+    stubs.enteredPosition = 2500;
+    app.App().Frame().OnCommand(SET_LOAD_POSITION);
+    QCOMPARE(app.Doc().GetActiveLoad(1).GetPosition(), 2500.0);
+    for (unsigned id : {NOTES, SEGMENT_COUNT, OPTIONS})
+        app.App().Frame().OnCommand(id);
+    stubs.accept = false;
+    app.App().Frame().OnCommand(SET_LOAD_POSITION);
+    QCOMPARE(app.Doc().GetActiveLoad(1).GetPosition(), 2500.0);
+    QCOMPARE(stubs.opened, (std::vector<std::string>{"loads", "position 4000", "notes", "segments",
+                                                     "options", "position 2500"}));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::worstPositionWithAFailureAlready()
+{
+    ViewApp app("single-arch.brg");
+    app.AddLorry(3000);
+    auto heavy = std::make_unique<CLoad>("Crane", 1, 900.0);
+    heavy->SetAxle(0, 0, 900.0);
+    CDoublePoint last;
+    heavy->PlaceAt(last, 4000, *app.Doc().GetModifiedStructure().GetRoad());
+    app.Doc().AddActiveLoad(std::move(heavy));
+    app.View().SetSelectedLoad(0);
+    app.App().Script().ExpectMessage(
+        "There is a thrust failure already, unable to find a worst case for this load");
+    app.App().Frame().OnCommand(FIND_WORST_POSITION);
+    QCOMPARE(app.Doc().GetActiveLoad(0).GetPosition(), 3000.0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::theViewsWindowsGoInOrder()
+{
+    ViewApp app("three-span.brg");
+    StubDialogs stubs;
+    HitArch(app, 2);
+    app.App().Frame().OnCommand(MODIFY_ARCH);
+    HitArch(app, 0);
+    for (unsigned id : {MODIFY_ARCH, ADJUST_THRUST, AUTORUN, MODIFY_SAFETY_FACTORS,
+                        MODIFY_STRUCTURE, SHOW_RESULTS})
+        app.App().Frame().OnCommand(id);
+    FramesApp::Settle();
+    QCOMPARE(app.App().Frame().GetMdiArea()->subWindowList().size(), 2);
+    app.App().App().GetDocManager().GetFrames(app.Doc()).front()->close();
+    FramesApp::Settle();
+    QCOMPARE(stubs.destroyed, (std::vector<std::string>{"thrust 0", "arch 0", "arch 2", "structure",
+                                                        "factors", "autorun results"}));
+    QTRY_COMPARE(app.App().Frame().GetMdiArea()->subWindowList().size(), 0);
+    QTRY_VERIFY(app.App().App().GetDocManager().GetDocuments().empty());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+TOLVAN_QTEST_MAIN(ViewWidgetDialogsTest)
+#include "ViewWidgetDialogsTest.moc"

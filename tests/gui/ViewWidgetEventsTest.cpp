@@ -1,0 +1,254 @@
+// The graphical view driven by real mouse, key and wheel events in the application: the
+// context menus, Tab and the arrows, drags that build the envelope, the zoom around the
+// cursor, and errors shown only after their event; with screenshots.
+#include <QScrollBar>
+
+#include "ViewWidgetSupport.h"
+#include "app/CommandIds.h"
+#include "support/QtTestMain.h"
+#include "view/ViewMapping.h"
+
+using namespace CommandIds;
+
+class ViewWidgetEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rightClickOnEmptySpaceShowsTheStructureMenu();
+    void rightClickOnALoadSelectsItAndShowsTheLoadMenu();
+    void aContextMenuItemRunsItsCommand();
+    void tabWalksOverThreeLoads();
+    void shiftRightMovesAThousandWhateverTheDirection();
+    void zoomCommandsStopAtTheLimits_data();
+    void zoomCommandsStopAtTheLimits();
+    void controlWheelZoomsAroundTheCursor();
+    void plainWheelScrolls();
+    void draggingAcrossTheSpanBuildsTheEnvelope();
+    void aDoubleClickOnALoadAddsLoadsWithoutDragging();
+    void aFailedDragStepIsShownAfterItsEvent();
+};
+
+void ViewWidgetEventsTest::rightClickOnEmptySpaceShowsTheStructureMenu()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    const CRect extent = app.Doc().GetModifiedStructure().GetExtent();
+    const QPoint click = app.At(extent.left + 1500, extent.bottom - 300);
+    app.RightClick(click);
+    QMenu* menu = app.ContextMenu();
+    QVERIFY(menu && menu->isVisible());
+    QCOMPARE(menu->objectName(), QString("contextMenu170"));
+    QCOMPARE(ViewApp::Items(*menu),
+             QStringList({"Edit &structure...", "-", "Add &load case...", "-",
+                          "Show tabular &results...", "-", "Modify &structure..."}));
+    QVERIFY(SaveViewWithMenu(app.View(), *menu, click, "view-context-menu-170.png"));
+    app.CloseContextMenu();
+    QCOMPARE(app.View().GetSelectedLoad(), -1);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::rightClickOnALoadSelectsItAndShowsTheLoadMenu()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    app.AddLorry(1000);
+    app.AddLorry(6000, 1, 1);
+    app.RightClick(app.OnWheel(1));
+    QCOMPARE(app.View().GetSelectedLoad(), 1);
+    QMenu* menu = app.ContextMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("contextMenu190"));
+    // One axle: it cannot lift off nor turn round; one span: no pier search.
+    QCOMPARE(ViewApp::Items(*menu),
+             QStringList({"&Axle lifts off (grey)", "-", "&Change load direction (grey)",
+                          "Remove load", "-", "Find worst position",
+                          "Find worst position for pier (grey)", "-", "Set load position"}));
+    QCOMPARE(menu->actions().at(3)->statusTip(), QString("Remove this load from structure"));
+    QVERIFY(SaveViewWithMenu(app.View(), *menu, app.OnWheel(1), "view-context-menu-190.png"));
+    app.CloseContextMenu();
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::aContextMenuItemRunsItsCommand()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    app.AddLorry(1000);
+    app.AddLorry(6000);
+    app.RightClick(app.OnWheel(0));
+    QMenu* menu = app.ContextMenu();
+    QVERIFY(menu);
+    menu->actions().at(3)->trigger(); // Remove load
+    QCOMPARE(app.Doc().GetActiveLoadCount(), 1);
+    QCOMPARE(app.Doc().GetActiveLoad(0).GetPosition(), 6000.0);
+    app.CloseContextMenu();
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::tabWalksOverThreeLoads()
+{
+    ViewApp app("three-span.brg");
+    for (double x : {0.0, 9000.0, 18000.0})
+        app.AddLorry(x);
+    app.View().setFocus();
+    for (int expected : {0, 1, 2, 0}) {
+        QTest::keyClick(&app.View(), Qt::Key_Tab);
+        QCOMPARE(app.View().GetSelectedLoad(), expected);
+    }
+    QVERIFY(app.View().hasFocus());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::shiftRightMovesAThousandWhateverTheDirection()
+{
+    for (int direction : {1, -1}) {
+        ViewApp app("single-arch.brg");
+        app.View().SetSelectedLoad(app.AddLorry(2000, direction));
+        QTest::keyClick(&app.View(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(app.Doc().GetActiveLoad(0).GetPosition(), 3000.0);
+        QTest::keyClick(&app.View(), Qt::Key_Left);
+        QCOMPARE(app.Doc().GetActiveLoad(0).GetPosition(), 2900.0);
+        FRAMES_CHECK_NO_PROBLEMS(app.App());
+    }
+}
+
+void ViewWidgetEventsTest::zoomCommandsStopAtTheLimits_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("in from 9.95") << 9.95 << ZOOM_IN << 10.0 << "1000%";
+    QTest::newRow("out from 1.05") << 1.05 << ZOOM_OUT << 1.0 << "100%";
+    QTest::newRow("in at 10") << 10.0 << ZOOM_IN << 10.0 << "";
+    QTest::newRow("in from 1.5") << 1.5 << ZOOM_IN << 1.6 << "160%";
+}
+
+void ViewWidgetEventsTest::zoomCommandsStopAtTheLimits()
+{
+    QFETCH(double, from);
+    QFETCH(unsigned, command);
+    QFETCH(double, to);
+    QFETCH(QString, box);
+    ViewApp app("single-arch.brg");
+    app.View().SetZoom(from);
+    app.App().Frame().GetZoomCombo()->setEditText("unchanged");
+    app.App().Frame().OnCommand(command);
+    QVERIFY(qFuzzyCompare(app.View().GetZoom(), to));
+    QCOMPARE(app.App().Frame().GetZoomCombo()->currentText(),
+             box.isEmpty() ? QString("unchanged") : box);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+// Every turn keeps the model point that was under the cursor there, within a pixel.
+void ViewWidgetEventsTest::controlWheelZoomsAroundTheCursor()
+{
+    ViewApp app("three-span.brg");
+    const QPoint cursor(app.Viewport()->width() * 2 / 3, app.Viewport()->height() / 3);
+    const QSize client = app.Viewport()->size();
+    for (int turn = 0; turn < 15; ++turn) {
+        const CPoint model = app.View().DeviceToLogical(CPoint{cursor.x(), cursor.y()});
+        app.Wheel(cursor, 120, Qt::ControlModifier);
+        const CPoint shown = app.View().LogicalToDevice(model);
+        QVERIFY2(std::abs(shown.x - cursor.x()) <= 1 && std::abs(shown.y - cursor.y()) <= 1,
+                 qPrintable(QString("turn %1: (%2, %3)").arg(turn).arg(shown.x).arg(shown.y)));
+        if (turn == 0)
+            QVERIFY(app.View().horizontalScrollBar()->isVisible());
+    }
+    QVERIFY(qFuzzyCompare(app.View().GetZoom(), 2.5));
+    QCOMPARE(app.App().Frame().GetZoomCombo()->currentText(), QString("250%"));
+    QVERIFY(app.Viewport()->size() != client); // the bars took their room at the first turn
+    app.Wheel(cursor, -120, Qt::ShiftModifier);
+    QVERIFY(qFuzzyCompare(app.View().GetZoom(), 2.4));
+    app.Wheel(cursor, -120, Qt::ShiftModifier, true);
+    QVERIFY(qFuzzyCompare(app.View().GetZoom(), 2.3));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::plainWheelScrolls()
+{
+    ViewApp app("three-span.brg");
+    app.View().SetZoom(3.0);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = app.View().verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    app.Wheel(QPoint(100, 100), -120, Qt::NoModifier);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(app.View().GetZoom(), 3.0);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::draggingAcrossTheSpanBuildsTheEnvelope()
+{
+    ViewApp app("single-arch.brg");
+    const int load = app.AddLorry(1800);
+    app.Doc().SetShowEnvelope(1);
+    const CArch& arch = *app.Doc().GetModifiedStructure().GetArch(0);
+    const auto width = [&arch] {
+        double w = 0.0;
+        const CEnvelope& e = arch.GetEnvelope();
+        for (std::size_t j = 0; j < e.GetUpperExtremes().size(); ++j)
+            w += e.GetUpperExtremes()[j] - e.GetLowerExtremes()[j];
+        return w;
+    };
+    const double alone = width();
+    QPoint pointer = app.OnWheel(load);
+    QTest::mousePress(app.Viewport(), Qt::LeftButton, {}, pointer);
+    QCOMPARE(app.View().GetSelectedLoad(), load);
+    const int step = std::max(1, app.At(1000, 0).x() - app.At(0, 0).x()) / 4;
+    for (int i = 0; i < 200 && app.Doc().GetActiveLoad(load).GetPosition() < 8000; ++i) {
+        pointer.rx() += step;
+        QTest::mouseMove(app.Viewport(), pointer);
+    }
+    QTest::mouseRelease(app.Viewport(), Qt::LeftButton, {}, pointer);
+    QVERIFY(app.Doc().GetActiveLoad(load).GetPosition() >= 8000);
+    QVERIFY2(width() > 1.5 * alone, qPrintable(QString("%1 %2").arg(width()).arg(alone)));
+    QVERIFY(!app.View().GetInteraction().IsDragging());
+    QVERIFY(app.View().grab().save(ScreenshotPath("view-dragged-load-envelope.png")));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+// The window sends press, release, press, double-click, release.
+void ViewWidgetEventsTest::aDoubleClickOnALoadAddsLoadsWithoutDragging()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    const int load = app.AddLorry(3000);
+    bool draggingInDialog = true;
+    stubs.loadCases = [&](CTolvanDoc&) {
+        draggingInDialog = app.View().GetInteraction().IsDragging();
+        return false;
+    };
+    const QPoint wheel = app.OnWheel(load);
+    QTest::mousePress(app.Viewport(), Qt::LeftButton, {}, wheel);
+    QTest::mouseRelease(app.Viewport(), Qt::LeftButton, {}, wheel);
+    QTest::mousePress(app.Viewport(), Qt::LeftButton, {}, wheel);
+    QTest::mouseDClick(app.Viewport(), Qt::LeftButton, {}, wheel);
+    QCOMPARE(stubs.opened, std::vector<std::string>{"loads"});
+    QVERIFY(!draggingInDialog);
+    QTest::mouseMove(app.Viewport(), wheel + QPoint(200, 0));
+    QTest::mouseRelease(app.Viewport(), Qt::LeftButton, {}, wheel + QPoint(200, 0));
+    QCOMPARE(app.Doc().GetActiveLoad(load).GetPosition(), 3000.0);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::aFailedDragStepIsShownAfterItsEvent()
+{
+    ViewApp app("single-arch.brg");
+    app.AddLorry(3000);
+    const QPoint wheel = app.OnWheel(0);
+    QTest::mousePress(app.Viewport(), Qt::LeftButton, {}, wheel);
+    app.Doc().RemoveAllActiveLoads();
+    app.App().Script().ExpectMessage("Load index out of range");
+    QTest::mouseMove(app.Viewport(), wheel + QPoint(20, 0));
+    QTest::mouseMove(app.Viewport(), wheel + QPoint(40, 0));
+    QCOMPARE(app.App().Script().Shown().size(), 0);
+    FramesApp::Settle();
+    QCOMPARE(app.App().Script().Shown().size(), 1);
+    QVERIFY(app.View().GetInteraction().IsDragging());
+    QTest::mouseRelease(app.Viewport(), Qt::LeftButton, {}, wheel + QPoint(40, 0));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+TOLVAN_QTEST_MAIN(ViewWidgetEventsTest)
+#include "ViewWidgetEventsTest.moc"
