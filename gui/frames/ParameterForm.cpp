@@ -114,10 +114,7 @@ CParameterForm::CParameterForm(CTolvanDoc& document, QWidget* parent)
     layout->addWidget(MakeFactorButtons());
     layout->addStretch(1);
     ConnectHandlers();
-    m_logic.SetViewCommands({[this] {
-                                 for (CTolvanView* view : GraphicalViews())
-                                     view->RefreshAdjustmentDialogs();
-                             },
+    m_logic.SetViewCommands({[this] { m_document.RefreshAdjustmentDialogs(); },
                              [this] {
                                  for (CTolvanView* view : GraphicalViews())
                                      view->OnDistributionParameters();

@@ -94,7 +94,7 @@ public:
     // ---- modeless dialogs and the report window ----
     // After the property sheet and the parameter form's factors: the dialog lists follow the
     // number of spans, the open dialogs show the document again.
-    void RefreshAdjustmentDialogs();
+    void RefreshAdjustmentDialogs() override;
     // Deletes every open dialog of the list (what it wrote stays) and leaves n empty slots.
     void ResetArchModifyDialogs(int n);
     void ResetThrustModifyDialogs(int n);

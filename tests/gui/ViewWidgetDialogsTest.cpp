@@ -157,9 +157,9 @@ void ViewWidgetDialogsTest::sheetThatChangesTheSpansClosesTheSpanDialogs()
     app.App().Frame().OnCommand(MODIFY_STRUCTURE);
     CTolvanDoc threeSpans;
     QVERIFY(threeSpans.OpenDocumentFile(ExamplePath("three-span.brg").toStdString()));
-    stubs.sheet = [&](CTolvanView& view, int, bool) {
+    stubs.sheet = [&](CTolvanView&, int, bool) {
         app.Doc().SetStructure(threeSpans.GetCurrentStructure());
-        view.RefreshAdjustmentDialogs(); // as every applied page does
+        app.Doc().RefreshAdjustmentDialogs(); // as every applied page does
         return true;
     };
     app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);
