@@ -139,6 +139,26 @@ void CTableGrid::FitColumnToText(int column, const std::string& text)
         m_view->HeaderChanged();
 }
 
+void CTableGrid::FitColumnToContents(int column)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    int width = 0;
+    const std::string& heading = m_columns[column].heading;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = heading.find('\n', start);
+        width = std::max(width, TextWidth(heading.substr(start, end - start)));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    for (const std::vector<std::string>& cells : m_rows)
+        width = std::max(width, TextWidth(cells[column]));
+    m_columns[column].width = width;
+    if (m_view)
+        m_view->HeaderChanged();
+}
+
 void CTableGrid::OnColumnResized(int column, int width)
 {
     if (column >= 0 && column < GetColumnCount())

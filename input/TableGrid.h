@@ -86,6 +86,8 @@ public:
     int GetColumnWidth(int column) const;
     // The text's width plus 15 pixels, or 0 (a hidden column) for an empty text.
     void FitColumnToText(int column, const std::string& text);
+    // The widest of the heading's lines and the column's cells, plus 15 pixels.
+    void FitColumnToContents(int column);
     // The user dragged a column's edge in the view.
     void OnColumnResized(int column, int width);
 

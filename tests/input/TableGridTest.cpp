@@ -199,6 +199,24 @@ TEST_F(TableGridTest, ColumnWidthsFollowTheirSamples)
     EXPECT_EQ(grid.GetColumnWidth(0), 85);
 }
 
+TEST_F(TableGridTest, AColumnFitsItsWidestCellOrHeadingLine)
+{
+    grid.SetTextWidthMeasure([](const std::string& text) { return 10 * int(text.size()); });
+    grid.AddColumn("Load case", 0);
+    grid.AddColumn("Load\nDirection", 1);
+    grid.FitColumnToContents(0);
+    EXPECT_EQ(grid.GetColumnWidth(0), 105);
+    grid.FitColumnToContents(1);
+    EXPECT_EQ(grid.GetColumnWidth(1), 105);
+    grid.SetCellText(0, 0, "Double bogie");
+    grid.SetCellText(1, 0, "Axle");
+    grid.SetCellText(0, 1, "Right");
+    grid.FitColumnToContents(0);
+    EXPECT_EQ(grid.GetColumnWidth(0), 135);
+    grid.FitColumnToContents(1);
+    EXPECT_EQ(grid.GetColumnWidth(1), 105);
+}
+
 // ---- colours ----
 
 const COLORREF RED = RGB(255, 0, 0);
