@@ -1,0 +1,359 @@
+// Autorun: the rolls, the results rows, the worst cases and the row actions.
+#include "input/LogDlgLogic.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "assessment/Factors.h"
+#include "assessment/Load.h"
+#include "assessment/LoadCaseResult.h"
+#include "document/TolvanDoc.h"
+#include "input/TableGrid.h"
+#include "model/Geometry.h"
+#include "model/Structure.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+#include "platform/TextFormat.h"
+
+const std::array<AutorunColumnSpec, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS = {{
+    {"Load case", ""},
+    {"Load\nDirection", "DirectionX"},
+    {"Load Position\n[mm]", "Load Position"},
+    {"Result", "Thrust FailX"}, // the widest verdict, in bold
+    {"Where", "In arch 99"},
+    {"Offset\nProportion", "Proportion"},
+    {"Backing\nProportion", "Proportion"},
+    {"Minimum effective\nwidth [mm]", "Minimum effective"},
+}};
+
+namespace {
+
+constexpr int EXTENT_ROUNDING = 100; // mm
+constexpr const char* NO_VALUE = "--";
+
+constexpr ResultCellStyle PLAIN_STYLE{RGB(255, 255, 255), RGB(0, 0, 0), false};
+constexpr ResultCellStyle INSPECT_STYLE{RGB(247, 219, 255), RGB(0, 0, 255), true};
+constexpr ResultCellStyle FAIL_STYLE{RGB(255, 219, 219), RGB(255, 0, 0), true};
+
+void SaveAndClearAdjustments(CStructure& s)
+{
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->SaveAndClearAdjustments();
+}
+
+void RestoreAdjustments(CStructure& s)
+{
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->RestoreAdjustments();
+}
+
+const char* DirectionText(const CLoad& load)
+{
+    return load.GetDirection() == -1 ? "Left" : "Right";
+}
+
+const Polyline& MiddleLine(const CStructure& s)
+{
+    const CRoad* road = s.GetRoad();
+    if (road == nullptr || road->GetOverlayBaseLine().empty())
+        throw std::invalid_argument("The bridge has no road to roll the load cases along");
+    return road->GetOverlayBaseLine();
+}
+
+} // namespace
+
+ResultCellStyle GetResultCellStyle(const std::string& result)
+{
+    if (result == "Inspect" || result == "Adjust")
+        return INSPECT_STYLE;
+    if (result == "Fail" || result == "Thrust Fail")
+        return FAIL_STYLE;
+    return PLAIN_STYLE;
+}
+
+// ---- what a run was made with ----
+
+struct CLogDlgLogic::Inputs {
+    CStructure structure;
+    CFactors factors;
+    CDistributionParameters parameters;
+    std::vector<double> increments;
+    std::int32_t availableWidthIncrement;
+    double overlayDepthIncrement;
+    std::array<double, 3> multipliers;
+
+    explicit Inputs(const CTolvanDoc& d)
+        : structure(d.GetCurrentStructure()),
+          factors(d.GetCurrentFactors()),
+          parameters(d.GetCurrentStructure().GetDistributionParameters()),
+          availableWidthIncrement(d.GetAvailableWidthIncrement()),
+          overlayDepthIncrement(d.GetOverlayDepthIncrement()),
+          multipliers{d.GetLiveLoadMultiplier(), d.GetDeadLoadMultiplier(),
+                      d.GetMaterialStrengthMultiplier()}
+    {
+        for (int i = 0; i < structure.GetArchCount(); ++i) {
+            increments.insert(increments.end(),
+                              {d.GetMortarLossIncrement(i), d.GetRingThicknessIncrement(i),
+                               d.GetQuarterRiseIncrement(i), d.GetBackingHeightIncrement(2 * i),
+                               d.GetBackingHeightIncrement(2 * i + 1)});
+        }
+    }
+
+    bool operator==(const Inputs& o) const
+    {
+        return structure == o.structure && factors == o.factors && parameters == o.parameters &&
+               increments == o.increments && availableWidthIncrement == o.availableWidthIncrement &&
+               overlayDepthIncrement == o.overlayDepthIncrement && multipliers == o.multipliers;
+    }
+};
+
+bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
+                     const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)
+{
+    return structure.RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP, outputs);
+}
+
+CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view,
+                           AutorunViewLinks links, AutorunRoll roll)
+    : m_document(document),
+      m_table(table),
+      m_view(view),
+      m_links(std::move(links)),
+      m_roll(std::move(roll))
+{}
+
+CLogDlgLogic::~CLogDlgLogic() = default;
+
+void CLogDlgLogic::SetupColumns()
+{
+    m_table.SetTableKind(TableKind::AutorunResults);
+    m_table.SetCellsEditable(false);
+    m_table.SetHighlightCurrentRow(true);
+    m_table.SetTallHeader(true);
+    for (int column = 0; column < AUTORUN_COLUMN_COUNT; ++column) {
+        const AutorunColumnSpec& spec = AUTORUN_COLUMNS[static_cast<std::size_t>(column)];
+        m_table.AddColumn(spec.heading, column, spec.widthSample);
+    }
+}
+
+// ---- the run ----
+
+CLogDlgLogic::Extent CLogDlgLogic::RollingExtent() const
+{
+    const Polyline& line = MiddleLine(m_document.GetModifiedStructure());
+    return {
+        static_cast<int>(RoundDownToMultiple(static_cast<int>(line.front().x), EXTENT_ROUNDING)),
+        static_cast<int>(RoundUpToMultiple(static_cast<int>(line.back().x), EXTENT_ROUNDING))};
+}
+
+void CLogDlgLogic::RunAutorun()
+{
+    m_view.ShowRerun(false);
+    m_table.DeleteAllRows();
+    m_inputs.reset();
+    const Extent extent = RollingExtent();
+    auto inputs = std::make_unique<Inputs>(m_document);
+    CStructure& s = m_document.GetModifiedStructureForSearch();
+    SaveAndClearAdjustments(s);
+    try {
+        RunCases(extent);
+    } catch (...) {
+        RestoreAdjustments(s);
+        m_document.ReassessLiveLoads(false);
+        m_view.ShowRerun(true);
+        throw;
+    }
+    RestoreAdjustments(s);
+    m_document.ReassessLiveLoads(false);
+    if (m_links.setSelectedLoad)
+        m_links.setSelectedLoad(0);
+    m_inputs = std::move(inputs);
+    m_view.ShowStatus(LoadResourceString(IDS_AUTORUN_FINISHED));
+}
+
+// Steps 3 to 7: no active loads, passive pressure off, then every case.
+void CLogDlgLogic::RunCases(const Extent& extent)
+{
+    m_document.RemoveAllActiveLoads();
+    CStructure& s = m_document.GetModifiedStructureForSearch();
+    s.SetPassivePressure(false);
+    if (m_links.setPassivePressureShown)
+        m_links.setPassivePressureShown(s.IsPassivePressureOn() ? 1 : 0);
+    m_document.ReassessLiveLoads(true);
+    const double first = MiddleLine(s).front().x;
+    m_worstArch = WorstCase{first, 0.0, 0};
+    m_worstPier = WorstCase{first, 0.0, 0};
+    m_failureSeen = false;
+    m_pierRows = s.GetArchCount() > 1;
+    m_hasRun = true;
+    const int count = m_document.GetAutorunLoadCount();
+    for (int entry = 0; entry < count; ++entry)
+        RunCase(entry, count, extent);
+}
+
+void CLogDlgLogic::RunCase(int entry, int count, const Extent& extent)
+{
+    CLoad& load = m_document.GetAutorunLoad(entry);
+    const int row = FirstRowOf(entry);
+    InsertRows(row, load.GetName());
+    m_view.ShowStatus(FillInserts(LoadResourceString(IDS_PROCESSING_LOAD_CASE),
+                                  {std::to_string(entry + 1), std::to_string(count)}));
+    m_view.Repaint();
+    RollLoadOutputs out;
+    const std::vector<CLoad*> loads{&load};
+    const bool ok = m_roll(m_document.GetModifiedStructureForSearch(),
+                           m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
+    if (!ok)
+        RecordFailure(out, entry);
+    FillArchRow(row, load, ok, out);
+    if (m_pierRows)
+        FillPierRow(row + 1, load, ok, out);
+    m_view.Repaint();
+    if (!m_failureSeen)
+        TrackBest(out, entry);
+    m_document.RemoveAllActiveLoads();
+}
+
+// The marks of earlier rows at these indices are set again.
+void CLogDlgLogic::InsertRows(int row, const std::string& name)
+{
+    m_table.SetCellText(row, LOAD_CASE_COLUMN, name);
+    m_table.SetCellText(row, DIRECTION_COLUMN, LoadResourceString(IDS_PROCESSING) + "...");
+    SetResult(row, std::string());
+    m_table.FitColumnToContents(LOAD_CASE_COLUMN);
+    if (m_pierRows) {
+        m_table.SetCellText(row + 1, LOAD_CASE_COLUMN, std::string());
+        SetResult(row + 1, std::string());
+    }
+}
+
+void CLogDlgLogic::SetResult(int row, const std::string& result)
+{
+    const ResultCellStyle style = GetResultCellStyle(result);
+    m_table.SetCellText(row, RESULT_COLUMN, result);
+    m_table.SetCellBkColor(row, RESULT_COLUMN, style.background);
+    m_table.SetCellTextColor(row, RESULT_COLUMN, style.text);
+    m_table.SetCellBold(row, RESULT_COLUMN, style.bold);
+}
+
+// The first thrust failure decides both worst cases.
+void CLogDlgLogic::RecordFailure(const RollLoadOutputs& out, int entry)
+{
+    if (!m_failureSeen) {
+        m_worstArch.position = out.worstPosition;
+        m_worstArch.entry = entry;
+        if (m_pierRows) {
+            m_worstPier.position = out.worstPosition;
+            m_worstPier.entry = entry;
+        }
+    }
+    m_failureSeen = true;
+}
+
+// Ties keep the earlier case.
+void CLogDlgLogic::TrackBest(const RollLoadOutputs& out, int entry)
+{
+    if (out.offsetProportion > m_worstArch.value)
+        m_worstArch = WorstCase{out.worstPosition, out.offsetProportion, entry};
+    if (m_pierRows && out.pierUtilisation > m_worstPier.value)
+        m_worstPier = WorstCase{out.worstPierPosition, out.pierUtilisation, entry};
+}
+
+void CLogDlgLogic::FillArchRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out)
+{
+    m_table.SetCellText(row, DIRECTION_COLUMN, DirectionText(load));
+    m_table.SetCellText(row, POSITION_COLUMN, FormatText("%.0f", out.worstPosition));
+    m_table.SetCellText(row, WHERE_COLUMN,
+                        m_pierRows ? FormatText("In arch %d", out.archIndex + 1) : "In arch");
+    m_table.SetCellText(row, OFFSET_COLUMN,
+                        ok ? FormatText("%.2f", out.offsetProportion) : NO_VALUE);
+    m_table.SetCellText(
+        row, BACKING_COLUMN,
+        ok && out.backingProportion >= 0.0 ? FormatText("%.2f", out.backingProportion) : NO_VALUE);
+    SetResult(row, GetLoadCaseResultText(out.result));
+    m_table.SetCellText(row, WIDTH_COLUMN, FormatText("%d", out.minEffectiveWidth));
+}
+
+void CLogDlgLogic::FillPierRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out)
+{
+    m_table.SetCellText(row, DIRECTION_COLUMN, DirectionText(load));
+    m_table.SetCellText(row, POSITION_COLUMN, FormatText("%.0f", out.worstPierPosition));
+    m_table.SetCellText(row, WHERE_COLUMN, "In pier");
+    m_table.SetCellText(row, OFFSET_COLUMN,
+                        ok ? FormatText("%.2f", out.pierUtilisation) : NO_VALUE);
+    m_table.SetCellText(row, BACKING_COLUMN, NO_VALUE);
+    if (!ok)
+        SetResult(row, GetLoadCaseResultText(LoadCaseResult::ThrustFail));
+    else
+        SetResult(row, out.pierUtilisation > 1.0 ? "Adjust" : "OK");
+    m_table.SetCellText(row, WIDTH_COLUMN, FormatText("%d", out.pierMinEffectiveWidth));
+}
+
+// ---- the envelope and the row actions ----
+
+void CLogDlgLogic::BuildEnvelope(CLoad& load)
+{
+    const Extent extent = RollingExtent();
+    CStructure& s = m_document.GetModifiedStructureForSearch();
+    const CRoad& road = *s.GetRoad();
+    const int span = static_cast<int>(load.GetAxleSpan());
+    const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
+    const CFactors& factors = m_document.GetCurrentFactors();
+    for (int x = extent.start - span; x < extent.end + span; x += ROLLING_LOAD_STEP) {
+        CDoublePoint lastCentre;
+        load.PlaceAt(lastCentre, x, road);
+        s.AssessLiveLoads(loads, factors);
+    }
+}
+
+void CLogDlgLogic::PutOnBridge(int entry, double x)
+{
+    auto load = std::make_unique<CLoad>(m_document.GetAutorunLoad(entry));
+    m_document.RemoveAllActiveLoads();
+    BuildEnvelope(m_document.AddActiveLoad(std::move(load)));
+    m_document.PlaceActiveLoad(0, x);
+}
+
+void CLogDlgLogic::GoToWorstArchCase()
+{
+    m_table.SetCurrentRow(FirstRowOf(m_worstArch.entry));
+    PutOnBridge(m_worstArch.entry, m_worstArch.position);
+}
+
+void CLogDlgLogic::GoToWorstPierCase()
+{
+    if (!m_pierRows)
+        return;
+    m_table.SetCurrentRow(FirstRowOf(m_worstPier.entry) + 1);
+    PutOnBridge(m_worstPier.entry, m_worstPier.position);
+}
+
+void CLogDlgLogic::OnRowDoubleClicked(int row)
+{
+    if (row < 0 || row >= m_table.GetRowCount())
+        return;
+    m_table.SetCurrentRow(row);
+    int position = 0;
+    if (!m_table.GetCellInt(row, POSITION_COLUMN, position, true))
+        return;
+    PutOnBridge(m_pierRows ? row / 2 : row, position);
+}
+
+// ---- staleness ----
+
+bool CLogDlgLogic::IsStale() const
+{
+    return !m_inputs || !(*m_inputs == Inputs(m_document));
+}
+
+void CLogDlgLogic::RefreshFromDocument()
+{
+    const bool stale = IsStale();
+    m_view.ShowStatus(stale ? STALE_STATUS : LoadResourceString(IDS_AUTORUN_FINISHED));
+    m_view.ShowRerun(stale);
+}
+
+bool CLogDlgLogic::HasPierRows() const
+{
+    return m_hasRun ? m_pierRows : m_document.GetModifiedStructure().GetArchCount() > 1;
+}
