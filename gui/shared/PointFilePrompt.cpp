@@ -1,44 +1,15 @@
 // The point-file dialog of the grids.
 #include "gui/shared/PointFilePrompt.h"
 
-#include <QFileDialog>
-#include <QStringList>
-
-#include "gui/shared/DialogRunner.h"
+#include "gui/shared/FilePrompt.h"
 #include "gui/shared/TableListCtrl.h"
 #include "input/PointFile.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
-namespace {
-
-// A filter of name|patterns| pairs, patterns separated by ";", as the dialog's name filters
-// "name (pattern pattern)"; "*.*" is every file.
-QStringList NameFilters(const std::string& filter)
-{
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
-        QString name = parts[i];
-        const qsizetype bracket = name.lastIndexOf(QLatin1String(" ("));
-        if (bracket >= 0 && name.endsWith(QLatin1Char(')')))
-            name.truncate(bracket);
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return filters;
-}
-
-} // namespace
-
 bool PromptLoadPointFile(CTableListCtrl& grid, bool& skipped)
 {
-    QFileDialog dialog(grid.window());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(NameFilters(LoadResourceString(IDS_POINT_FILE_FILTER)));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    return LoadPointFile(dialog.selectedFiles().front().toStdString(), grid.Grid(), skipped);
+    const std::string path =
+        PromptOpenFile(grid.window(), LoadResourceString(IDS_POINT_FILE_FILTER));
+    return !path.empty() && LoadPointFile(path, grid.Grid(), skipped);
 }

@@ -1,0 +1,40 @@
+// The file-open dialog of the commands that read one existing file.
+#include "gui/shared/FilePrompt.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "gui/shared/DialogRunner.h"
+
+namespace {
+
+// A filter of name|patterns| pairs, patterns separated by ";", as the dialog's name filters
+// "name (pattern pattern)"; "*.*" is every file.
+QStringList NameFilters(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+        QString name = parts[i];
+        const qsizetype bracket = name.lastIndexOf(QLatin1String(" ("));
+        if (bracket >= 0 && name.endsWith(QLatin1Char(')')))
+            name.truncate(bracket);
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+} // namespace
+
+std::string PromptOpenFile(QWidget* parent, const std::string& filter)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(filter));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    return dialog.selectedFiles().front().toStdString();
+}
