@@ -10,6 +10,9 @@ class CDistributionParameters;
 
 inline constexpr int MIN_SEGMENT_COUNT = 20;
 inline constexpr int MAX_SEGMENT_COUNT = 200;
+// A load position (mm) that the load position dialog accepts.
+inline constexpr int MIN_LOAD_POSITION = -1000000;
+inline constexpr int MAX_LOAD_POSITION = 1000000;
 
 // The messages of the number and range checks.
 inline constexpr const char* ENTER_NUMBER_MESSAGE = "Please enter a number.";

@@ -1,0 +1,95 @@
+// The add/remove load-case dialog.
+#include "gui/dialogs/LoadDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/dialogs/DialogButton.h"
+#include "gui/dialogs/LoadTreeWidget.h"
+#include "gui/dialogs/SpecialFileGroup.h"
+#include "gui/shared/DialogRunner.h"
+#include "gui/shared/WaitCursor.h"
+#include "platform/MessageService.h"
+
+CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+    : QDialog(parent), m_logic(document, sources), m_active(new QListWidget(this))
+{
+    setWindowTitle(QStringLiteral("Apply live load "));
+    {
+        const CWaitCursor wait;
+        m_logic.Open();
+    }
+    m_tree = new CLoadTreeWidget(m_logic.Tree().Root(), nullptr, this);
+    m_tree->setObjectName(QStringLiteral("loadTree"));
+    m_active->setObjectName(QStringLiteral("activeList"));
+
+    auto* treeGroup = new QGroupBox(QStringLiteral("Available load cases"), this);
+    (new QVBoxLayout(treeGroup))->addWidget(m_tree);
+    auto* activeGroup = new QGroupBox(QStringLiteral("Active load cases"), this);
+    auto* activeLayout = new QVBoxLayout(activeGroup);
+    activeLayout->addWidget(m_active);
+    QPushButton* add = MakeDialogButton(QStringLiteral("Add to list"), "addButton", activeGroup);
+    QPushButton* remove = MakeDialogButton(QStringLiteral("Delete"), "deleteButton", activeGroup);
+    auto* activeButtons = new QHBoxLayout;
+    activeButtons->addWidget(add);
+    activeButtons->addWidget(remove);
+    activeLayout->addLayout(activeButtons);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(treeGroup, 1);
+    lists->addWidget(activeGroup, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addWidget(
+        new CSpecialFileGroup(m_logic.Tree(), *m_tree, QStringLiteral("Browse..."), this));
+    layout->addWidget(buttons);
+    resize(640, 460);
+
+    connect(add, &QPushButton::clicked, this, &CLoadDlg::OnAdd);
+    connect(m_tree, &CLoadTreeWidget::NodeDoubleClicked, this, &CLoadDlg::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CLoadDlg::OnDelete);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ShowActiveNames();
+}
+
+void CLoadDlg::ShowActiveNames()
+{
+    m_active->clear();
+    for (const std::string& name : m_logic.ActiveNames())
+        m_active->addItem(QString::fromStdString(name));
+}
+
+void CLoadDlg::OnAdd()
+{
+    RunGuarded([this] {
+        if (m_logic.AddToList(m_tree->CurrentNode()))
+            ShowActiveNames();
+    });
+}
+
+void CLoadDlg::OnDelete()
+{
+    RunGuarded([this] {
+        const QList<QListWidgetItem*> selected = m_active->selectedItems();
+        if (!selected.isEmpty() && m_logic.Delete(m_active->row(selected.front())))
+            ShowActiveNames();
+    });
+}
+
+void CLoadDlg::reject()
+{
+    RunGuarded([this] { m_logic.Cancel(); });
+    QDialog::reject();
+}
+
+bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+{
+    CLoadDlg dialog(document, sources, parent);
+    return RunModal(dialog) == QDialog::Accepted;
+}

@@ -1,0 +1,33 @@
+// The add/remove load-case dialog ("Apply live load "): the library tree, the active load
+// cases, and special load-case files read from a chosen path.
+#pragma once
+
+#include <QDialog>
+
+#include "input/LoadDlgLogic.h"
+
+class CLoadTreeWidget;
+class CTolvanDoc;
+class QListWidget;
+
+class CLoadDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the library again (under a wait cursor) and shows it with the active loads.
+    CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent = nullptr);
+
+    // The active loads of the opening come back.
+    void reject() override;
+
+private:
+    void OnAdd();
+    void OnDelete();
+    void ShowActiveNames();
+
+    CLoadDlgLogic m_logic;
+    CLoadTreeWidget* m_tree = nullptr; // owned by the dialog
+    QListWidget* m_active;             // owned by the dialog
+};
+
+// The load-case command's dialog, modal; true after OK (the caller reassesses).
+bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent);

@@ -1,0 +1,29 @@
+// The load position dialog ("Set Load Position"): one whole position in millimetres.
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+class QLineEdit;
+
+class CLoadPositionDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CLoadPositionDlg(int position, QWidget* parent = nullptr);
+
+    int GetPosition() const { return m_position; }
+    // Closes only when the edit holds an integer from -1000000 to 1000000.
+    void accept() override;
+
+protected:
+    // The whole text selected, with the focus.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* m_edit; // owned by the dialog
+    int m_position;
+};
+
+// The dialog modally from a position; the entered position after OK.
+std::optional<int> RunLoadPositionDialog(QWidget* parent, int position);

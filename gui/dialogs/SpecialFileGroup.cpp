@@ -1,0 +1,44 @@
+// The load dialogs' group for special load-case files.
+#include "gui/dialogs/SpecialFileGroup.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/dialogs/DialogButton.h"
+#include "gui/dialogs/LoadTreeWidget.h"
+#include "gui/shared/FilePrompt.h"
+#include "input/LoadTreeDlgLogic.h"
+#include "platform/MessageService.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget,
+                                     const QString& buttonText, QWidget* parent)
+    : QGroupBox(QStringLiteral("Read special load cases from file"), parent),
+      m_tree(tree),
+      m_treeWidget(treeWidget),
+      m_path(new QLineEdit(this))
+{
+    // The path only shows the last file read; typing a path reads nothing.
+    m_path->setObjectName(QStringLiteral("pathEdit"));
+    m_path->setReadOnly(true);
+    QPushButton* browse = MakeDialogButton(buttonText, "browseButton", this);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Path"), this));
+    layout->addWidget(m_path, 1);
+    layout->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, &CSpecialFileGroup::OnBrowse);
+}
+
+void CSpecialFileGroup::OnBrowse()
+{
+    RunGuarded([this] {
+        const std::string path = m_tree.Browse(
+            [this] { return PromptOpenFile(window(), LoadResourceString(IDS_LOAD_FILE_FILTER)); });
+        m_treeWidget.AddNewNodes();
+        if (!path.empty())
+            m_path->setText(QString::fromStdString(path));
+    });
+}

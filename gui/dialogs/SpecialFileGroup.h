@@ -1,0 +1,23 @@
+// The load dialogs' group "Read special load cases from file": the path of the last special
+// file and the button that browses for one and adds it to the tree.
+#pragma once
+
+#include <QGroupBox>
+
+class CLoadTreeDlgLogic;
+class CLoadTreeWidget;
+class QLineEdit;
+
+class CSpecialFileGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget,
+                      const QString& buttonText, QWidget* parent);
+
+private:
+    void OnBrowse();
+
+    CLoadTreeDlgLogic& m_tree;
+    CLoadTreeWidget& m_treeWidget;
+    QLineEdit* m_path; // owned by the group
+};
