@@ -1,0 +1,84 @@
+// Autorun of every shipped load case on the three-span example bridge, beside the bare rolls
+// of the same cases: what the results table, the worst-case tracking and the reassessment
+// between cases add to the engine's time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assessment/Load.h"
+#include "assessment/LoadCaseResult.h"
+#include "document/TolvanDoc.h"
+#include "input/LoadLibrary.h"
+#include "input/LogDlgLogic.h"
+#include "input/TableGrid.h"
+#include "model/Geometry.h"
+#include "model/Structure.h"
+
+namespace {
+
+class QuietView : public ILogDlgView {
+public:
+    void Repaint() override {}
+    void ShowStatus(const std::string&) override {}
+    void ShowRerun(bool) override {}
+};
+
+// The example bridge with every shipped load case that fits it in its Autorun selection.
+struct Example {
+    CTolvanDoc doc;
+
+    Example()
+    {
+        const std::string root = TOLVAN_SOURCE_ROOT;
+        doc.OnOpenDocument(root + "/examples/three-span.brg");
+        CLoadLibrary library(&doc);
+        library.CollectLoadModels(root, std::string(), INT64_MAX);
+        const int available = doc.GetModifiedStructure().GetAvailableWidth();
+        for (int i = 0; i < doc.GetLibraryLoadCount(); ++i) {
+            if (doc.GetLibraryLoad(i).GetMinWidthToCarry() <= available)
+                doc.AddAutorunLoad(i);
+        }
+    }
+};
+
+void BM_AutorunShippedLoads(benchmark::State& state)
+{
+    Example example;
+    CTableGrid table;
+    QuietView view;
+    CLogDlgLogic logic(example.doc, table, view, {});
+    logic.SetupColumns();
+    for (auto _ : state)
+        logic.RunAutorun();
+    state.counters["cases"] = example.doc.GetAutorunLoadCount();
+    state.counters["time_per_case"] = benchmark::Counter(
+        example.doc.GetAutorunLoadCount(),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AutorunShippedLoads)->Unit(benchmark::kMillisecond);
+
+// The same cases rolled one after the other on the modified structure, nothing else.
+void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
+{
+    Example example;
+    CStructure& s = example.doc.GetModifiedStructureForSearch();
+    const Polyline& line = s.GetRoad()->GetOverlayBaseLine();
+    const double start = RoundDownToMultiple(static_cast<int>(line.front().x), 100);
+    const double end = RoundUpToMultiple(static_cast<int>(line.back().x), 100);
+    RollLoadOutputs out;
+    for (auto _ : state) {
+        for (int c = 0; c < example.doc.GetAutorunLoadCount(); ++c) {
+            const std::vector<CLoad*> loads{&example.doc.GetAutorunLoad(c)};
+            benchmark::DoNotOptimize(s.RollLoad(example.doc.GetCurrentFactors(), start, end, loads,
+                                                0, ROLLING_LOAD_STEP, out));
+        }
+    }
+    state.counters["cases"] = example.doc.GetAutorunLoadCount();
+}
+BENCHMARK(BM_BareRollsOfTheShippedLoads)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
