@@ -13,6 +13,7 @@
 #include "input/LoadLibrary.h"
 #include "input/LogDlgLogic.h"
 #include "input/TableGrid.h"
+#include "model/Arch.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 
@@ -59,11 +60,15 @@ void BM_AutorunShippedLoads(benchmark::State& state)
 }
 BENCHMARK(BM_AutorunShippedLoads)->Unit(benchmark::kMillisecond);
 
-// The same cases rolled one after the other on the modified structure, nothing else.
+// The same cases rolled one after the other on the modified structure as Autorun leaves it
+// for its rolls (thrust adjustments set aside, passive pressure off), nothing else.
 void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
 {
     Example example;
     CStructure& s = example.doc.GetModifiedStructureForSearch();
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->SaveAndClearAdjustments();
+    s.SetPassivePressure(false);
     const Polyline& line = s.GetRoad()->GetOverlayBaseLine();
     const double start = RoundDownToMultiple(static_cast<int>(line.front().x), 100);
     const double end = RoundUpToMultiple(static_cast<int>(line.back().x), 100);
