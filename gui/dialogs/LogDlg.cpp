@@ -23,6 +23,15 @@ constexpr int TABLE_HEIGHT_UNITS = 210;
 // The status font is this many pixels taller than the dialog's, and bold.
 constexpr int STATUS_FONT_GROWTH = 5;
 
+// A row for buttons beside a group box that lines them up with the ones inside it (below its
+// title); inside is how far those sit within the group.
+QHBoxLayout* RowBesideGroup(const QMargins& inside)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, inside.top(), 0, inside.bottom());
+    return row;
+}
+
 } // namespace
 
 CLogDlg::CLogDlg(CTolvanDoc& document, AutorunViewLinks links, QWidget* parent, AutorunRoll roll)
@@ -70,11 +79,16 @@ QWidget* CLogDlg::MakeButtons()
     m_rerun = MakeDialogButton(QStringLiteral("Rerun"), "rerunButton", bar);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(close);
+    const QMargins inside = worst->contentsMargins() + worstLayout->contentsMargins();
+    QHBoxLayout* before = RowBesideGroup(inside);
+    before->addWidget(close);
+    layout->addLayout(before);
     layout->addWidget(worst);
-    layout->addWidget(copy);
-    layout->addStretch(1);
-    layout->addWidget(m_rerun);
+    QHBoxLayout* after = RowBesideGroup(inside);
+    after->addWidget(copy);
+    after->addStretch(1);
+    after->addWidget(m_rerun);
+    layout->addLayout(after, 1);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(forArch, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { m_logic.GoToWorstArchCase(); }); });
