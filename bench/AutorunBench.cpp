@@ -9,12 +9,12 @@
 
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/RollingExtent.h"
 #include "document/TolvanDoc.h"
 #include "input/LoadLibrary.h"
 #include "input/LogDlgLogic.h"
 #include "input/TableGrid.h"
 #include "model/Arch.h"
-#include "model/Geometry.h"
 #include "model/Structure.h"
 
 namespace {
@@ -69,15 +69,13 @@ void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
     for (int i = 0; i < s.GetArchCount(); ++i)
         s.GetArch(i)->SaveAndClearAdjustments();
     s.SetPassivePressure(false);
-    const Polyline& line = s.GetRoad()->GetOverlayBaseLine();
-    const double start = RoundDownToMultiple(static_cast<int>(line.front().x), 100);
-    const double end = RoundUpToMultiple(static_cast<int>(line.back().x), 100);
+    const RollingExtent extent = GetRollingExtent(*s.GetRoad());
     RollLoadOutputs out;
     for (auto _ : state) {
         for (int c = 0; c < example.doc.GetAutorunLoadCount(); ++c) {
             const std::vector<CLoad*> loads{&example.doc.GetAutorunLoad(c)};
-            benchmark::DoNotOptimize(s.RollLoad(example.doc.GetCurrentFactors(), start, end, loads,
-                                                0, ROLLING_LOAD_STEP, out));
+            benchmark::DoNotOptimize(s.RollLoad(example.doc.GetCurrentFactors(), extent.start,
+                                                extent.end, loads, 0, ROLLING_LOAD_STEP, out));
         }
     }
     state.counters["cases"] = example.doc.GetAutorunLoadCount();

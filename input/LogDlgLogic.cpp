@@ -28,7 +28,6 @@ const std::array<AutorunColumnSpec, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS = {{
 
 namespace {
 
-constexpr int EXTENT_ROUNDING = 100; // mm
 constexpr const char* NO_VALUE = "--";
 
 constexpr ResultCellStyle PLAIN_STYLE{RGB(255, 255, 255), RGB(0, 0, 0), false};
@@ -52,12 +51,11 @@ const char* DirectionText(const CLoad& load)
     return load.GetDirection() == -1 ? "Left" : "Right";
 }
 
-const Polyline& MiddleLine(const CStructure& s)
+const CRoad& Road(const CStructure& s)
 {
-    const CRoad* road = s.GetRoad();
-    if (road == nullptr || road->GetOverlayBaseLine().empty())
+    if (s.GetRoad() == nullptr)
         throw std::invalid_argument("The bridge has no road to roll the load cases along");
-    return road->GetOverlayBaseLine();
+    return *s.GetRoad();
 }
 
 } // namespace
@@ -138,12 +136,9 @@ void CLogDlgLogic::SetupColumns()
 
 // ---- the run ----
 
-CLogDlgLogic::Extent CLogDlgLogic::RollingExtent() const
+RollingExtent CLogDlgLogic::GetExtent() const
 {
-    const Polyline& line = MiddleLine(m_document.GetModifiedStructure());
-    return {
-        static_cast<int>(RoundDownToMultiple(static_cast<int>(line.front().x), EXTENT_ROUNDING)),
-        static_cast<int>(RoundUpToMultiple(static_cast<int>(line.back().x), EXTENT_ROUNDING))};
+    return GetRollingExtent(Road(m_document.GetModifiedStructure()));
 }
 
 void CLogDlgLogic::RunAutorun()
@@ -151,7 +146,7 @@ void CLogDlgLogic::RunAutorun()
     m_view.ShowRerun(false);
     m_table.DeleteAllRows();
     m_inputs.reset();
-    const Extent extent = RollingExtent();
+    const RollingExtent extent = GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
     CStructure& s = m_document.GetModifiedStructureForSearch();
     SaveAndClearAdjustments(s);
@@ -172,7 +167,7 @@ void CLogDlgLogic::RunAutorun()
 }
 
 // Steps 3 to 7: no active loads, passive pressure off, then every case.
-void CLogDlgLogic::RunCases(const Extent& extent)
+void CLogDlgLogic::RunCases(const RollingExtent& extent)
 {
     m_document.RemoveAllActiveLoads();
     CStructure& s = m_document.GetModifiedStructureForSearch();
@@ -180,7 +175,7 @@ void CLogDlgLogic::RunCases(const Extent& extent)
     if (m_links.setPassivePressureShown)
         m_links.setPassivePressureShown(s.IsPassivePressureOn() ? 1 : 0);
     m_document.ReassessLiveLoads(true);
-    const double first = MiddleLine(s).front().x;
+    const double first = Road(s).GetOverlayBaseLine().front().x;
     m_worstArch = WorstCase{first, 0.0, 0};
     m_worstPier = WorstCase{first, 0.0, 0};
     m_failureSeen = false;
@@ -191,7 +186,7 @@ void CLogDlgLogic::RunCases(const Extent& extent)
         RunCase(entry, count, extent);
 }
 
-void CLogDlgLogic::RunCase(int entry, int count, const Extent& extent)
+void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
 {
     CLoad& load = m_document.GetAutorunLoad(entry);
     const int row = FirstRowOf(entry);
@@ -293,13 +288,14 @@ void CLogDlgLogic::FillPierRow(int row, const CLoad& load, bool ok, const RollLo
 
 void CLogDlgLogic::BuildEnvelope(CLoad& load)
 {
-    const Extent extent = RollingExtent();
+    const RollingExtent extent = GetExtent();
     CStructure& s = m_document.GetModifiedStructureForSearch();
     const CRoad& road = *s.GetRoad();
     const int span = static_cast<int>(load.GetAxleSpan());
     const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
     const CFactors& factors = m_document.GetCurrentFactors();
-    for (int x = extent.start - span; x < extent.end + span; x += ROLLING_LOAD_STEP) {
+    for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
+         x += ROLLING_LOAD_STEP) {
         CDoublePoint lastCentre;
         load.PlaceAt(lastCentre, x, road);
         s.AssessLiveLoads(loads, factors);

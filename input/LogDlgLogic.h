@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assessment/RollingExtent.h"
 #include "input/CellMarks.h"
 
 class CFactors;
@@ -122,14 +123,10 @@ private:
         int entry = 0;
     };
     struct Inputs;
-    struct Extent {
-        int start = 0;
-        int end = 0;
-    };
-
-    Extent RollingExtent() const;
-    void RunCases(const Extent& extent);
-    void RunCase(int entry, int count, const Extent& extent);
+    // Throws std::invalid_argument when the bridge has no road with its lines.
+    RollingExtent GetExtent() const;
+    void RunCases(const RollingExtent& extent);
+    void RunCase(int entry, int count, const RollingExtent& extent);
     void InsertRows(int row, const std::string& name);
     void RecordFailure(const RollLoadOutputs& out, int entry);
     void TrackBest(const RollLoadOutputs& out, int entry);
