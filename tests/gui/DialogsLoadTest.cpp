@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -21,8 +19,10 @@
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
 #include "tests/gui/AppTestSupport.h"
+#include "tests/gui/LoadDialogTestSupport.h"
 
 using namespace autorun_test;
+using namespace load_dialog_test;
 
 class DialogsLoadTest : public QObject {
     Q_OBJECT
@@ -53,15 +53,6 @@ struct Fixture : LoadFilesDocument {
     ~Fixture() { SetMessageService(previous); }
 };
 
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qWarning("no child %s", name);
-    return child;
-}
-
 // A tree dialog over the fixture's document, shown, with its tree.
 template <typename Dialog>
 struct Shown {
@@ -78,47 +69,6 @@ struct Shown {
     QListWidget* ActiveList() { return Child<QListWidget>(dialog, "activeList"); }
 };
 
-// The item reached by texts from the top; null when there is none.
-QTreeWidgetItem* Item(QTreeWidget& tree, const std::vector<std::string>& names)
-{
-    QTreeWidgetItem* item = nullptr;
-    for (int i = 0; i < tree.topLevelItemCount() && !item; ++i)
-        if (tree.topLevelItem(i)->text(0).toStdString() == names.front())
-            item = tree.topLevelItem(i);
-    for (std::size_t k = 1; item && k < names.size(); ++k) {
-        QTreeWidgetItem* found = nullptr;
-        for (int i = 0; i < item->childCount() && !found; ++i)
-            if (item->child(i)->text(0).toStdString() == names[k])
-                found = item->child(i);
-        item = found;
-    }
-    return item;
-}
-
-void ClickItem(QTreeWidget& tree, QTreeWidgetItem* item, bool doubleClick = false)
-{
-    tree.scrollToItem(item);
-    const QPoint centre = tree.visualItemRect(item).center();
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, centre);
-    if (doubleClick)
-        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, centre);
-}
-
-// A click on the item's check box, where the tree's style draws it.
-void ClickCheckBox(QTreeWidget& tree, QTreeWidgetItem* item)
-{
-    tree.scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(tree.viewport());
-    option.rect = tree.visualItemRect(item);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = item->text(0);
-    option.checkState = item->checkState(0);
-    const QRect box =
-        tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree);
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, box.center());
-}
-
 QStringList ListTexts(QListWidget& list)
 {
     QStringList texts;
@@ -133,19 +83,6 @@ QStringList TopLevelTexts(QTreeWidget& tree)
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         texts << tree.topLevelItem(i)->text(0);
     return texts;
-}
-
-void ClickButton(QWidget& dialog, const char* name)
-{
-    QPushButton* button = Child<QPushButton>(dialog, name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ClickBox(QDialog& dialog, QDialogButtonBox::StandardButton which)
-{
-    QPushButton* button = dialog.findChild<QDialogButtonBox*>()->button(which);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 std::vector<std::string> ActiveNames(const CTolvanDoc& doc)
