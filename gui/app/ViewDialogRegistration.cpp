@@ -2,10 +2,16 @@
 #include "gui/app/ViewDialogRegistration.h"
 
 #include <QPointer>
+#include <memory>
 
 #include "document/TolvanDoc.h"
+#include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"
+#include "gui/dialogs/AutoLoadDlg.h"
 #include "gui/dialogs/DistributionParametersDialog.h"
+#include "gui/dialogs/LoadDlg.h"
+#include "gui/dialogs/LoadPositionDlg.h"
+#include "gui/dialogs/LogDlg.h"
 #include "gui/dialogs/NotesDialog.h"
 #include "gui/dialogs/SegmentCountDialog.h"
 #include "gui/frames/ChildFrame.h"
@@ -41,6 +47,39 @@ void RegisterWindows(CTolvanApp& app, ViewDialogFactories& f)
     };
 }
 
+// The results dialog runs into the view's passive-pressure flag and selected load.
+AutorunResultsDialog OpenAutorunResults(CTolvanView& view)
+{
+    const AutorunViewLinks links{[&view](int shown) { view.SetPassivePressureShown(shown); },
+                                 [&view](int index) { view.SetSelectedLoad(index); }};
+    QPointer<CLogDlg> dialog = new CLogDlg(view.GetDocument(), links, &view);
+    AutorunResultsDialog results;
+    results.window = dialog;
+    results.refreshFromDocument = [dialog] {
+        if (dialog)
+            dialog->RefreshFromDocument();
+    };
+    results.runAutorun = [dialog] {
+        if (dialog)
+            dialog->RunAutorun();
+    };
+    return results;
+}
+
+// The load-case dialogs read the application's load-case sources.
+void RegisterLoadDialogs(CTolvanApp& app, ViewDialogFactories& f)
+{
+    auto sources = std::make_shared<CAppLoadSources>(app);
+    f.loadCases = [sources](CTolvanDoc& document, QWidget* parent) {
+        return RunLoadDialog(document, *sources, parent);
+    };
+    f.autorunSelection = [sources](CTolvanDoc& document, QWidget* parent) {
+        return RunAutoLoadDialog(document, *sources, parent);
+    };
+    f.loadPosition = RunLoadPositionDialog;
+    f.autorunResults = OpenAutorunResults;
+}
+
 } // namespace
 
 void RegisterViewDialogs(CTolvanApp& app)
@@ -53,6 +92,7 @@ void RegisterViewDialogs(CTolvanApp& app)
     f.notes = RunNotesCommand;
     f.distributionParameters = RunDistributionParametersCommand;
     f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
+    RegisterLoadDialogs(app, f);
     RegisterWindows(app, f);
     SetViewDialogFactories(std::move(f));
 }
