@@ -295,6 +295,18 @@ void CStructure::ResetEnvelopes()
         arch->ResetEnvelope();
 }
 
+void CStructure::SaveAndClearAdjustments()
+{
+    for (std::unique_ptr<CArch>& arch : m_arches)
+        arch->SaveAndClearAdjustments();
+}
+
+void CStructure::RestoreAdjustments()
+{
+    for (std::unique_ptr<CArch>& arch : m_arches)
+        arch->RestoreAdjustments();
+}
+
 bool CStructure::RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
                           double step, RollLoadOutputs& outputs)
 {

@@ -14,7 +14,6 @@
 #include "input/LoadLibrary.h"
 #include "input/LogDlgLogic.h"
 #include "input/TableGrid.h"
-#include "model/Arch.h"
 #include "model/Structure.h"
 
 namespace {
@@ -66,8 +65,7 @@ void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
 {
     Example example;
     CStructure& s = example.doc.GetModifiedStructureForSearch();
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->SaveAndClearAdjustments();
+    s.SaveAndClearAdjustments();
     s.SetPassivePressure(false);
     const RollingExtent extent = GetRollingExtent(*s.GetRoad());
     RollLoadOutputs out;

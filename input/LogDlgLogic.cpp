@@ -34,18 +34,6 @@ constexpr ResultCellStyle PLAIN_STYLE{RGB(255, 255, 255), RGB(0, 0, 0), false};
 constexpr ResultCellStyle INSPECT_STYLE{RGB(247, 219, 255), RGB(0, 0, 255), true};
 constexpr ResultCellStyle FAIL_STYLE{RGB(255, 219, 219), RGB(255, 0, 0), true};
 
-void SaveAndClearAdjustments(CStructure& s)
-{
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->SaveAndClearAdjustments();
-}
-
-void RestoreAdjustments(CStructure& s)
-{
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->RestoreAdjustments();
-}
-
 const char* DirectionText(const CLoad& load)
 {
     return load.GetDirection() == -1 ? "Left" : "Right";
@@ -149,16 +137,16 @@ void CLogDlgLogic::RunAutorun()
     const RollingExtent extent = GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
     CStructure& s = m_document.GetModifiedStructureForSearch();
-    SaveAndClearAdjustments(s);
+    s.SaveAndClearAdjustments();
     try {
         RunCases(extent);
     } catch (...) {
-        RestoreAdjustments(s);
+        s.RestoreAdjustments();
         m_document.ReassessLiveLoads(false);
         m_view.ShowRerun(true);
         throw;
     }
-    RestoreAdjustments(s);
+    s.RestoreAdjustments();
     m_document.ReassessLiveLoads(false);
     if (m_links.setSelectedLoad)
         m_links.setSelectedLoad(0);

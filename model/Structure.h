@@ -323,6 +323,9 @@ public:
     // Smallest of the available width and every load's minimum effective width (mm).
     int GetEffectiveWidth(LoadList loads) const;
     void ResetEnvelopes();
+    // Every arch's thrust adjustment set aside and cleared, and every one put back.
+    void SaveAndClearAdjustments();
+    void RestoreAdjustments();
     // Rolls load k from start to end (mm) in steps, the other loads staying put; false when
     // a thrust calculation failed at some position. The load stays at the last position tried.
     bool RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,

@@ -16,18 +16,6 @@ namespace {
 constexpr const char* THRUST_FAILURE_ALREADY =
     "There is a thrust failure already, unable to find a worst case for this load";
 
-void SaveAndClearAdjustments(CStructure& s)
-{
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->SaveAndClearAdjustments();
-}
-
-void RestoreAdjustments(CStructure& s)
-{
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->RestoreAdjustments();
-}
-
 std::vector<CLoad*> OtherLoads(const CTolvanDoc& document, int selected)
 {
     std::vector<CLoad*> loads = document.GetActiveLoadList();
@@ -61,7 +49,7 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
 // arches is replaced by a fresh assessment.
 void Recover(CTolvanDoc& document, int selected, double position)
 {
-    RestoreAdjustments(document.GetModifiedStructureForSearch());
+    document.GetModifiedStructureForSearch().RestoreAdjustments();
     document.PlaceActiveLoad(selected, position);
 }
 
@@ -72,13 +60,13 @@ void FindWorstPosition(CTolvanDoc& document, int selected, WorstPositionTarget t
 {
     const double position = document.GetActiveLoad(selected).GetPosition();
     CStructure& s = document.GetModifiedStructureForSearch();
-    SaveAndClearAdjustments(s);
+    s.SaveAndClearAdjustments();
     try {
         Search(document, selected, target, moveLoad);
     } catch (...) {
         Recover(document, selected, position);
         throw;
     }
-    RestoreAdjustments(s);
+    s.RestoreAdjustments();
     document.ReassessLiveLoads(false);
 }

@@ -414,4 +414,20 @@ TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
     }
 }
 
+// Each arch keeps its own adjustment aside, the last one too.
+TEST(StructureAdjustments, EveryArchSetsItsOwnAsideAndGetsItBack)
+{
+    auto s = BuildBridge(ThreeSpanDescription());
+    s->GetArch(0)->SetThrustAdjustment(1, 0.2, -0.1, 0.3);
+    s->GetArch(2)->SetThrustAdjustment(1, -0.3, 0.1, 0.4);
+    s->SaveAndClearAdjustments();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s->GetArch(i)->GetThrustAdjustment(), (ThrustAdjustment{0, 0.0, 0.0, 1.0})) << i;
+    s->GetArch(2)->SetThrustAdjustment(1, 0.5, 0.5, 0.5);
+    s->RestoreAdjustments();
+    EXPECT_EQ(s->GetArch(0)->GetThrustAdjustment(), (ThrustAdjustment{1, 0.2, -0.1, 0.3}));
+    EXPECT_EQ(s->GetArch(1)->GetThrustAdjustment(), (ThrustAdjustment{0, 0.0, 0.0, 1.0}));
+    EXPECT_EQ(s->GetArch(2)->GetThrustAdjustment(), (ThrustAdjustment{1, -0.3, 0.1, 0.4}));
+}
+
 } // namespace
