@@ -1,0 +1,30 @@
+// The closing rules shared by the modification dialogs.
+#include "gui/dialogs/ModifyDlg.h"
+
+#include "platform/MessageService.h"
+
+CModifyDlg::CModifyDlg(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+}
+
+void CModifyDlg::RevertAndClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    RunGuarded([this] { Revert(); });
+    QDialog::reject();
+}
+
+void CModifyDlg::reject()
+{
+    RevertAndClose();
+}
+
+void CModifyDlg::Update(const std::function<void()>& work)
+{
+    RunGuarded(work);
+    Show();
+}
