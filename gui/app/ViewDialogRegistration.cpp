@@ -7,13 +7,17 @@
 #include "document/TolvanDoc.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"
+#include "gui/dialogs/ArchModifyDlg.h"
 #include "gui/dialogs/AutoLoadDlg.h"
 #include "gui/dialogs/DistributionParametersDialog.h"
 #include "gui/dialogs/LoadDlg.h"
 #include "gui/dialogs/LoadPositionDlg.h"
 #include "gui/dialogs/LogDlg.h"
 #include "gui/dialogs/NotesDialog.h"
+#include "gui/dialogs/SafetyFactorsModifyDlg.h"
 #include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/dialogs/StructureModifyDlg.h"
+#include "gui/dialogs/ThrustModifyDlg.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/pages/PropertySheetPages.h"
@@ -22,6 +26,31 @@
 #include "gui/view/ViewDialogFactories.h"
 
 namespace {
+
+// A modification dialog with its refresh; the view calls that only while the dialog is open.
+template <class Dialog>
+ModelessDialog Refreshing(Dialog* dialog)
+{
+    return ModelessDialog{dialog, [dialog] { dialog->RefreshFromDocument(); }};
+}
+
+// The modification dialogs on the view's document, children of the view.
+void RegisterModifyDialogs(ViewDialogFactories& f)
+{
+    f.archModify = [](CTolvanView& view, int span) {
+        return Refreshing(new CArchModifyDlg(view.GetDocument(), span, &view));
+    };
+    // The thrust dialog reads the thrust once, when it opens.
+    f.thrustModify = [](CTolvanView& view, int span) {
+        return ModelessDialog{new CThrustModifyDlg(view.GetDocument(), span, &view), nullptr};
+    };
+    f.structureModify = [](CTolvanView& view) {
+        return Refreshing(new CStructureModifyDlg(view.GetDocument(), &view));
+    };
+    f.safetyFactorsModify = [](CTolvanView& view) {
+        return Refreshing(new CSafetyFactorsModifyDlg(view.GetDocument(), &view));
+    };
+}
 
 void RegisterWindows(CTolvanApp& app, ViewDialogFactories& f)
 {
@@ -93,6 +122,7 @@ void RegisterViewDialogs(CTolvanApp& app)
     f.distributionParameters = RunDistributionParametersCommand;
     f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
     RegisterLoadDialogs(app, f);
+    RegisterModifyDialogs(f);
     RegisterWindows(app, f);
     SetViewDialogFactories(std::move(f));
 }

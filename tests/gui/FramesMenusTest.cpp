@@ -237,11 +237,12 @@ void FramesMenusTest::laterCommandsStandDisabled()
     FramesApp app("single-arch.brg");
     QVERIFY(app.Started());
     FramesApp::Settle();
-    for (unsigned id : {MODIFY_STRUCTURE, EDIT_CUT})
+    for (unsigned id : {EDIT_CUT})
         QVERIFY2(!app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
-    for (unsigned id : {FILE_NEW, FILE_SAVE, FILE_CLOSE, NOTES, SEGMENT_COUNT, WINDOW_NEW,
-                        NEXT_PANE, APP_ABOUT, UPDATES, FILE_PRINT, FILE_PRINT_PREVIEW, EDIT_COPY,
-                        SHOW_RESULTS_WINDOW, EDIT_DETAILS, EDIT_ARCH, ADD_LOAD, AUTORUN})
+    for (unsigned id :
+         {FILE_NEW, FILE_SAVE, FILE_CLOSE, NOTES, SEGMENT_COUNT, WINDOW_NEW, NEXT_PANE, APP_ABOUT,
+          UPDATES, FILE_PRINT, FILE_PRINT_PREVIEW, EDIT_COPY, SHOW_RESULTS_WINDOW, EDIT_DETAILS,
+          EDIT_ARCH, ADD_LOAD, AUTORUN, MODIFY_STRUCTURE})
         QVERIFY2(app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
     // The distribution parameters belong to the Custom mode only.
     QVERIFY(!app.Frame().UpdateCommand(DISTRIBUTION_PARAMETERS).IsEnabled());

@@ -8,7 +8,6 @@
 
 #include "ViewWidgetSupport.h"
 #include "app/CommandIds.h"
-#include "gui/frames/ParameterForm.h"
 #include "support/QtTestMain.h"
 
 using namespace CommandIds;
@@ -227,11 +226,7 @@ void ViewWidgetDialogsTest::refreshReachesTheOpenDialogs()
     HitArch(app, 0);
     for (unsigned id : {MODIFY_ARCH, ADJUST_THRUST, MODIFY_STRUCTURE, MODIFY_SAFETY_FACTORS})
         app.App().Frame().OnCommand(id);
-    CParameterForm* form = app.App().Splitter()->GetParameterForm();
-    QPushButton* set = nullptr;
-    for (QPushButton* button : form->findChildren<QPushButton*>())
-        if (button->text() == "&Set")
-            set = button;
+    QPushButton* set = app.FormSetButton();
     QVERIFY(set);
     QTest::mouseClick(set, Qt::LeftButton);
     QCOMPARE(stubs.refreshes,

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QWheelEvent>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "FramesTestSupport.h"
 #include "assessment/Load.h"
+#include "gui/frames/ParameterForm.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
@@ -119,6 +121,15 @@ public:
     FramesApp& App() { return m_app; }
     CTolvanDoc& Doc() { return *m_app.Document(); }
     CTolvanView& View() { return *m_app.Splitter()->GetView(); }
+    // The parameter form's Set button, or null.
+    QPushButton* FormSetButton()
+    {
+        for (QPushButton* button :
+             m_app.Splitter()->GetParameterForm()->findChildren<QPushButton*>())
+            if (button->text() == "&Set")
+                return button;
+        return nullptr;
+    }
     QWidget* Viewport() { return View().viewport(); }
     // The pixel of the viewport that shows a model point (mm).
     QPoint At(double x, double y)
