@@ -1,0 +1,322 @@
+// The arches page's table and fields: loading them from the structure, the cell states by
+// shape, the skew controls, and what the page's controls and the grid's edits do.
+#include "input/MultiArchPropPageLogic.h"
+
+#include <algorithm>
+
+#include "input/DialogChecks.h"
+#include "input/TableGrid.h"
+#include "model/Arch.h"
+#include "model/ArchShapes.h"
+#include "model/Geometry.h"
+#include "model/Pier.h"
+
+namespace {
+
+struct ArchColumnHeading {
+    const char* heading;
+    const char* widthSample;
+};
+
+constexpr std::array<ArchColumnHeading, ARCH_COLUMN_COUNT> ARCH_COLUMNS = {{
+    {"Arch", ""},
+    {"Pier Top\nThickness  [mm]", "ThicknessX  [mm]"},
+    {"LHS X\n[mm]", "000000"},
+    {"LHS Z\n[mm]", "000000"},
+    {"Shape", "Three-centredXXXX"},
+    {"Span\n[mm]", "000000"},
+    {"Rise\n[mm]", "00000"},
+    {"Quarter Rise\n[mm]", "Quarter Rise"},
+    {"Ring Thickness\nCrown [mm]", "Ring Thickness"},
+    {"Ring Thickness\nSpringing [mm]", "Ring Thickness"},
+    {"Mortar Loss\n[mm]", "Mortar Loss"},
+}};
+
+constexpr const char* NOT_APPLICABLE = "---";
+
+// The columns that each shape disables, besides the first row's pier thickness.
+std::vector<int> DisabledColumns(ArchShape shape)
+{
+    switch (shape) {
+    case ArchShape::Circular:
+    case ArchShape::Elliptic: return {QuarterRiseColumn};
+    case ArchShape::ThreeCentred:
+    case ArchShape::Pointed: return {};
+    case ArchShape::Flat: return {RiseColumn, QuarterRiseColumn};
+    case ArchShape::TrueShape: return {SpanColumn, RiseColumn, QuarterRiseColumn};
+    default:
+        return {ArchPierColumn,  LhsXColumn,        LhsZColumn,           SpanColumn,
+                RiseColumn,      QuarterRiseColumn, CrownThicknessColumn, SpringingThicknessColumn,
+                MortarLossColumn};
+    }
+}
+
+// The shapes whose generators stretch the span by the skew.
+bool TakesSkew(ArchShape shape)
+{
+    return shape == ArchShape::Circular || shape == ArchShape::Elliptic ||
+           shape == ArchShape::ThreeCentred;
+}
+
+} // namespace
+
+CMultiArchPropPageLogic::CMultiArchPropPageLogic(CTableGrid& grid) : m_grid(grid)
+{}
+
+CMultiArchPropPageLogic::~CMultiArchPropPageLogic()
+{
+    m_grid.SetOwner(nullptr);
+}
+
+void CMultiArchPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
+{
+    m_current = &current;
+    m_apply = std::move(apply);
+}
+
+void CMultiArchPropPageLogic::OnInitDialog()
+{
+    m_grid.SetOwner(this);
+    m_grid.SetTableKind(TableKind::Arches);
+    for (int column = 0; column < ARCH_COLUMN_COUNT; ++column)
+        m_grid.AddColumn(ARCH_COLUMNS[column].heading, column, ARCH_COLUMNS[column].widthSample);
+}
+
+void CMultiArchPropPageLogic::Load()
+{
+    m_grid.SetTallHeader(true);
+    m_grid.SetHighlightCurrentRow(true);
+    m_grid.SetTableKind(TableKind::Arches);
+    m_structure = *m_current;
+    m_structure.SetPropertySheetOpen(true);
+    if (m_structure.GetArchCount() == 0)
+        m_structure.AddArch();
+    LoadRows();
+    m_skew = m_structure.GetSkewAngle() > 0;
+    m_skewAngle = m_structure.GetSkewAngle();
+    m_texts[SkewAngleField] = IntToString(m_skewAngle);
+    m_skewMode = static_cast<int>(m_structure.GetSkewMode());
+    UpdateSkewControls();
+    const CArch& first = *m_structure.GetArch(0);
+    m_unitWeight = first.GetUnitWeight();
+    m_strength = first.GetStrength();
+    m_texts[MasonryUnitWeightField] = FormatNumberField(m_unitWeight);
+    m_texts[MasonryStrengthField] = FormatNumberField(m_strength);
+    ShowControls();
+    Validate(CheckMode::Live);
+    m_grid.SetCurrentRow(0);
+}
+
+ArchPageControls CMultiArchPropPageLogic::GetControls() const
+{
+    ArchPageControls controls;
+    controls.skewChecked = m_skew;
+    controls.skewEnabled = m_skewPossible;
+    controls.skewDetailsEnabled = m_skew && m_skewPossible;
+    controls.skewMode = m_skewMode;
+    controls.deleteEnabled = m_grid.GetRowCount() > 1;
+    return controls;
+}
+
+void CMultiArchPropPageLogic::ShowControls()
+{
+    if (m_commands.showControls)
+        m_commands.showControls();
+}
+
+// ---- rows ----
+
+void CMultiArchPropPageLogic::LoadRows()
+{
+    m_grid.DeleteAllRows();
+    m_springingSet.clear();
+    const bool complete = m_structure.IsComplete();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i) {
+        FillRow(i, *m_structure.GetArch(i), i > 0 ? PierOrNull(i - 1) : nullptr);
+        m_springingSet[static_cast<std::size_t>(i)] = complete;
+    }
+    UpdateRowStates();
+}
+
+void CMultiArchPropPageLogic::FillRow(int row, const CArch& arch, const CPier* pier)
+{
+    m_grid.SetCellText(row, ArchNumberColumn, IntToString(row + 1));
+    if (pier)
+        SetCell(row, ArchPierColumn, TruncateToInt(pier->GetThickness()));
+    else
+        m_grid.SetCellText(row, ArchPierColumn, NOT_APPLICABLE);
+    SetCell(row, LhsXColumn, TruncateToInt(arch.GetLHS().x));
+    SetCell(row, LhsZColumn, TruncateToInt(arch.GetLHS().y));
+    m_grid.SetCellText(row, ArchShapeColumn, arch.GetShapeName());
+    SetCell(row, SpanColumn, TruncateToInt(arch.GetSpan()));
+    SetCell(row, RiseColumn, TruncateToInt(arch.GetRise()));
+    SetCell(row, QuarterRiseColumn, TruncateToInt(arch.GetQuarterRise()));
+    SetCell(row, CrownThicknessColumn, TruncateToInt(arch.GetCrownThickness()));
+    SetCell(row, SpringingThicknessColumn, TruncateToInt(arch.GetSpringingThickness()));
+    SetCell(row, MortarLossColumn, TruncateToInt(arch.GetMortarLoss()));
+    m_springingSet.insert(m_springingSet.begin() + row, false);
+}
+
+void CMultiArchPropPageLogic::SetCell(int row, int column, long long value)
+{
+    m_grid.SetCellText(row, column, std::to_string(value));
+}
+
+const CPier* CMultiArchPropPageLogic::PierOrNull(int i) const
+{
+    return i >= 0 && i < m_structure.GetPierCount() ? &m_structure.GetPier(i) : nullptr;
+}
+
+CArch& CMultiArchPropPageLogic::ArchOfRow(int row)
+{
+    CArch* arch = m_structure.GetArch(row);
+    if (!arch)
+        throw std::invalid_argument("The arch table has a row without an arch.");
+    return *arch;
+}
+
+void CMultiArchPropPageLogic::UpdateRowStates()
+{
+    for (int row = 0; row < m_grid.GetRowCount(); ++row)
+        UpdateRowState(row);
+}
+
+void CMultiArchPropPageLogic::UpdateRowState(int row)
+{
+    for (int column = 0; column < ARCH_COLUMN_COUNT; ++column)
+        m_grid.SetCellDisabled(row, column, false);
+    if (row == 0)
+        m_grid.SetCellDisabled(row, ArchPierColumn, true);
+    for (int column : DisabledColumns(GetRowShape(row)))
+        m_grid.SetCellDisabled(row, column, true);
+}
+
+ArchShape CMultiArchPropPageLogic::ShapeIndexFromName(const std::string& name)
+{
+    const std::vector<std::string>& names = CTableGrid::ArchShapeNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? ArchShape::Unset : static_cast<ArchShape>(found - names.begin());
+}
+
+ArchShape CMultiArchPropPageLogic::GetRowShape(int row) const
+{
+    return ShapeIndexFromName(m_grid.GetFullCellText(row, ArchShapeColumn));
+}
+
+// Skew is offered while some arch has a shape that the skew stretches; without it the skew is
+// off with angle 0 and the first mode.
+void CMultiArchPropPageLogic::UpdateSkewControls()
+{
+    m_skewPossible = false;
+    for (int row = 0; row < m_grid.GetRowCount(); ++row)
+        m_skewPossible = m_skewPossible || TakesSkew(GetRowShape(row));
+    if (!m_skewPossible)
+        m_skew = false;
+    if (!m_skew) {
+        m_skewAngle = 0;
+        m_texts[SkewAngleField] = IntToString(m_skewAngle);
+        m_skewMode = 0;
+    }
+    ShowControls();
+}
+
+// The factor applies only to the arches it stretches: pointed, flat and measured arches keep
+// their span whatever the skew.
+bool CMultiArchPropPageLogic::GetSkewedSpan(int row, long long& span) const
+{
+    int read = 0;
+    if (!m_grid.GetCellPositiveInt(row, SpanColumn, read, true))
+        return false;
+    double factor = 1.0;
+    if (m_skew && m_skewAngle > 0 && TakesSkew(GetRowShape(row)))
+        factor = SkewFactor(static_cast<SkewMode>(m_skewMode), m_skewAngle);
+    span = RoundToInt(read * factor);
+    return true;
+}
+
+// ---- control handlers ----
+
+void CMultiArchPropPageLogic::OnFieldChanged(ArchPageField field, const std::string& text)
+{
+    m_texts[field] = text;
+    Validate(CheckMode::Live);
+}
+
+void CMultiArchPropPageLogic::OnSkewModeChanged(int mode)
+{
+    m_skewMode = std::clamp(mode, 0, 1);
+    Validate(CheckMode::Live);
+}
+
+void CMultiArchPropPageLogic::OnSkewBridge(bool checked)
+{
+    m_skew = checked;
+    UpdateSkewControls();
+    Validate(CheckMode::Live);
+}
+
+// ---- the grid's notifications ----
+
+void CMultiArchPropPageLogic::OnCellChanged(int row, int column, const std::string&)
+{
+    if (m_suppressChanges)
+        return;
+    SyncNeighbours(row, column);
+    Validate(CheckMode::Live);
+}
+
+void CMultiArchPropPageLogic::OnCellEdited(int row, int column, const std::string& text)
+{
+    if (m_suppressChanges)
+        return;
+    if (column == ArchShapeColumn) {
+        OnShapeChosen(row, text);
+        return;
+    }
+    SyncNeighbours(row, column);
+    Validate(CheckMode::Live);
+}
+
+// A first shape for an arch without one starts its values at 0; a measured shape without data
+// asks for the data at once.
+void CMultiArchPropPageLogic::OnShapeChosen(int row, const std::string& text)
+{
+    const ArchShape chosen = ShapeIndexFromName(text);
+    const CArch& arch = ArchOfRow(row);
+    if (arch.GetShape() == ArchShape::Unset && chosen != ArchShape::Unset) {
+        for (int column : {LhsXColumn, LhsZColumn, SpanColumn, RiseColumn, QuarterRiseColumn,
+                           CrownThicknessColumn, SpringingThicknessColumn, MortarLossColumn})
+            m_grid.SetCellText(row, column, "0");
+        if (row > 0)
+            m_grid.SetCellText(row, ArchPierColumn, "0");
+    }
+    if (chosen == ArchShape::TrueShape && !arch.GetTrueShapeData())
+        EditTrueShape(row);
+    Validate(CheckMode::Live);
+    UpdateRowStates();
+}
+
+// The dialog never opens inside the grid's own event (a focus change or a click).
+void CMultiArchPropPageLogic::EditTrueShape(int row)
+{
+    if (m_commands.queueTrueShapeEdit)
+        m_commands.queueTrueShapeEdit(row);
+}
+
+void CMultiArchPropPageLogic::OpenTrueShapeDialog(int row)
+{
+    if (GetRowShape(row) != ArchShape::TrueShape || !m_commands.runTrueShapeDialog)
+        return;
+    CDoublePoint lhs;
+    if (!ReadLHSQuietly(row, lhs))
+        lhs = CDoublePoint(0, 0);
+    CArch& arch = ArchOfRow(row);
+    const std::optional<TrueShapeEntry> entry =
+        m_commands.runTrueShapeDialog(arch.GetTrueShapeData(), lhs);
+    if (!entry)
+        return;
+    SetCell(row, LhsXColumn, TruncateToInt(entry->lhs.x));
+    SetCell(row, LhsZColumn, TruncateToInt(entry->lhs.y));
+    arch.SetTrueShapeData(&entry->data);
+    Validate(CheckMode::Live);
+}

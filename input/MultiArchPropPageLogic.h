@@ -1,0 +1,244 @@
+// What the arches page shows, checks and writes, without widgets: the arch table on the grid
+// core, the masonry and skew fields, the row operations (insert, delete, move) with their
+// piers, the neighbour updates while typing, and the row and page checks.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/TableOwner.h"
+#include "model/DoublePoint.h"
+#include "model/ModelTypes.h"
+#include "model/Structure.h"
+#include "model/TrueShapeData.h"
+
+class CArch;
+class CPier;
+class CTableGrid;
+class IEditControl;
+
+// The arch table's columns.
+enum ArchColumn {
+    ArchNumberColumn,
+    ArchPierColumn,
+    LhsXColumn,
+    LhsZColumn,
+    ArchShapeColumn,
+    SpanColumn,
+    RiseColumn,
+    QuarterRiseColumn,
+    CrownThicknessColumn,
+    SpringingThicknessColumn,
+    MortarLossColumn,
+    ARCH_COLUMN_COUNT
+};
+
+// The page's edits.
+enum ArchPageField {
+    MasonryStrengthField,
+    MasonryUnitWeightField,
+    SkewAngleField,
+    ARCH_FIELD_COUNT
+};
+
+// Live checks report in the error label only and stop at the first error; final checks also
+// show each error in a box and put the editor or the focus on the value concerned.
+enum class CheckMode { Live, Final };
+
+enum class ArchInsert { Before, After };
+
+// The skew controls and the Delete button as the page shows them.
+struct ArchPageControls {
+    bool skewChecked = false;
+    bool skewEnabled = false;
+    // The angle edit with its label, the mode list and the documentation link.
+    bool skewDetailsEnabled = false;
+    int skewMode = 0;
+    bool deleteEnabled = false;
+};
+
+// What the measured-shape dialog hands back after OK.
+struct TrueShapeEntry {
+    CTrueShapeData data;
+    CDoublePoint lhs;
+};
+
+class CMultiArchPropPageLogic : public ITableOwner {
+public:
+    // Hands an accepted structure to the document.
+    using ApplyFunction = std::function<void(const CStructure&)>;
+
+    // What the logic asks of the page's window.
+    struct PageCommands {
+        // The error label's text; an empty text hides the label.
+        std::function<void(const std::string& text)> showLabel;
+        // The edit gets the focus with its text selected.
+        std::function<void(ArchPageField field)> focusField;
+        // The edits, the skew controls and the buttons from GetFieldText and GetControls.
+        std::function<void()> showControls;
+        // OpenTrueShapeDialog(row) once the event being handled is over.
+        std::function<void(int row)> queueTrueShapeEdit;
+        // The measured-shape dialog, modally, for a measured shape (none) and a left springing.
+        std::function<std::optional<TrueShapeEntry>(const CTrueShapeData* data,
+                                                    const CDoublePoint& lhs)>
+            runTrueShapeDialog;
+    };
+
+    explicit CMultiArchPropPageLogic(CTableGrid& grid);
+    ~CMultiArchPropPageLogic() override;
+    CMultiArchPropPageLogic(const CMultiArchPropPageLogic&) = delete;
+    CMultiArchPropPageLogic& operator=(const CMultiArchPropPageLogic&) = delete;
+
+    // The document's current structure (kept, not owned) and where accepted edits go.
+    void Attach(const CStructure& current, ApplyFunction apply);
+    void SetPageCommands(PageCommands commands) { m_commands = std::move(commands); }
+    // The grid becomes this page's table of eleven columns; the logic hears its edits.
+    void OnInitDialog();
+    // A copy of the current structure (one default arch when it has none) with its property
+    // sheet open, its rows, the skew and masonry values, and the live check; row 0 current.
+    void Load();
+
+    // ---- the page's values ----
+    const std::string& GetFieldText(ArchPageField field) const { return m_texts[field]; }
+    ArchPageControls GetControls() const;
+    // The label's text (empty: hidden).
+    const std::string& GetErrorText() const { return m_errorText; }
+    // The page's copy of the structure, as the last checks wrote it.
+    const CStructure& GetStructure() const { return m_structure; }
+
+    // ---- control handlers ----
+    // An edit's text changed: kept, then the live check.
+    void OnFieldChanged(ArchPageField field, const std::string& text);
+    void OnSkewModeChanged(int mode);
+    // "Skew bridge:" clicked.
+    void OnSkewBridge(bool checked);
+    void InsertArchRow(ArchInsert where);
+    void OnDelete();
+    void OnMoveUp();
+    void OnMoveDown();
+
+    // ---- the grid's notifications ----
+    void OnCellChanged(int row, int column, const std::string& text) override;
+    void OnCellEdited(int row, int column, const std::string& text) override;
+    // The "..." button of a "True shape" cell: the dialog opens after the current event.
+    void EditTrueShape(int row) override;
+    // The measured-shape dialog for the row's arch; OK writes the LHS and the measured shape.
+    void OpenTrueShapeDialog(int row);
+
+    // ---- checks ----
+    // The page's fields, then every row; all passed, the skew is written and the structure
+    // goes to the document.
+    bool Validate(CheckMode mode);
+    // Checks one row, normalises its cells, writes it into its arch and its pier, joins it to
+    // its left neighbour and shows the values that follow from the shape.
+    bool ValidateRow(int row, CheckMode mode);
+
+    // The shape named by the row's shape cell; Unset for any other text.
+    ArchShape GetRowShape(int row) const;
+    // The row's span, stretched as its arch is by the skew, to the nearest whole mm; false
+    // when the span cell holds no positive integer.
+    bool GetSkewedSpan(int row, long long& span) const;
+    // Shape names as the table shows them; Unset for any other text.
+    static ArchShape ShapeIndexFromName(const std::string& name);
+
+private:
+    // The values a row check has read.
+    struct RowValues {
+        int span = 0;
+        int rise = 0;
+        int quarterRise = 0;
+        int crown = 0;
+        int springing = 0;
+        int mortarLoss = 0;
+        CDoublePoint lhs;
+        // Of a measured shape.
+        double fittedSpan = 0.0;
+        double fittedRise = 0.0;
+        double fittedQuarterRise = 0.0;
+        bool xCorrected = false;
+    };
+    // The cells with a check of their own.
+    enum class RowCell { Span, Rise, QuarterRise, Crown, Springing, MortarLoss, PierThickness };
+    // Reads an edit's text within its range; with focusOnError a refused edit gets the focus.
+    using FieldReader = std::function<bool(IEditControl& edit, bool focusOnError)>;
+
+    // ---- rows ----
+    void LoadRows();
+    void FillRow(int row, const CArch& arch, const CPier* pier);
+    void UpdateRowStates();
+    void UpdateRowState(int row);
+    void UpdateSkewControls();
+    void ShowControls();
+    const CPier* PierOrNull(int i) const;
+    void SetCell(int row, int column, long long value);
+
+    // ---- neighbours ----
+    void SyncNeighbours(int row, int column);
+    void SyncFromPierThickness(int row);
+    void SyncFromLhsX(int row);
+    void SyncRingThicknesses(int row, int column);
+    void PropagateLHS(int row);
+    void OnShapeChosen(int row, const std::string& text);
+
+    // ---- row operations ----
+    void InsertArch(int c, ArchInsert where);
+    void InsertPierWithArch(int c, ArchInsert where);
+    int InsertFirstPier(CArch& left, CArch& right);
+    int GetSpringingWidths(CArch& a, CArch& b);
+    // The horizontal width of the ring at the left (side 0) or right springing; 0 without
+    // points.
+    static double SpringingWidth(const CArch& arch, int side);
+    void MoveRow(int step);
+    void EndRowChange();
+
+    // ---- row check steps ----
+    void NormaliseRow(int row, ArchShape shape);
+    bool CheckShapeRules(int row, ArchShape shape, CheckMode mode, RowValues& v);
+    bool CheckRiseOfSpan(int row, CheckMode mode, const RowValues& v);
+    bool CheckThreeCentred(int row, CheckMode mode, const RowValues& v);
+    bool CheckPointed(int row, CheckMode mode, const RowValues& v);
+    bool FitTrueShape(int row, CheckMode mode, RowValues& v);
+    bool CheckClearOfLeftArch(int row, CheckMode mode, const RowValues& v);
+    bool CheckRingThicknesses(int row, ArchShape shape, CheckMode mode, const RowValues& v);
+    bool CheckMortarLoss(int row, CheckMode mode, const RowValues& v);
+    bool ReadControls(CheckMode mode);
+    void WriteArch(int row, ArchShape shape, const RowValues& v);
+    bool JoinLeftArch(int row, CheckMode mode);
+    bool CheckSpringingWidths(int row, CheckMode mode, double wR, double wL);
+    void ShowDerivedValues(int row, ArchShape shape, const RowValues& v);
+
+    // ---- cell checks and readers ----
+    // Reads the cell quietly, marks it when refused and reports why in the mode of the check.
+    bool CheckCell(RowCell cell, int row, CheckMode mode, int& value);
+    bool CheckSpan(int row, CheckMode mode, int& value);
+    bool CheckPierThickness(int row, CheckMode mode, int& value);
+    bool GetLHS(int row, CDoublePoint& point, CheckMode mode);
+    bool ReadLHSQuietly(int row, CDoublePoint& point);
+    bool CheckField(ArchPageField field, CheckMode mode, const FieldReader& read,
+                    const std::string& message);
+    // The text in the label and, in final mode, in an error box.
+    void ShowError(const std::string& text, CheckMode mode);
+    void EditCellIfFinal(int row, int column, CheckMode mode);
+    CArch& ArchOfRow(int row);
+
+    CTableGrid& m_grid;
+    const CStructure* m_current = nullptr; // the document's
+    ApplyFunction m_apply;
+    PageCommands m_commands;
+    CStructure m_structure; // the page's copy
+    std::array<std::string, ARCH_FIELD_COUNT> m_texts;
+    double m_unitWeight = 0.0; // kN/m^3
+    double m_strength = 0.0;   // MPa
+    bool m_skew = false;
+    bool m_skewPossible = false;
+    int m_skewAngle = 0; // degrees
+    int m_skewMode = 0;  // SkewMode
+    // Per row: the springing thickness has been entered, so the crown's no longer copies.
+    std::vector<bool> m_springingSet;
+    // On while the page rearranges rows: the grid's notifications are then ignored.
+    bool m_suppressChanges = false;
+    std::string m_errorText;
+};
