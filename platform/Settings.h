@@ -29,6 +29,7 @@ inline constexpr const char* RECENT_FILE_PREFIX = "File";
 // Web and mail endpoints, each a whole address; empty when not configured.
 inline constexpr const char* ENDPOINTS = "Endpoints";
 inline constexpr const char* HELP_SITE = "HelpSite";       // help articles live under it
+inline constexpr const char* SKEW_HELP = "SkewHelp";       // the article on skew geometry
 inline constexpr const char* SUPPORT_PAGE = "SupportPage"; // e.g. https://host/support/
 inline constexpr const char* WELCOME_PAGE = "WelcomePage"; // e.g. https://host/app/welcomedlg/
 inline constexpr const char* SUPPORT_MAIL = "SupportMail"; // a bare mail address

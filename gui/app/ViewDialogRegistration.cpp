@@ -115,7 +115,8 @@ void RegisterViewDialogs(CTolvanApp& app)
 {
     ViewDialogFactories f;
     f.propertySheet = [](CTolvanView& v, int page, bool wizard) {
-        return RunPropertySheet(v.GetDocument(), page, wizard, &v);
+        return RunPropertySheet(v.GetDocument(), page, wizard,
+                                CTolvanApp::GetProgramServices().openAddress, &v);
     };
     f.segmentCount = RunSegmentCountCommand;
     f.notes = RunNotesCommand;

@@ -2,6 +2,7 @@
 #include "gui/pages/PropertySheetPages.h"
 
 #include "gui/pages/BackingPropPage.h"
+#include "gui/pages/MultiArchPropPage.h"
 #include "gui/pages/NewBridgePropPage.h"
 #include "gui/pages/PiersPropPage.h"
 #include "gui/shared/DialogRunner.h"
@@ -16,19 +17,20 @@ CBasePropertyPage* MakePage()
 
 } // namespace
 
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages()
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress)
 {
     return {
         {"Bridge Details", MakePage<CNewBridgePropPage>},
-        {"Arches", nullptr},
+        {"Arches", [openAddress] { return new CMultiArchPropPage(openAddress); }},
         {"Piers, abutments and fill", MakePage<CPiersPropPage>},
         {"Backing", MakePage<CBackingPropPage>},
         {"Road", nullptr},
     };
 }
 
-bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard, QWidget* parent)
+bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
+                      const AddressOpener& openAddress, QWidget* parent)
 {
-    CMultiPropSheet sheet(document, BridgePropertyPages(), startPage, wizard, parent);
+    CMultiPropSheet sheet(document, BridgePropertyPages(openAddress), startPage, wizard, parent);
     return RunModal(sheet) == QDialog::Accepted;
 }

@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/ProgramServices.h"
 
 // The start pages of the sheet.
 enum PropertySheetPage { DETAILS_PAGE, ARCHES_PAGE, PIERS_PAGE, BACKING_PAGE, ROAD_PAGE };
 
-// The five pages with their captions; a page that is not built yet has no factory.
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages();
+// The five pages with their captions; a page that is not built yet has no factory. The pages'
+// links open their addresses with the opener.
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress);
 
 // The sheet of the document at the start page, as tabs or as the new-bridge wizard, run
 // modally; true after OK or Finish. What a Cancel does is the caller's: outside the wizard it
 // restores the backup it took before (Apply has made the applied state the backup); after the
 // wizard it closes the new document.
-bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard, QWidget* parent);
+bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
+                      const AddressOpener& openAddress, QWidget* parent);

@@ -37,6 +37,11 @@ private slots:
 
 namespace {
 
+bool IgnoreAddress(const std::string&)
+{
+    return true;
+}
+
 // Three circular spans of 8 m on two piers with fill and a flat-top and a tangential backing.
 CStructure ThreeSpans()
 {
@@ -63,7 +68,8 @@ public:
     Sheet(const CStructure& bridge, int page) : m_previous(SetMessageService(&m_messages))
     {
         document.SetStructure(bridge);
-        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(), page, false);
+        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(IgnoreAddress),
+                                                  page, false);
         sheet->resize(760, 560);
         sheet->show();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));

@@ -13,7 +13,10 @@
 #include "gui/pages/NewBridgePropPage.h"
 #include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TableListCtrl.h"
+#include "input/MultiArchPropPageLogic.h"
 #include "input/NewBridgePropPageLogic.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
@@ -122,6 +125,24 @@ void Type(QWidget& sheet, const char* edit, const QString& text)
     QTest::keyClicks(line, text);
 }
 
+// The first arch's span, rise and crown ring thickness typed, with Tab between them (the
+// quarter rise of its circle is passed over) and Return after the last.
+void TypeFirstArch(QWidget& sheet, const QStringList& texts)
+{
+    auto* grid = sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
+    const QRect cell = grid->visualRect(grid->model()->index(0, SpanColumn));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    for (int n = 0; n < texts.size(); ++n) {
+        for (CMyInPlaceEdit* editor : grid->viewport()->findChildren<CMyInPlaceEdit*>()) {
+            if (editor->isVisible()) {
+                QTest::keyClicks(editor, texts[n]);
+                QTest::keyClick(editor, n + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
+                break;
+            }
+        }
+    }
+}
+
 QLabel* ErrorLabel(CMultiPropSheet& sheet, int page)
 {
     return sheet.GetPage(page)->findChild<QLabel*>(QStringLiteral("errorLabel"));
@@ -205,7 +226,8 @@ void PagesPropertySheetTest::wizardStartsOnBridgeDetailsWithOnlyNext()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-// Next leads over the pages built so far; the last of them finishes the wizard.
+// Next leads over the pages built so far, the arches once they pass; the last of them
+// finishes the wizard.
 void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
 {
     FramesApp app;
@@ -213,8 +235,12 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
     OnSheet(app, [](CMultiPropSheet& sheet) {
         QCOMPARE(sheet.windowTitle(), QString("Bridge Details"));
         QCOMPARE(Edit(sheet, "dateEdit")->text(), Today());
+        QVERIFY(!Button(sheet, "finishButton")->isEnabled());
         Type(sheet, "nameEdit", "Mill Lane bridge");
         Type(sheet, "companyEdit", "County works");
+        Click(sheet, "nextButton");
+        QCOMPARE(sheet.windowTitle(), QString("Arches"));
+        TypeFirstArch(sheet, {"6000", "2000", "400"});
         Click(sheet, "nextButton");
         QCOMPARE(sheet.windowTitle(), QString("Piers, abutments and fill"));
         Click(sheet, "nextButton");

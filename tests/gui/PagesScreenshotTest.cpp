@@ -16,6 +16,11 @@ private slots:
 
 namespace {
 
+bool IgnoreAddress(const std::string&)
+{
+    return true;
+}
+
 bool SaveScreenshot(QWidget& widget, const QString& name)
 {
     const QImage image = widget.grab().toImage();
@@ -30,7 +35,8 @@ void PagesScreenshotTest::wizardFirstPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(), DETAILS_PAGE, true, &app.Frame());
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), DETAILS_PAGE, true,
+                          &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, "property-sheet-wizard.png"));
@@ -41,7 +47,7 @@ void PagesScreenshotTest::editSheet()
 {
     FramesApp app("three-span.brg");
     QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(), DETAILS_PAGE, false,
+    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), DETAILS_PAGE, false,
                           &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
