@@ -1,5 +1,5 @@
 // Smoke test of the bridge property sheet: the new-bridge wizard's first page and the sheet of
-// an open bridge, written as PNGs under the build folder.
+// an open bridge with its arches page, written as PNGs under the build folder.
 #include <QDir>
 #include <QImage>
 
@@ -12,6 +12,7 @@ class PagesScreenshotTest : public QObject {
 private slots:
     void wizardFirstPage();
     void editSheet();
+    void archesPage();
 };
 
 namespace {
@@ -52,6 +53,18 @@ void PagesScreenshotTest::editSheet()
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, "property-sheet-edit.png"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void PagesScreenshotTest::archesPage()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), ARCHES_PAGE, false,
+                          &app.Frame());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(SaveScreenshot(sheet, "property-sheet-arches.png"));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

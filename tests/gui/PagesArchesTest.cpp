@@ -1,0 +1,209 @@
+// The arches page driven with clicks and keys: a bridge typed into the arch table, and a row
+// that fails its check when the page is left.
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "FramesTestSupport.h"
+#include "gui/pages/PropertySheetPages.h"
+#include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/InPlaceList.h"
+#include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TableListCtrl.h"
+#include "input/MultiArchPropPageLogic.h"
+#include "model/Arch.h"
+#include "model/Pier.h"
+#include "model/Structure.h"
+#include "support/QtTestMain.h"
+
+class PagesArchesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedBridgeIsTheBridgeBuiltDirectly();
+    void failingRowKeepsThePageWithTheEditorOnTheBadCell();
+};
+
+namespace {
+
+// The arches page of a sheet outside the wizard, shown.
+class ArchesSheet {
+public:
+    ArchesSheet(CTolvanDoc& document, QWidget* parent)
+        : sheet(document, BridgePropertyPages([this](const std::string& address) {
+                    opened.push_back(address);
+                    return true;
+                }),
+                ARCHES_PAGE, false, parent)
+    {
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        grid = sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
+        QVERIFY(grid);
+    }
+
+    void Click(int row, int column)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    CMyInPlaceEdit* Editor() const
+    {
+        for (CMyInPlaceEdit* editor : grid->viewport()->findChildren<CMyInPlaceEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+    // From the clicked cell on, each text typed into the next enabled cell after a Tab; Return
+    // ends the last.
+    void TypeRow(int row, int column, const QStringList& texts)
+    {
+        Click(row, column);
+        for (int n = 0; n < texts.size(); ++n) {
+            CMyInPlaceEdit* editor = Editor();
+            QVERIFY(editor);
+            QTest::keyClicks(editor, texts[n]);
+            QTest::keyClick(editor, n + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
+        }
+    }
+    void ChooseNextShape(int row)
+    {
+        Click(row, ArchShapeColumn);
+        CInPlaceList* list = grid->viewport()->findChild<CInPlaceList*>();
+        QVERIFY(list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    void Press(const char* button)
+    {
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+    void ClickTab(int index)
+    {
+        auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+    std::string Text(int row, int column) const
+    {
+        return grid->Grid().GetFullCellText(row, column);
+    }
+    QLabel* ErrorLabel() const
+    {
+        return sheet.GetPage(ARCHES_PAGE)->findChild<QLabel*>(QStringLiteral("errorLabel"));
+    }
+
+    std::vector<std::string> opened;
+    CMultiPropSheet sheet;
+    CTableListCtrl* grid = nullptr;
+};
+
+bool SamePoints(const Polyline& a, const Polyline& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].x - b[i].x) > 1e-9 || std::abs(a[i].y - b[i].y) > 1e-9)
+            return false;
+    return true;
+}
+
+// The masonry values of a new bridge's arch, which the page writes into every arch.
+CArch NewArch()
+{
+    CStructure s;
+    s.AddArch();
+    return *s.GetArch(0);
+}
+
+// Circular 10000 x 3000, elliptic 8000 x 2500 and elliptic 6000 x 2000 on piers of 1000 and
+// 1500 mm; the first pier as the page makes it for a bridge without piers.
+CStructure ThreeSpans()
+{
+    const CArch arch = NewArch();
+    CStructure s;
+    const auto add = [&](int i, ArchShape shape, double x, double span, double rise) {
+        s.InsertArch(i - 1, false, shape, CDoublePoint(x, 0), span, rise, 0, 500, 500,
+                     arch.GetStrength(), arch.GetUnitWeight(), 0, nullptr, 0,
+                     SkewMode::CentresOnSquare);
+    };
+    add(0, ArchShape::Circular, 0, 10000, 3000);
+    add(1, ArchShape::Elliptic, 11000, 8000, 2500);
+    add(2, ArchShape::Elliptic, 20500, 6000, 2000);
+    s.InsertPier(0, true, 0, 1000, 0, 20.0, 5.0);
+    s.InsertPier(0, false, 0, 1500, 0, 20.0, 5.0);
+    return s;
+}
+
+} // namespace
+
+void PagesArchesTest::typedBridgeIsTheBridgeBuiltDirectly()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    ArchesSheet page(document, &app.Frame());
+    QCOMPARE(page.Text(0, ArchShapeColumn), std::string("Circular"));
+    // The quarter rise of a circular arch is passed over.
+    page.TypeRow(0, SpanColumn, {"10000", "3000", "500", "500", "0"});
+    page.Press("insertAfterButton");
+    page.TypeRow(1, ArchPierColumn, {"1000"});
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("11000"));
+    page.ChooseNextShape(1);
+    QCOMPARE(page.Text(1, ArchShapeColumn), std::string("Elliptic"));
+    page.TypeRow(1, SpanColumn, {"8000", "2500"});
+    page.Press("insertAfterButton");
+    page.TypeRow(2, ArchPierColumn, {"1500"});
+    page.TypeRow(2, SpanColumn, {"6000", "2000"});
+    QCOMPARE(page.Text(2, LhsXColumn), std::string("20500"));
+    QVERIFY(page.ErrorLabel()->isHidden());
+    page.ClickTab(DETAILS_PAGE);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
+
+    CStructure typed = document.GetCurrentStructure();
+    CStructure direct = ThreeSpans();
+    typed.RebuildGeometry();
+    direct.RebuildGeometry();
+    QCOMPARE(typed.GetArchCount(), 3);
+    QCOMPARE(typed.GetPierCount(), 2);
+    for (int i = 0; i < 3; ++i) {
+        const CArch& a = *typed.GetArch(i);
+        const CArch& b = *direct.GetArch(i);
+        QCOMPARE(a.GetShape(), b.GetShape());
+        QCOMPARE(a.GetLHS(), b.GetLHS());
+        QCOMPARE(a.GetSpan(), b.GetSpan());
+        QCOMPARE(a.GetRise(), b.GetRise());
+        QCOMPARE(a.GetStrength(), b.GetStrength());
+        QVERIFY2(SamePoints(a.GetIntrados(), b.GetIntrados()), qPrintable(QString::number(i)));
+        QVERIFY2(SamePoints(a.GetExtrados(), b.GetExtrados()), qPrintable(QString::number(i)));
+    }
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(typed.GetPier(i).GetThickness(), direct.GetPier(i).GetThickness());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    ArchesSheet page(*app.Document(), &app.Frame());
+    page.TypeRow(1, LhsXColumn, {"100"});
+    const QString message = "LHS:x value in Arch 2 must be >= ";
+    QVERIFY(page.ErrorLabel()->isVisible());
+    QVERIFY(page.ErrorLabel()->text().startsWith(message));
+    QVERIFY(!page.Editor());
+
+    app.Script().ExpectMessage(message);
+    page.ClickTab(DETAILS_PAGE);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(ARCHES_PAGE));
+    QVERIFY(page.ErrorLabel()->text().startsWith(message));
+    CMyInPlaceEdit* editor = page.Editor();
+    QVERIFY(editor);
+    QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(1, int(LhsXColumn)));
+    QCOMPARE(editor->text(), QString("100"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+TOLVAN_QTEST_MAIN(PagesArchesTest)
+#include "PagesArchesTest.moc"
