@@ -1,12 +1,16 @@
 // The arches page driven with clicks and keys: a bridge typed into the arch table, and a row
 // that fails its check when the page is left.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "FramesTestSupport.h"
 #include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/HyperlinkStatic.h"
 #include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
@@ -23,6 +27,7 @@ class PagesArchesTest : public QObject {
 private slots:
     void typedBridgeIsTheBridgeBuiltDirectly();
     void failingRowKeepsThePageWithTheEditorOnTheBadCell();
+    void skewControlsAndTheirDocumentation();
 };
 
 namespace {
@@ -202,6 +207,44 @@ void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
     QVERIFY(editor);
     QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(1, int(LhsXColumn)));
     QCOMPARE(editor->text(), QString("100"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// A skewed bridge shows its angle, mode and the documentation link; the link opens the
+// configured article; unchecking the skew hides them and writes angle 0 on leaving.
+void PagesArchesTest::skewControlsAndTheirDocumentation()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QSettings profile("ZELKO", "Tolvan-K");
+    profile.setValue("Endpoints/SkewHelp", "https://help.example/article/skew");
+    profile.sync();
+    CStructure skewed = ThreeSpans();
+    skewed.SetSkew(20, SkewMode::CentresOnSkew);
+    CTolvanDoc document;
+    document.SetStructure(skewed);
+    ArchesSheet page(document, &app.Frame());
+    auto* check = page.sheet.findChild<QCheckBox*>(QStringLiteral("skewCheck"));
+    auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));
+    auto* mode = page.sheet.findChild<QComboBox*>(QStringLiteral("skewModeCombo"));
+    auto* link = page.sheet.findChild<CHyperlinkStatic*>(QStringLiteral("skewLink"));
+    QVERIFY(check->isChecked());
+    QCOMPARE(angle->text(), QString("20"));
+    QVERIFY(angle->isEnabled());
+    QCOMPARE(mode->currentIndex(), 1);
+    QVERIFY(link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->TextSize().height() / 2));
+    QCOMPARE(page.opened, std::vector<std::string>{"https://help.example/article/skew"});
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(angle->text(), QString("0"));
+    QVERIFY(!angle->isEnabled());
+    QVERIFY(!mode->isEnabled());
+    QVERIFY(!link->isVisible());
+    page.ClickTab(DETAILS_PAGE);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
+    QCOMPARE(document.GetCurrentStructure().GetSkewAngle(), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
