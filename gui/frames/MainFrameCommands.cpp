@@ -241,10 +241,11 @@ void CMainFrame::ShowPdfPrinted(const std::string& pdfPath)
 // The recent files in place of the "Recent File" item; the item itself, disabled, without any.
 void CMainFrame::FillRecentFiles(QMenu& menu)
 {
-    QAction* placeholder = FindItem(menu, FILE_MRU_FIRST);
-    if (!placeholder || !m_windows)
+    if (!m_windows || !FindItem(menu, FILE_MRU_FIRST))
         return;
+    // The first entry of the last showing carries the placeholder's id: the entries go first.
     RemoveDynamicItems(menu);
+    QAction* placeholder = FindItem(menu, FILE_MRU_FIRST);
     const std::vector<std::string>& entries = m_windows->GetRecentFiles().Entries();
     placeholder->setVisible(entries.empty());
     for (std::size_t i = 0; i < entries.size(); ++i) {

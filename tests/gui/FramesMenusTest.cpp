@@ -26,6 +26,7 @@ private slots:
     void laterCommandsStandDisabled();
     void toggleReadsTheCheckMarkBeforeTheCommand();
     void closeEndsEveryWindowOfTheDocument();
+    void recentFilesShowOnceEachTimeTheFileMenuOpens();
 };
 
 namespace {
@@ -283,6 +284,23 @@ void FramesMenusTest::closeEndsEveryWindowOfTheDocument()
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMdiArea()->subWindowList().size(), 0);
     QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Each showing of the File menu replaces the recent files of the last one.
+void FramesMenusTest::recentFilesShowOnceEachTimeTheFileMenuOpens()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    const QString entry = "&1 " + QDir::toNativeSeparators(ExamplePath("single-arch.brg"));
+    QMenu* file = app.Frame().menuBar()->actions().at(0)->menu();
+    for (int shown = 1; shown <= 3; ++shown) {
+        app.Frame().UpdateMenu(*file);
+        const QStringList items = ItemTexts(*file);
+        QCOMPARE(items.count(entry), 1);
+        QVERIFY(items.contains("Recent File"));
+        QVERIFY(!file->actions().at(items.indexOf("Recent File"))->isVisible());
+    }
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
