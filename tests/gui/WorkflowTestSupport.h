@@ -1,0 +1,152 @@
+// Helpers of the workflow test: the main window's menus clicked and its keys pressed as a user
+// does, the texts the graphical view draws, and the class records of a bridge file.
+#pragma once
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "FramesTestSupport.h"
+#include "gui/view/TolvanView.h"
+#include "view/DisplayList.h"
+
+namespace workflow_test {
+
+inline QString ScreenshotPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots"));
+    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots/workflow-%1.png").arg(name);
+}
+
+inline void Screenshot(QWidget& widget, const QString& name)
+{
+    widget.grab().save(ScreenshotPath(name));
+}
+
+// The popup's item of this text (before any tab) clicked; false when it is missing or
+// disabled, and the popup is closed then.
+inline bool ClickPopupItem(QMenu& menu, const QString& itemText)
+{
+    if (!QTest::qWaitForWindowExposed(&menu))
+        return false;
+    for (QAction* item : menu.actions()) {
+        if (item->text().section('\t', 0, 0) != itemText)
+            continue;
+        if (!item->isEnabled())
+            break;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+        return true;
+    }
+    menu.close();
+    return false;
+}
+
+// The menu bar's popup of this title opened with a click, then its item clicked.
+inline bool ClickMenuItem(CMainFrame& frame, const QString& menuTitle, const QString& itemText)
+{
+    QMenuBar* bar = frame.menuBar();
+    for (QAction* action : bar->actions()) {
+        if (action->text() != menuTitle || !action->menu())
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        return ClickPopupItem(*action->menu(), itemText);
+    }
+    return false;
+}
+
+inline void KeyToFrame(CMainFrame& frame, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, key, modifiers);
+}
+
+// The document window holding a widget of this kind brought to the front from the Window
+// menu's list.
+template <class Widget>
+bool ActivateWindowFromMenu(CMainFrame& frame)
+{
+    const QList<QMdiSubWindow*> windows = frame.GetMdiArea()->subWindowList();
+    for (int i = 0; i < windows.size(); ++i) {
+        if (!windows[i]->findChild<Widget*>())
+            continue;
+        const QString item = QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle());
+        const bool clicked = ClickMenuItem(frame, "&Window", item);
+        FramesApp::Settle();
+        return clicked && frame.GetMdiArea()->activeSubWindow() == windows[i];
+    }
+    return false;
+}
+
+// The next file dialog chooses path.
+inline void ChooseFile(DialogScript& script, const QString& path)
+{
+    script.OnDialog("QFileDialog", [path](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+// The next dialog of this class shown, the steps run on it, and hidden with its result.
+inline void OnModal(DialogScript& script, const QString& className,
+                    const std::function<void(QDialog&)>& steps)
+{
+    script.OnDialog(className, [steps](QDialog& dialog) {
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            steps(dialog);
+        dialog.hide();
+        return dialog.result();
+    });
+}
+
+// The texts the view draws over the bridge, in drawing order.
+inline QStringList ViewTexts(CTolvanView& view)
+{
+    DrawDevice device;
+    device.mapping = view.OnPrepareDC();
+    CDisplayList list;
+    view.DrawStructure(list, device);
+    QStringList texts;
+    for (const DlPrimitive& item : list.GetItems())
+        if (!item.text.empty())
+            texts << QString::fromStdString(item.text);
+    return texts;
+}
+
+// The names of the class records that a bridge file introduces, in the order met.
+inline QStringList ClassRecords(const std::vector<uint8_t>& bytes)
+{
+    QStringList names;
+    for (std::size_t at = 0; at + 6 < bytes.size(); ++at) {
+        if (bytes[at] != 0xFF || bytes[at + 1] != 0xFF || bytes[at + 2] != 1 || bytes[at + 3])
+            continue;
+        const std::size_t length = bytes[at + 4] | (bytes[at + 5] << 8);
+        if (length == 0 || at + 6 + length > bytes.size() || bytes[at + 6] != 'C')
+            continue;
+        names << QString::fromLatin1(reinterpret_cast<const char*>(&bytes[at + 6]),
+                                     static_cast<int>(length));
+        at += 5 + length;
+    }
+    return names;
+}
+
+inline int32_t IntAt(const std::vector<uint8_t>& bytes, std::size_t at)
+{
+    int32_t value = 0;
+    if (at + sizeof value <= bytes.size())
+        std::memcpy(&value, &bytes[at], sizeof value);
+    return value;
+}
+
+} // namespace workflow_test
