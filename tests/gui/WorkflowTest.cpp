@@ -3,23 +3,29 @@
 // and reopen. The steps run in order on one application with a private profile and temporary
 // folders, and leave screenshots of what they showed under the build folder.
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <clocale>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "FramesTestSupport.h"
+#include "LoadDialogTestSupport.h"
 #include "PrintTestSupport.h"
 #include "WorkflowTestSupport.h"
+#include "assessment/Load.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TableListCtrl.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
+#include "model/Arch.h"
 #include "model/Structure.h"
 #include "support/DocumentTestSupport.h"
 #include "support/QtTestMain.h"
@@ -34,6 +40,8 @@ private slots:
     void initTestCase();
     void newBridgeThroughTheWizard();
     void openBridgeFromTheFileMenu();
+    void loadCaseDraggedAcrossTheFirstSpan();
+    void autorunPutsTheWorstCaseOnTheBridge();
     void reportWindowShowsAndCopiesTheReport();
     void printWritesThePagesToPdf();
     void copyPutsTheDrawingOnTheClipboard();
@@ -44,12 +52,26 @@ private:
     FramesApp& App() { return *m_app; }
     CTolvanView* View();
     CTolvanDoc& Doc() { return *m_app->Document(); }
+    // The viewport pixel that shows a model point (mm).
+    QPoint At(double x, double y);
+    // The pixel on the first wheel of an active load.
+    QPoint OnWheel(int load);
+    // The view's context menu after a right click at the pixel.
+    QMenu* RightClick(const QPoint& at);
+
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FramesApp> m_app;
     QString m_previousFolder;
 };
 
 namespace {
+
+const std::vector<std::string> DOUBLE_BOGIE = {
+    "User load models", "CS 454 masonry arch axle loads (no ALL Model 2 for spans over 20 m)",
+    "Normal traffic", "Double bogie 10 t at 1.80 m"};
+const std::vector<std::string> TRIPLE_BOGIE = {
+    "User load models", "CS 454 masonry arch axle loads (no ALL Model 2 for spans over 20 m)",
+    "Normal traffic", "Triple bogie 8 t at 1.30 m"};
 
 void Type(QWidget& parent, const char* edit, const QString& text)
 {
@@ -142,6 +164,25 @@ CTolvanView* WorkflowTest::View()
     return splitter ? splitter->GetView() : nullptr;
 }
 
+QPoint WorkflowTest::At(double x, double y)
+{
+    const CPoint p = View()->LogicalToDevice(CPoint{static_cast<int>(x), static_cast<int>(y)});
+    return QPoint(p.x, p.y);
+}
+
+QPoint WorkflowTest::OnWheel(int load)
+{
+    const CAxle& axle = Doc().GetActiveLoad(load).GetAxle(0);
+    return At(axle.GetWheelCentre().x, axle.GetWheelCentre().y + 200);
+}
+
+QMenu* WorkflowTest::RightClick(const QPoint& at)
+{
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, at);
+    FramesApp::Settle();
+    return View()->findChild<QMenu*>();
+}
+
 void WorkflowTest::initTestCase()
 {
     std::setlocale(LC_NUMERIC, "C");
@@ -213,6 +254,116 @@ void WorkflowTest::openBridgeFromTheFileMenu()
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 
+void WorkflowTest::loadCaseDraggedAcrossTheFirstSpan()
+{
+    using namespace load_dialog_test;
+    // The shipped load-case files chosen as the user's folder in the options.
+    OnModal(App().Script(), "COptionsDlg", [](QDialog& dialog) {
+        Type(dialog, "userLoadDirectory", QStringLiteral(TOLVAN_SOURCE_ROOT "/loads"));
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    QVERIFY(ClickMenuItem(App().Frame(), "&Tools", "&Options..."));
+    QCOMPARE(App().Script().Count("COptionsDlg"), 1);
+    OnModal(App().Script(), "CLoadDlg", [](QDialog& dialog) {
+        auto* tree = Child<QTreeWidget>(dialog, "loadTree");
+        QVERIFY(tree);
+        QTreeWidgetItem* bogie = Item(*tree, DOUBLE_BOGIE);
+        QVERIFY(bogie);
+        ClickItem(*tree, bogie);
+        ClickButton(dialog, "addButton");
+        Screenshot(dialog, "3-load-dialog");
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    QVERIFY(ClickMenuItem(App().Frame(), "&Loads", "&Add/Remove..."));
+    QCOMPARE(Doc().GetActiveLoadCount(), 1);
+    QCOMPARE(Doc().GetActiveLoad(0).GetName(), DOUBLE_BOGIE.back());
+
+    // Dragged by its wheel from where it stands to the far side of the first span.
+    CTolvanView& view = *View();
+    const double start = Doc().GetActiveLoad(0).GetPosition();
+    QPoint pointer = OnWheel(0);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, pointer);
+    const int step = std::max(1, (At(1000, 0).x() - At(0, 0).x()) / 4);
+    for (int i = 0; i < 400 && Doc().GetActiveLoad(0).GetPosition() < 8000; ++i) {
+        pointer.rx() += step;
+        QTest::mouseMove(view.viewport(), pointer);
+    }
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, pointer);
+    QVERIFY2(Doc().GetActiveLoad(0).GetPosition() >= 8000,
+             qPrintable(QString::number(Doc().GetActiveLoad(0).GetPosition())));
+    QVERIFY(Doc().GetActiveLoad(0).GetPosition() > start);
+    QVERIFY(Doc().GetModifiedStructure().GetArch(0)->GetEnvelope().IsValid());
+    Screenshot(*View(), "4-view-envelope");
+
+    // Tab selects it (the only one), Shift+Right moves it one metre on.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.GetSelectedLoad(), 0);
+    const double before = Doc().GetActiveLoad(0).GetPosition();
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(Doc().GetActiveLoad(0).GetPosition(), before + 1000);
+
+    QMenu* menu = RightClick(OnWheel(0));
+    QVERIFY(menu);
+    QVERIFY(ClickPopupItem(*menu, "Find worst position"));
+    FramesApp::Settle();
+    const double worst = Doc().GetActiveLoad(0).GetPosition();
+    QVERIFY(worst != before + 1000);
+    QCOMPARE(std::fmod(worst, 100.0), 0.0);
+    FRAMES_CHECK_NO_PROBLEMS(App());
+}
+
+void WorkflowTest::autorunPutsTheWorstCaseOnTheBridge()
+{
+    using namespace load_dialog_test;
+    OnModal(App().Script(), "CAutoLoadDlg", [](QDialog& dialog) {
+        auto* tree = Child<QTreeWidget>(dialog, "loadTree");
+        QVERIFY(tree);
+        for (const std::vector<std::string>& vehicle : {DOUBLE_BOGIE, TRIPLE_BOGIE}) {
+            QTreeWidgetItem* item = Item(*tree, vehicle);
+            QVERIFY(item);
+            ClickCheckBox(*tree, item);
+            QCOMPARE(item->checkState(0), Qt::Checked);
+        }
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    QVERIFY(ClickMenuItem(App().Frame(), "&Loads", "Autoru&n..."));
+    FramesApp::Settle();
+    QDialog* results = View()->GetAutorunResultsDialog();
+    QVERIFY(results && results->isVisible());
+    auto* table = results->findChild<CTableListCtrl*>(QStringLiteral("resultsTable"));
+    QVERIFY(table);
+    CTableGrid& grid = table->Grid();
+    // Each vehicle has a row for the arches, then one for the piers.
+    QCOMPARE(grid.GetRowCount(), 4);
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        const QString verdict = QString::fromStdString(grid.GetFullCellText(row, 3));
+        const bool pier = grid.GetFullCellText(row, 4) == "In pier";
+        QCOMPARE(pier, row % 2 == 1);
+        QCOMPARE(grid.GetFullCellText(row, 0).empty(), pier);
+        const QStringList verdicts = pier ? QStringList({"OK", "Adjust", "Thrust Fail"})
+                                          : QStringList({"OK", "Inspect", "Fail", "Thrust Fail"});
+        QVERIFY2(verdicts.contains(verdict), qPrintable(verdict));
+    }
+    QCOMPARE(results->findChild<QLabel*>(QStringLiteral("statusText"))->text(),
+             QString("Autorun has finished."));
+    Screenshot(*results, "7-autorun-results");
+
+    ClickChild(*results, "forArchButton");
+    FramesApp::Settle();
+    QCOMPARE(Doc().GetActiveLoadCount(), 1);
+    const int row = grid.GetCurrentRow();
+    QCOMPARE(QString::fromStdString(Doc().GetActiveLoad(0).GetName()),
+             QString::fromStdString(grid.GetFullCellText(row, 0)));
+    QCOMPARE(Doc().GetActiveLoad(0).GetPosition(),
+             QString::fromStdString(grid.GetFullCellText(row, 2)).toDouble());
+    Screenshot(App().Frame(), "8-worst-case-on-the-bridge");
+    ClickChild(*results, "closeButton");
+    FramesApp::Settle();
+    QVERIFY(!View()->GetAutorunResultsDialog());
+    QCOMPARE(Doc().GetActiveLoadCount(), 1);
+    FRAMES_CHECK_NO_PROBLEMS(App());
+}
+
 void WorkflowTest::reportWindowShowsAndCopiesTheReport()
 {
     CTolvanView* view = View();
@@ -268,7 +419,10 @@ void WorkflowTest::copyPutsTheDrawingOnTheClipboard()
 
 void WorkflowTest::saveCloseAndReopenGiveTheSameBridge()
 {
+    // Load cases are not stored: they go first, so that the report can be compared.
     QVERIFY(ActivateWindowFromMenu<CSplitterFrame>(App().Frame()));
+    QVERIFY(ClickMenuItem(App().Frame(), "&Loads", "&Remove All"));
+    QCOMPARE(Doc().GetActiveLoadCount(), 0);
     const QString path = m_folder->filePath("mill-lane.brg");
     ChooseFile(App().Script(), path);
     QVERIFY(ClickMenuItem(App().Frame(), "&File", "Save &As..."));
