@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <clocale>
@@ -41,6 +42,7 @@ private slots:
     void newBridgeThroughTheWizard();
     void openBridgeFromTheFileMenu();
     void loadCaseDraggedAcrossTheFirstSpan();
+    void modificationDialogsMoveAndRevert();
     void autorunPutsTheWorstCaseOnTheBridge();
     void reportWindowShowsAndCopiesTheReport();
     void printWritesThePagesToPdf();
@@ -54,6 +56,8 @@ private:
     CTolvanDoc& Doc() { return *m_app->Document(); }
     // The viewport pixel that shows a model point (mm).
     QPoint At(double x, double y);
+    // The pixel in the middle of the ring at the crown.
+    QPoint InRing(const CArch& arch);
     // The pixel on the first wheel of an active load.
     QPoint OnWheel(int load);
     // The view's context menu after a right click at the pixel.
@@ -144,6 +148,33 @@ QString CopiedReport(FramesApp& app)
     return QGuiApplication::clipboard()->text();
 }
 
+// Each span's status as the view draws it below the span's name: the texts up to the next
+// span's name.
+QStringList SpanStatus(const QStringList& texts, int span)
+{
+    const int from = texts.indexOf(QStringLiteral("Span%1").arg(span));
+    if (from < 0)
+        return {"(no span label)"};
+    QStringList status;
+    for (int i = from + 1; i < texts.size() && !texts[i].startsWith("Span"); ++i)
+        status << texts[i];
+    return status;
+}
+
+bool AnyThrustFailure(const QStringList& texts)
+{
+    return texts.filter("Thrust calculation failed").size() > 0;
+}
+
+// The slider's keys pressed as a user does with it focused.
+void PressOnSlider(QDialog& dialog, const char* slider, Qt::Key key)
+{
+    auto* bar = dialog.findChild<QScrollBar*>(QString::fromLatin1(slider));
+    QVERIFY2(bar, slider);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, key);
+}
+
 // The version first, then the pressure and the mode, and one class record for each kind of
 // member, in the order the file meets them.
 void CheckFileLayout(const std::vector<uint8_t>& bytes, const CStructure& structure)
@@ -168,6 +199,14 @@ QPoint WorkflowTest::At(double x, double y)
 {
     const CPoint p = View()->LogicalToDevice(CPoint{static_cast<int>(x), static_cast<int>(y)});
     return QPoint(p.x, p.y);
+}
+
+QPoint WorkflowTest::InRing(const CArch& arch)
+{
+    const std::size_t crown = arch.GetIntrados().size() / 2;
+    const CDoublePoint& in = arch.GetIntrados()[crown];
+    const CDoublePoint& out = arch.GetExtrados()[crown];
+    return At((in.x + out.x) / 2, (in.y + out.y) / 2);
 }
 
 QPoint WorkflowTest::OnWheel(int load)
@@ -249,7 +288,7 @@ void WorkflowTest::openBridgeFromTheFileMenu()
     FramesApp::Settle();
     const QStringList texts = ViewTexts(*View());
     QVERIFY2(texts.contains("Span1") && texts.contains("Span3"), qPrintable(texts.join('|')));
-    QVERIFY2(texts.filter("Thrust calculation failed").isEmpty(), qPrintable(texts.join('|')));
+    QVERIFY2(!AnyThrustFailure(texts), qPrintable(texts.join('|')));
     Screenshot(App().Frame(), "2-bridge");
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
@@ -309,6 +348,66 @@ void WorkflowTest::loadCaseDraggedAcrossTheFirstSpan()
     const double worst = Doc().GetActiveLoad(0).GetPosition();
     QVERIFY(worst != before + 1000);
     QCOMPARE(std::fmod(worst, 100.0), 0.0);
+    FRAMES_CHECK_NO_PROBLEMS(App());
+}
+
+void WorkflowTest::modificationDialogsMoveAndRevert()
+{
+    CTolvanView& view = *View();
+    const double mortarLoss = Doc().GetCurrentStructure().GetArch(0)->GetMortarLoss();
+
+    // The first span's arch modification: one step more mortar loss is drawn at once.
+    // The rings where the view draws them, taken before the dialogs change them.
+    const QPoint firstRing = InRing(*Doc().GetModifiedStructure().GetArch(0));
+    const QPoint secondRing = InRing(*Doc().GetModifiedStructure().GetArch(1));
+    QMenu* menu = RightClick(firstRing);
+    QVERIFY(menu);
+    QVERIFY(ClickPopupItem(*menu, "Modify &arch..."));
+    FramesApp::Settle();
+    QDialog* arch = view.GetArchModifyDialog(0);
+    QVERIFY(arch && arch->isVisible());
+    PressOnSlider(*arch, "mortarLossSlider", Qt::Key_Right);
+    QCOMPARE(Doc().GetModifiedStructure().GetArch(0)->GetMortarLoss(), mortarLoss + 1);
+    const QString status = QStringLiteral("Modified mortar loss : %1mm").arg(mortarLoss + 1);
+    QVERIFY(SpanStatus(ViewTexts(view), 1).contains(status));
+    Screenshot(App().Frame(), "5-arch-modification");
+    QTest::keyClick(arch, Qt::Key_Escape);
+    FramesApp::Settle();
+    QVERIFY(!view.GetArchModifyDialog(0));
+
+    // The structure and safety-factor dialogs from the Structure menu.
+    for (const char* item : {"Modify &structure...", "Modify &safety factors..."}) {
+        QVERIFY2(ClickMenuItem(App().Frame(), "&Structure", item), item);
+        FramesApp::Settle();
+        QDialog* dialog = QString(item).contains("factors") ? view.GetSafetyFactorsModifyDialog()
+                                                            : view.GetStructureModifyDialog();
+        QVERIFY2(dialog && dialog->isVisible(), item);
+        const QList<QScrollBar*> bars = dialog->findChildren<QScrollBar*>();
+        QVERIFY(!bars.isEmpty());
+        PressOnSlider(*dialog, qPrintable(bars.front()->objectName()), Qt::Key_PageUp);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        FramesApp::Settle();
+    }
+    QVERIFY(!view.GetStructureModifyDialog() && !view.GetSafetyFactorsModifyDialog());
+
+    // The thrust of the second span adjusted from its context menu, then let go.
+    menu = RightClick(secondRing);
+    QVERIFY(menu);
+    QVERIFY(ClickPopupItem(*menu, "Adjust &thrust..."));
+    FramesApp::Settle();
+    QDialog* thrust = view.GetThrustModifyDialog(1);
+    QVERIFY(thrust && thrust->isVisible());
+    PressOnSlider(*thrust, "positionSlider", Qt::Key_PageUp);
+    QVERIFY(Doc().GetModifiedStructure().GetArch(1)->GetThrustAdjustment().active);
+    QVERIFY(SpanStatus(ViewTexts(view), 2).join('\n').contains("Thrust position: "));
+    Screenshot(App().Frame(), "6-thrust-adjustment");
+    QTest::keyClick(thrust, Qt::Key_Escape);
+    FramesApp::Settle();
+
+    // Closed, every dialog took its change back.
+    QVERIFY(Doc().GetModifiedStructure() == Doc().GetCurrentStructure());
+    QVERIFY(Doc().GetModifiedFactors() == Doc().GetCurrentFactors());
+    QVERIFY(!Doc().GetModifiedStructure().GetArch(1)->GetThrustAdjustment().active);
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 
