@@ -2,6 +2,7 @@
 // dialogs: a new bridge through the wizard, the report, printing and copying, then save, close
 // and reopen. The steps run in order on one application with a private profile and temporary
 // folders, and leave screenshots of what they showed under the build folder.
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,15 @@
 #include "assessment/Load.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/TableListCtrl.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
+#include "input/BackingPropPageLogic.h"
+#include "input/MultiArchPropPageLogic.h"
+#include "input/PiersPropPageLogic.h"
 #include "model/Arch.h"
 #include "model/Structure.h"
 #include "support/DocumentTestSupport.h"
@@ -93,6 +99,56 @@ void ClickChild(QWidget& parent, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+CTableListCtrl* Grid(QWidget& sheet, const char* name)
+{
+    return sheet.findChild<CTableListCtrl*>(QString::fromLatin1(name));
+}
+
+void ClickCell(CTableListCtrl* grid, int row, int column)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+template <class Editor>
+Editor* OpenEditor(CTableListCtrl* grid)
+{
+    for (Editor* editor : grid->viewport()->findChildren<Editor*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// From the clicked cell on, each text typed over the next enabled cell after a Tab; Return
+// ends the last.
+void TypeRow(CTableListCtrl* grid, int row, int column, const QStringList& texts)
+{
+    ClickCell(grid, row, column);
+    for (int n = 0; n < texts.size(); ++n) {
+        auto* editor = OpenEditor<CMyInPlaceEdit>(grid);
+        QVERIFY2(editor, qPrintable(texts[n]));
+        editor->selectAll();
+        QTest::keyClicks(editor, texts[n]);
+        QTest::keyClick(editor, n + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
+    }
+}
+
+// The cell's list opened with a click and moved by steps with the arrow keys.
+void ChooseInList(CTableListCtrl* grid, int row, int column, int steps)
+{
+    ClickCell(grid, row, column);
+    auto* list = OpenEditor<CInPlaceList>(grid);
+    QVERIFY(list);
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+std::string CellText(QWidget& sheet, const char* grid, int row, int column)
+{
+    return Grid(sheet, grid)->Grid().GetFullCellText(row, column);
+}
+
 void FillBridgeDetails(QWidget& sheet)
 {
     Type(sheet, "nameEdit", "Mill Lane bridge");
@@ -101,13 +157,44 @@ void FillBridgeDetails(QWidget& sheet)
     Type(sheet, "creatorEdit", "A. Engineer");
 }
 
-// The abutments' bases and the fill.
-void FillAbutmentsAndFill(QWidget& sheet)
+// A segmental circular span of 8 m and a three-centred span of 10 m on a pier of 1.2 m.
+void FillArches(QWidget& sheet)
 {
+    CTableListCtrl* grid = Grid(sheet, "archGrid");
+    QVERIFY(grid);
+    TypeRow(grid, 0, SpanColumn, {"8000", "2000", "450", "550", "0"});
+    ClickChild(sheet, "insertAfterButton");
+    TypeRow(grid, 1, ArchPierColumn, {"1200"});
+    ChooseInList(grid, 1, ArchShapeColumn, 2);
+    QCOMPARE(CellText(sheet, "archGrid", 1, ArchShapeColumn), std::string("Three-centred"));
+    TypeRow(grid, 1, SpanColumn, {"10000", "3000", "2600", "500", "600", "0"});
+}
+
+// The pier's base, the abutments' bases and the fill.
+void FillPiersAbutmentsAndFill(QWidget& sheet)
+{
+    CTableListCtrl* grid = Grid(sheet, "pierGrid");
+    QVERIFY(grid);
+    TypeRow(grid, 0, PierBaseColumn, {"-2500"});
     Type(sheet, "leftBaseEdit", "-2000");
     Type(sheet, "rightBaseEdit", "-2000");
     Type(sheet, "fillUnitWeightEdit", "19");
     Type(sheet, "fillPhiEdit", "35");
+}
+
+// A flat-top backing left of the first span, a tangential one right of the second.
+void FillBacking(QWidget& sheet)
+{
+    auto* same = sheet.findChild<QCheckBox*>(QStringLiteral("sameBackingCheck"));
+    QVERIFY(same);
+    if (same->isChecked())
+        QTest::mouseClick(same, Qt::LeftButton, {}, QPoint(8, same->height() / 2));
+    CTableListCtrl* grid = Grid(sheet, "backingGrid");
+    QVERIFY(grid);
+    ChooseInList(grid, 0, BackingTypeColumn, 1);
+    TypeRow(grid, 0, BackingHeightColumn, {"1200", "1000"});
+    ChooseInList(grid, 3, BackingTypeColumn, 2);
+    TypeRow(grid, 3, BackingHeightColumn, {"1800"});
 }
 
 // The wizard's pages filled in one after the other with Next, each photographed, then
@@ -249,7 +336,9 @@ void WorkflowTest::newBridgeThroughTheWizard()
     DialogScript& script = App().Script();
     const std::map<QString, std::function<void(QWidget&)>> fillers = {
         {"Bridge Details", FillBridgeDetails},
-        {"Piers, abutments and fill", FillAbutmentsAndFill},
+        {"Arches", FillArches},
+        {"Piers, abutments and fill", FillPiersAbutmentsAndFill},
+        {"Backing", FillBacking},
     };
     QStringList titles;
     OnModal(script, "CMultiPropSheet", [&](QDialog& dialog) {
@@ -257,16 +346,27 @@ void WorkflowTest::newBridgeThroughTheWizard()
     });
     KeyToFrame(App().Frame(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(script.Count("CMultiPropSheet"), 1);
-    QCOMPARE(titles, QStringList({"Bridge Details", "Piers, abutments and fill", "Backing"}));
+    QCOMPARE(titles,
+             QStringList({"Bridge Details", "Arches", "Piers, abutments and fill", "Backing"}));
     FRAMES_CHECK_NO_PROBLEMS(App());
     QVERIFY(View());
+
     const CStructure& bridge = Doc().GetCurrentStructure();
     QCOMPARE(bridge.GetDetails().bridgeName, std::string("Mill Lane bridge"));
-    QCOMPARE(bridge.GetFill()->GetUnitWeight(), 19.0);
-    QCOMPARE(bridge.GetAbutment(0).GetBaseLevel(), -2000.0);
+    QCOMPARE(bridge.GetArchCount(), 2);
+    QCOMPARE(bridge.GetArch(0)->GetShape(), ArchShape::Circular);
+    QCOMPARE(bridge.GetArch(1)->GetShape(), ArchShape::ThreeCentred);
+    QCOMPARE(bridge.GetPierCount(), 1);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(0)->GetType(), BackingType::FlatTop);
+    QCOMPARE(bridge.GetArch(1)->GetBacking(1)->GetType(), BackingType::Tangential);
     QVERIFY(QString::fromStdString(Doc().GetTitle()).endsWith(" *"));
+    App().App().GetActiveFrame()->showMaximized();
+    FramesApp::Settle();
+    Screenshot(App().Frame(), "2-new-bridge");
+    const QStringList texts = ViewTexts(*View());
+    QVERIFY2(texts.contains("Span1") && texts.contains("Span2"), qPrintable(texts.join('|')));
 
-    // Until the arches page is in, the wizard's bridge is closed unsaved.
+    // Until the road page is in, the wizard's bridge is closed unsaved.
     script.ExpectMessage("Save changes to", QMessageBox::No);
     QVERIFY(ClickMenuItem(App().Frame(), "&File", "&Close"));
     FramesApp::Settle();
@@ -274,7 +374,7 @@ void WorkflowTest::newBridgeThroughTheWizard()
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 
-// Until the arches page is in, the later steps work on an example bridge.
+// Until the road page is in, the later steps work on an example bridge.
 void WorkflowTest::openBridgeFromTheFileMenu()
 {
     const QString copy = m_folder->filePath("three-span.brg");
