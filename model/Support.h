@@ -1,8 +1,6 @@
 // Common base of the members that carry arch springings: abutments and piers.
 #pragma once
 
-#include <cstdint>
-
 #include "model/DoublePoint.h"
 #include "platform/Archive.h"
 
@@ -28,10 +26,6 @@ protected:
     CSupport() = default;
     CSupport(const CSupport&) = default;
     CSupport& operator=(const CSupport&) = default;
-
-    // A coordinate cut to a whole millimetre towards zero, held inside the int range
-    // (NaN gives 0).
-    static int32_t TruncateToInt(double v);
 
     double m_baseLevel = 0.0;  // mm, level of the foundation
     double m_thickness = 0.0;  // mm; abutment: horizontal thickness, pier: thickness at the top

@@ -76,7 +76,8 @@ TEST(GeometryRounding, TruncateToIntCutsTowardsZero)
         int expected;
     };
     const Case cases[] = {
-        {900.9, 900}, {-1200.7, -1200}, {-0.5, 0}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {kNaN, 0},
+        {900.9, 900},     {-1200.7, -1200}, {-0.5, 0},       {1e12, INT_MAX},
+        {-1e12, INT_MIN}, {kNaN, 0},        {kInf, INT_MAX}, {-kInf, INT_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
