@@ -52,19 +52,27 @@ bool ParseEditInt(const std::string& text, int& value)
     return !trimmed.empty() && ParseInt(trimmed, value);
 }
 
+bool ParseEditDoubleInRange(const std::string& text, double lo, double hi, double& value)
+{
+    return ParseEditDouble(text, value) && lo <= value && value <= hi;
+}
+
+bool ParseEditIntInRange(const std::string& text, int lo, int hi, int& value)
+{
+    return ParseEditInt(text, value) && lo <= value && value <= hi;
+}
+
 bool GetEditDoubleInRange(IEditControl& control, double& value, double lo, double hi,
                           bool focusOnError)
 {
-    if (ParseEditDouble(control.GetText(), value) && lo <= value && value <= hi)
-        return true;
-    return RefuseEdit(control, focusOnError);
+    return ParseEditDoubleInRange(control.GetText(), lo, hi, value) ||
+           RefuseEdit(control, focusOnError);
 }
 
 bool GetEditIntInRange(IEditControl& control, int& value, int lo, int hi, bool focusOnError)
 {
-    if (ParseEditInt(control.GetText(), value) && lo <= value && value <= hi)
-        return true;
-    return RefuseEdit(control, focusOnError);
+    return ParseEditIntInRange(control.GetText(), lo, hi, value) ||
+           RefuseEdit(control, focusOnError);
 }
 
 bool DDV_EvenInt(IDataExchange& exchange, int value)
