@@ -125,6 +125,15 @@ std::string CTableGrid::GetColumnHeading(int column) const
     return column >= 0 && column < GetColumnCount() ? m_columns[column].heading : std::string();
 }
 
+void CTableGrid::SetColumnHeading(int column, const std::string& heading)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    m_columns[column].heading = heading;
+    if (m_view)
+        m_view->HeaderChanged();
+}
+
 int CTableGrid::GetColumnWidth(int column) const
 {
     return column >= 0 && column < GetColumnCount() ? m_columns[column].width : 0;

@@ -83,6 +83,8 @@ public:
     void AddColumn(const std::string& heading, int column, const std::string& widthSample = "");
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     std::string GetColumnHeading(int column) const;
+    // Renames a column; its width stays.
+    void SetColumnHeading(int column, const std::string& heading);
     int GetColumnWidth(int column) const;
     // The text's width plus 15 pixels, or 0 (a hidden column) for an empty text.
     void FitColumnToText(int column, const std::string& text);

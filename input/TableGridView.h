@@ -19,7 +19,7 @@ public:
     virtual void EndReset() {}
     // Texts, marks or colours changed: redraw the rows.
     virtual void Redraw() {}
-    // Column widths or the header's form changed.
+    // Column headings, widths or the header's form changed.
     virtual void HeaderChanged() {}
 
     // Opens the text editor over the cell (nothing when the row cannot be shown or the column

@@ -23,6 +23,11 @@ public:
     void EndRemoveRow() { endRemoveRows(); }
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
+    void HeadingsChanged()
+    {
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
 
 private:
     CTableGrid& m_grid;

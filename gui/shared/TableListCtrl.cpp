@@ -190,6 +190,7 @@ void CTableListCtrl::HeaderChanged()
     for (int column = 0; column < m_grid.GetColumnCount(); ++column)
         m_header->resizeSection(column, m_grid.GetColumnWidth(column));
     m_header->SetTall(m_grid.IsTallHeader());
+    m_model->HeadingsChanged();
     updateGeometries();
 }
 
