@@ -1,0 +1,242 @@
+// The measured-shape dialog's controls over its logic.
+#include "gui/dialogs/TrueShapeSingleDlg.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/shared/DialogRunner.h"
+#include "gui/shared/PointFilePrompt.h"
+#include "gui/shared/TableListCtrl.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+const char* const NOTE = "For XZ data; during calculation, the first point will be subtracted "
+                         "from all points and then the LHS will be added.\n\nIf the first point "
+                         "of the data represents the LHS, copy it over.";
+
+QLineEdit* NamedEdit(const char* name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+} // namespace
+
+CTrueShapeSingleDlg::CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs,
+                                         QWidget* parent)
+    : QDialog(parent), m_grid(new CTableListCtrl(this)), m_logic(m_grid->Grid())
+{
+    setWindowTitle(QStringLiteral("True shape data"));
+    m_grid->setObjectName(QStringLiteral("pointGrid"));
+    m_grid->setMinimumSize(300, 260);
+    auto* note = new QLabel(QString::fromLatin1(NOTE));
+    note->setWordWrap(true);
+    auto* table = new QHBoxLayout;
+    table->addWidget(m_grid, 1);
+    table->addWidget(BuildTableButtons());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildMethodRow());
+    layout->addWidget(BuildEditsRow());
+    layout->addWidget(note);
+    layout->addLayout(table, 1);
+    layout->addWidget(buttons);
+
+    m_logic.SetDialogCommands({[this] { m_grid->setFocus(Qt::OtherFocusReason); },
+                               [this](TrueShapeField field) {
+                                   FieldEdit(field)->selectAll();
+                                   FieldEdit(field)->setFocus(Qt::OtherFocusReason);
+                               }});
+    m_logic.SetData(data);
+    m_logic.SetLHS(lhs);
+    m_logic.OnInitDialog();
+    ShowFields();
+    ShowMethod();
+}
+
+CTrueShapeSingleDlg::~CTrueShapeSingleDlg() = default;
+
+QWidget* CTrueShapeSingleDlg::BuildMethodRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_xzRadio = new QRadioButton(QStringLiteral("XZ distances"));
+    m_xzRadio->setObjectName(QStringLiteral("xzRadio"));
+    m_tapesRadio = new QRadioButton(QStringLiteral("Two tapes"));
+    m_tapesRadio->setObjectName(QStringLiteral("tapesRadio"));
+    auto* group = new QButtonGroup(row);
+    group->addButton(m_xzRadio);
+    group->addButton(m_tapesRadio);
+    connect(m_xzRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnMethod(TrueShapeMethod::XZDistances);
+    });
+    connect(m_tapesRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnMethod(TrueShapeMethod::TwoTapes);
+    });
+    layout->addWidget(new QLabel(QStringLiteral("Method:")));
+    layout->addWidget(m_xzRadio);
+    layout->addWidget(m_tapesRadio);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* CTrueShapeSingleDlg::BuildEditsRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_lhsXEdit = NamedEdit("lhsXEdit");
+    m_lhsZEdit = NamedEdit("lhsZEdit");
+    m_rhsZEdit = NamedEdit("rhsZEdit");
+    m_rhsZLabel = new QLabel(QStringLiteral("RHS Z:"));
+    m_copyButton = new QPushButton(QStringLiteral("Copy first point to LHS"));
+    m_copyButton->setObjectName(QStringLiteral("copyButton"));
+    m_copyButton->setAutoDefault(false);
+    connect(m_copyButton, &QPushButton::clicked, this, &CTrueShapeSingleDlg::OnCopyFirstPoint);
+    layout->addWidget(new QLabel(QStringLiteral("LHS (X, Z):")), 0, 0);
+    layout->addWidget(m_lhsXEdit, 0, 1);
+    layout->addWidget(m_lhsZEdit, 0, 2);
+    layout->addWidget(m_copyButton, 0, 3);
+    layout->addWidget(m_rhsZLabel, 1, 0);
+    layout->addWidget(m_rhsZEdit, 1, 1);
+    layout->setColumnStretch(4, 1);
+    return row;
+}
+
+QWidget* CTrueShapeSingleDlg::BuildTableButtons()
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        AddButton("&Load from file...", "loadButton", &CTrueShapeSingleDlg::OnLoadFromFile));
+    layout->addWidget(
+        AddButton("&Insert before", "insertBeforeButton", &CTrueShapeSingleDlg::OnInsertBefore));
+    layout->addWidget(
+        AddButton("Insert &after", "insertAfterButton", &CTrueShapeSingleDlg::OnInsertAfter));
+    layout->addWidget(AddButton("&Delete", "deleteButton", &CTrueShapeSingleDlg::OnDelete));
+    layout->addStretch();
+    return column;
+}
+
+QPushButton* CTrueShapeSingleDlg::AddButton(const char* text, const char* name,
+                                            void (CTrueShapeSingleDlg::*slot)())
+{
+    auto* button = new QPushButton(QString::fromLatin1(text));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, slot);
+    return button;
+}
+
+void CTrueShapeSingleDlg::ShowFields()
+{
+    for (int field = 0; field < TRUE_SHAPE_FIELD_COUNT; ++field)
+        FieldEdit(static_cast<TrueShapeField>(field))
+            ->setText(QString::fromStdString(m_logic.GetFieldTexts()[field]));
+}
+
+// The radio buttons show the method; RHS Z is entered for two tapes only.
+void CTrueShapeSingleDlg::ShowMethod()
+{
+    const bool tapes = m_logic.IsRhsZEnabled();
+    (tapes ? m_tapesRadio : m_xzRadio)->setChecked(true);
+    m_rhsZLabel->setEnabled(tapes);
+    m_rhsZEdit->setEnabled(tapes);
+    m_copyButton->setEnabled(m_logic.IsCopyFirstPointEnabled());
+}
+
+QLineEdit* CTrueShapeSingleDlg::FieldEdit(TrueShapeField field) const
+{
+    switch (field) {
+    case RhsZField: return m_rhsZEdit;
+    case LhsXField: return m_lhsXEdit;
+    case LhsZField:
+    case TRUE_SHAPE_FIELD_COUNT: break;
+    }
+    return m_lhsZEdit;
+}
+
+// ---- handlers ----
+
+void CTrueShapeSingleDlg::OnMethod(TrueShapeMethod method)
+{
+    m_logic.OnMethod(method);
+    ShowMethod();
+}
+
+void CTrueShapeSingleDlg::OnCopyFirstPoint()
+{
+    std::string x;
+    std::string z;
+    if (!m_logic.GetFirstPointTexts(x, z))
+        return;
+    m_lhsXEdit->setText(QString::fromStdString(x));
+    m_lhsZEdit->setText(QString::fromStdString(z));
+}
+
+void CTrueShapeSingleDlg::OnInsertBefore()
+{
+    RunGuarded([this] { m_logic.OnInsertBefore(); });
+}
+
+void CTrueShapeSingleDlg::OnInsertAfter()
+{
+    RunGuarded([this] { m_logic.OnInsertAfter(); });
+}
+
+void CTrueShapeSingleDlg::OnDelete()
+{
+    RunGuarded([this] { m_logic.OnDelete(); });
+}
+
+// The edits keep what was typed; only the rows come from the file.
+void CTrueShapeSingleDlg::OnLoadFromFile()
+{
+    RunGuarded([this] {
+        bool skipped = false;
+        const bool read = PromptLoadPointFile(*m_grid, skipped);
+        m_logic.OnPointFileLoaded(read, skipped);
+    });
+}
+
+void CTrueShapeSingleDlg::accept()
+{
+    TrueShapeFieldTexts texts;
+    for (int field = 0; field < TRUE_SHAPE_FIELD_COUNT; ++field)
+        texts[field] = FieldEdit(static_cast<TrueShapeField>(field))->text().toStdString();
+    bool accepted = false;
+    RunGuarded([&] { accepted = m_logic.OnOK(texts); });
+    if (accepted)
+        QDialog::accept();
+}
+
+void CTrueShapeSingleDlg::reject()
+{
+    m_logic.OnCancel();
+    QDialog::reject();
+}
+
+std::optional<TrueShapeEdit> RunTrueShapeDialog(const CTrueShapeData* data, const CDoublePoint& lhs,
+                                                QWidget* parent)
+{
+    CTrueShapeSingleDlg dialog(data, lhs, parent);
+    if (RunModal(dialog) != QDialog::Accepted || !dialog.GetData())
+        return std::nullopt;
+    return TrueShapeEdit{*dialog.GetData(), dialog.GetLHS()};
+}

@@ -1,0 +1,70 @@
+// The measured-shape dialog ("True shape data") of one arch: its intrados points as X/Z
+// distances or as two tapes, and its left springing (LHS).
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "input/TrueShapeSingleDlgLogic.h"
+
+class CTableListCtrl;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CTrueShapeSingleDlg : public QDialog {
+    Q_OBJECT
+public:
+    // data: the arch's measured shape (copied; null when it has none); lhs: its left springing.
+    // The dialog shows them at once. After OK GetData() is the new shape and GetLHS() the LHS
+    // entered; after Cancel GetData() is null.
+    CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs,
+                        QWidget* parent = nullptr);
+    ~CTrueShapeSingleDlg() override;
+
+    // Owned by the dialog: the caller copies it before the dialog goes.
+    const CTrueShapeData* GetData() const { return m_logic.GetData(); }
+    const CDoublePoint& GetLHS() const { return m_logic.GetLHS(); }
+
+    // Closes only when the rows and edits pass the checks; otherwise the rows stay as typed.
+    void accept() override;
+    void reject() override;
+
+private:
+    QWidget* BuildMethodRow();
+    QWidget* BuildEditsRow();
+    QWidget* BuildTableButtons();
+    QPushButton* AddButton(const char* text, const char* name, void (CTrueShapeSingleDlg::*slot)());
+    void ShowFields();
+    void ShowMethod();
+
+    void OnMethod(TrueShapeMethod method);
+    void OnCopyFirstPoint();
+    void OnInsertBefore();
+    void OnInsertAfter();
+    void OnDelete();
+    void OnLoadFromFile();
+    QLineEdit* FieldEdit(TrueShapeField field) const;
+
+    CTableListCtrl* m_grid; // owned through the Qt parent, as every widget below
+    CTrueShapeSingleDlgLogic m_logic;
+    QRadioButton* m_xzRadio = nullptr;
+    QRadioButton* m_tapesRadio = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QLineEdit* m_lhsXEdit = nullptr;
+    QLineEdit* m_lhsZEdit = nullptr;
+    QLabel* m_rhsZLabel = nullptr;
+    QLineEdit* m_rhsZEdit = nullptr;
+};
+
+// What OK of the measured-shape dialog gives back.
+struct TrueShapeEdit {
+    CTrueShapeData data;
+    CDoublePoint lhs;
+};
+
+// The dialog modally for an arch's measured shape (null for none) and left springing; the new
+// shape and LHS after OK, nothing after Cancel.
+std::optional<TrueShapeEdit> RunTrueShapeDialog(const CTrueShapeData* data, const CDoublePoint& lhs,
+                                                QWidget* parent);
