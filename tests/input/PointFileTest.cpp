@@ -20,14 +20,7 @@ protected:
     PointFileTest() { FillGrid(grid, 0, 3, TableKind::Road); }
 
     // The rows as "label X Z" lines.
-    std::vector<std::string> Rows() const
-    {
-        std::vector<std::string> rows;
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            rows.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
-                           grid.GetFullCellText(r, 2));
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return RowTexts(grid); }
 
     ScriptedMessageService messages;
     CTableGrid grid;

@@ -21,7 +21,7 @@ using namespace test_bridges;
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using Rows = PointTexts;
 
 // The single-arch bridge (masonry from about -500 to 8500 mm) with a one-point road whose
 // layers the page accepts.
@@ -65,23 +65,10 @@ protected:
     void Enter(RoadMethod method, const Rows& rows)
     {
         page.OnMethod(method);
-        grid.DeleteAllRows();
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            grid.SetCellText(r, 0, std::to_string(r + 1));
-            grid.SetCellText(r, 1, rows[static_cast<std::size_t>(r)].first);
-            grid.SetCellText(r, 2, rows[static_cast<std::size_t>(r)].second);
-        }
+        SetPointRows(grid, rows);
     }
 
-    // The rows as "number X Z".
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> shown;
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            shown.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
-                            grid.GetFullCellText(r, 2));
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return RowTexts(grid); }
 
     const CRoad& Road() const { return *doc.GetCurrentStructure().GetRoad(); }
 

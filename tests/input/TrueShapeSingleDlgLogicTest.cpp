@@ -12,7 +12,7 @@
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using Rows = PointTexts;
 
 // A segmental arch of 10 m span and 2.5 m rise measured both ways.
 const Rows XZ_ROWS = {{"0", "0"},       {"1000", "1052"}, {"2500", "1978"}, {"5000", "2500"},
@@ -35,22 +35,10 @@ protected:
     void Enter(TrueShapeMethod method, const Rows& rows)
     {
         dialog.OnMethod(method);
-        grid.DeleteAllRows();
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            grid.SetCellText(r, 0, std::to_string(r + 1));
-            grid.SetCellText(r, 1, rows[static_cast<std::size_t>(r)].first);
-            grid.SetCellText(r, 2, rows[static_cast<std::size_t>(r)].second);
-        }
+        SetPointRows(grid, rows);
     }
 
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> shown;
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            shown.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
-                            grid.GetFullCellText(r, 2));
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return RowTexts(grid); }
 
     ScriptedMessageService messages;
     CTableGrid grid;

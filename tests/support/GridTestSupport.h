@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/TableGrid.h"
@@ -74,4 +75,28 @@ inline void FillGrid(CTableGrid& grid, int rows, int columns, TableKind kind = T
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             grid.SetCellText(r, c, std::to_string(r) + "." + std::to_string(c));
+}
+
+// The rows of a table of three columns, each as "column 0, column 1, column 2" with blanks
+// between them.
+inline std::vector<std::string> RowTexts(const CTableGrid& grid)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+        rows.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
+                       grid.GetFullCellText(r, 2));
+    return rows;
+}
+
+using PointTexts = std::vector<std::pair<std::string, std::string>>;
+
+// The rows of a point table replaced: numbered from 1, then the two values of each point.
+inline void SetPointRows(CTableGrid& grid, const PointTexts& points)
+{
+    grid.DeleteAllRows();
+    for (int r = 0; r < static_cast<int>(points.size()); ++r) {
+        grid.SetCellText(r, 0, std::to_string(r + 1));
+        grid.SetCellText(r, 1, points[static_cast<std::size_t>(r)].first);
+        grid.SetCellText(r, 2, points[static_cast<std::size_t>(r)].second);
+    }
 }
