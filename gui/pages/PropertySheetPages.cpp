@@ -5,6 +5,7 @@
 #include "gui/pages/MultiArchPropPage.h"
 #include "gui/pages/NewBridgePropPage.h"
 #include "gui/pages/PiersPropPage.h"
+#include "gui/pages/SingleRoadPropPage.h"
 #include "gui/shared/DialogRunner.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& 
         {"Arches", [openAddress] { return new CMultiArchPropPage(openAddress); }},
         {"Piers, abutments and fill", MakePage<CPiersPropPage>},
         {"Backing", MakePage<CBackingPropPage>},
-        {"Road", nullptr},
+        {"Road", MakePage<CSingleRoadPropPage>},
     };
 }
 

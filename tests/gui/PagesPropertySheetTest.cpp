@@ -245,6 +245,8 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
         QCOMPARE(sheet.windowTitle(), QString("Piers, abutments and fill"));
         Click(sheet, "nextButton");
         QCOMPARE(sheet.windowTitle(), QString("Backing"));
+        Click(sheet, "nextButton");
+        QCOMPARE(sheet.windowTitle(), QString("Road"));
         QVERIFY(!Button(sheet, "nextButton")->isEnabled());
         Click(sheet, "finishButton");
     });

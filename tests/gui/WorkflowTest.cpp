@@ -346,8 +346,8 @@ void WorkflowTest::newBridgeThroughTheWizard()
     });
     KeyToFrame(App().Frame(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(script.Count("CMultiPropSheet"), 1);
-    QCOMPARE(titles,
-             QStringList({"Bridge Details", "Arches", "Piers, abutments and fill", "Backing"}));
+    QCOMPARE(titles, QStringList({"Bridge Details", "Arches", "Piers, abutments and fill",
+                                  "Backing", "Road"}));
     FRAMES_CHECK_NO_PROBLEMS(App());
     QVERIFY(View());
 
@@ -366,7 +366,7 @@ void WorkflowTest::newBridgeThroughTheWizard()
     const QStringList texts = ViewTexts(*View());
     QVERIFY2(texts.contains("Span1") && texts.contains("Span2"), qPrintable(texts.join('|')));
 
-    // Until the road page is in, the wizard's bridge is closed unsaved.
+    // The wizard's bridge is closed unsaved.
     script.ExpectMessage("Save changes to", QMessageBox::No);
     QVERIFY(ClickMenuItem(App().Frame(), "&File", "&Close"));
     FramesApp::Settle();
@@ -374,7 +374,7 @@ void WorkflowTest::newBridgeThroughTheWizard()
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 
-// Until the road page is in, the later steps work on an example bridge.
+// The later steps work on an example bridge.
 void WorkflowTest::openBridgeFromTheFileMenu()
 {
     const QString copy = m_folder->filePath("three-span.brg");

@@ -1,0 +1,452 @@
+// The road page in the bridge property sheet, driven with clicks and keys: what it shows, the
+// rows of each method, the live check from the edits and the cells, leaving a page that fails,
+// the row buttons, point files and the last page of the new-bridge wizard.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include "FramesTestSupport.h"
+#include "assessment/Load.h"
+#include "gui/frames/ActionTable.h"
+#include "gui/pages/PropertySheetPages.h"
+#include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TableListCtrl.h"
+#include "model/Structure.h"
+#include "support/QtTestMain.h"
+
+class PagesRoadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheRoadOfTheBridge();
+    void methodButtonsGiveTheirRows_data();
+    void methodButtonsGiveTheirRows();
+    void editsAreCheckedAsTheyAreTyped();
+    void cellsAreCheckedAsTheyAreTyped();
+    void leavingWithAFailingCheckKeepsThePage_data();
+    void leavingWithAFailingCheckKeepsThePage();
+    void rowButtonsInsertAndDeleteAroundTheCurrentRow();
+    void pointFiles_data();
+    void pointFiles();
+    void wizardEndsOnTheRoadPage();
+};
+
+namespace {
+
+bool IgnoreAddress(const std::string&)
+{
+    return true;
+}
+
+const Polyline LINEAR_ROAD = {{-900000, 3000}, {0, 3200}, {900000, 3100}};
+
+// The single-arch example with a piecewise-linear road of these points across its masonry.
+void SetRoad(CTolvanDoc& document, RoadMethod method, const Polyline& points)
+{
+    CStructure edited = document.GetCurrentStructure();
+    edited.SetRoad(method, points, static_cast<int>(points.size()), 150, 23.0, 40, 18.5);
+    edited.SetAvailableWidth(6000);
+    document.SetStructure(edited);
+}
+
+// The named widget of the road page, or of the sheet when the road page has none (other pages
+// name their buttons alike).
+template <typename Widget>
+Widget* Child(QWidget& parent, const char* name)
+{
+    const QString objectName = QString::fromLatin1(name);
+    auto* sheet = qobject_cast<CMultiPropSheet*>(&parent);
+    QWidget* road = sheet ? sheet->GetPage(ROAD_PAGE) : nullptr;
+    Widget* onRoadPage = road ? road->findChild<Widget*>(objectName) : nullptr;
+    return onRoadPage ? onRoadPage : parent.findChild<Widget*>(objectName);
+}
+
+CTableListCtrl& Grid(QWidget& sheet)
+{
+    return *Child<CTableListCtrl>(sheet, "roadGrid");
+}
+
+std::vector<std::string> Rows(QWidget& sheet)
+{
+    const CTableGrid& grid = Grid(sheet).Grid();
+    std::vector<std::string> rows;
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+        rows.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
+                       grid.GetFullCellText(r, 2));
+    return rows;
+}
+
+QLabel* ErrorLabel(CMultiPropSheet& sheet)
+{
+    return sheet.GetPage(ROAD_PAGE)->findChild<QLabel*>(QStringLiteral("errorLabel"));
+}
+
+// The label's text when shown, empty when hidden.
+QString LabelShown(CMultiPropSheet& sheet)
+{
+    return ErrorLabel(sheet)->isVisible() ? ErrorLabel(sheet)->text() : QString();
+}
+
+void Click(QWidget& sheet, const char* button)
+{
+    QTest::mouseClick(Child<QAbstractButton>(sheet, button), Qt::LeftButton);
+}
+
+void ClickTab(QWidget& sheet, int index)
+{
+    auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+void ClickCell(QWidget& sheet, int row, int column)
+{
+    CTableListCtrl& grid = Grid(sheet);
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+CMyInPlaceEdit* OpenEditor(QWidget& sheet)
+{
+    for (CMyInPlaceEdit* editor : Grid(sheet).viewport()->findChildren<CMyInPlaceEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// The edit's text deleted and the new one typed.
+void Type(QWidget& sheet, const char* edit, const QString& text)
+{
+    QLineEdit* line = Child<QLineEdit>(sheet, edit);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+}
+
+// The cell's editor opened with a click, its text replaced by typing and the edit ended.
+void TypeInCell(QWidget& sheet, int row, int column, const QString& text)
+{
+    ClickCell(sheet, row, column);
+    CMyInPlaceEdit* editor = OpenEditor(sheet);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+bool Shown(QWidget& sheet)
+{
+    sheet.show();
+    return QTest::qWaitForWindowExposed(&sheet);
+}
+
+// The sheet of the single-arch example on the road page, its road set first.
+struct RoadSheet {
+    explicit RoadSheet(RoadMethod method = RoadMethod::MultiPointLinear,
+                       const Polyline& points = LINEAR_ROAD)
+    {
+        if (app.Started())
+            SetRoad(document(), method, points);
+    }
+    CTolvanDoc& document() { return *app.Document(); }
+    const CStructure& structure() { return document().GetCurrentStructure(); }
+    bool Open()
+    {
+        if (!app.Started())
+            return false;
+        sheet = std::make_unique<CMultiPropSheet>(document(), BridgePropertyPages(IgnoreAddress),
+                                                  ROAD_PAGE, false, &app.Frame());
+        return Shown(*sheet);
+    }
+
+    FramesApp app{"single-arch.brg"};
+    std::unique_ptr<CMultiPropSheet> sheet;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+void PagesRoadTest::showsTheRoadOfTheBridge()
+{
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    QCOMPARE(sheet.windowTitle(), QString("Road"));
+    QVERIFY(Child<QRadioButton>(sheet, "linearRadio")->isChecked());
+    const std::pair<const char*, const char*> edits[] = {
+        {"surfacingDepthEdit", "150"},     {"overlayDepthEdit", "40"},
+        {"surfacingUnitWeightEdit", "23"}, {"overlayUnitWeightEdit", "18.5"},
+        {"availableWidthEdit", "6000"},
+    };
+    for (const auto& [name, text] : edits)
+        QCOMPARE(Child<QLineEdit>(sheet, name)->text(), QString(text));
+    QCOMPARE(Rows(sheet),
+             (std::vector<std::string>{"1 -900000 3000", "2 0 3200", "3 900000 3100"}));
+    QAbstractItemModel* model = Grid(sheet).model();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Point"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Z value [mm]"));
+    for (const char* button : {"insertPointAfterButton", "insertPointBeforeButton",
+                               "deletePointButton", "loadPointsButton"})
+        QVERIFY(Child<QPushButton>(sheet, button)->isEnabled());
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+void PagesRoadTest::methodButtonsGiveTheirRows_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<std::vector<std::string>>("rows");
+    QTest::newRow("one point keeps the first Z")
+        << "onePointRadio" << int(RoadMethod::OnePoint) << std::vector<std::string>{"1 --- 3000"};
+    QTest::newRow("two points") << "twoPointRadio" << int(RoadMethod::TwoPoint)
+                                << std::vector<std::string>{"1 0 0", "2 0 0"};
+    QTest::newRow("three points") << "threePointRadio" << int(RoadMethod::ThreePoint)
+                                  << std::vector<std::string>{"1 0 0", "2 0 0", "3 0 0"};
+}
+
+// A method chosen shows its rows and is checked at once: the two- and three-point rows of
+// zeros are refused, the one-point road is written.
+void PagesRoadTest::methodButtonsGiveTheirRows()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, method);
+    QFETCH(std::vector<std::string>, rows);
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    Click(sheet, radio.toLatin1().constData());
+    QCOMPARE(Rows(sheet), rows);
+    for (const char* button : {"insertPointAfterButton", "insertPointBeforeButton",
+                               "deletePointButton", "loadPointsButton"})
+        QVERIFY(!Child<QPushButton>(sheet, button)->isEnabled());
+    const CRoad& written = *road.structure().GetRoad();
+    if (method == int(RoadMethod::OnePoint)) {
+        ClickCell(sheet, 0, 1);
+        QVERIFY2(!OpenEditor(sheet), "the one-point X is not an input");
+        QVERIFY(ErrorLabel(sheet)->isHidden());
+        QCOMPARE(written.GetMethod(), RoadMethod::OnePoint);
+        QCOMPARE(written.GetPoints(), (Polyline{{0, 3000}}));
+    } else {
+        QCOMPARE(LabelShown(sheet), QString("Each X value must be greater than the previous"));
+        QCOMPARE(written.GetPoints(), LINEAR_ROAD);
+    }
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// Loads that need 3000 mm refuse a width of 2999 mm and leave the structure as it was.
+void PagesRoadTest::editsAreCheckedAsTheyAreTyped()
+{
+    RoadSheet road;
+    auto load = std::make_unique<CLoad>("lorry", 1, 0.0);
+    load->SetMinWidthToCarry(3000);
+    road.document().AddActiveLoad(std::move(load));
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    const CStructure before = road.structure();
+    Type(sheet, "availableWidthEdit", "2999");
+    QCOMPARE(LabelShown(sheet), QString("Enter a valid available width between 3000 and 100000 mm "
+                                        "(lower limit set by applied loads)"));
+    QVERIFY(road.structure() == before);
+
+    Type(sheet, "overlayDepthEdit", "300");
+    QVERIFY(road.structure() == before);
+    Type(sheet, "availableWidthEdit", "3000");
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QCOMPARE(road.structure().GetAvailableWidth(), 3000);
+    QCOMPARE(road.structure().GetRoad()->GetOverlayDepth(), 300.0);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// Every keystroke in a cell runs the check: a slope of 1001 over 1000 is refused, 1000 over 1000
+// accepted; the railway-track flag survives the new road.
+void PagesRoadTest::cellsAreCheckedAsTheyAreTyped()
+{
+    RoadSheet road(RoadMethod::TwoPoint, {{0, 3000}, {1000, 3500}});
+    road.document().SetOverlayAsTrack(true);
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    ClickCell(sheet, 1, 2);
+    CMyInPlaceEdit* editor = OpenEditor(sheet);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "4001");
+    QCOMPARE(LabelShown(sheet), QString("Road slope must be less than 1.00"));
+    QCOMPARE(road.structure().GetRoad()->GetPoints(), (Polyline{{0, 3000}, {1000, 3500}}));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "0");
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(road.structure().GetRoad()->GetPoints(), (Polyline{{0, 3000}, {1000, 4000}}));
+    QVERIFY(road.structure().GetRoad()->GetOverlayAsTrack());
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+void PagesRoadTest::leavingWithAFailingCheckKeepsThePage_data()
+{
+    QTest::addColumn<QString>("edit"); // empty: the row's X cell
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unit weight") << "overlayUnitWeightEdit"
+                                 << "0.5"
+                                 << "Enter a valid overlay unit weight between 1.00 and 45.00 "
+                                    "kN/m^3";
+    QTest::newRow("decreasing X") << ""
+                                  << "-900001"
+                                  << "X value must not decrease";
+}
+
+// The final check on a tab change shows a box, keeps the page and gives the fault the focus;
+// the structure keeps its road.
+void PagesRoadTest::leavingWithAFailingCheckKeepsThePage()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    if (edit.isEmpty())
+        TypeInCell(sheet, 1, 1, text);
+    else
+        Type(sheet, edit.toLatin1().constData(), text);
+    QCOMPARE(LabelShown(sheet), message);
+    const CStructure before = road.structure();
+    road.app.Script().ExpectMessage(message);
+    ClickTab(sheet, DETAILS_PAGE);
+    QCOMPARE(sheet.GetActiveIndex(), int(ROAD_PAGE));
+    if (edit.isEmpty()) {
+        CMyInPlaceEdit* editor = OpenEditor(sheet);
+        QVERIFY(editor);
+        QCOMPARE(Grid(sheet).Grid().GetCurrentCell(), CCellID(1, 1));
+    } else {
+        QLineEdit* line = Child<QLineEdit>(sheet, edit.toLatin1().constData());
+        QCOMPARE(line->selectedText(), text);
+        QCOMPARE(QApplication::focusWidget(), line);
+    }
+    QVERIFY(road.structure() == before);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+void PagesRoadTest::rowButtonsInsertAndDeleteAroundTheCurrentRow()
+{
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    ClickCell(sheet, 0, 0);
+    Click(sheet, "insertPointAfterButton");
+    QCOMPARE(Rows(sheet),
+             (std::vector<std::string>{"1 -900000 3000", "2 0 0", "3 0 3200", "4 900000 3100"}));
+    CMyInPlaceEdit* editor = OpenEditor(sheet);
+    QVERIFY2(editor, "the new row's X is being edited");
+    QCOMPARE(Grid(sheet).Grid().GetCurrentCell(), CCellID(1, 1));
+    QVERIFY2(ErrorLabel(sheet)->isHidden(), "a vertical step of the piecewise-linear road");
+    QTest::keyClicks(editor, "-1000");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QCOMPARE(road.structure().GetRoad()->GetPoints(),
+             (Polyline{{-900000, 3000}, {-1000, 0}, {0, 3200}, {900000, 3100}}));
+
+    Click(sheet, "deletePointButton");
+    QCOMPARE(Rows(sheet),
+             (std::vector<std::string>{"1 -900000 3000", "2 0 3200", "3 900000 3100"}));
+    QCOMPARE(Grid(sheet).Grid().GetCurrentRow(), 1);
+    QCOMPARE(road.structure().GetRoad()->GetPoints(), LINEAR_ROAD);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+void PagesRoadTest::pointFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // written when not empty
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::vector<std::string>>("rows");
+    QTest::addColumn<double>("firstX"); // of the road afterwards
+    const std::vector<std::string> unchanged = {"1 -900000 3000", "2 0 3200", "3 900000 3100"};
+    QTest::newRow("skipped lines")
+        << "road.csv"
+        << QByteArray("# surveyed levels\n-2000, 2950\n\n4000;3150\n12500\n"
+                      "10000\t3050\n")
+        << "There were errors in the file and one or more lines were skipped"
+        << std::vector<std::string>{"0 -2000 2950", "1 4000 3150", "2 10000 3050"} << -2000.0;
+    QTest::newRow("folder") << "folder" << QByteArray()
+                            << "The file could not be opened. Is it opened in another program?"
+                            << unchanged << -900000.0;
+    QTest::newRow("missing") << "missing.csv" << QByteArray()
+                             << "The file could not be opened. Is it opened in another program?"
+                             << unchanged << -900000.0;
+    QTest::newRow("17 MiB") << "large.csv" << QByteArray(17 * 1024 * 1024, '1')
+                            << "The file is too large to read (more than 16 MB)." << unchanged
+                            << -900000.0;
+}
+
+// A file read gives its rows (numbered as the file reader numbers them) and is checked; a file
+// that cannot be read leaves the rows and the road.
+void PagesRoadTest::pointFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(std::vector<std::string>, rows);
+    QFETCH(double, firstX);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    if (file == "folder")
+        QVERIFY(QDir(folder.path()).mkdir(file));
+    if (!content.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(content) == content.size());
+    }
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    road.app.Script().OnDialog("QFileDialog", [&](QDialog& files) {
+        static_cast<QFileDialog&>(files).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    road.app.Script().ExpectMessage(message);
+    Click(sheet, "loadPointsButton");
+    QCOMPARE(Rows(sheet), rows);
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QCOMPARE(road.structure().GetRoad()->GetPointCount(), int(rows.size()));
+    QCOMPARE(road.structure().GetRoad()->GetPoints().front().x, firstX);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// The road page as the last page of the new-bridge wizard: Back and Finish, and a Finish that
+// runs the final check; only accepted values are written (each keystroke is checked).
+void PagesRoadTest::wizardEndsOnTheRoadPage()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), ROAD_PAGE, true,
+                          &app.Frame());
+    QVERIFY(Shown(sheet));
+    QCOMPARE(sheet.GetActiveIndex(), int(ROAD_PAGE));
+    QVERIFY(Child<QPushButton>(sheet, "backButton")->isEnabled());
+    QVERIFY(!Child<QPushButton>(sheet, "nextButton")->isEnabled());
+    Type(sheet, "surfacingDepthEdit", "5001");
+    app.Script().ExpectMessage("Enter a valid surfacing depth between 0 and 5000 mm");
+    Click(sheet, "finishButton");
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(document.GetCurrentStructure().GetRoad()->GetSurfacingDepth(), 500.0);
+    Type(sheet, "surfacingDepthEdit", "120");
+    Click(sheet, "finishButton");
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    const CStructure& structure = document.GetCurrentStructure();
+    QVERIFY(structure.GetRoad());
+    QCOMPARE(structure.GetRoad()->GetMethod(), RoadMethod::OnePoint);
+    QCOMPARE(structure.GetRoad()->GetSurfacingDepth(), 120.0);
+    QCOMPARE(structure.GetAvailableWidth(), 2500);
+    QVERIFY(!structure.IsPropertySheetOpen());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+TOLVAN_QTEST_MAIN(PagesRoadTest)
+#include "PagesRoadTest.moc"
