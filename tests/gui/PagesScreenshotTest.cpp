@@ -13,6 +13,7 @@ private slots:
     void wizardFirstPage();
     void editSheet();
     void archesPage();
+    void roadPage();
 };
 
 namespace {
@@ -65,6 +66,19 @@ void PagesScreenshotTest::archesPage()
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, "property-sheet-arches.png"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The road page of a bridge whose road is a spline through eight points.
+void PagesScreenshotTest::roadPage()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), ROAD_PAGE, false,
+                          &app.Frame());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(SaveScreenshot(sheet, "road-page.png"));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
