@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/PlainButton.h"
 #include "gui/shared/PointFilePrompt.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
@@ -104,10 +105,8 @@ QWidget* CTrueShapeSingleDlg::BuildEditsRow()
     m_lhsZEdit = NamedEdit("lhsZEdit");
     m_rhsZEdit = NamedEdit("rhsZEdit");
     m_rhsZLabel = new QLabel(QStringLiteral("RHS Z:"));
-    m_copyButton = new QPushButton(QStringLiteral("Copy first point to LHS"));
-    m_copyButton->setObjectName(QStringLiteral("copyButton"));
-    m_copyButton->setAutoDefault(false);
-    connect(m_copyButton, &QPushButton::clicked, this, &CTrueShapeSingleDlg::OnCopyFirstPoint);
+    m_copyButton = NewPlainButton("Copy first point to LHS", "copyButton", this,
+                                  &CTrueShapeSingleDlg::OnCopyFirstPoint);
     layout->addWidget(new QLabel(QStringLiteral("LHS (X, Z):")), 0, 0);
     layout->addWidget(m_lhsXEdit, 0, 1);
     layout->addWidget(m_lhsZEdit, 0, 2);
@@ -123,25 +122,16 @@ QWidget* CTrueShapeSingleDlg::BuildTableButtons()
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(NewPlainButton("&Load from file...", "loadButton", this,
+                                     &CTrueShapeSingleDlg::OnLoadFromFile));
+    layout->addWidget(NewPlainButton("&Insert before", "insertBeforeButton", this,
+                                     &CTrueShapeSingleDlg::OnInsertBefore));
+    layout->addWidget(NewPlainButton("Insert &after", "insertAfterButton", this,
+                                     &CTrueShapeSingleDlg::OnInsertAfter));
     layout->addWidget(
-        AddButton("&Load from file...", "loadButton", &CTrueShapeSingleDlg::OnLoadFromFile));
-    layout->addWidget(
-        AddButton("&Insert before", "insertBeforeButton", &CTrueShapeSingleDlg::OnInsertBefore));
-    layout->addWidget(
-        AddButton("Insert &after", "insertAfterButton", &CTrueShapeSingleDlg::OnInsertAfter));
-    layout->addWidget(AddButton("&Delete", "deleteButton", &CTrueShapeSingleDlg::OnDelete));
+        NewPlainButton("&Delete", "deleteButton", this, &CTrueShapeSingleDlg::OnDelete));
     layout->addStretch();
     return column;
-}
-
-QPushButton* CTrueShapeSingleDlg::AddButton(const char* text, const char* name,
-                                            void (CTrueShapeSingleDlg::*slot)())
-{
-    auto* button = new QPushButton(QString::fromLatin1(text));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, slot);
-    return button;
 }
 
 void CTrueShapeSingleDlg::ShowFields()

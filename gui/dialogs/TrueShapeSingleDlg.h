@@ -35,7 +35,6 @@ private:
     QWidget* BuildMethodRow();
     QWidget* BuildEditsRow();
     QWidget* BuildTableButtons();
-    QPushButton* AddButton(const char* text, const char* name, void (CTrueShapeSingleDlg::*slot)());
     void ShowFields();
     void ShowMethod();
 

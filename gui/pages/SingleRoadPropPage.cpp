@@ -13,6 +13,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/PlainButton.h"
 #include "gui/shared/PointFilePrompt.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
@@ -102,28 +103,19 @@ QWidget* CSingleRoadPropPage::BuildPointsGroup()
     layout->addWidget(m_grid, 1);
     auto* column = new QVBoxLayout;
     m_rowButtons = {
-        AddRowButton("Insert &after", "insertPointAfterButton",
-                     &CSingleRoadPropPage::OnInsertAfter),
-        AddRowButton("&Insert before", "insertPointBeforeButton",
-                     &CSingleRoadPropPage::OnInsertBefore),
-        AddRowButton("&Delete", "deletePointButton", &CSingleRoadPropPage::OnDelete),
-        AddRowButton("Load from file", "loadPointsButton", &CSingleRoadPropPage::OnLoadFromFile),
+        NewPlainButton("Insert &after", "insertPointAfterButton", this,
+                       &CSingleRoadPropPage::OnInsertAfter),
+        NewPlainButton("&Insert before", "insertPointBeforeButton", this,
+                       &CSingleRoadPropPage::OnInsertBefore),
+        NewPlainButton("&Delete", "deletePointButton", this, &CSingleRoadPropPage::OnDelete),
+        NewPlainButton("Load from file", "loadPointsButton", this,
+                       &CSingleRoadPropPage::OnLoadFromFile),
     };
     for (QPushButton* button : m_rowButtons)
         column->addWidget(button);
     column->addStretch();
     layout->addLayout(column);
     return group;
-}
-
-QPushButton* CSingleRoadPropPage::AddRowButton(const char* text, const char* name,
-                                               void (CSingleRoadPropPage::*slot)())
-{
-    auto* button = new QPushButton(QString::fromLatin1(text));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, slot);
-    return button;
 }
 
 QWidget* CSingleRoadPropPage::BuildEdits()

@@ -35,8 +35,6 @@ private:
     QWidget* BuildMethodGroup();
     QWidget* BuildPointsGroup();
     QWidget* BuildEdits();
-    QPushButton* AddRowButton(const char* text, const char* name,
-                              void (CSingleRoadPropPage::*slot)());
     void ShowState();
     void ShowRowButtons();
     RoadFieldTexts ReadEdits() const;
