@@ -5,6 +5,7 @@
 
 #include "FramesTestSupport.h"
 #include "gui/pages/PropertySheetPages.h"
+#include "support/QtTestMain.h"
 
 class PagesScreenshotTest : public QObject {
     Q_OBJECT
@@ -82,5 +83,5 @@ void PagesScreenshotTest::roadPage()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
-QTEST_MAIN(PagesScreenshotTest)
+TOLVAN_QTEST_MAIN(PagesScreenshotTest)
 #include "PagesScreenshotTest.moc"
