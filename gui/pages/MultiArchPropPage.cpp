@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
+#include "gui/dialogs/TrueShapeSingleDlg.h"
 #include "gui/shared/HyperlinkStatic.h"
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/TableListCtrl.h"
@@ -138,6 +139,12 @@ CMultiArchPropPageLogic::PageCommands CMultiArchPropPage::Commands()
     commands.focusField = [this](ArchPageField field) { FocusField(field); };
     commands.showControls = [this] { ShowControls(); };
     commands.queueTrueShapeEdit = [this](int row) { QueueTrueShapeEdit(row); };
+    commands.runTrueShapeDialog = [this](const CTrueShapeData* data, const CDoublePoint& lhs) {
+        std::optional<TrueShapeEntry> entry;
+        if (std::optional<TrueShapeEdit> edit = RunTrueShapeDialog(data, lhs, this))
+            entry = TrueShapeEntry{edit->data, edit->lhs};
+        return entry;
+    };
     return commands;
 }
 

@@ -28,6 +28,7 @@ private slots:
     void typedBridgeIsTheBridgeBuiltDirectly();
     void failingRowKeepsThePageWithTheEditorOnTheBadCell();
     void skewControlsAndTheirDocumentation();
+    void trueShapeOpensTheMeasuredShapeDialogAfterTheChoice();
 };
 
 namespace {
@@ -207,6 +208,29 @@ void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
     QVERIFY(editor);
     QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(1, int(LhsXColumn)));
     QCOMPARE(editor->text(), QString("100"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The dialog opens once the list's event is over; its Cancel leaves the arch without data.
+void PagesArchesTest::trueShapeOpensTheMeasuredShapeDialogAfterTheChoice()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    document.SetStructure(ThreeSpans());
+    ArchesSheet page(document, &app.Frame());
+    app.Script().OnDialog("CTrueShapeSingleDlg", [](QDialog&) { return int(QDialog::Rejected); });
+    page.Click(1, ArchShapeColumn);
+    CInPlaceList* list = page.grid->viewport()->findChild<CInPlaceList*>();
+    QVERIFY(list);
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(page.Text(1, ArchShapeColumn), std::string("True shape"));
+    QCOMPARE(app.Script().Count("CTrueShapeSingleDlg"), 0);
+    QTRY_COMPARE(app.Script().Count("CTrueShapeSingleDlg"), 1);
+    QCOMPARE(page.ErrorLabel()->text(), QString("Please add True shape data for arch 2"));
+    QVERIFY(!document.GetCurrentStructure().GetArch(1)->GetTrueShapeData());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
