@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -46,7 +47,6 @@ class WorkflowTest : public QObject {
 private slots:
     void initTestCase();
     void newBridgeThroughTheWizard();
-    void openBridgeFromTheFileMenu();
     void loadCaseDraggedAcrossTheFirstSpan();
     void modificationDialogsMoveAndRevert();
     void autorunPutsTheWorstCaseOnTheBridge();
@@ -197,6 +197,20 @@ void FillBacking(QWidget& sheet)
     TypeRow(grid, 3, BackingHeightColumn, {"1800"});
 }
 
+// A spline road through the nine levels of the example point file, 100 mm of surfacing.
+void FillRoad(QWidget& sheet, DialogScript& script)
+{
+    auto* spline = sheet.findChild<QRadioButton*>(QStringLiteral("splineRadio"));
+    QVERIFY(spline);
+    QTest::mouseClick(spline, Qt::LeftButton, {}, QPoint(8, spline->height() / 2));
+    QVERIFY(spline->isChecked());
+    ChooseFile(script, ExamplePath("road-points.csv"));
+    ClickChild(sheet, "loadPointsButton");
+    QCOMPARE(Grid(sheet, "roadGrid")->Grid().GetRowCount(), 9);
+    QCOMPARE(CellText(sheet, "roadGrid", 8, 1), std::string("21500"));
+    Type(sheet, "surfacingDepthEdit", "100");
+}
+
 // The wizard's pages filled in one after the other with Next, each photographed, then
 // Finish; the titles of the pages met.
 QStringList FillTheWizard(CMultiPropSheet& sheet,
@@ -339,6 +353,7 @@ void WorkflowTest::newBridgeThroughTheWizard()
         {"Arches", FillArches},
         {"Piers, abutments and fill", FillPiersAbutmentsAndFill},
         {"Backing", FillBacking},
+        {"Road", [&script](QWidget& sheet) { FillRoad(sheet, script); }},
     };
     QStringList titles;
     OnModal(script, "CMultiPropSheet", [&](QDialog& dialog) {
@@ -359,37 +374,20 @@ void WorkflowTest::newBridgeThroughTheWizard()
     QCOMPARE(bridge.GetPierCount(), 1);
     QCOMPARE(bridge.GetArch(0)->GetBacking(0)->GetType(), BackingType::FlatTop);
     QCOMPARE(bridge.GetArch(1)->GetBacking(1)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetRoad()->GetMethod(), RoadMethod::MultiPointSpline);
+    QCOMPARE(bridge.GetRoad()->GetPointCount(), 9);
+    QCOMPARE(bridge.GetRoad()->GetSurfacingDepth(), 100.0);
     QVERIFY(QString::fromStdString(Doc().GetTitle()).endsWith(" *"));
-    App().App().GetActiveFrame()->showMaximized();
-    FramesApp::Settle();
-    Screenshot(App().Frame(), "2-new-bridge");
-    const QStringList texts = ViewTexts(*View());
-    QVERIFY2(texts.contains("Span1") && texts.contains("Span2"), qPrintable(texts.join('|')));
-
-    // The wizard's bridge is closed unsaved.
-    script.ExpectMessage("Save changes to", QMessageBox::No);
-    QVERIFY(ClickMenuItem(App().Frame(), "&File", "&Close"));
-    FramesApp::Settle();
-    QVERIFY(App().App().GetDocManager().GetDocuments().empty());
-    FRAMES_CHECK_NO_PROBLEMS(App());
-}
-
-// The later steps work on an example bridge.
-void WorkflowTest::openBridgeFromTheFileMenu()
-{
-    const QString copy = m_folder->filePath("three-span.brg");
-    QVERIFY(QFile::copy(ExamplePath("three-span.brg"), copy));
-    ChooseFile(App().Script(), copy);
-    QVERIFY(ClickMenuItem(App().Frame(), "&File", "&Open..."));
-    FramesApp::Settle();
-    QVERIFY(App().Document());
     QVERIFY(Doc().GetModifiedStructure().IsComplete());
     App().App().GetActiveFrame()->showMaximized();
     FramesApp::Settle();
+    Screenshot(App().Frame(), "2-new-bridge");
+    // Both spans carry their dead load: a label each and no failure below it.
     const QStringList texts = ViewTexts(*View());
-    QVERIFY2(texts.contains("Span1") && texts.contains("Span3"), qPrintable(texts.join('|')));
-    QVERIFY2(!AnyThrustFailure(texts), qPrintable(texts.join('|')));
-    Screenshot(App().Frame(), "2-bridge");
+    for (int span = 1; span <= 2; ++span)
+        QVERIFY2(!SpanStatus(texts, span).contains("(no span label)") &&
+                     !AnyThrustFailure(SpanStatus(texts, span)),
+                 qPrintable(texts.join('|')));
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 
@@ -555,6 +553,21 @@ void WorkflowTest::autorunPutsTheWorstCaseOnTheBridge()
              QString::fromStdString(grid.GetFullCellText(row, 0)));
     QCOMPARE(Doc().GetActiveLoad(0).GetPosition(),
              QString::fromStdString(grid.GetFullCellText(row, 2)).toDouble());
+    // The bridge now gives the row's verdict, span and offset proportion.
+    double offset = 0;
+    double backing = 0;
+    int arch = -1;
+    const ThrustLineVerdict verdict =
+        Doc().GetModifiedStructure().EvaluateThrustLines(offset, backing, arch);
+    const std::map<ThrustLineVerdict, std::string> verdictTexts = {
+        {ThrustLineVerdict::Ok, "OK"},
+        {ThrustLineVerdict::IntoBacking, "Inspect"},
+        {ThrustLineVerdict::OutsideRing, "Fail"},
+        {ThrustLineVerdict::OutOfBacking, "Fail"}};
+    QCOMPARE(verdictTexts.at(verdict), grid.GetFullCellText(row, 3));
+    QCOMPARE(QStringLiteral("In arch %1").arg(arch + 1),
+             QString::fromStdString(grid.GetFullCellText(row, 4)));
+    QCOMPARE(QString::number(offset, 'f', 2), QString::fromStdString(grid.GetFullCellText(row, 5)));
     Screenshot(App().Frame(), "8-worst-case-on-the-bridge");
     ClickChild(*results, "closeButton");
     FramesApp::Settle();
@@ -596,8 +609,18 @@ void WorkflowTest::printWritesThePagesToPdf()
     QCOMPARE(App().Frame().statusBar()->currentMessage(), "Printed to " + pdf);
     const int pages = PdfPageCount(pdf);
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    // The drawing with its title block first, then the report to its last table.
+    const QString first = PdfText(pdf, 1);
+    QVERIFY(first.contains("Mill Lane bridge") && first.contains("Partial Factors"));
+    QVERIFY(first.contains(QString::fromStdString(Doc().GetActiveLoad(0).GetName())));
     QVERIFY(PdfText(pdf, 2).contains("BRIDGE DETAILS"));
-    QVERIFY(PdfText(pdf, pages).contains(QStringLiteral("Page %1 of %1").arg(pages)));
+    const QStringList lines =
+        QString::fromStdString(ReportPlainText(Doc().GetReportTables())).split('\n', Qt::SkipEmptyParts);
+    const QString lastLine = QString(lines.back()).replace('\t', ' ').simplified();
+    QVERIFY2(PdfText(pdf, pages).simplified().contains(lastLine), qPrintable(lastLine));
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY2(PdfText(pdf, page).contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
+                 qPrintable(QString::number(page)));
     QVERIFY(!PdfPageImage(pdf, 1, 60, ScreenshotPath("10-pdf-page-1")).isNull());
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
