@@ -614,8 +614,8 @@ void WorkflowTest::printWritesThePagesToPdf()
     QVERIFY(first.contains("Mill Lane bridge") && first.contains("Partial Factors"));
     QVERIFY(first.contains(QString::fromStdString(Doc().GetActiveLoad(0).GetName())));
     QVERIFY(PdfText(pdf, 2).contains("BRIDGE DETAILS"));
-    const QStringList lines =
-        QString::fromStdString(ReportPlainText(Doc().GetReportTables())).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdString(ReportPlainText(Doc().GetReportTables()))
+                                  .split('\n', Qt::SkipEmptyParts);
     const QString lastLine = QString(lines.back()).replace('\t', ' ').simplified();
     QVERIFY2(PdfText(pdf, pages).simplified().contains(lastLine), qPrintable(lastLine));
     for (int page = 1; page <= pages; ++page)
