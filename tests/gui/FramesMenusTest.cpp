@@ -22,6 +22,7 @@ private slots:
     void toolbarButtonsInOrder();
     void promptsGiveStatusTextAndToolTip();
     void menuSetFollowsTheActiveWindow();
+    void everyItemOfTheOtherMenuSetsIsEnabled();
     void toolbarToggleHidesAndChecks();
     void laterCommandsStandDisabled();
     void toggleReadsTheCheckMarkBeforeTheCommand();
@@ -38,6 +39,20 @@ QStringList ItemTexts(const QMenu& menu)
     for (const QAction* action : menu.actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
+}
+
+// The command ids of the shown menus' items that are disabled, after the menus' updates.
+QList<unsigned> DisabledItems(CMainFrame& frame)
+{
+    QList<unsigned> ids;
+    for (QAction* popup : frame.menuBar()->actions()) {
+        frame.UpdateMenu(*popup->menu());
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isVisible() && !item->isSeparator() && !item->isEnabled())
+                ids << CActionTable::CommandId(item);
+        }
+    }
+    return ids;
 }
 
 const QStringList kHelp = {"&About Tolvan-K...", "-", "Online &Help and Support",
@@ -216,6 +231,28 @@ void FramesMenusTest::menuSetFollowsTheActiveWindow()
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMenuSetId(), 128u);
     QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Without a document only the empty recent-file list stands grey; the report window's menus
+// are all enabled.
+void FramesMenusTest::everyItemOfTheOtherMenuSetsIsEnabled()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>{FILE_MRU_FIRST});
+    QVERIFY(
+        app.App().GetDocManager().OpenDocumentFile(ExamplePath("single-arch.brg").toStdString()));
+    QVERIFY(
+        app.App().GetDocManager().CreateNewFrame(*app.Document(), *app.App().GetReportTemplate()));
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMenuSetId(), 130u);
+    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>());
+    app.App().GetDocManager().CloseAllDocuments();
+    FramesApp::Settle();
+    QCOMPARE(app.Frame().GetMenuSetId(), 128u);
+    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

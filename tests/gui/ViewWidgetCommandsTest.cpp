@@ -3,6 +3,8 @@
 // with a two-axle lorry selected by a right click on its first wheel.
 #include <QMenuBar>
 #include <QToolBar>
+#include <map>
+#include <set>
 
 #include "ViewWidgetSupport.h"
 #include "app/CommandIds.h"
@@ -147,6 +149,8 @@ private slots:
     void everyCommandsStateOnOneAndThreeSpans();
     void theEightContextMenus_data();
     void theEightContextMenus();
+    void everyItemReachesItsTargetInTheApplication_data();
+    void everyItemReachesItsTargetInTheApplication();
 };
 
 void ViewWidgetCommandsTest::everyCommandsEntriesAndPrompt()
@@ -241,6 +245,65 @@ void ViewWidgetCommandsTest::theEightContextMenus()
     QCOMPARE(shown->objectName(), menu);
     QCOMPARE(ViewApp::Items(*shown), items);
     app.CloseContextMenu();
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("disabled"); // the items whose own rule disables them
+    QTest::newRow("one span") << "single-arch.brg"
+                              << "Distribution parameters, pier segments, pier middle third, "
+                                 "true shape points, worst position for pier";
+    QTest::newRow("three spans") << "three-span.brg"
+                                 << "Distribution parameters, true shape points, passive pressure";
+}
+
+// With the application's own dialogs and windows, each item of the graphical document's menus,
+// of the toolbar and of the context menus is enabled unless its own rule says otherwise.
+void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
+{
+    QFETCH(QString, example);
+    QFETCH(QString, disabled);
+    ViewApp app(qPrintable(example));
+    app.AddLorry(3000);
+    app.RightClick(app.OnWheel(0));
+    QVERIFY(app.ContextMenu());
+    app.CloseContextMenu();
+    CMainFrame& frame = app.App().Frame();
+    const std::map<unsigned, QString> names = {
+        {DISTRIBUTION_PARAMETERS, "Distribution parameters"},
+        {VIEW_PIER_SEGMENTS, "pier segments"},
+        {VIEW_PIER_MIDDLE_THIRD, "pier middle third"},
+        {VIEW_TRUE_SHAPE_POINTS, "true shape points"},
+        {FIND_WORST_POSITION_PIER, "worst position for pier"},
+        {PASSIVE_PRESSURE, "passive pressure"}};
+    std::set<unsigned> ids;
+    for (QAction* popup : frame.menuBar()->actions()) {
+        frame.UpdateMenu(*popup->menu());
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isVisible() && !item->isSeparator() && !item->isEnabled())
+                ids.insert(CActionTable::CommandId(item));
+        }
+    }
+    frame.UpdateToolBar();
+    for (QAction* button : frame.GetToolBar()->actions()) {
+        if (CActionTable::CommandId(button) && !button->isEnabled())
+            ids.insert(CActionTable::CommandId(button));
+    }
+    for (const ContextMenu& menu : ContextMenus()) {
+        for (const ContextMenuItem& item : menu.items) {
+            if (item.id && !frame.UpdateCommand(item.id).IsEnabled())
+                ids.insert(item.id);
+        }
+    }
+    QStringList found;
+    for (unsigned id : ids)
+        found << (names.count(id) ? names.at(id) : QString::number(id));
+    QStringList expected = disabled.split(", ");
+    for (QStringList* list : {&found, &expected})
+        list->sort(Qt::CaseInsensitive);
+    QCOMPARE(found.join(", "), expected.join(", "));
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 
