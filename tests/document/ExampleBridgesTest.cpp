@@ -30,6 +30,15 @@ void FoundAbutments(CStructure& s, double leftBase, double rightBase)
     s.SetAbutment(1, true, rightBase, 1500.0, 20.0, 5.0);
 }
 
+// The road as it is, its overlay given a unit weight that the road page accepts; no overlay
+// is laid, so no load changes.
+void GiveOverlayUnitWeight(CStructure& s, double unitWeight)
+{
+    const CRoad road = *s.GetRoad();
+    s.SetRoad(road.GetMethod(), road.GetPoints(), road.GetPointCount(), road.GetSurfacingDepth(),
+              road.GetSurfacingUnitWeight(), road.GetOverlayDepth(), unitWeight);
+}
+
 // On abutments 2.5 m deep; the right backing flat-topped like the left one, so that it ends
 // on its abutment.
 std::unique_ptr<CStructure> SingleArchExample()
@@ -37,16 +46,28 @@ std::unique_ptr<CStructure> SingleArchExample()
     auto s = SingleArchBridge();
     FoundAbutments(*s, -2500.0, -2500.0);
     s->SetBacking(1, BackingType::FlatTop, 1500, 800, 21.0);
+    GiveOverlayUnitWeight(*s, 23.0);
     return s;
 }
 
 // On abutments founded like the piers; the second arch's left backing high enough to end on
-// the first pier.
+// the first pier. The first pier is wide enough for the extrados springings of its arches to
+// stand apart (on 1000 mm they overlapped without meeting, which the arches page refuses), and
+// every arch is of the first one's masonry, which the arches page gives them all.
 std::unique_ptr<CStructure> ThreeSpanExample()
 {
     auto s = ThreeSpanBridge();
     FoundAbutments(*s, -3000.0, -2500.0);
     s->SetBacking(2, BackingType::Tangential, 0, 1500, 21.0);
+    s->GetPier(0).SetThickness(1100.0);
+    const CArch& first = *s->GetArch(0);
+    for (int i = 1; i < s->GetArchCount(); ++i) {
+        CArch& arch = *s->GetArch(i);
+        arch.SetLHS(CDoublePoint(arch.GetLHS().x + 100.0, arch.GetLHS().y));
+        arch.SetStrength(first.GetStrength());
+        arch.SetUnitWeight(first.GetUnitWeight());
+    }
+    GiveOverlayUnitWeight(*s, 23.0);
     return s;
 }
 
@@ -54,6 +75,7 @@ std::unique_ptr<CStructure> MeasuredArchExample()
 {
     auto s = MeasuredArchBridge();
     FoundAbutments(*s, -2500.0, -2500.0);
+    GiveOverlayUnitWeight(*s, 23.0);
     return s;
 }
 

@@ -215,14 +215,14 @@ void ViewWidgetCommandsTest::theEightContextMenus_data()
     QTest::newRow("road") << 11000.0 << qQNaN() << "contextMenu189" << QStringList{"Edit &road"};
     QTest::newRow("abutment") << -700.0 << 100.0 << "contextMenu194"
                               << QStringList{"Edit &abutment...", "Edit &backing..."};
-    QTest::newRow("backing") << 15600.0 << 1000.0 << "contextMenu212"
+    QTest::newRow("backing") << 15700.0 << 1000.0 << "contextMenu212"
                              << QStringList{"&Edit backing..."};
     QTest::newRow("fill") << 11000.0 << 3400.0 << "contextMenu191"
                           << QStringList{"Edit &fill...", "Edit &Backing...", "-",
                                          "&Passive pressure ON (grey)"};
     QTest::newRow("arch") << 11000.0 << 2725.0 << "contextMenu192"
                           << QStringList{"Edit &arch...", "Adjust &thrust...", "Modify &arch..."};
-    QTest::newRow("pier") << 15500.0 << -1200.0 << "contextMenu193"
+    QTest::newRow("pier") << 15600.0 << -1200.0 << "contextMenu193"
                           << QStringList{"Edit &Pier...", "Edit &Backing..."};
 }
 

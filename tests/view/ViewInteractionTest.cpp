@@ -47,10 +47,10 @@ TEST_F(ViewInteractionTest, RightClickShowsTheMenuOfTheFirstMemberHit)
     const HitCase cases[] = {
         {"road", 11000, NAN, MENU_CONTEXT_ROAD, 0, 0, 0},
         {"abutment", -700, 100, MENU_CONTEXT_ABUTMENT, 0, 0, 0},
-        {"backing 4", 15600, 1000, MENU_CONTEXT_BACKING, 0, 0, 4},
+        {"backing 4", 15700, 1000, MENU_CONTEXT_BACKING, 0, 0, 4},
         {"fill over the middle crown", 11000, 3400, MENU_CONTEXT_FILL, 0, 0, 0},
         {"middle arch", 11000, 2725, MENU_CONTEXT_ARCH, 1, 0, 0},
-        {"second pier", 15500, -1200, MENU_CONTEXT_PIER, 0, 1, 0},
+        {"second pier", 15600, -1200, MENU_CONTEXT_PIER, 0, 1, 0},
         {"empty space", -3700, -3000, MENU_CONTEXT_NOTHING, 0, 0, 0},
     };
     for (const HitCase& c : cases) {
@@ -91,10 +91,10 @@ TEST_F(ViewInteractionTest, DoubleClickOpensThePageOfTheMemberOrAddsALoad)
     const Case cases[] = {
         {"road", 11000, NAN, PROPERTY_PAGE_ROAD},
         {"abutment", -700, 100, PROPERTY_PAGE_PIERS},
-        {"backing", 15600, 1000, PROPERTY_PAGE_BACKING},
+        {"backing", 15700, 1000, PROPERTY_PAGE_BACKING},
         {"fill", 11000, 3400, PROPERTY_PAGE_PIERS},
         {"arch", 11000, 2725, PROPERTY_PAGE_ARCHES},
-        {"pier", 15500, -1200, PROPERTY_PAGE_PIERS},
+        {"pier", 15600, -1200, PROPERTY_PAGE_PIERS},
         {"nothing inside the extent", -3700, -3000, -2},
         {"outside the extent", -6000, -3000, -2},
         {"load", 0, 0, -1},
