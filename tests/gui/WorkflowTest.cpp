@@ -35,6 +35,7 @@
 #include "input/PiersPropPageLogic.h"
 #include "model/Arch.h"
 #include "model/Structure.h"
+#include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
 #include "support/QtTestMain.h"
 #include "view/ClipboardContent.h"
@@ -276,16 +277,31 @@ void PressOnSlider(QDialog& dialog, const char* slider, Qt::Key key)
     QTest::keyClick(bar, key);
 }
 
-// The version first, then the pressure and the mode, and one class record for each kind of
-// member, in the order the file meets them.
+// The header's version, pressure and mode, then every object of the bridge where the layout
+// puts it, the file walked to its last byte.
 void CheckFileLayout(const std::vector<uint8_t>& bytes, const CStructure& structure)
 {
-    QVERIFY(bytes.size() > 100);
-    QCOMPARE(IntAt(bytes, 0), ChooseBridgeFileVersion(structure));
+    const CBridgeFileDump dump(bytes);
+    QVERIFY2(dump.Ok(), dump.Text().c_str());
+    QCOMPARE(dump.Version(), ChooseBridgeFileVersion(structure));
     QCOMPARE(IntAt(bytes, 4), static_cast<int32_t>(structure.GetLiveLoadPressure()));
     QCOMPARE(IntAt(bytes, 8), static_cast<int32_t>(structure.GetDistributionMode()));
-    QCOMPARE(ClassRecords(bytes),
-             QStringList({"CRoad", "CFill", "CArch", "CAbutment", "CPier", "CBacking"}));
+    const char* const kinds[] = {"null", "new", "ref", "back"};
+    QStringList objects;
+    for (const DumpedObject& object : dump.Objects())
+        objects << QStringLiteral("%1 %2").arg(kinds[int(object.kind)],
+                                               QString::fromStdString(object.className));
+    // The second arch, the right abutment and the right backing of span 2 refer to the class
+    // records of the first of their kind; the two backings of None are null.
+    QCOMPARE(objects,
+             QStringList({"new CRoad", "new CFill", "new CArch", "null CTrueShapeData", "ref CArch",
+                          "null CTrueShapeData", "new CAbutment", "ref CAbutment", "new CPier",
+                          "new CBacking", "null CBacking", "null CBacking", "ref CBacking"}));
+    const DumpedCounts& counts = dump.Counts();
+    QCOMPARE(counts.arches, 2);
+    QCOMPARE(counts.piers, 1);
+    QCOMPARE(counts.segmentsPerArch, structure.GetSegmentCount());
+    QCOMPARE(counts.roadPoints.value_or(0), 9);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Helpers of the workflow test: the main window's menus clicked and its keys pressed as a user
-// does, the texts the graphical view draws, and the class records of a bridge file.
+// does, the texts the graphical view draws, and the integers of a bridge file's header.
 #pragma once
 
 #include <QClipboard>
@@ -122,23 +122,6 @@ inline QStringList ViewTexts(CTolvanView& view)
         if (!item.text.empty())
             texts << QString::fromStdString(item.text);
     return texts;
-}
-
-// The names of the class records that a bridge file introduces, in the order met.
-inline QStringList ClassRecords(const std::vector<uint8_t>& bytes)
-{
-    QStringList names;
-    for (std::size_t at = 0; at + 6 < bytes.size(); ++at) {
-        if (bytes[at] != 0xFF || bytes[at + 1] != 0xFF || bytes[at + 2] != 1 || bytes[at + 3])
-            continue;
-        const std::size_t length = bytes[at + 4] | (bytes[at + 5] << 8);
-        if (length == 0 || at + 6 + length > bytes.size() || bytes[at + 6] != 'C')
-            continue;
-        names << QString::fromLatin1(reinterpret_cast<const char*>(&bytes[at + 6]),
-                                     static_cast<int>(length));
-        at += 5 + length;
-    }
-    return names;
 }
 
 inline int32_t IntAt(const std::vector<uint8_t>& bytes, std::size_t at)
