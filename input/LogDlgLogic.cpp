@@ -15,7 +15,7 @@
 #include "platform/StringTable.h"
 #include "platform/TextFormat.h"
 
-const std::array<AutorunColumnSpec, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS = {{
+const std::array<AutorunColumnHeading, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS = {{
     {"Load case", ""},
     {"Load\nDirection", "DirectionX"},
     {"Load Position\n[mm]", "Load Position"},
@@ -117,8 +117,8 @@ void CLogDlgLogic::SetupColumns()
     m_table.SetHighlightCurrentRow(true);
     m_table.SetTallHeader(true);
     for (int column = 0; column < AUTORUN_COLUMN_COUNT; ++column) {
-        const AutorunColumnSpec& spec = AUTORUN_COLUMNS[static_cast<std::size_t>(column)];
-        m_table.AddColumn(spec.heading, column, spec.widthSample);
+        const AutorunColumnHeading& entry = AUTORUN_COLUMNS[static_cast<std::size_t>(column)];
+        m_table.AddColumn(entry.heading, column, entry.widthSample);
     }
 }
 

@@ -33,11 +33,11 @@ enum AutorunColumn {
     AUTORUN_COLUMN_COUNT
 };
 
-struct AutorunColumnSpec {
+struct AutorunColumnHeading {
     const char* heading;     // two-line headings break at "\n"
     const char* widthSample; // the column is as wide as this text plus 15 pixels
 };
-extern const std::array<AutorunColumnSpec, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS;
+extern const std::array<AutorunColumnHeading, AUTORUN_COLUMN_COUNT> AUTORUN_COLUMNS;
 
 // How a result cell is drawn.
 struct ResultCellStyle {

@@ -200,15 +200,15 @@ void PolygonWeight(const Polyline& p, double unitWeight, double x0, double& w, d
 // Two arches of the three-span bridge on one pier, rebuilt.
 std::unique_ptr<CStructure> TwoArchBridge(double gap, bool symmetric = false)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches.resize(2);
-    spec.piers.resize(1);
-    spec.piers[0].gap = gap;
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches.resize(2);
+    bridge.piers.resize(1);
+    bridge.piers[0].gap = gap;
     if (symmetric) {
-        spec.arches[1] = spec.arches[0];
-        spec.road = {{-5000, 4800}, {26500, 4800}};
+        bridge.arches[1] = bridge.arches[0];
+        bridge.road = {{-5000, 4800}, {26500, 4800}};
     }
-    auto s = BuildBridge(spec);
+    auto s = BuildBridge(bridge);
     s->RebuildGeometry();
     return s;
 }
@@ -279,13 +279,13 @@ TEST(PierDeadLoads, SymmetricSpansPutNoMomentOnThePier)
 // fill's moment is still taken about the top centre, as every moment at the pier top.
 TEST(PierDeadLoads, FillMomentIsAboutTheTopCentre)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches.resize(2);
-    spec.piers.resize(1);
-    spec.arches[1].springing = 700.0;
-    spec.arches[1].leftType = BackingType::FlatTop;
-    spec.arches[1].leftHeight = 1000.0;
-    auto s = BuildBridge(spec);
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches.resize(2);
+    bridge.piers.resize(1);
+    bridge.arches[1].springing = 700.0;
+    bridge.arches[1].leftType = BackingType::FlatTop;
+    bridge.arches[1].leftHeight = 1000.0;
+    auto s = BuildBridge(bridge);
     s->RebuildGeometry();
     const CArch& a = *s->GetArch(0);
     const CArch& b = *s->GetArch(1);

@@ -247,9 +247,9 @@ std::vector<CLoad*> List(const std::unique_ptr<CLoad>& load)
     return {load.get()};
 }
 
-std::unique_ptr<CStructure> AnalysedBridge(BridgeDescription spec, CLoad* load = nullptr)
+std::unique_ptr<CStructure> AnalysedBridge(BridgeDescription bridge, CLoad* load = nullptr)
 {
-    auto s = BuildBridge(spec);
+    auto s = BuildBridge(bridge);
     std::vector<CLoad*> loads;
     if (load != nullptr)
         loads.push_back(load);
@@ -279,11 +279,11 @@ TEST(RollLoad, PositionsInBothDirections)
 // the left end for a vehicle travelling right, the right end for one travelling left.
 TEST(RollLoad, FailureEverywhereReportsTheFirstPosition)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches[0].crown = spec.arches[0].springing = 60.0;
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches[0].crown = bridge.arches[0].springing = 60.0;
     for (const int d : {1, -1}) {
         auto vehicle = FiveAxleVehicle(d);
-        auto s = AnalysedBridge(spec);
+        auto s = AnalysedBridge(bridge);
         RollLoadOutputs out;
         EXPECT_FALSE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
         EXPECT_EQ(out.result, LoadCaseResult::ThrustFail);
@@ -494,11 +494,11 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
 
 TEST(RollLoad, SingleSpanLeavesThePierOutputsUntouched)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches.resize(1);
-    spec.piers.clear();
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches.resize(1);
+    bridge.piers.clear();
     auto vehicle = FiveAxleVehicle();
-    auto s = AnalysedBridge(spec);
+    auto s = AnalysedBridge(bridge);
     RollLoadOutputs out;
     out.pierUtilisation = 5.0;
     out.pierMinEffectiveWidth = -1;

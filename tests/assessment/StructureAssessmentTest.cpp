@@ -43,10 +43,10 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
         {"no pier between the arches", true, true, false},
     };
     for (const Case& c : cases) {
-        BridgeDescription spec = ThreeSpanDescription();
-        spec.withRoad = c.withRoad;
-        spec.withFill = c.withFill;
-        auto s = BuildBridge(spec);
+        BridgeDescription bridge = ThreeSpanDescription();
+        bridge.withRoad = c.withRoad;
+        bridge.withFill = c.withFill;
+        auto s = BuildBridge(bridge);
         if (!c.withPiers) {
             s->RemovePier(1);
             s->RemovePier(0);
@@ -126,12 +126,12 @@ double MomentAbout(const CDoublePoint& c, double h, double v, const CDoublePoint
 // is that of the two forces at their thrust points, without any couple, plus dead and live.
 TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches.resize(2);
-    spec.piers.resize(1);
-    for (ArchDescription& a : spec.arches)
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches.resize(2);
+    bridge.piers.resize(1);
+    for (ArchDescription& a : bridge.arches)
         a.mortarLoss = 40.0;
-    auto s = BuildBridge(spec);
+    auto s = BuildBridge(bridge);
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 14000.0, CRoad());
@@ -178,9 +178,9 @@ TEST(StructureAnalyse, ForceScale)
 
 TEST(StructureAnalyse, SpanWithoutGeometryFailsAloneAndItsPiersAreNotChecked)
 {
-    BridgeDescription spec = ThreeSpanDescription();
-    spec.arches[1].rise = 0.0;
-    auto s = BuildBridge(spec);
+    BridgeDescription bridge = ThreeSpanDescription();
+    bridge.arches[1].rise = 0.0;
+    auto s = BuildBridge(bridge);
     auto vehicle = FiveAxleVehicle();
     s->Analyse(List(vehicle), CFactors());
     EXPECT_FALSE(s->GetArch(1)->HasGeometry());
@@ -265,9 +265,9 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
 TEST(StructureDistribution, PressureCoefficientFromTheFill)
 {
     for (const bool withFill : {true, false}) {
-        BridgeDescription spec = ThreeSpanDescription();
-        spec.withFill = withFill;
-        auto s = BuildBridge(spec);
+        BridgeDescription bridge = ThreeSpanDescription();
+        bridge.withFill = withFill;
+        auto s = BuildBridge(bridge);
         s->RebuildGeometry();
         auto vehicle = FiveAxleVehicle();
         CDoublePoint unused;

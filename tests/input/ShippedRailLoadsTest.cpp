@@ -121,10 +121,10 @@ constexpr double ROAD_END = 18000.0;
 // A 10 m circular span, 3 m rise, under 1.2 m of cover at the crown on a level road.
 std::unique_ptr<CStructure> TenMetreSpan()
 {
-    test_bridges::BridgeDescription spec;
-    spec.arches = {test_bridges::ArchDescription()};
-    spec.road = {{ROAD_START, 4700}, {ROAD_END, 4700}};
-    auto s = test_bridges::BuildBridge(spec);
+    test_bridges::BridgeDescription bridge;
+    bridge.arches = {test_bridges::ArchDescription()};
+    bridge.road = {{ROAD_START, 4700}, {ROAD_END, 4700}};
+    auto s = test_bridges::BuildBridge(bridge);
     s->Analyse({}, CFactors());
     return s;
 }
