@@ -140,6 +140,8 @@ public:
     double GetQuarterRiseIncrement(int span) const;
     // Index 2 x span + side (0 left, 1 right).
     void SetBackingHeightIncrement(int index, double mm);
+    // Both backings of one span, with one recompute.
+    void SetBackingHeightIncrements(int span, double left, double right);
     double GetBackingHeightIncrement(int index) const;
     void SetAvailableWidthIncrement(int32_t mm);
     int32_t GetAvailableWidthIncrement() const { return m_availableWidthIncrement; }

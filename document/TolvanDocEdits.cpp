@@ -175,6 +175,13 @@ void CTolvanDoc::SetBackingHeightIncrement(int index, double mm)
     Recompute(false);
 }
 
+void CTolvanDoc::SetBackingHeightIncrements(int span, double left, double right)
+{
+    SetGrowing(m_backingHeightIncrements, 2 * span, left);
+    SetGrowing(m_backingHeightIncrements, 2 * span + 1, right);
+    Recompute(false);
+}
+
 double CTolvanDoc::GetBackingHeightIncrement(int index) const
 {
     return GetOrZero(m_backingHeightIncrements, index);
