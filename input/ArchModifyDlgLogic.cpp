@@ -3,10 +3,10 @@
 #include "input/ArchModifyDlgLogic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "document/TolvanDoc.h"
 #include "model/Arch.h"
+#include "model/ArchShapes.h"
 #include "model/Geometry.h"
 #include "model/Road.h"
 #include "model/Structure.h"
@@ -21,16 +21,6 @@ int HeightOf(const CArch& arch, int side)
 {
     const CBacking* backing = arch.GetBacking(side);
     return backing ? TruncateWhole(backing->GetHeight()) : 0;
-}
-
-// The level of the circle through both springings and the crown at the quarter point.
-int CircleQuarterLevel(double span, double rise)
-{
-    const double half = span / 2.0;
-    const double centre = rise / 2.0 - half * half / (2.0 * rise);
-    const double radius = rise - centre;
-    const double dx = TruncateToInt(span / 4.0) - half;
-    return TruncateToInt(centre + std::sqrt(std::max(0.0, radius * radius - dx * dx)) + 0.5);
 }
 
 } // namespace
@@ -94,8 +84,7 @@ void CArchModifyDlgLogic::Revert()
     const int span = m_span;
     RunEveryStep({[&] { doc.SetMortarLossIncrement(span, 0.0); },
                   [&] { doc.SetRingThicknessIncrement(span, 0.0); },
-                  [&] { doc.SetBackingHeightIncrement(2 * span, 0.0); },
-                  [&] { doc.SetBackingHeightIncrement(2 * span + 1, 0.0); },
+                  [&] { doc.SetBackingHeightIncrements(span, 0.0, 0.0); },
                   [&] { doc.SetQuarterRiseIncrement(span, 0.0); }});
 }
 
@@ -132,13 +121,13 @@ void CArchModifyDlgLogic::ShowMortarLoss()
 {
     SliderView& slider = m_view.mortarLoss;
     slider.minLabel = "0";
-    slider.maxLabel = IntText(m_thinnerRing - 1);
-    m_view.mortarLossText = IntText(slider.position);
+    slider.maxLabel = IntToString(m_thinnerRing - 1);
+    m_view.mortarLossText = IntToString(slider.position);
     const CArch& modified = Modified();
     const bool even = TruncateWhole(modified.GetCrownThickness()) ==
                       TruncateWhole(modified.GetSpringingThickness());
     m_view.ringLabel = even ? "Ring thickness [mm]:" : "Min. ring thickness [mm]:";
-    m_view.ringText = IntText(m_thinnerRing - slider.position);
+    m_view.ringText = IntToString(m_thinnerRing - slider.position);
 }
 
 // ---- ring thickness ----
@@ -188,12 +177,12 @@ void CArchModifyDlgLogic::ShowRingThickness()
 {
     SliderView& slider = m_view.ringThickness;
     const int difference = m_springingDifference;
-    slider.minLabel = IntText(slider.range.min);
-    slider.maxLabel = IntText(slider.range.max);
-    m_view.springingMinLabel = IntText(slider.range.min + difference);
-    m_view.springingMaxLabel = IntText(slider.range.max + difference);
-    m_view.crownText = IntText(slider.position);
-    m_view.springingText = IntText(slider.position + difference);
+    slider.minLabel = IntToString(slider.range.min);
+    slider.maxLabel = IntToString(slider.range.max);
+    m_view.springingMinLabel = IntToString(slider.range.min + difference);
+    m_view.springingMaxLabel = IntToString(slider.range.max + difference);
+    m_view.crownText = IntToString(slider.position);
+    m_view.springingText = IntToString(slider.position + difference);
 }
 
 // ---- backing heights ----
@@ -207,7 +196,7 @@ CArchModifyDlgLogic::SideLimits CArchModifyDlgLogic::LimitsOf(int side) const
     const int currentHeight = HeightOf(Current(), side);
     if (!arch.HasGeometry() || arch.GetIntrados().empty())
         return SideLimits{true, currentHeight, currentHeight};
-    const CDoublePoint springing = side == 0 ? arch.GetLHS() : arch.GetIntrados().back();
+    const CDoublePoint springing = arch.GetSpringing(side);
     if (backing->GetType() == BackingType::FlatTop) {
         const int top = TruncateWhole(arch.GetExtradosTop()) - TruncateWhole(springing.y);
         return SideLimits{true, 0, std::max(top, currentHeight)};
@@ -236,8 +225,8 @@ void CArchModifyDlgLogic::UpdateBackingLimits()
     else
         slider.range = SliderRange{};
     const bool none = !left.exists && !right.exists;
-    slider.minLabel = none ? kNoBacking : IntText(slider.range.min);
-    slider.maxLabel = none ? kNoBacking : IntText(slider.range.max);
+    slider.minLabel = none ? kNoBacking : IntToString(slider.range.min);
+    slider.maxLabel = none ? kNoBacking : IntToString(slider.range.max);
 }
 
 int CArchModifyDlgLogic::BackingSliderSide() const
@@ -257,7 +246,7 @@ void CArchModifyDlgLogic::SetupBacking()
     if (m_leftHeight != left || m_rightHeight != right) {
         m_leftHeight = left;
         m_rightHeight = right;
-        WriteBackingIncrements(0.0, 0.0);
+        m_document.SetBackingHeightIncrements(m_span, 0.0, 0.0);
         slider.position = side < 0 ? 0 : (side == 0 ? left : right);
     } else {
         slider.position = side < 0 ? 0 : HeightOf(Modified(), side);
@@ -288,21 +277,15 @@ void CArchModifyDlgLogic::SetBackingHeights(int left, int right)
         const CBacking* backing = current.GetBacking(side);
         return m_sides[side].exists && backing ? height - backing->GetHeight() : 0.0;
     };
-    WriteBackingIncrements(increment(0, left), increment(1, right));
+    m_document.SetBackingHeightIncrements(m_span, increment(0, left), increment(1, right));
     ShowBacking();
-}
-
-void CArchModifyDlgLogic::WriteBackingIncrements(double left, double right)
-{
-    m_document.SetBackingHeightIncrement(2 * m_span, left);
-    m_document.SetBackingHeightIncrement(2 * m_span + 1, right);
 }
 
 void CArchModifyDlgLogic::ShowBacking()
 {
     const CArch& modified = Modified();
     auto text = [&](int side) {
-        return m_sides[side].exists ? IntText(HeightOf(modified, side)) : kNoBacking;
+        return m_sides[side].exists ? IntToString(HeightOf(modified, side)) : kNoBacking;
     };
     m_view.leftBackingText = text(0);
     m_view.rightBackingText = text(1);
@@ -316,8 +299,7 @@ SliderRange CArchModifyDlgLogic::QuarterRiseRange() const
     const double span = current.GetSpan();
     const double rise = current.GetRise();
     const ArchShape shape = current.GetShape();
-    const bool shaped = shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed;
-    if (!shaped || !(rise > 0.0)) {
+    if (!IsQuarterRiseInput(shape) || !(rise > 0.0)) {
         const int only = TruncateWhole(current.GetQuarterRise());
         return SliderRange{only, only};
     }
@@ -333,8 +315,8 @@ void CArchModifyDlgLogic::SetupQuarterRise()
 {
     SliderView& slider = m_view.quarterRise;
     slider.range = QuarterRiseRange();
-    slider.minLabel = IntText(slider.range.min);
-    slider.maxLabel = IntText(slider.range.max);
+    slider.minLabel = IntToString(slider.range.min);
+    slider.maxLabel = IntToString(slider.range.max);
     const int current = TruncateWhole(Current().GetQuarterRise());
     if (m_quarterRiseValue != current) {
         m_quarterRiseValue = current;
@@ -345,12 +327,12 @@ void CArchModifyDlgLogic::SetupQuarterRise()
         if (slider.range.Clamp(slider.position) != slider.position)
             SetQuarterRise(slider.range.Clamp(slider.position));
     }
-    m_view.quarterRiseText = IntText(slider.position);
+    m_view.quarterRiseText = IntToString(slider.position);
 }
 
 void CArchModifyDlgLogic::SetQuarterRise(int mm)
 {
     m_view.quarterRise.position = mm;
     m_document.SetQuarterRiseIncrement(m_span, mm - Current().GetQuarterRise());
-    m_view.quarterRiseText = IntText(mm);
+    m_view.quarterRiseText = IntToString(mm);
 }

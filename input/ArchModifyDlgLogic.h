@@ -81,7 +81,6 @@ private:
     void MoveBacking(int position);
     void SetBackingHeights(int left, int right);
     void SetQuarterRise(int mm);
-    void WriteBackingIncrements(double left, double right);
 
     CTolvanDoc& m_document;
     int m_span;

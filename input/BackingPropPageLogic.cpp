@@ -30,13 +30,6 @@ int SideOfRow(int row)
     return row % 2;
 }
 
-// The left springing point, or the last intrados point on the right.
-CDoublePoint SpringingPoint(const CArch& arch, int side)
-{
-    const Polyline& intrados = arch.GetIntrados();
-    return side == 0 || intrados.empty() ? arch.GetLHS() : intrados.back();
-}
-
 } // namespace
 
 BackingType BackingTypeFromName(const std::string& name)
@@ -214,7 +207,7 @@ int CBackingPropPageLogic::MinimumHeight(int row, BackingType type) const
     if (!arch.HasGeometry())
         return 0;
     const int side = SideOfRow(row);
-    const CDoublePoint springing = SpringingPoint(arch, side);
+    const CDoublePoint springing = arch.GetSpringing(side);
     const double level = type == BackingType::FlatTop ? arch.GetCorner(side).y
                                                       : arch.GetExtradosLevelAt(springing.x);
     return TruncateToInt(level - springing.y) + 1;

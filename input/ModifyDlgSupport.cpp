@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "model/Geometry.h"
-#include "platform/TextFormat.h"
 
 namespace {
 
@@ -70,11 +69,6 @@ int TruncateWhole(double value)
 {
     const double whole = std::round(value);
     return std::fabs(value - whole) < kWholeTolerance ? RoundToInt(whole) : TruncateToInt(value);
-}
-
-std::string IntText(int value)
-{
-    return FormatText("%d", value);
 }
 
 void RunEveryStep(const std::vector<std::function<void()>>& steps)

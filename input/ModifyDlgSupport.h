@@ -55,9 +55,6 @@ struct SliderView {
 // counts as that number, so that current + (value - current) gives value back.
 int TruncateWhole(double value);
 
-// "%d" in the C locale.
-std::string IntText(int value);
-
 // Runs every step even when one throws, then throws the first error again: a dialog's restore
 // reaches its last step on every path.
 void RunEveryStep(const std::vector<std::function<void()>>& steps);

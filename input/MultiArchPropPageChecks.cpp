@@ -47,18 +47,6 @@ private:
     std::function<void()> m_focus;
 };
 
-// The height at the quarter point (span div 4) of the circle through both springings and the
-// crown, rounded: below it a three-centred arch has no springing circle, and a pointed arch of
-// that rise no point.
-int CircleLimit(int span, int rise)
-{
-    const double halfSpan = span / 2.0;
-    const double z = rise / 2.0 - halfSpan * halfSpan / (2.0 * rise);
-    const double radius = rise - z;
-    const double dx = span / 4 - halfSpan;
-    return TruncateToInt(z + std::sqrt(radius * radius - dx * dx) + 0.5);
-}
-
 // Above the springing line's semicircle: the arc through the left springing and the crown
 // whose centre lies on the springing line, its height at the quarter point, plus 1.
 int PointedArcLimit(int span, int rise)
@@ -264,7 +252,7 @@ bool CMultiArchPropPageLogic::CheckRiseOfSpan(int row, CheckMode mode, const Row
 
 bool CMultiArchPropPageLogic::CheckThreeCentred(int row, CheckMode mode, const RowValues& v)
 {
-    const int circle = CircleLimit(v.span, v.rise);
+    const int circle = CircleQuarterLevel(v.span, v.rise);
     std::string message;
     if (v.quarterRise >= v.rise)
         message =
@@ -284,7 +272,7 @@ bool CMultiArchPropPageLogic::CheckThreeCentred(int row, CheckMode mode, const R
 bool CMultiArchPropPageLogic::CheckPointed(int row, CheckMode mode, const RowValues& v)
 {
     const int upper =
-        v.rise <= v.span / 2 ? CircleLimit(v.span, v.rise) : PointedArcLimit(v.span, v.rise);
+        v.rise <= v.span / 2 ? CircleQuarterLevel(v.span, v.rise) : PointedArcLimit(v.span, v.rise);
     const int lower = PointedLowerLimit(v.span, v.rise);
     std::string message;
     if (v.quarterRise >= upper)
@@ -416,7 +404,7 @@ void CMultiArchPropPageLogic::WriteArch(int row, ArchShape shape, const RowValue
         arch.SetSpan(v.span);
     if (shape != ArchShape::Flat && shape != ArchShape::TrueShape)
         arch.SetRise(v.rise);
-    if (shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed)
+    if (IsQuarterRiseInput(shape))
         arch.SetQuarterRise(v.quarterRise);
     arch.SetCrownThickness(v.crown);
     arch.SetSpringingThickness(v.springing);

@@ -42,13 +42,6 @@ PiersCheckResult Refused(std::string error, std::optional<PiersField> field = st
     return {std::move(error), field};
 }
 
-// The last intrados joint point.
-CDoublePoint RightSpringing(const CArch& arch)
-{
-    const Polyline& intrados = arch.GetIntrados();
-    return intrados.empty() ? arch.GetLHS() : intrados.back();
-}
-
 PiersCheckResult CheckUnitWeight(const std::string& text, const char* format, PiersField field,
                                  double& value)
 {
@@ -235,7 +228,7 @@ PiersCheckResult CPiersPropPageLogic::CheckPier(int i, const PiersTexts& texts,
 // The lower of the two springings that pier i carries, rounded to whole millimetres.
 int CPiersPropPageLogic::LowerSpringingLevel(int pier) const
 {
-    const double left = RightSpringing(*m_current->GetArch(pier)).y;
+    const double left = m_current->GetArch(pier)->GetSpringing(1).y;
     const double right = m_current->GetArch(pier + 1)->GetLHS().y;
     return RoundToInt(std::min(left, right));
 }
@@ -279,7 +272,7 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutmentLevels(const PiersTexts& text
         return Refused(
             FormatText("Left abutment base must be less than or equal to the LHS Z (%dmm)", lhs),
             LeftBaseField);
-    const int rhs = TruncateToInt(RightSpringing(*m_current->GetArch(arches - 1)).y);
+    const int rhs = TruncateToInt(m_current->GetArch(arches - 1)->GetSpringing(1).y);
     if (values.rightBase > rhs)
         return Refused(
             FormatText("Right abutment base must be less than or equal to the RHS Z (%dmm)", rhs),

@@ -15,8 +15,8 @@ constexpr const char* kNoRoad = "---";
 
 void LabelEnds(SliderView& slider)
 {
-    slider.minLabel = IntText(slider.range.min);
-    slider.maxLabel = IntText(slider.range.max);
+    slider.minLabel = IntToString(slider.range.min);
+    slider.maxLabel = IntToString(slider.range.max);
 }
 
 } // namespace
@@ -32,8 +32,7 @@ std::string CStructureModifyDlgLogic::GetTitle() const
 
 void CStructureModifyDlgLogic::OnInitDialog()
 {
-    SetupOverlayDepth();
-    SetupAvailableWidth();
+    RefreshFromDocument();
 }
 
 void CStructureModifyDlgLogic::RefreshFromDocument()
@@ -93,7 +92,7 @@ void CStructureModifyDlgLogic::SetupOverlayDepth()
         if (slider.range.Clamp(slider.position) != slider.position)
             SetOverlayDepth(slider.range.Clamp(slider.position));
     }
-    m_view.overlayDepthText = IntText(slider.position);
+    m_view.overlayDepthText = IntToString(slider.position);
 }
 
 void CStructureModifyDlgLogic::SetOverlayDepth(int mm)
@@ -103,7 +102,7 @@ void CStructureModifyDlgLogic::SetOverlayDepth(int mm)
         return;
     m_view.overlayDepth.position = mm;
     m_document.SetOverlayDepthIncrement(mm - road->GetOverlayDepth());
-    m_view.overlayDepthText = IntText(mm);
+    m_view.overlayDepthText = IntToString(mm);
 }
 
 // ---- available width ----
@@ -130,7 +129,7 @@ void CStructureModifyDlgLogic::SetupAvailableWidth()
         if (slider.range.Clamp(slider.position) != slider.position)
             SetAvailableWidth(slider.range.Clamp(slider.position));
     }
-    m_view.availableWidthText = IntText(slider.position);
+    m_view.availableWidthText = IntToString(slider.position);
 }
 
 void CStructureModifyDlgLogic::SetAvailableWidth(int mm)
@@ -138,5 +137,5 @@ void CStructureModifyDlgLogic::SetAvailableWidth(int mm)
     m_view.availableWidth.position = mm;
     m_document.SetAvailableWidthIncrement(mm -
                                           m_document.GetCurrentStructure().GetAvailableWidth());
-    m_view.availableWidthText = IntText(mm);
+    m_view.availableWidthText = IntToString(mm);
 }

@@ -173,7 +173,7 @@ struct StoredArch {
 void ReadDimensions(CArchive& ar, ArchShape shape, double (&dimensions)[7])
 {
     const bool measured = shape == ArchShape::TrueShape;
-    const bool quarterRiseIsInput = shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed;
+    const bool quarterRiseIsInput = IsQuarterRiseInput(shape);
     const auto size = [&ar](const char* field, bool computed) {
         return computed ? ar.ReadFiniteDouble(field) : ar.ReadDouble(field, 0.0, FILE_MAX_LENGTH);
     };
@@ -278,9 +278,7 @@ bool CArch::operator==(const CArch& o) const
         m_unitWeight != o.m_unitWeight || m_mortarLoss != o.m_mortarLoss ||
         m_skewAngle != o.m_skewAngle || m_skewMode != o.m_skewMode)
         return false;
-    const bool quarterRiseIsInput =
-        m_shape == ArchShape::ThreeCentred || m_shape == ArchShape::Pointed;
-    if (quarterRiseIsInput && m_quarterRise != o.m_quarterRise)
+    if (IsQuarterRiseInput(m_shape) && m_quarterRise != o.m_quarterRise)
         return false;
     if (m_shape == ArchShape::TrueShape) {
         if (m_trueShape && o.m_trueShape && *m_trueShape != *o.m_trueShape)
@@ -389,7 +387,7 @@ void CArch::ComputeDimensions(const Polyline& intrados, double& span, double& ri
     const int joints = m_segments + 1;
     if (m_shape == ArchShape::TrueShape)
         GetTrueShapeSpanAndRise(*m_trueShape, joints, intrados, span, rise);
-    if (m_shape != ArchShape::ThreeCentred && m_shape != ArchShape::Pointed)
+    if (!IsQuarterRiseInput(m_shape))
         quarterRise = ComputeQuarterRise(joints, intrados);
 }
 

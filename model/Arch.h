@@ -179,6 +179,11 @@ public:
     // ---- input values ----
     ArchShape GetShape() const { return m_shape; }
     CDoublePoint GetLHS() const { return m_lhs; }
+    // The left springing (side 0), or the last intrados point (side 1) once the ring is built.
+    CDoublePoint GetSpringing(int side) const
+    {
+        return side == 0 || m_intrados.empty() ? m_lhs : m_intrados.back();
+    }
     double GetSpan() const { return m_span; }
     double GetRise() const { return m_rise; }
     double GetQuarterRise() const { return m_quarterRise; }

@@ -2,6 +2,7 @@
 // shapes, with the skew stretch and the quarter-ellipse and two-circle half arches they use.
 #include "model/ArchShapes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -505,4 +506,13 @@ bool MakeFlatArch(const CDoublePoint& L, double S, double t, int N, Polyline& in
         }
         return true;
     });
+}
+
+int CircleQuarterLevel(double span, double rise)
+{
+    const double half = span / 2.0;
+    const double centre = rise / 2.0 - half * half / (2.0 * rise);
+    const double radius = rise - centre;
+    const double dx = TruncateToInt(span / 4.0) - half;
+    return TruncateToInt(centre + std::sqrt(std::max(0.0, radius * radius - dx * dx)) + 0.5);
 }

@@ -26,6 +26,11 @@ bool MakePointedArch(const CDoublePoint& L, double S, double H, double Q, double
 bool MakeFlatArch(const CDoublePoint& L, double S, double t, int N, Polyline& intrados,
                   Polyline& extrados);
 
+// The level, rounded, of the circle through both springings and the crown at the quarter point
+// (span / 4 cut to whole millimetres): below it a three-centred arch has no springing circle,
+// and a pointed arch of that rise no point.
+int CircleQuarterLevel(double span, double rise);
+
 // Stretch of the span by the skew: 1/cos for CentresOnSquare, cos for CentresOnSkew.
 double SkewFactor(SkewMode skewMode, int skewAngle);
 

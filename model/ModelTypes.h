@@ -13,6 +13,12 @@ enum class ArchShape : int32_t {
     TrueShape = 5
 };
 
+// Shapes whose quarter rise is entered; the others compute it from their ring.
+inline bool IsQuarterRiseInput(ArchShape shape)
+{
+    return shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed;
+}
+
 enum class ArchJoinResult : int32_t {
     Overlapping = 0,
     Apart = 1,

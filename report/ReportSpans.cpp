@@ -55,11 +55,6 @@ std::string Number2(double value)
 
 // ---- span table ----
 
-bool IsQuarterRiseInput(ArchShape shape)
-{
-    return shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed;
-}
-
 bool IsSpanCalculated(ArchShape shape)
 {
     return shape == ArchShape::TrueShape;

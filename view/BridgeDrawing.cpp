@@ -309,9 +309,7 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
             backing->GetType() != BackingType::None)
             out.push_back(FormatText(kBackingFormats[side], backing->GetHeight()));
     }
-    const ArchShape shape = arch.GetShape();
-    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 &&
-        (shape == ArchShape::ThreeCentred || shape == ArchShape::Pointed))
+    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 && IsQuarterRiseInput(arch.GetShape()))
         out.push_back(FormatText("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
 }
 

@@ -14,7 +14,7 @@ public:
 
     // Writes the neutral values back (each step with its recompute or reassessment), then
     // closes; an error on the way is shown and the window closes all the same.
-    virtual void RevertAndClose();
+    void RevertAndClose();
     // Esc and the close box (QDialog::closeEvent rejects) both revert.
     void reject() override;
 

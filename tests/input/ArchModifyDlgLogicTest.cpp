@@ -6,6 +6,7 @@
 
 #include "input/ArchModifyDlgLogic.h"
 #include "input/ModifyDlgTestSupport.h"
+#include "model/Geometry.h"
 
 using namespace modify_test;
 
@@ -145,7 +146,7 @@ TEST(ArchModifyDlgLogic, BackingSliderMovesBothSidesWithinTheirLimits)
         EXPECT_EQ(f.View().rightBackingText, c.rightText);
         auto shown = [&](BackingType type, int side) {
             return type == BackingType::None ? std::string("---")
-                                             : IntText(TruncateWhole(f.ModifiedHeight(side)));
+                                             : IntToString(TruncateWhole(f.ModifiedHeight(side)));
         };
         const std::string left = shown(c.left, 0);
         const std::string right = shown(c.right, 1);
@@ -193,7 +194,7 @@ TEST(ArchModifyDlgLogic, QuarterRiseRangeByShape)
         EXPECT_EQ(f.View().quarterRise.range, c.range);
         EXPECT_EQ(f.View().quarterRise.position, static_cast<int>(c.quarterRise));
         f.Scroll(ArchSlider::QuarterRise, ScrollCode::LineRight);
-        EXPECT_EQ(f.View().quarterRiseText, IntText(static_cast<int>(c.quarterRise) + 1));
+        EXPECT_EQ(f.View().quarterRiseText, IntToString(static_cast<int>(c.quarterRise) + 1));
         EXPECT_EQ(f.ModifiedArch().GetQuarterRise(), c.quarterRise + 1);
     }
 }
