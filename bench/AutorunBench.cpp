@@ -72,8 +72,8 @@ void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
     for (auto _ : state) {
         for (int c = 0; c < example.doc.GetAutorunLoadCount(); ++c) {
             const std::vector<CLoad*> loads{&example.doc.GetAutorunLoad(c)};
-            benchmark::DoNotOptimize(s.RollLoad(example.doc.GetCurrentFactors(), extent.start,
-                                                extent.end, loads, 0, ROLLING_LOAD_STEP, out));
+            benchmark::DoNotOptimize(RollAutorunCase(s, example.doc.GetCurrentFactors(),
+                                                     extent.start, extent.end, loads, out));
         }
     }
     state.counters["cases"] = example.doc.GetAutorunLoadCount();

@@ -8,6 +8,12 @@
 
 class CDistributionParameters;
 
+// Masonry of the arches and the piers.
+inline constexpr double MIN_UNIT_WEIGHT = 1.0; // kN/m3
+inline constexpr double MAX_UNIT_WEIGHT = 45.0;
+inline constexpr double MIN_STRENGTH = 1.0; // MPa
+inline constexpr double MAX_STRENGTH = 40.0;
+
 inline constexpr int MIN_SEGMENT_COUNT = 20;
 inline constexpr int MAX_SEGMENT_COUNT = 200;
 // A load position (mm) that the load position dialog accepts.

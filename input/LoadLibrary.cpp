@@ -54,16 +54,6 @@ bool MatchesPattern(const std::string& name, const std::string& pattern)
     return p == pattern.size();
 }
 
-bool NameLess(const std::string& a, const std::string& b)
-{
-    const auto lower = [](char l, char r) { return LowerAscii(l) < LowerAscii(r); };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower))
-        return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower))
-        return false;
-    return a < b;
-}
-
 ItemData MakeItem(const std::string& path, const std::string& name, int kind, int id)
 {
     ItemData item;
@@ -90,6 +80,16 @@ LoadTreeNode* LoadTreeNode::FindChild(const std::string& name) const
             return child.get();
     }
     return nullptr;
+}
+
+bool LoadNameLess(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char l, char r) { return LowerAscii(l) < LowerAscii(r); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower))
+        return false;
+    return a < b;
 }
 
 std::unique_ptr<CLoad> MakeLibraryLoad(const LoadDefinition& definition, int id)
@@ -137,7 +137,7 @@ std::vector<std::string> FindLoadFiles(const std::string& pattern)
         if (MatchesPattern(name, filePattern) && it->is_regular_file(typeError))
             names.push_back(name);
     }
-    std::sort(names.begin(), names.end(), NameLess);
+    std::sort(names.begin(), names.end(), LoadNameLess);
     std::vector<std::string> paths;
     paths.reserve(names.size());
     for (const std::string& name : names)

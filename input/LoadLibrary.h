@@ -44,6 +44,9 @@ std::unique_ptr<CLoad> MakeLibraryLoad(const LoadDefinition& definition, int id)
 // load stays where it is.
 void PlaceLibraryLoad(CLoad& load, const CStructure& structure);
 
+// Names in order without regard to ASCII case; names equal but for case in byte order.
+bool LoadNameLess(const std::string& a, const std::string& b);
+
 // Files in the pattern's folder whose names match its last component ("*" and "?", any case),
 // regular files only, sorted by name without regard to case.
 std::vector<std::string> FindLoadFiles(const std::string& pattern);

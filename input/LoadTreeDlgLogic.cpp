@@ -2,7 +2,6 @@
 #include "input/LoadTreeDlgLogic.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "assessment/Load.h"
@@ -12,13 +11,6 @@
 #include "platform/StringTable.h"
 
 namespace {
-
-bool LessNoCase(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
 
 std::int64_t SecondsNow()
 {
@@ -51,7 +43,7 @@ void CLoadTreeDlgLogic::SortTopLevel()
 {
     auto& top = m_library.Root().children;
     std::stable_sort(top.begin(), top.end(), [](const auto& a, const auto& b) {
-        return LessNoCase(a->data.name, b->data.name);
+        return LoadNameLess(a->data.name, b->data.name);
     });
 }
 

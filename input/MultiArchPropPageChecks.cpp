@@ -17,35 +17,12 @@
 namespace {
 
 constexpr int MAX_SKEW_ANGLE = 60; // degrees
-constexpr double MIN_UNIT_WEIGHT = 1.0;
-constexpr double MAX_UNIT_WEIGHT = 45.0; // kN/m^3
-constexpr double MIN_STRENGTH = 1.0;
-constexpr double MAX_STRENGTH = 40.0; // MPa
-constexpr int MAX_LHS = 1000000;      // mm, either sign
+constexpr int MAX_LHS = 1000000;   // mm, either sign
 // The ring thickness with which a measured shape is fitted to show its span and rise.
 constexpr double PREVIEW_RING_THICKNESS = 300.0;
 
-constexpr const char* NOT_APPLICABLE = "---";
 constexpr const char* PIER_THICKNESS_MESSAGE =
     "Enter a non-negative integer for the Pier Thickness";
-
-// An edit as the range readers see it: the page's text, and the page's focus on request.
-class FieldText : public IEditControl {
-public:
-    FieldText(std::string text, std::function<void()> focus)
-        : m_text(std::move(text)), m_focus(std::move(focus))
-    {}
-    std::string GetText() const override { return m_text; }
-    void SelectAllAndFocus() override
-    {
-        if (m_focus)
-            m_focus();
-    }
-
-private:
-    std::string m_text;
-    std::function<void()> m_focus;
-};
 
 // Above the springing line's semicircle: the arc through the left springing and the crown
 // whose centre lies on the springing line, its height at the quarter point, plus 1.
@@ -101,29 +78,21 @@ bool InsideLHSBounds(int value)
 bool CMultiArchPropPageLogic::Validate(CheckMode mode)
 {
     if (m_skew &&
-        !CheckField(
-            SkewAngleField, mode,
-            [&](IEditControl& edit, bool focus) {
-                return GetEditIntInRange(edit, m_skewAngle, 0, MAX_SKEW_ANGLE, focus);
-            },
-            FormatText("Enter a valid skew between %d and %d degrees", 0, MAX_SKEW_ANGLE)))
+        !CheckField(SkewAngleField, mode,
+                    ParseEditIntInRange(m_texts[SkewAngleField], 0, MAX_SKEW_ANGLE, m_skewAngle),
+                    FormatText("Enter a valid skew between %d and %d degrees", 0, MAX_SKEW_ANGLE)))
         return false;
-    if (!CheckField(
-            MasonryUnitWeightField, mode,
-            [&](IEditControl& edit, bool focus) {
-                return GetEditDoubleInRange(edit, m_unitWeight, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT,
-                                            focus);
-            },
-            FormatText("Enter a valid masonry unit weight between %.2f and %.2f kN/m^3",
-                       MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT)))
+    if (!CheckField(MasonryUnitWeightField, mode,
+                    ParseEditDoubleInRange(m_texts[MasonryUnitWeightField], MIN_UNIT_WEIGHT,
+                                           MAX_UNIT_WEIGHT, m_unitWeight),
+                    FormatText("Enter a valid masonry unit weight between %.2f and %.2f kN/m^3",
+                               MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT)))
         return false;
-    if (!CheckField(
-            MasonryStrengthField, mode,
-            [&](IEditControl& edit, bool focus) {
-                return GetEditDoubleInRange(edit, m_strength, MIN_STRENGTH, MAX_STRENGTH, focus);
-            },
-            FormatText("Enter a valid masonry strength between %.2f and %.2f MPa", MIN_STRENGTH,
-                       MAX_STRENGTH)))
+    if (!CheckField(MasonryStrengthField, mode,
+                    ParseEditDoubleInRange(m_texts[MasonryStrengthField], MIN_STRENGTH,
+                                           MAX_STRENGTH, m_strength),
+                    FormatText("Enter a valid masonry strength between %.2f and %.2f MPa",
+                               MIN_STRENGTH, MAX_STRENGTH)))
         return false;
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         if (!ValidateRow(row, mode))
@@ -136,15 +105,14 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
     return true;
 }
 
-bool CMultiArchPropPageLogic::CheckField(ArchPageField field, CheckMode mode,
-                                         const FieldReader& read, const std::string& message)
+// A refused field gets the focus (final check) before its message shows.
+bool CMultiArchPropPageLogic::CheckField(ArchPageField field, CheckMode mode, bool read,
+                                         const std::string& message)
 {
-    FieldText edit(m_texts[field], [this, field] {
-        if (m_commands.focusField)
-            m_commands.focusField(field);
-    });
-    if (read(edit, mode == CheckMode::Final))
+    if (read)
         return true;
+    if (mode == CheckMode::Final && m_commands.focusField)
+        m_commands.focusField(field);
     ShowError(message, mode);
     return false;
 }

@@ -32,8 +32,6 @@ constexpr std::array<ArchColumnHeading, ARCH_COLUMN_COUNT> ARCH_COLUMNS = {{
     {"Mortar Loss\n[mm]", "Mortar Loss"},
 }};
 
-constexpr const char* NOT_APPLICABLE = "---";
-
 // The columns that each shape disables, besides the first row's pier thickness.
 std::vector<int> DisabledColumns(ArchShape shape)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/TableOwner.h"
+#include "input/TrueShapeSingleDlgLogic.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
 #include "model/Structure.h"
@@ -18,7 +19,6 @@
 class CArch;
 class CPier;
 class CTableGrid;
-class IEditControl;
 
 // The arch table's columns.
 enum ArchColumn {
@@ -35,6 +35,9 @@ enum ArchColumn {
     MortarLossColumn,
     ARCH_COLUMN_COUNT
 };
+
+// The text of a cell whose value the row's shape or place does not take.
+inline constexpr const char* NOT_APPLICABLE = "---";
 
 // The page's edits.
 enum ArchPageField {
@@ -58,12 +61,6 @@ struct ArchPageControls {
     bool skewDetailsEnabled = false;
     int skewMode = 0;
     bool deleteEnabled = false;
-};
-
-// What the measured-shape dialog hands back after OK.
-struct TrueShapeEntry {
-    CTrueShapeData data;
-    CDoublePoint lhs;
 };
 
 class CMultiArchPropPageLogic : public ITableOwner {
@@ -162,8 +159,6 @@ private:
     };
     // The cells with a check of their own.
     enum class RowCell { Span, Rise, QuarterRise, Crown, Springing, MortarLoss, PierThickness };
-    // Reads an edit's text within its range; with focusOnError a refused edit gets the focus.
-    using FieldReader = std::function<bool(IEditControl& edit, bool focusOnError)>;
 
     // ---- rows ----
     void LoadRows();
@@ -217,8 +212,8 @@ private:
     bool CheckPierThickness(int row, CheckMode mode, int& value);
     bool GetLHS(int row, CDoublePoint& point, CheckMode mode);
     bool ReadLHSQuietly(int row, CDoublePoint& point);
-    bool CheckField(ArchPageField field, CheckMode mode, const FieldReader& read,
-                    const std::string& message);
+    // read: whether the field's text was read within its range.
+    bool CheckField(ArchPageField field, CheckMode mode, bool read, const std::string& message);
     // The text in the label and, in final mode, in an error box.
     void ShowError(const std::string& text, CheckMode mode);
     void EditCellIfFinal(int row, int column, CheckMode mode);

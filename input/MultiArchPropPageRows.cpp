@@ -226,7 +226,7 @@ void CMultiArchPropPageLogic::OnDelete()
         m_structure.RemovePier(std::max(c - 1, 0));
     m_grid.SetCurrentRow(std::min(c, m_grid.GetRowCount() - 1));
     if (c == 0)
-        m_grid.SetCellText(0, ArchPierColumn, "---");
+        m_grid.SetCellText(0, ArchPierColumn, NOT_APPLICABLE);
     else
         PropagateLHS(c - 1);
     m_grid.RenumberRows();

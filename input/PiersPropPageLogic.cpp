@@ -14,29 +14,6 @@
 
 namespace {
 
-// An edit's text as the range readers take it; the page focuses a refused edit itself.
-class TextEdit : public IEditControl {
-public:
-    explicit TextEdit(const std::string& text) : m_text(text) {}
-    std::string GetText() const override { return m_text; }
-    void SelectAllAndFocus() override {}
-
-private:
-    const std::string& m_text;
-};
-
-bool ReadDouble(const std::string& text, double lo, double hi, double& value)
-{
-    TextEdit edit(text);
-    return GetEditDoubleInRange(edit, value, lo, hi, false);
-}
-
-bool ReadInt(const std::string& text, int lo, int hi, int& value)
-{
-    TextEdit edit(text);
-    return GetEditIntInRange(edit, value, lo, hi, false);
-}
-
 PiersCheckResult Refused(std::string error, std::optional<PiersField> field = std::nullopt)
 {
     return {std::move(error), field};
@@ -45,7 +22,7 @@ PiersCheckResult Refused(std::string error, std::optional<PiersField> field = st
 PiersCheckResult CheckUnitWeight(const std::string& text, const char* format, PiersField field,
                                  double& value)
 {
-    if (ReadDouble(text, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT, value))
+    if (ParseEditDoubleInRange(text, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT, value))
         return {};
     return Refused(FormatText(format, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT), field);
 }
@@ -53,7 +30,7 @@ PiersCheckResult CheckUnitWeight(const std::string& text, const char* format, Pi
 PiersCheckResult CheckStrength(const std::string& text, const char* format, PiersField field,
                                double& value)
 {
-    if (ReadDouble(text, MIN_STRENGTH, MAX_STRENGTH, value))
+    if (ParseEditDoubleInRange(text, MIN_STRENGTH, MAX_STRENGTH, value))
         return {};
     return Refused(FormatText(format, MIN_STRENGTH, MAX_STRENGTH), field);
 }
@@ -256,11 +233,13 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutments(const PiersTexts& texts,
 PiersCheckResult CPiersPropPageLogic::CheckAbutmentLevels(const PiersTexts& texts,
                                                           PiersPageValues& values) const
 {
-    if (!ReadInt(texts[LeftBaseField], LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE, values.leftBase))
+    if (!ParseEditIntInRange(texts[LeftBaseField], LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE,
+                             values.leftBase))
         return Refused(FormatText("Enter a valid Left abutment base between %d and %d mm",
                                   LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE),
                        LeftBaseField);
-    if (!ReadInt(texts[RightBaseField], LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE, values.rightBase))
+    if (!ParseEditIntInRange(texts[RightBaseField], LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE,
+                             values.rightBase))
         return Refused(FormatText("Enter a valid Right abutment base between %d and %d mm",
                                   LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE),
                        RightBaseField);
@@ -284,13 +263,14 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutmentThicknesses(const PiersTexts&
                                                                PiersPageValues& values) const
 {
     const int leftMin = GetMinAbutmentThickness(0);
-    if (!ReadInt(texts[LeftThicknessField], leftMin, MAX_ABUTMENT_THICKNESS, values.leftThickness))
+    if (!ParseEditIntInRange(texts[LeftThicknessField], leftMin, MAX_ABUTMENT_THICKNESS,
+                             values.leftThickness))
         return Refused(FormatText("Enter a valid Left abutment thickness between %d and %d mm",
                                   leftMin, MAX_ABUTMENT_THICKNESS),
                        LeftThicknessField);
     const int rightMin = GetMinAbutmentThickness(1);
-    if (!ReadInt(texts[RightThicknessField], rightMin, MAX_ABUTMENT_THICKNESS,
-                 values.rightThickness))
+    if (!ParseEditIntInRange(texts[RightThicknessField], rightMin, MAX_ABUTMENT_THICKNESS,
+                             values.rightThickness))
         return Refused(FormatText("Enter a valid Right abutment thickness between %d and %d mm",
                                   rightMin, MAX_ABUTMENT_THICKNESS),
                        RightThicknessField);
@@ -317,7 +297,8 @@ PiersCheckResult CPiersPropPageLogic::CheckFill(const PiersTexts& texts, PiersPa
     PiersCheckResult result = CheckUnitWeight(
         texts[FillUnitWeightField], "Enter a valid fill unit weight between %.2f and %.2f kN/m^3",
         FillUnitWeightField, values.fillUnitWeight);
-    if (result.Passed() && !ReadInt(texts[FillPhiField], 0, MAX_FILL_PHI, values.fillPhi))
+    if (result.Passed() &&
+        !ParseEditIntInRange(texts[FillPhiField], 0, MAX_FILL_PHI, values.fillPhi))
         result =
             Refused(FormatText("Enter a valid fill phi between %d and %d degrees", 0, MAX_FILL_PHI),
                     FillPhiField);

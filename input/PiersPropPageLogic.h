@@ -34,10 +34,6 @@ inline constexpr int MAX_PIER_BATTER = 10000;
 inline constexpr int LOWEST_BASE_LEVEL = -1000000;
 inline constexpr int HIGHEST_ABUTMENT_BASE = 1000000;
 inline constexpr int MAX_ABUTMENT_THICKNESS = 100000;
-inline constexpr double MIN_UNIT_WEIGHT = 1.0; // kN/m3
-inline constexpr double MAX_UNIT_WEIGHT = 45.0;
-inline constexpr double MIN_STRENGTH = 1.0; // MPa
-inline constexpr double MAX_STRENGTH = 40.0;
 // A friction angle of 90 degrees makes the passive-pressure coefficient infinite.
 inline constexpr int MAX_FILL_PHI = 89;
 

@@ -137,12 +137,7 @@ void CSingleRoadPropPageLogic::ShowMethodState()
 
 void CSingleRoadPropPageLogic::StartRows(int count)
 {
-    m_grid.DeleteAllRows();
-    for (int row = 0; row < count; ++row) {
-        m_grid.SetCellText(row, RoadPointColumn, IntToString(row + 1));
-        m_grid.SetCellText(row, RoadXColumn, "0");
-        m_grid.SetCellText(row, RoadZColumn, "0");
-    }
+    ShowPointRows(m_grid, Polyline(static_cast<std::size_t>(count)));
 }
 
 // ---- control handlers ----

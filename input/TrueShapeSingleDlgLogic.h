@@ -14,6 +14,12 @@
 
 class CTableGrid;
 
+// What OK of the measured-shape dialog hands back: the new shape and the arch's left springing.
+struct TrueShapeEntry {
+    CTrueShapeData data;
+    CDoublePoint lhs;
+};
+
 // The dialog's edits in the order they are checked.
 enum TrueShapeField { RhsZField, LhsXField, LhsZField, TRUE_SHAPE_FIELD_COUNT };
 using TrueShapeFieldTexts = std::array<std::string, TRUE_SHAPE_FIELD_COUNT>;

@@ -6,6 +6,7 @@
 
 #include "platform/Rect.h"
 #include "view/ContextMenus.h"
+#include "view/PropertyPages.h"
 #include "view/ViewMapping.h"
 
 class IViewHost {
@@ -29,10 +30,3 @@ public:
     // Shows an error once the current event has been handled.
     virtual void ReportErrorLater(const std::string& text) = 0;
 };
-
-// The pages of the property sheet.
-inline constexpr int PROPERTY_PAGE_DETAILS = 0;
-inline constexpr int PROPERTY_PAGE_ARCHES = 1;
-inline constexpr int PROPERTY_PAGE_PIERS = 2; // piers, abutments and fill
-inline constexpr int PROPERTY_PAGE_BACKING = 3;
-inline constexpr int PROPERTY_PAGE_ROAD = 4;

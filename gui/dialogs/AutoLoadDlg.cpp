@@ -43,7 +43,7 @@ CAutoLoadDlg::CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget*
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(treeGroup, 1);
-    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, QStringLiteral("..."), this));
+    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "...", this));
     layout->addWidget(buttons);
     resize(420, 520);
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/dialogs/DialogButton.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/PlainButton.h"
 #include "gui/shared/WaitCursor.h"
 #include "platform/MessageService.h"
 
@@ -32,8 +32,8 @@ CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
     auto* activeGroup = new QGroupBox(QStringLiteral("Active load cases"), this);
     auto* activeLayout = new QVBoxLayout(activeGroup);
     activeLayout->addWidget(m_active);
-    QPushButton* add = MakeDialogButton(QStringLiteral("Add to list"), "addButton", activeGroup);
-    QPushButton* remove = MakeDialogButton(QStringLiteral("Delete"), "deleteButton", activeGroup);
+    QPushButton* add = NewPlainButton("Add to list", "addButton", activeGroup);
+    QPushButton* remove = NewPlainButton("Delete", "deleteButton", activeGroup);
     auto* activeButtons = new QHBoxLayout;
     activeButtons->addWidget(add);
     activeButtons->addWidget(remove);
@@ -45,8 +45,7 @@ CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
     lists->addWidget(activeGroup, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
-    layout->addWidget(
-        new CSpecialFileGroup(m_logic.Tree(), *m_tree, QStringLiteral("Browse..."), this));
+    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "Browse...", this));
     layout->addWidget(buttons);
     resize(640, 460);
 

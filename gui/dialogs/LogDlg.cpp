@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/dialogs/DialogButton.h"
+#include "gui/shared/PlainButton.h"
 #include "gui/shared/TableListCtrl.h"
 #include "gui/shared/WaitCursor.h"
 #include "platform/MessageService.h"
@@ -67,16 +67,16 @@ CLogDlg::~CLogDlg() = default;
 QWidget* CLogDlg::MakeButtons()
 {
     auto* bar = new QWidget(this);
-    QPushButton* close = MakeDialogButton(QStringLiteral("Close"), "closeButton", bar);
+    QPushButton* close = NewPlainButton("Close", "closeButton", bar);
     auto* worst = new QGroupBox(QStringLiteral("Go to worst case "), bar);
-    QPushButton* forArch = MakeDialogButton(QStringLiteral("for arch"), "forArchButton", worst);
-    m_forPier = MakeDialogButton(QStringLiteral("for pier"), "forPierButton", worst);
+    QPushButton* forArch = NewPlainButton("for arch", "forArchButton", worst);
+    m_forPier = NewPlainButton("for pier", "forPierButton", worst);
     m_forPier->setEnabled(m_logic.HasPierRows());
     auto* worstLayout = new QHBoxLayout(worst);
     worstLayout->addWidget(forArch);
     worstLayout->addWidget(m_forPier);
-    QPushButton* copy = MakeDialogButton(QStringLiteral("Copy to clipboard"), "copyButton", bar);
-    m_rerun = MakeDialogButton(QStringLiteral("Rerun"), "rerunButton", bar);
+    QPushButton* copy = NewPlainButton("Copy to clipboard", "copyButton", bar);
+    m_rerun = NewPlainButton("Rerun", "rerunButton", bar);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     const QMargins inside = worst->contentsMargins() + worstLayout->contentsMargins();

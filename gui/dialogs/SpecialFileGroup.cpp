@@ -6,16 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/dialogs/DialogButton.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/shared/FilePrompt.h"
+#include "gui/shared/PlainButton.h"
 #include "input/LoadTreeDlgLogic.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget,
-                                     const QString& buttonText, QWidget* parent)
+                                     const char* buttonText, QWidget* parent)
     : QGroupBox(QStringLiteral("Read special load cases from file"), parent),
       m_tree(tree),
       m_treeWidget(treeWidget),
@@ -24,7 +24,7 @@ CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& t
     // The path only shows the last file read; typing a path reads nothing.
     m_path->setObjectName(QStringLiteral("pathEdit"));
     m_path->setReadOnly(true);
-    QPushButton* browse = MakeDialogButton(buttonText, "browseButton", this);
+    QPushButton* browse = NewPlainButton(buttonText, "browseButton", this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Path"), this));
     layout->addWidget(m_path, 1);

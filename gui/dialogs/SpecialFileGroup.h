@@ -11,8 +11,8 @@ class QLineEdit;
 class CSpecialFileGroup : public QGroupBox {
     Q_OBJECT
 public:
-    CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget,
-                      const QString& buttonText, QWidget* parent);
+    CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget, const char* buttonText,
+                      QWidget* parent);
 
 private:
     void OnBrowse();

@@ -222,11 +222,11 @@ void CTrueShapeSingleDlg::reject()
     QDialog::reject();
 }
 
-std::optional<TrueShapeEdit> RunTrueShapeDialog(const CTrueShapeData* data, const CDoublePoint& lhs,
-                                                QWidget* parent)
+std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
+                                                 const CDoublePoint& lhs, QWidget* parent)
 {
     CTrueShapeSingleDlg dialog(data, lhs, parent);
     if (RunModal(dialog) != QDialog::Accepted || !dialog.GetData())
         return std::nullopt;
-    return TrueShapeEdit{*dialog.GetData(), dialog.GetLHS()};
+    return TrueShapeEntry{*dialog.GetData(), dialog.GetLHS()};
 }

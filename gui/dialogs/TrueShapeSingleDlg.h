@@ -57,13 +57,7 @@ private:
     QLineEdit* m_rhsZEdit = nullptr;
 };
 
-// What OK of the measured-shape dialog gives back.
-struct TrueShapeEdit {
-    CTrueShapeData data;
-    CDoublePoint lhs;
-};
-
 // The dialog modally for an arch's measured shape (null for none) and left springing; the new
 // shape and LHS after OK, nothing after Cancel.
-std::optional<TrueShapeEdit> RunTrueShapeDialog(const CTrueShapeData* data, const CDoublePoint& lhs,
-                                                QWidget* parent);
+std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
+                                                 const CDoublePoint& lhs, QWidget* parent);

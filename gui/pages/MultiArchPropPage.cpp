@@ -19,6 +19,7 @@
 #include "gui/dialogs/TrueShapeSingleDlg.h"
 #include "gui/shared/HyperlinkStatic.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/PlainButton.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
@@ -101,9 +102,7 @@ QWidget* CMultiArchPropPage::BuildButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const char* text, const char* name, std::function<void()> action) {
-        auto* button = new QPushButton(QString::fromLatin1(text), row);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
+        QPushButton* button = NewPlainButton(text, name, row);
         connect(button, &QPushButton::clicked, this,
                 [action = std::move(action)] { RunGuarded(action); });
         layout->addWidget(button);
@@ -140,10 +139,7 @@ CMultiArchPropPageLogic::PageCommands CMultiArchPropPage::Commands()
     commands.showControls = [this] { ShowControls(); };
     commands.queueTrueShapeEdit = [this](int row) { QueueTrueShapeEdit(row); };
     commands.runTrueShapeDialog = [this](const CTrueShapeData* data, const CDoublePoint& lhs) {
-        std::optional<TrueShapeEntry> entry;
-        if (std::optional<TrueShapeEdit> edit = RunTrueShapeDialog(data, lhs, this))
-            entry = TrueShapeEntry{edit->data, edit->lhs};
-        return entry;
+        return RunTrueShapeDialog(data, lhs, this);
     };
     return commands;
 }

@@ -5,9 +5,16 @@
 
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/ProgramServices.h"
+#include "view/PropertyPages.h"
 
 // The start pages of the sheet.
-enum PropertySheetPage { DETAILS_PAGE, ARCHES_PAGE, PIERS_PAGE, BACKING_PAGE, ROAD_PAGE };
+enum PropertySheetPage {
+    DETAILS_PAGE = PROPERTY_PAGE_DETAILS,
+    ARCHES_PAGE = PROPERTY_PAGE_ARCHES,
+    PIERS_PAGE = PROPERTY_PAGE_PIERS,
+    BACKING_PAGE = PROPERTY_PAGE_BACKING,
+    ROAD_PAGE = PROPERTY_PAGE_ROAD
+};
 
 // The five pages with their captions; a page that is not built yet has no factory. The pages'
 // links open their addresses with the opener.

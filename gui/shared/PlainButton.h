@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-QPushButton* NewPlainButton(const char* text, const char* name);
+QPushButton* NewPlainButton(const char* text, const char* name, QWidget* parent = nullptr);
 
 // The same button, its clicks connected to the owner's slot.
 template <class Owner>
