@@ -42,21 +42,6 @@ std::vector<std::string> Sequence(const CBridgeFileDump& dump)
     return sequence;
 }
 
-std::string ExamplePath(const std::string& file)
-{
-    return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + file;
-}
-
-std::vector<uint8_t> SavedBytes(const CStructure& s)
-{
-    ScriptedMessageService messages;
-    TempFolder folder;
-    CTolvanDoc doc;
-    doc.SetStructure(s);
-    EXPECT_TRUE(doc.DoSave(folder / "saved.brg", true));
-    return ReadBytes(folder / "saved.brg");
-}
-
 const DumpedObject& FirstOf(const CBridgeFileDump& dump, const std::string& className,
                             ObjectTag kind)
 {

@@ -196,11 +196,7 @@ TEST(BridgeFileTest, VersionRuleAndTheParametersOfVersion3)
 // The single-arch bridge as written, version 2.
 std::vector<uint8_t> SingleArchFile()
 {
-    TempFolder folder;
-    CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
-    EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
-    return ReadBytes(folder / "a.brg");
+    return SavedBytes(*SingleArchBridge());
 }
 
 // Opening shows exactly one message containing text and leaves the document as it was.

@@ -88,11 +88,6 @@ const Example kExamples[] = {
      "Intrados measured at eleven points; custom load distribution.", 3},
 };
 
-std::string ExamplePath(const std::string& file)
-{
-    return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + file;
-}
-
 std::vector<uint8_t> GenerateExample(const Example& e)
 {
     TempFolder folder;

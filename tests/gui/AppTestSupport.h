@@ -1,10 +1,12 @@
 // Helpers of the application's widget tests: a profile and a temporary folder of their own,
-// and a script that answers dialogs and message boxes without a screen.
+// a script that answers dialogs and message boxes without a screen, and the folder of the
+// screenshots.
 #pragma once
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/QtMessageService.h"
+#include "platform/MessageService.h"
 
 // A private profile (QSettings of the user scope) and TMPDIR in a fresh temporary folder.
 class AppTestEnvironment {
@@ -142,6 +146,59 @@ private:
     QList<ShownDialog> m_shown;
     QStringList m_problems;
 };
+
+// The next file dialog chooses path.
+inline void ChooseFile(DialogScript& script, const QString& path)
+{
+    script.OnDialog("QFileDialog", [path](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+// The next dialog of this class shown, the steps run on it, and hidden with its result.
+inline void OnModal(DialogScript& script, const QString& className,
+                    const std::function<void(QDialog&)>& steps)
+{
+    script.OnDialog(className, [steps](QDialog& dialog) {
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            steps(dialog);
+        dialog.hide();
+        return dialog.result();
+    });
+}
+
+// Message boxes of the message service answered by the dialog script; restores the previous
+// service.
+class ScriptedMessages {
+public:
+    ScriptedMessages()
+        : m_service([](QMessageBox& box) { RunModal(box); }),
+          m_previous(SetMessageService(&m_service))
+    {}
+    ~ScriptedMessages() { SetMessageService(m_previous); }
+
+    DialogScript& Script() { return m_script; }
+
+private:
+    DialogScript m_script;
+    CQtMessageService m_service;
+    IMessageService* m_previous;
+};
+
+// The folder of the screenshots under the build folder.
+inline QString ScreenshotFolder()
+{
+    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
+}
+
+// The path of a screenshot file in that folder, which is made when missing.
+inline QString ScreenshotPath(const QString& name)
+{
+    QDir().mkpath(ScreenshotFolder());
+    return ScreenshotFolder() + "/" + name;
+}
 
 // Writes a bridge file of a new document at path; false when it could not be written.
 inline bool WriteBridgeFile(const QString& path)

@@ -14,7 +14,6 @@
 #include "assessment/LoadCaseResult.h"
 #include "document/TolvanDoc.h"
 #include "gui/dialogs/LogDlg.h"
-#include "gui/shared/QtMessageService.h"
 #include "gui/shared/TableListCtrl.h"
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
@@ -46,9 +45,8 @@ namespace {
 // A document with a bridge and an Autorun selection, and the results dialog over it, run once.
 struct Fixture {
     CTolvanDoc doc;
-    DialogScript script;
-    CQtMessageService messages{[](QMessageBox& box) { RunModal(box); }};
-    IMessageService* previous = SetMessageService(&messages);
+    ScriptedMessages messages;
+    DialogScript& script = messages.Script();
     int passiveShown = -1;
     int selectedLoad = -1;
     QPointer<CLogDlg> dialog;
@@ -71,11 +69,7 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->RunAutorun();
     }
-    ~Fixture()
-    {
-        delete dialog.data();
-        SetMessageService(previous);
-    }
+    ~Fixture() { delete dialog.data(); }
     QString Cell(int row, int column) const
     {
         return QString::fromStdString(table->Grid().GetFullCellText(row, column));

@@ -15,7 +15,6 @@
 #include "gui/dialogs/LoadDlg.h"
 #include "gui/dialogs/LoadPositionDlg.h"
 #include "gui/dialogs/LoadTreeWidget.h"
-#include "gui/shared/QtMessageService.h"
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
 #include "tests/gui/AppTestSupport.h"
@@ -46,11 +45,8 @@ namespace {
 // A document with the single-arch bridge, the test sources, and message boxes answered by a
 // script.
 struct Fixture : LoadFilesDocument {
-    DialogScript script;
-    CQtMessageService messages{[](QMessageBox& box) { RunModal(box); }};
-    IMessageService* previous = SetMessageService(&messages);
-
-    ~Fixture() { SetMessageService(previous); }
+    ScriptedMessages messages;
+    DialogScript& script = messages.Script();
 };
 
 // A tree dialog over the fixture's document, shown, with its tree.
@@ -83,14 +79,6 @@ QStringList TopLevelTexts(QTreeWidget& tree)
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         texts << tree.topLevelItem(i)->text(0);
     return texts;
-}
-
-std::vector<std::string> ActiveNames(const CTolvanDoc& doc)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < doc.GetActiveLoadCount(); ++i)
-        names.push_back(doc.GetActiveLoad(i).GetName());
-    return names;
 }
 
 #define CHECK_NO_PROBLEMS(f) QCOMPARE((f).script.Problems(), QStringList())

@@ -2,13 +2,13 @@
 // and labels they show, what they write into the document, and closing that takes it back.
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "assessment/Factors.h"
 #include "gui/dialogs/ArchModifyDlg.h"
 #include "gui/dialogs/SafetyFactorsModifyDlg.h"
@@ -20,6 +20,9 @@
 #include "support/QtTestMain.h"
 
 using namespace modify_test;
+using widget_test::Bar;
+using widget_test::Box;
+using widget_test::Press;
 
 class DialogsModifyTest : public QObject {
     Q_OBJECT
@@ -103,17 +106,6 @@ private:
     QPointer<Dialog> m_dialog;
 };
 
-QScrollBar* Bar(QWidget& dialog, const char* name)
-{
-    return dialog.findChild<QScrollBar*>(QString::fromLatin1(name));
-}
-
-QString Box(QWidget& dialog, const char* name)
-{
-    const auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
-    return box ? box->text() : QStringLiteral("(no box %1)").arg(name);
-}
-
 QString Label(QWidget& dialog, const QString& name)
 {
     const auto* label = dialog.findChild<QLabel*>(name);
@@ -133,27 +125,12 @@ QString Range(QScrollBar* bar)
                : QStringLiteral("(no bar)");
 }
 
-// Key presses on a slider, as the user makes them with the slider focused.
-void Press(QWidget& dialog, const char* slider, Qt::Key key, int times = 1)
-{
-    QScrollBar* bar = Bar(dialog, slider);
-    QVERIFY2(bar, slider);
-    bar->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(bar, key);
-}
-
 ArchDescription ThreeCentred()
 {
     ArchDescription described = RingCase();
     described.shape = ArchShape::ThreeCentred;
     described.quarterRise = 1700;
     return described;
-}
-
-QString ScreenshotFolder()
-{
-    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
 }
 
 } // namespace

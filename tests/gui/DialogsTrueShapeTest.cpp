@@ -3,7 +3,6 @@
 // screenshot saved as screenshots/true-shape.png under the build folder.
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,10 +132,7 @@ void DialogsTrueShapeTest::okOfLoadedPointsHandsBackTheShape()
     file.write("# measured intrados\n0 0\n1000 1052\n2500 1978\nnot-a-point\n5000 2500\n"
                "7500 1978\n9000 1052\n10000 0\n");
     file.close();
-    screen.Script().OnDialog("QFileDialog", [&](QDialog& files) {
-        static_cast<QFileDialog&>(files).selectFile(file.fileName());
-        return int(QDialog::Accepted);
-    });
+    ChooseFile(screen.Script(), file.fileName());
     QString lhsZAfterLoad;
     screen.Script().OnDialog("CTrueShapeSingleDlg", [&](QDialog& shown) {
         ShowAndWait(shown);
@@ -151,7 +147,7 @@ void DialogsTrueShapeTest::okOfLoadedPointsHandsBackTheShape()
         QTest::keyClick(&shown, Qt::Key_Return);
         return shown.result();
     });
-    const std::optional<TrueShapeEdit> edit =
+    const std::optional<TrueShapeEntry> edit =
         RunTrueShapeDialog(nullptr, CDoublePoint(0, 0), nullptr);
     QVERIFY(edit.has_value());
     QCOMPARE(lhsZAfterLoad, QString("350"));

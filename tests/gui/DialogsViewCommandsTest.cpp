@@ -19,7 +19,7 @@
 #include "tests/gui/LoadDialogTestSupport.h"
 
 using namespace CommandIds;
-using namespace autorun_test;
+using autorun_test::FolderSources;
 using namespace load_dialog_test;
 
 class DialogsViewCommandsTest : public QObject {
@@ -74,11 +74,6 @@ void Command(ViewApp& app, unsigned id)
 {
     app.App().Frame().OnCommand(id);
     FramesApp::Settle();
-}
-
-bool Enabled(ViewApp& app, unsigned id)
-{
-    return app.App().Frame().UpdateCommand(id).IsEnabled();
 }
 
 } // namespace

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "gui/shared/CtrlListHeaderEx.h"
 #include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/PointFilePrompt.h"
-#include "gui/shared/QtMessageService.h"
 #include "gui/shared/TableListCtrl.h"
 #include "support/QtTestMain.h"
 #include "tests/support/GridTestSupport.h"
@@ -52,9 +52,7 @@ namespace {
 class GridDialog {
 public:
     explicit GridDialog(TableKind kind, int rows = 3)
-        : m_previous(SetMessageService(&m_messages)),
-          grid(new CTableListCtrl(&dialog)),
-          owner(grid->Grid())
+        : grid(new CTableListCtrl(&dialog)), owner(grid->Grid())
     {
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(grid);
@@ -68,8 +66,6 @@ public:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
     }
-    ~GridDialog() { SetMessageService(m_previous); }
-
     void Fill(TableKind kind, int rows)
     {
         CTableGrid& g = grid->Grid();
@@ -96,10 +92,7 @@ public:
     template <typename Editor>
     Editor* Open() const
     {
-        for (Editor* editor : grid->viewport()->findChildren<Editor*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
+        return widget_test::OpenEditor<Editor>(*grid);
     }
     std::string Text(int row, int column) const
     {
@@ -107,13 +100,8 @@ public:
     }
 
     QDialog dialog;
-    DialogScript script;
-
-private:
-    CQtMessageService m_messages{[](QMessageBox& box) { RunModal(box); }};
-    IMessageService* m_previous;
-
-public:
+    ScriptedMessages messages;
+    DialogScript& script = messages.Script();
     CTableListCtrl* grid;
     RecordingOwner owner;
 };

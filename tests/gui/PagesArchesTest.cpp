@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/HyperlinkStatic.h"
@@ -20,6 +20,8 @@
 #include "model/Pier.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+
+using namespace widget_test;
 
 class PagesArchesTest : public QObject {
     Q_OBJECT
@@ -49,23 +51,12 @@ public:
         QVERIFY(grid);
     }
 
-    void Click(int row, int column)
-    {
-        const QRect cell = grid->visualRect(grid->model()->index(row, column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    CMyInPlaceEdit* Editor() const
-    {
-        for (CMyInPlaceEdit* editor : grid->viewport()->findChildren<CMyInPlaceEdit*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
+    CMyInPlaceEdit* Editor() const { return OpenEditor<CMyInPlaceEdit>(*grid); }
     // From the clicked cell on, each text typed into the next enabled cell after a Tab; Return
     // ends the last.
     void TypeRow(int row, int column, const QStringList& texts)
     {
-        Click(row, column);
+        ClickCell(*grid, row, column);
         for (int n = 0; n < texts.size(); ++n) {
             CMyInPlaceEdit* editor = Editor();
             QVERIFY(editor);
@@ -75,7 +66,7 @@ public:
     }
     void ChooseNextShape(int row)
     {
-        Click(row, ArchShapeColumn);
+        ClickCell(*grid, row, ArchShapeColumn);
         CInPlaceList* list = grid->viewport()->findChild<CInPlaceList*>();
         QVERIFY(list);
         QTest::keyClick(list, Qt::Key_Down);
@@ -86,19 +77,11 @@ public:
         QTest::mouseClick(sheet.findChild<QPushButton*>(QString::fromLatin1(button)),
                           Qt::LeftButton);
     }
-    void ClickTab(int index)
-    {
-        auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    }
     std::string Text(int row, int column) const
     {
         return grid->Grid().GetFullCellText(row, column);
     }
-    QLabel* ErrorLabel() const
-    {
-        return sheet.GetPage(ARCHES_PAGE)->findChild<QLabel*>(QStringLiteral("errorLabel"));
-    }
+    QLabel* ErrorLabel() { return widget_test::ErrorLabel(sheet, ARCHES_PAGE); }
 
     std::vector<std::string> opened;
     CMultiPropSheet sheet;
@@ -164,7 +147,7 @@ void PagesArchesTest::typedBridgeIsTheBridgeBuiltDirectly()
     page.TypeRow(2, SpanColumn, {"6000", "2000"});
     QCOMPARE(page.Text(2, LhsXColumn), std::string("20500"));
     QVERIFY(page.ErrorLabel()->isHidden());
-    page.ClickTab(DETAILS_PAGE);
+    ClickTab(page.sheet, DETAILS_PAGE);
     QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
 
     CStructure typed = document.GetCurrentStructure();
@@ -201,7 +184,7 @@ void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
     QVERIFY(!page.Editor());
 
     app.Script().ExpectMessage(message);
-    page.ClickTab(DETAILS_PAGE);
+    ClickTab(page.sheet, DETAILS_PAGE);
     QCOMPARE(page.sheet.GetActiveIndex(), int(ARCHES_PAGE));
     QVERIFY(page.ErrorLabel()->text().startsWith(message));
     CMyInPlaceEdit* editor = page.Editor();
@@ -220,7 +203,7 @@ void PagesArchesTest::trueShapeOpensTheMeasuredShapeDialogAfterTheChoice()
     document.SetStructure(ThreeSpans());
     ArchesSheet page(document, &app.Frame());
     app.Script().OnDialog("CTrueShapeSingleDlg", [](QDialog&) { return int(QDialog::Rejected); });
-    page.Click(1, ArchShapeColumn);
+    ClickCell(*page.grid, 1, ArchShapeColumn);
     CInPlaceList* list = page.grid->viewport()->findChild<CInPlaceList*>();
     QVERIFY(list);
     for (int step = 0; step < 4; ++step)
@@ -266,7 +249,7 @@ void PagesArchesTest::skewControlsAndTheirDocumentation()
     QVERIFY(!angle->isEnabled());
     QVERIFY(!mode->isEnabled());
     QVERIFY(!link->isVisible());
-    page.ClickTab(DETAILS_PAGE);
+    ClickTab(page.sheet, DETAILS_PAGE);
     QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
     QCOMPARE(document.GetCurrentStructure().GetSkewAngle(), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);

@@ -3,10 +3,12 @@
 #include <QTabBar>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 
+using namespace widget_test;
 using namespace workflow_test;
 
 class PagesExamplesTest : public QObject {
@@ -38,7 +40,7 @@ void PagesExamplesTest::everyPageTakesTheExampleAsItIs()
         auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
         QVERIFY(tabs);
         for (int page = 0; page < tabs->count(); ++page) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            ClickTab(sheet, page);
             QCOMPARE(tabs->tabText(tabs->currentIndex()), tabs->tabText(page));
         }
         QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("okButton")),

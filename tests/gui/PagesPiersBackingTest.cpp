@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QtTest>
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "document/TolvanDoc.h"
 #include "gui/pages/BackingPropPage.h"
 #include "gui/pages/PiersPropPage.h"
@@ -18,11 +18,12 @@
 #include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
-#include "gui/shared/QtMessageService.h"
 #include "gui/shared/TableListCtrl.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 #include "support/TestBridges.h"
+
+using namespace widget_test;
 
 class PagesPiersBackingTest : public QObject {
     Q_OBJECT
@@ -36,11 +37,6 @@ private slots:
 };
 
 namespace {
-
-bool IgnoreAddress(const std::string&)
-{
-    return true;
-}
 
 // Three circular spans of 8 m on two piers with fill and a flat-top and a tangential backing.
 CStructure ThreeSpans()
@@ -65,7 +61,7 @@ CStructure ThreeSpans()
 // The bridge's sheet opened on one page, its message boxes answered by a script.
 class Sheet {
 public:
-    Sheet(const CStructure& bridge, int page) : m_previous(SetMessageService(&m_messages))
+    Sheet(const CStructure& bridge, int page)
     {
         document.SetStructure(bridge);
         sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(IgnoreAddress),
@@ -74,12 +70,6 @@ public:
         sheet->show();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
     }
-    ~Sheet()
-    {
-        sheet.reset();
-        SetMessageService(m_previous);
-    }
-
     CTableListCtrl* Grid(const char* name) const
     {
         return sheet->findChild<CTableListCtrl*>(QString::fromLatin1(name));
@@ -89,38 +79,13 @@ public:
     {
         return sheet->findChild<Widget*>(QString::fromLatin1(name));
     }
-    QLabel* ErrorLabel() const
-    {
-        return sheet->GetPage(sheet->GetActiveIndex())
-            ->findChild<QLabel*>(QStringLiteral("errorLabel"));
-    }
-    void Click(CTableListCtrl* grid, int row, int column) const
-    {
-        const QRect cell = grid->visualRect(grid->model()->index(row, column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    template <typename Editor>
-    Editor* Open(CTableListCtrl* grid) const
-    {
-        for (Editor* editor : grid->viewport()->findChildren<Editor*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
-    void ClickTab(int index) const
-    {
-        auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("pageTabs"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    }
+    QLabel* ErrorLabel() const { return widget_test::ErrorLabel(*sheet, sheet->GetActiveIndex()); }
     const CStructure& Current() const { return document.GetCurrentStructure(); }
 
-    DialogScript script;
+    ScriptedMessages messages;
+    DialogScript& script = messages.Script();
     CTolvanDoc document;
     std::unique_ptr<CMultiPropSheet> sheet;
-
-private:
-    CQtMessageService m_messages{[](QMessageBox& box) { RunModal(box); }};
-    IMessageService* m_previous;
 };
 
 #define CHECK_NO_PROBLEMS(s)                                                                       \
@@ -128,12 +93,6 @@ private:
         const QStringList problems = (s).script.Problems();                                        \
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));                             \
     } while (false)
-
-// A click on the box's indicator.
-void ClickBox(QCheckBox* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
 
 std::string Text(CTableListCtrl* grid, int row, int column)
 {
@@ -150,10 +109,10 @@ void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
     CTableListCtrl* grid = s.Grid("pierGrid");
     QVERIFY(grid && grid->isEnabled());
     QVERIFY(s.Find<QCheckBox>("sameBaseLevelCheck")->isChecked());
-    s.Click(grid, 0, PierBaseColumn);
-    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "-2000");
-    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Tab);
-    CMyInPlaceEdit* editor = s.Open<CMyInPlaceEdit>(grid);
+    ClickCell(*grid, 0, PierBaseColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "-2000");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Tab);
+    CMyInPlaceEdit* editor = OpenEditor<CMyInPlaceEdit>(*grid);
     QVERIFY(editor);
     QCOMPARE(editor->Column(), int(PierBatterColumn));
     QTest::keyClicks(editor, "12");
@@ -165,10 +124,10 @@ void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
         QCOMPARE(s.Current().GetPier(i).GetBatter(), 12);
     }
     // Without "Same batter for all" the second row's batter is its own.
-    ClickBox(s.Find<QCheckBox>("sameBatterCheck"));
-    s.Click(grid, 1, PierBatterColumn);
-    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "3");
-    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    ClickIndicator(s.Find<QCheckBox>("sameBatterCheck"));
+    ClickCell(*grid, 1, PierBatterColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "3");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
     QCOMPARE(s.Current().GetPier(0).GetBatter(), 12);
     QCOMPARE(s.Current().GetPier(1).GetBatter(), 3);
     QVERIFY(!s.Current().GetSameBatterForAll());
@@ -183,27 +142,27 @@ void PagesPiersBackingTest::refusedPierValueKeepsThePage()
     Sheet s(ThreeSpans(), PIERS_PAGE);
     CTableListCtrl* grid = s.Grid("pierGrid");
     const CStructure before = s.Current();
-    s.Click(grid, 0, PierBaseColumn);
-    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "1");
-    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    ClickCell(*grid, 0, PierBaseColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "1");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
     const QString error = "Pier 1 base level must be <= lower springing z value (0 mm)";
     QVERIFY(s.ErrorLabel()->isVisible());
     QCOMPARE(s.ErrorLabel()->text(), error);
     QVERIFY(s.Current() == before);
     s.script.ExpectMessage(error);
-    s.ClickTab(BACKING_PAGE);
+    ClickTab(*s.sheet, BACKING_PAGE);
     QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
     // A refused edit gets the focus with its text selected.
     QLineEdit* phi = s.Find<QLineEdit>("fillPhiEdit");
-    s.Click(grid, 0, PierBaseColumn);
-    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "-100");
-    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    ClickCell(*grid, 0, PierBaseColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "-100");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
     QVERIFY(s.ErrorLabel()->isHidden());
     phi->selectAll();
     QTest::keyClicks(phi, "90");
     QCOMPARE(s.ErrorLabel()->text(), QString("Enter a valid fill phi between 0 and 89 degrees"));
     s.script.ExpectMessage("Enter a valid fill phi between 0 and 89 degrees");
-    s.ClickTab(BACKING_PAGE);
+    ClickTab(*s.sheet, BACKING_PAGE);
     QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
     QVERIFY(phi->hasFocus());
     QCOMPARE(phi->selectedText(), QString("90"));
@@ -218,14 +177,14 @@ void PagesPiersBackingTest::noAbutmentsDisablesTheirControls()
     auto* noAbutments = s.Find<QCheckBox>("noAbutmentsCheck");
     QLineEdit* leftBase = s.Find<QLineEdit>("leftBaseEdit");
     QVERIFY(leftBase->isEnabled());
-    ClickBox(noAbutments);
+    ClickIndicator(noAbutments);
     for (const char* name :
          {"leftBaseEdit", "rightBaseEdit", "leftThicknessEdit", "rightThicknessEdit",
           "abutmentStrengthEdit", "abutmentUnitWeightEdit"})
         QVERIFY2(!s.Find<QLineEdit>(name)->isEnabled(), name);
     QVERIFY(!s.Current().GetAbutment(0).Exists());
     QVERIFY(!s.Current().GetAbutment(1).Exists());
-    ClickBox(noAbutments);
+    ClickIndicator(noAbutments);
     QVERIFY(leftBase->isEnabled());
     QVERIFY(s.Current().GetAbutment(0).Exists());
     CHECK_NO_PROBLEMS(s);
@@ -237,8 +196,8 @@ void PagesPiersBackingTest::backingRowChosenAndTyped()
     Sheet s(ThreeSpans(), BACKING_PAGE);
     CTableListCtrl* grid = s.Grid("backingGrid");
     QVERIFY(grid->columnWidth(BackingArchColumn) > 0);
-    s.Click(grid, 0, BackingTypeColumn);
-    CInPlaceList* list = s.Open<CInPlaceList>(grid);
+    ClickCell(*grid, 0, BackingTypeColumn);
+    CInPlaceList* list = OpenEditor<CInPlaceList>(*grid);
     QVERIFY(list);
     QCOMPARE(list->currentText(), QString("Flat-top"));
     QTest::keyClick(list, Qt::Key_Up);
@@ -246,18 +205,18 @@ void PagesPiersBackingTest::backingRowChosenAndTyped()
     QCOMPARE(Text(grid, 0, BackingHeightColumn), std::string("---"));
     QVERIFY(grid->Grid().IsCellDisabled(0, BackingHeightColumn));
     QCOMPARE(s.Current().GetBackings()[0]->GetType(), BackingType::None);
-    s.Click(grid, 0, BackingTypeColumn);
-    QTest::keyClick(s.Open<CInPlaceList>(grid), Qt::Key_Down);
-    QTest::keyClick(s.Open<CInPlaceList>(grid), Qt::Key_Return);
+    ClickCell(*grid, 0, BackingTypeColumn);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Down);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Return);
     QCOMPARE(Text(grid, 0, BackingHeightColumn), std::string("0"));
     QCOMPARE(Text(grid, 0, BackingWidthColumn), std::string("0"));
     QCOMPARE(Text(grid, 0, BackingUnitWeightColumn), std::string("20.00"));
     // A height of 0 lies under the springing corner.
     QVERIFY(s.ErrorLabel()->text().startsWith("The specified backing height 0 is insufficient"));
     QVERIFY(grid->Grid().IsCellError(0, BackingHeightColumn));
-    s.Click(grid, 0, BackingHeightColumn);
-    QTest::keyClicks(s.Open<CMyInPlaceEdit>(grid), "1200");
-    QTest::keyClick(s.Open<CMyInPlaceEdit>(grid), Qt::Key_Return);
+    ClickCell(*grid, 0, BackingHeightColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "1200");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
     QVERIFY(s.ErrorLabel()->isHidden());
     QVERIFY(!grid->Grid().IsCellError(0, BackingHeightColumn));
     const CBacking& backing = *s.Current().GetBackings()[0];

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/pages/NewBridgePropPage.h"
 #include "gui/pages/PropertySheetPages.h"
@@ -20,6 +21,8 @@
 #include "input/NewBridgePropPageLogic.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+
+using namespace widget_test;
 
 class PagesPropertySheetTest : public QObject {
     Q_OBJECT
@@ -89,12 +92,6 @@ QString Today()
     return QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy"));
 }
 
-bool Shown(QWidget& sheet)
-{
-    sheet.show();
-    return QTest::qWaitForWindowExposed(&sheet);
-}
-
 QLineEdit* Edit(QWidget& sheet, const char* name)
 {
     return sheet.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -110,42 +107,24 @@ void Click(QWidget& sheet, const char* button)
     QTest::mouseClick(Button(sheet, button), Qt::LeftButton);
 }
 
-void ClickTab(QWidget& sheet, int index)
-{
-    auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-}
-
 // The edit's text deleted and the new one typed.
 void Type(QWidget& sheet, const char* edit, const QString& text)
 {
-    QLineEdit* line = Edit(sheet, edit);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
+    TypeInto(*Edit(sheet, edit), text);
 }
 
 // The first arch's span, rise and crown ring thickness typed, with Tab between them (the
 // quarter rise of its circle is passed over) and Return after the last.
 void TypeFirstArch(QWidget& sheet, const QStringList& texts)
 {
-    auto* grid = sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
-    const QRect cell = grid->visualRect(grid->model()->index(0, SpanColumn));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    auto& grid = *sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
+    ClickCell(grid, 0, SpanColumn);
     for (int n = 0; n < texts.size(); ++n) {
-        for (CMyInPlaceEdit* editor : grid->viewport()->findChildren<CMyInPlaceEdit*>()) {
-            if (editor->isVisible()) {
-                QTest::keyClicks(editor, texts[n]);
-                QTest::keyClick(editor, n + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
-                break;
-            }
+        if (CMyInPlaceEdit* editor = OpenEditor<CMyInPlaceEdit>(grid)) {
+            QTest::keyClicks(editor, texts[n]);
+            QTest::keyClick(editor, n + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
         }
     }
-}
-
-QLabel* ErrorLabel(CMultiPropSheet& sheet, int page)
-{
-    return sheet.GetPage(page)->findChild<QLabel*>(QStringLiteral("errorLabel"));
 }
 
 CheckedPage& Checked(CMultiPropSheet& sheet, int page)
@@ -177,14 +156,10 @@ std::string BridgeName(const CTolvanDoc& document)
 
 // Shows the sheet that the dialog runner was given, runs the steps on it and returns how it
 // ended.
-void OnSheet(FramesApp& app, std::function<void(CMultiPropSheet&)> steps)
+void OnSheet(FramesApp& app, const std::function<void(CMultiPropSheet&)>& steps)
 {
-    app.Script().OnDialog("CMultiPropSheet", [steps](QDialog& dialog) {
-        if (Shown(dialog))
-            steps(static_cast<CMultiPropSheet&>(dialog));
-        dialog.hide();
-        return dialog.result();
-    });
+    OnModal(app.Script(), "CMultiPropSheet",
+            [steps](QDialog& dialog) { steps(static_cast<CMultiPropSheet&>(dialog)); });
 }
 
 // The sheet outside the wizard as the graphical view runs it: the structure backed up before

@@ -1,15 +1,14 @@
 // The road page in the bridge property sheet, driven with clicks and keys: what it shows, the
 // rows of each method, the live check from the edits and the cells, leaving a page that fails,
 // the row buttons, point files and the last page of the new-bridge wizard.
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "assessment/Load.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/pages/PropertySheetPages.h"
@@ -18,7 +17,10 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/TableListCtrl.h"
 #include "model/Structure.h"
+#include "support/GridTestSupport.h"
 #include "support/QtTestMain.h"
+
+using namespace widget_test;
 
 class PagesRoadTest : public QObject {
     Q_OBJECT
@@ -39,11 +41,6 @@ private slots:
 
 namespace {
 
-bool IgnoreAddress(const std::string&)
-{
-    return true;
-}
-
 const Polyline LINEAR_ROAD = {{-900000, 3000}, {0, 3200}, {900000, 3100}};
 
 // The single-arch example with a piecewise-linear road of these points across its masonry.
@@ -55,16 +52,11 @@ void SetRoad(CTolvanDoc& document, RoadMethod method, const Polyline& points)
     document.SetStructure(edited);
 }
 
-// The named widget of the road page, or of the sheet when the road page has none (other pages
-// name their buttons alike).
+// The named widget of the sheet (no two of its widgets share a name).
 template <typename Widget>
-Widget* Child(QWidget& parent, const char* name)
+Widget* Child(QWidget& sheet, const char* name)
 {
-    const QString objectName = QString::fromLatin1(name);
-    auto* sheet = qobject_cast<CMultiPropSheet*>(&parent);
-    QWidget* road = sheet ? sheet->GetPage(ROAD_PAGE) : nullptr;
-    Widget* onRoadPage = road ? road->findChild<Widget*>(objectName) : nullptr;
-    return onRoadPage ? onRoadPage : parent.findChild<Widget*>(objectName);
+    return sheet.findChild<Widget*>(QString::fromLatin1(name));
 }
 
 CTableListCtrl& Grid(QWidget& sheet)
@@ -74,17 +66,12 @@ CTableListCtrl& Grid(QWidget& sheet)
 
 std::vector<std::string> Rows(QWidget& sheet)
 {
-    const CTableGrid& grid = Grid(sheet).Grid();
-    std::vector<std::string> rows;
-    for (int r = 0; r < grid.GetRowCount(); ++r)
-        rows.push_back(grid.GetFullCellText(r, 0) + " " + grid.GetFullCellText(r, 1) + " " +
-                       grid.GetFullCellText(r, 2));
-    return rows;
+    return RowTexts(Grid(sheet).Grid());
 }
 
 QLabel* ErrorLabel(CMultiPropSheet& sheet)
 {
-    return sheet.GetPage(ROAD_PAGE)->findChild<QLabel*>(QStringLiteral("errorLabel"));
+    return widget_test::ErrorLabel(sheet, ROAD_PAGE);
 }
 
 // The label's text when shown, empty when hidden.
@@ -98,51 +85,27 @@ void Click(QWidget& sheet, const char* button)
     QTest::mouseClick(Child<QAbstractButton>(sheet, button), Qt::LeftButton);
 }
 
-void ClickTab(QWidget& sheet, int index)
-{
-    auto* tabs = sheet.findChild<QTabBar*>(QStringLiteral("pageTabs"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-}
-
-void ClickCell(QWidget& sheet, int row, int column)
-{
-    CTableListCtrl& grid = Grid(sheet);
-    const QRect cell = grid.visualRect(grid.model()->index(row, column));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
+// The road grid's open text editor, or null.
 CMyInPlaceEdit* OpenEditor(QWidget& sheet)
 {
-    for (CMyInPlaceEdit* editor : Grid(sheet).viewport()->findChildren<CMyInPlaceEdit*>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
+    return widget_test::OpenEditor<CMyInPlaceEdit>(Grid(sheet));
 }
 
 // The edit's text deleted and the new one typed.
 void Type(QWidget& sheet, const char* edit, const QString& text)
 {
-    QLineEdit* line = Child<QLineEdit>(sheet, edit);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
+    TypeInto(*Child<QLineEdit>(sheet, edit), text);
 }
 
 // The cell's editor opened with a click, its text replaced by typing and the edit ended.
 void TypeInCell(QWidget& sheet, int row, int column, const QString& text)
 {
-    ClickCell(sheet, row, column);
+    ClickCell(Grid(sheet), row, column);
     CMyInPlaceEdit* editor = OpenEditor(sheet);
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-}
-
-bool Shown(QWidget& sheet)
-{
-    sheet.show();
-    return QTest::qWaitForWindowExposed(&sheet);
 }
 
 // The sheet of the single-arch example on the road page, its road set first.
@@ -228,7 +191,7 @@ void PagesRoadTest::methodButtonsGiveTheirRows()
         QVERIFY(!Child<QPushButton>(sheet, button)->isEnabled());
     const CRoad& written = *road.structure().GetRoad();
     if (method == int(RoadMethod::OnePoint)) {
-        ClickCell(sheet, 0, 1);
+        ClickCell(Grid(sheet), 0, 1);
         QVERIFY2(!OpenEditor(sheet), "the one-point X is not an input");
         QVERIFY(ErrorLabel(sheet)->isHidden());
         QCOMPARE(written.GetMethod(), RoadMethod::OnePoint);
@@ -272,7 +235,7 @@ void PagesRoadTest::cellsAreCheckedAsTheyAreTyped()
     road.document().SetOverlayAsTrack(true);
     QVERIFY(road.Open());
     CMultiPropSheet& sheet = *road.sheet;
-    ClickCell(sheet, 1, 2);
+    ClickCell(Grid(sheet), 1, 2);
     CMyInPlaceEdit* editor = OpenEditor(sheet);
     QVERIFY(editor);
     QTest::keyClicks(editor, "4001");
@@ -338,7 +301,7 @@ void PagesRoadTest::rowButtonsInsertAndDeleteAroundTheCurrentRow()
     RoadSheet road;
     QVERIFY(road.Open());
     CMultiPropSheet& sheet = *road.sheet;
-    ClickCell(sheet, 0, 0);
+    ClickCell(Grid(sheet), 0, 0);
     Click(sheet, "insertPointAfterButton");
     QCOMPARE(Rows(sheet),
              (std::vector<std::string>{"1 -900000 3000", "2 0 0", "3 0 3200", "4 900000 3100"}));
@@ -405,10 +368,7 @@ void PagesRoadTest::pointFiles()
     RoadSheet road;
     QVERIFY(road.Open());
     CMultiPropSheet& sheet = *road.sheet;
-    road.app.Script().OnDialog("QFileDialog", [&](QDialog& files) {
-        static_cast<QFileDialog&>(files).selectFile(path);
-        return int(QDialog::Accepted);
-    });
+    ChooseFile(road.app.Script(), path);
     road.app.Script().ExpectMessage(message);
     Click(sheet, "loadPointsButton");
     QCOMPARE(Rows(sheet), rows);

@@ -4,8 +4,11 @@
 #include <QImage>
 
 #include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "gui/pages/PropertySheetPages.h"
 #include "support/QtTestMain.h"
+
+using widget_test::IgnoreAddress;
 
 class PagesScreenshotTest : public QObject {
     Q_OBJECT
@@ -19,16 +22,11 @@ private slots:
 
 namespace {
 
-bool IgnoreAddress(const std::string&)
-{
-    return true;
-}
-
 bool SaveScreenshot(QWidget& widget, const QString& name)
 {
     const QImage image = widget.grab().toImage();
-    const QString folder = QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
-    return !image.isNull() && QDir().mkpath(folder) && image.save(folder + "/" + name);
+    return !image.isNull() && QDir().mkpath(ScreenshotFolder()) &&
+           image.save(ScreenshotFolder() + "/" + name);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Helpers of the printing tests: PDF printers, the poppler tools that read printed PDF files
-// back (page count, text, page images), and a message service answered by a dialog script.
+// back (page count, text, page images), and a check that a dialog script met no problems.
 #pragma once
 
 #include <QDir>
@@ -13,8 +13,6 @@
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "gui/shared/QtMessageService.h"
-#include "platform/MessageService.h"
 
 inline QString PrintoutFolder()
 {
@@ -83,24 +81,6 @@ inline void CountPreviewPages(DialogScript& script, int& shown)
         return int(QDialog::Accepted);
     });
 }
-
-// Message boxes of the message service answered by the dialog script; restores the previous
-// service.
-class ScriptedMessages {
-public:
-    ScriptedMessages()
-        : m_service([](QMessageBox& box) { RunModal(box); }),
-          m_previous(SetMessageService(&m_service))
-    {}
-    ~ScriptedMessages() { SetMessageService(m_previous); }
-
-    DialogScript& Script() { return m_script; }
-
-private:
-    DialogScript m_script;
-    CQtMessageService m_service;
-    IMessageService* m_previous;
-};
 
 #define CHECK_NO_PROBLEMS(script)                                                                  \
     do {                                                                                           \

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "ViewWidgetSupport.h"
+#include "WidgetTestSupport.h"
 #include "app/CommandIds.h"
 #include "assessment/Factors.h"
 #include "gui/frames/ParameterForm.h"
@@ -15,6 +16,9 @@
 #include "support/QtTestMain.h"
 
 using namespace CommandIds;
+using widget_test::Bar;
+using widget_test::Box;
+using widget_test::Press;
 
 namespace {
 
@@ -28,26 +32,6 @@ QDialog* SlotDialog(CTolvanView& view, const QString& kind)
     if (kind == "structure")
         return view.GetStructureModifyDialog();
     return view.GetSafetyFactorsModifyDialog();
-}
-
-QScrollBar* Bar(QDialog* dialog, const QString& name)
-{
-    return dialog ? dialog->findChild<QScrollBar*>(name) : nullptr;
-}
-
-QString Box(QDialog* dialog, const QString& name)
-{
-    const auto* box = dialog ? dialog->findChild<QLineEdit*>(name) : nullptr;
-    return box ? box->text() : QStringLiteral("(no box %1)").arg(name);
-}
-
-// A key pressed on a slider that has the focus, as the user presses it.
-void Press(QDialog* dialog, const QString& slider, Qt::Key key)
-{
-    QScrollBar* bar = Bar(dialog, slider);
-    QVERIFY2(bar, qPrintable(slider));
-    bar->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(bar, key);
 }
 
 // Something of the bridge or the factors is modified, or a thrust adjustment is active.

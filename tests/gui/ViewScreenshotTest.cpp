@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "AppTestSupport.h"
 #include "ViewTestSupport.h"
 #include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
@@ -22,11 +23,6 @@ namespace {
 
 const QColor kZoneOrange(0xFF, 0x80, 0x00);
 const QColor kHatchGrey(0x96, 0x96, 0x96);
-
-QString ScreenshotFolder()
-{
-    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
-}
 
 int CountColour(const QImage& image, const QColor& colour)
 {

@@ -25,11 +25,6 @@ void HitArch(ViewApp& app, int i)
     app.CloseContextMenu();
 }
 
-bool Enabled(ViewApp& app, unsigned id)
-{
-    return app.App().Frame().UpdateCommand(id).IsEnabled();
-}
-
 const char* const kAdjustmentDialogsOpen =
     "Adjustment dialogs are open, if you add or remove any spans they will be closed";
 
@@ -197,16 +192,11 @@ void ViewWidgetDialogsTest::editCommandsRunTheBridgeSheet()
     ViewApp app("single-arch.brg");
     QString typed = "Station Road bridge";
     const char* button = "okButton";
-    app.App().Script().OnDialog("CMultiPropSheet", [&](QDialog& sheet) {
-        sheet.show();
-        if (QTest::qWaitForWindowExposed(&sheet)) {
-            auto* name = sheet.findChild<QLineEdit*>("nameEdit");
-            name->selectAll();
-            QTest::keyClicks(name, typed);
-            QTest::mouseClick(sheet.findChild<QPushButton*>(button), Qt::LeftButton);
-        }
-        sheet.hide();
-        return sheet.result();
+    OnModal(app.App().Script(), "CMultiPropSheet", [&](QDialog& sheet) {
+        auto* name = sheet.findChild<QLineEdit*>("nameEdit");
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(button), Qt::LeftButton);
     });
     app.App().Frame().OnCommand(EDIT_DETAILS);
     typed = "Never kept";

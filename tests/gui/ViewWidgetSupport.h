@@ -192,11 +192,10 @@ private:
     FramesApp m_app;
 };
 
-inline QString ScreenshotPath(const QString& name)
+// Whether the main window enables the command.
+inline bool Enabled(ViewApp& app, unsigned id)
 {
-    const QString folder = QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots");
-    QDir().mkpath(folder);
-    return folder + "/" + name;
+    return app.App().Frame().UpdateCommand(id).IsEnabled();
 }
 
 // The view with its context menu drawn at the click (a viewport point), as the user sees them

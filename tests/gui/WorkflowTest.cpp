@@ -20,6 +20,7 @@
 #include "FramesTestSupport.h"
 #include "LoadDialogTestSupport.h"
 #include "PrintTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "assessment/Load.h"
 #include "document/BridgeFile.h"
@@ -40,6 +41,7 @@
 #include "support/QtTestMain.h"
 #include "view/ClipboardContent.h"
 
+using namespace widget_test;
 using namespace workflow_test;
 
 class WorkflowTest : public QObject {
@@ -88,9 +90,7 @@ void Type(QWidget& parent, const char* edit, const QString& text)
 {
     auto* line = parent.findChild<QLineEdit*>(QString::fromLatin1(edit));
     QVERIFY2(line, edit);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
+    TypeInto(*line, text);
 }
 
 void ClickChild(QWidget& parent, const char* name)
@@ -105,28 +105,13 @@ CTableListCtrl* Grid(QWidget& sheet, const char* name)
     return sheet.findChild<CTableListCtrl*>(QString::fromLatin1(name));
 }
 
-void ClickCell(CTableListCtrl* grid, int row, int column)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-template <class Editor>
-Editor* OpenEditor(CTableListCtrl* grid)
-{
-    for (Editor* editor : grid->viewport()->findChildren<Editor*>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
 // From the clicked cell on, each text typed over the next enabled cell after a Tab; Return
 // ends the last.
 void TypeRow(CTableListCtrl* grid, int row, int column, const QStringList& texts)
 {
-    ClickCell(grid, row, column);
+    ClickCell(*grid, row, column);
     for (int n = 0; n < texts.size(); ++n) {
-        auto* editor = OpenEditor<CMyInPlaceEdit>(grid);
+        auto* editor = OpenEditor<CMyInPlaceEdit>(*grid);
         QVERIFY2(editor, qPrintable(texts[n]));
         editor->selectAll();
         QTest::keyClicks(editor, texts[n]);
@@ -137,8 +122,8 @@ void TypeRow(CTableListCtrl* grid, int row, int column, const QStringList& texts
 // The cell's list opened with a click and moved by steps with the arrow keys.
 void ChooseInList(CTableListCtrl* grid, int row, int column, int steps)
 {
-    ClickCell(grid, row, column);
-    auto* list = OpenEditor<CInPlaceList>(grid);
+    ClickCell(*grid, row, column);
+    auto* list = OpenEditor<CInPlaceList>(*grid);
     QVERIFY(list);
     for (int i = 0; i < std::abs(steps); ++i)
         QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
@@ -189,7 +174,7 @@ void FillBacking(QWidget& sheet)
     auto* same = sheet.findChild<QCheckBox*>(QStringLiteral("sameBackingCheck"));
     QVERIFY(same);
     if (same->isChecked())
-        QTest::mouseClick(same, Qt::LeftButton, {}, QPoint(8, same->height() / 2));
+        ClickIndicator(same);
     CTableListCtrl* grid = Grid(sheet, "backingGrid");
     QVERIFY(grid);
     ChooseInList(grid, 0, BackingTypeColumn, 1);
@@ -203,7 +188,7 @@ void FillRoad(QWidget& sheet, DialogScript& script)
 {
     auto* spline = sheet.findChild<QRadioButton*>(QStringLiteral("splineRadio"));
     QVERIFY(spline);
-    QTest::mouseClick(spline, Qt::LeftButton, {}, QPoint(8, spline->height() / 2));
+    ClickIndicator(spline);
     QVERIFY(spline->isChecked());
     ChooseFile(script, ExamplePath("road-points.csv"));
     ClickChild(sheet, "loadPointsButton");
@@ -266,15 +251,6 @@ QStringList SpanStatus(const QStringList& texts, int span)
 bool AnyThrustFailure(const QStringList& texts)
 {
     return texts.filter("Thrust calculation failed").size() > 0;
-}
-
-// The slider's keys pressed as a user does with it focused.
-void PressOnSlider(QDialog& dialog, const char* slider, Qt::Key key)
-{
-    auto* bar = dialog.findChild<QScrollBar*>(QString::fromLatin1(slider));
-    QVERIFY2(bar, slider);
-    bar->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(bar, key);
 }
 
 // The header's version, pressure and mode, then every object of the bridge where the layout
@@ -480,7 +456,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     FramesApp::Settle();
     QDialog* arch = view.GetArchModifyDialog(0);
     QVERIFY(arch && arch->isVisible());
-    PressOnSlider(*arch, "mortarLossSlider", Qt::Key_Right);
+    Press(arch, "mortarLossSlider", Qt::Key_Right);
     QCOMPARE(Doc().GetModifiedStructure().GetArch(0)->GetMortarLoss(), mortarLoss + 1);
     const QString status = QStringLiteral("Modified mortar loss : %1mm").arg(mortarLoss + 1);
     QVERIFY(SpanStatus(ViewTexts(view), 1).contains(status));
@@ -498,7 +474,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
         QVERIFY2(dialog && dialog->isVisible(), item);
         const QList<QScrollBar*> bars = dialog->findChildren<QScrollBar*>();
         QVERIFY(!bars.isEmpty());
-        PressOnSlider(*dialog, qPrintable(bars.front()->objectName()), Qt::Key_PageUp);
+        Press(dialog, bars.front()->objectName(), Qt::Key_PageUp);
         QTest::keyClick(dialog, Qt::Key_Escape);
         FramesApp::Settle();
     }
@@ -511,7 +487,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     FramesApp::Settle();
     QDialog* thrust = view.GetThrustModifyDialog(1);
     QVERIFY(thrust && thrust->isVisible());
-    PressOnSlider(*thrust, "positionSlider", Qt::Key_PageUp);
+    Press(thrust, "positionSlider", Qt::Key_PageUp);
     QVERIFY(Doc().GetModifiedStructure().GetArch(1)->GetThrustAdjustment().active);
     QVERIFY(SpanStatus(ViewTexts(view), 2).join('\n').contains("Thrust position: "));
     Screenshot(App().Frame(), "6-thrust-adjustment");
@@ -637,7 +613,7 @@ void WorkflowTest::printWritesThePagesToPdf()
     for (int page = 1; page <= pages; ++page)
         QVERIFY2(PdfText(pdf, page).contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
                  qPrintable(QString::number(page)));
-    QVERIFY(!PdfPageImage(pdf, 1, 60, ScreenshotPath("10-pdf-page-1")).isNull());
+    QVERIFY(!PdfPageImage(pdf, 1, 60, ScreenshotPath("workflow-10-pdf-page-1.png")).isNull());
     FRAMES_CHECK_NO_PROBLEMS(App());
 }
 

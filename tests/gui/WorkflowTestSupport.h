@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,15 +20,9 @@
 
 namespace workflow_test {
 
-inline QString ScreenshotPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots"));
-    return QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots/workflow-%1.png").arg(name);
-}
-
 inline void Screenshot(QWidget& widget, const QString& name)
 {
-    widget.grab().save(ScreenshotPath(name));
+    widget.grab().save(ScreenshotPath("workflow-" + name + ".png"));
 }
 
 // The popup's item of this text (before any tab) clicked; false when it is missing or
@@ -86,28 +78,6 @@ bool ActivateWindowFromMenu(CMainFrame& frame)
         return clicked && frame.GetMdiArea()->activeSubWindow() == windows[i];
     }
     return false;
-}
-
-// The next file dialog chooses path.
-inline void ChooseFile(DialogScript& script, const QString& path)
-{
-    script.OnDialog("QFileDialog", [path](QDialog& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(path);
-        return int(QDialog::Accepted);
-    });
-}
-
-// The next dialog of this class shown, the steps run on it, and hidden with its result.
-inline void OnModal(DialogScript& script, const QString& className,
-                    const std::function<void(QDialog&)>& steps)
-{
-    script.OnDialog(className, [steps](QDialog& dialog) {
-        dialog.show();
-        if (QTest::qWaitForWindowExposed(&dialog))
-            steps(dialog);
-        dialog.hide();
-        return dialog.result();
-    });
 }
 
 // The texts the view draws over the bridge, in drawing order.

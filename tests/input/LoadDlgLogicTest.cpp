@@ -29,14 +29,6 @@ std::vector<std::string> ChildNames(const LoadTreeNode& node)
     return names;
 }
 
-std::vector<std::string> ActiveNames(const CTolvanDoc& doc)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < doc.GetActiveLoadCount(); ++i)
-        names.push_back(doc.GetActiveLoad(i).GetName());
-    return names;
-}
-
 const std::vector<std::string> PAIR = {"System load models", "Trucks", "Two axles", "Pair"};
 const std::vector<std::string> LOW_LOADER = {"System load models", "Trucks", "Wide", "Low loader"};
 

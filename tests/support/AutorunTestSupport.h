@@ -44,6 +44,15 @@ inline void SelectForAutorun(CTolvanDoc& doc, std::vector<std::unique_ptr<CLoad>
         doc.AddAutorunLoad(i);
 }
 
+// The names of the document's active loads in their order.
+inline std::vector<std::string> ActiveNames(const CTolvanDoc& doc)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < doc.GetActiveLoadCount(); ++i)
+        names.push_back(doc.GetActiveLoad(i).GetName());
+    return names;
+}
+
 // Two sources for the tree dialogs. The single-arch bridge carries 6000 mm; the low loader and
 // the wide crane need more.
 inline constexpr const char* SYSTEM_LOAD_FILE =

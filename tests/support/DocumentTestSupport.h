@@ -1,5 +1,8 @@
-// Views, a temporary folder, the test bridges and byte helpers for the document tests.
+// Views, a temporary folder, the test bridges, the example bridges' paths and byte helpers for
+// the document tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 #include "support/ByteBuilder.h"
+#include "support/ScriptedMessageService.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 
@@ -51,11 +55,28 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path)
                                 std::istreambuf_iterator<char>());
 }
 
+// The bytes of the structure as a new document saves it.
+inline std::vector<uint8_t> SavedBytes(const CStructure& s)
+{
+    ScriptedMessageService messages;
+    TempFolder folder;
+    CTolvanDoc doc;
+    doc.SetStructure(s);
+    EXPECT_TRUE(doc.DoSave(folder / "saved.brg", true));
+    return ReadBytes(folder / "saved.brg");
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The path of a file in the examples folder of the sources.
+inline std::string ExamplePath(const std::string& file)
+{
+    return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + file;
 }
 
 } // namespace document_test
