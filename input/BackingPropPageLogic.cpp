@@ -87,8 +87,8 @@ void CBackingPropPageLogic::AddRow(int row, const CBacking* backing)
     m_grid.SetCellText(row, BackingSideColumn,
                        LoadResourceString(SideOfRow(row) == 0 ? IDS_LEFT : IDS_RIGHT));
     m_grid.SetCellText(row, BackingTypeColumn, CTableGrid::BackingTypeNames().at(type));
-    m_grid.SetCellText(row, BackingHeightColumn, IntToString(TruncateToInt(b.GetHeight())));
-    m_grid.SetCellText(row, BackingWidthColumn, IntToString(TruncateToInt(b.GetWidth())));
+    m_grid.SetCellText(row, BackingHeightColumn, WholeNumberText(b.GetHeight()));
+    m_grid.SetCellText(row, BackingWidthColumn, WholeNumberText(b.GetWidth()));
     m_grid.SetCellText(row, BackingUnitWeightColumn, UnitWeightText(b.GetUnitWeight()));
 }
 

@@ -8,7 +8,7 @@
 
 class CDistributionParameters;
 
-// Masonry of the arches and the piers.
+// Unit weights of masonry, fill and the road layers; the strength of masonry.
 inline constexpr double MIN_UNIT_WEIGHT = 1.0; // kN/m3
 inline constexpr double MAX_UNIT_WEIGHT = 45.0;
 inline constexpr double MIN_STRENGTH = 1.0; // MPa

@@ -82,17 +82,11 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
                     ParseEditIntInRange(m_texts[SkewAngleField], 0, MAX_SKEW_ANGLE, m_skewAngle),
                     FormatText("Enter a valid skew between %d and %d degrees", 0, MAX_SKEW_ANGLE)))
         return false;
-    if (!CheckField(MasonryUnitWeightField, mode,
-                    ParseEditDoubleInRange(m_texts[MasonryUnitWeightField], MIN_UNIT_WEIGHT,
-                                           MAX_UNIT_WEIGHT, m_unitWeight),
-                    FormatText("Enter a valid masonry unit weight between %.2f and %.2f kN/m^3",
-                               MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT)))
-        return false;
-    if (!CheckField(MasonryStrengthField, mode,
-                    ParseEditDoubleInRange(m_texts[MasonryStrengthField], MIN_STRENGTH,
-                                           MAX_STRENGTH, m_strength),
-                    FormatText("Enter a valid masonry strength between %.2f and %.2f MPa",
-                               MIN_STRENGTH, MAX_STRENGTH)))
+    if (!CheckNumberField(MasonryUnitWeightField, mode, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT,
+                          "Enter a valid masonry unit weight between %.2f and %.2f kN/m^3",
+                          m_unitWeight) ||
+        !CheckNumberField(MasonryStrengthField, mode, MIN_STRENGTH, MAX_STRENGTH,
+                          "Enter a valid masonry strength between %.2f and %.2f MPa", m_strength))
         return false;
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         if (!ValidateRow(row, mode))
@@ -115,6 +109,13 @@ bool CMultiArchPropPageLogic::CheckField(ArchPageField field, CheckMode mode, bo
         m_commands.focusField(field);
     ShowError(message, mode);
     return false;
+}
+
+bool CMultiArchPropPageLogic::CheckNumberField(ArchPageField field, CheckMode mode, double lo,
+                                               double hi, const char* format, double& value)
+{
+    return CheckField(field, mode, ParseEditDoubleInRange(m_texts[field], lo, hi, value),
+                      FormatText(format, lo, hi));
 }
 
 // ---- the row check ----
@@ -213,26 +214,24 @@ bool CMultiArchPropPageLogic::CheckRiseOfSpan(int row, CheckMode mode, const Row
 {
     if (v.rise <= v.span / 2)
         return true;
-    m_grid.SetCellError(row, RiseColumn, true);
-    ShowError(FormatText("Rise is too big. Must be <= %d", v.span / 2), mode);
-    return false;
+    return RefuseCell(row, RiseColumn, FormatText("Rise is too big. Must be <= %d", v.span / 2),
+                      mode);
 }
 
 bool CMultiArchPropPageLogic::CheckThreeCentred(int row, CheckMode mode, const RowValues& v)
 {
     const int circle = CircleQuarterLevel(v.span, v.rise);
-    std::string message;
     if (v.quarterRise >= v.rise)
-        message =
-            FormatText("Quarter rise is too big for a Three Centred Arch. Must be < %d", v.rise);
-    else if (v.quarterRise <= circle)
-        message =
-            FormatText("Quarter rise is too small for a Three Centred Arch. Must be > %d", circle);
-    if (message.empty())
-        return true;
-    m_grid.SetCellError(row, QuarterRiseColumn, true);
-    ShowError(message, mode);
-    return false;
+        return RefuseCell(
+            row, QuarterRiseColumn,
+            FormatText("Quarter rise is too big for a Three Centred Arch. Must be < %d", v.rise),
+            mode);
+    if (v.quarterRise <= circle)
+        return RefuseCell(
+            row, QuarterRiseColumn,
+            FormatText("Quarter rise is too small for a Three Centred Arch. Must be > %d", circle),
+            mode);
+    return true;
 }
 
 // A pointed arch may rise above half its span: its upper limit is then the arc centred on the
@@ -242,16 +241,15 @@ bool CMultiArchPropPageLogic::CheckPointed(int row, CheckMode mode, const RowVal
     const int upper =
         v.rise <= v.span / 2 ? CircleQuarterLevel(v.span, v.rise) : PointedArcLimit(v.span, v.rise);
     const int lower = PointedLowerLimit(v.span, v.rise);
-    std::string message;
     if (v.quarterRise >= upper)
-        message = FormatText("Quarter rise is too big for a Pointed Arch. Must be < %d", upper);
-    else if (v.quarterRise <= lower)
-        message = FormatText("Quarter rise is too small for a Pointed Arch. Must be > %d", lower);
-    if (message.empty())
-        return true;
-    m_grid.SetCellError(row, QuarterRiseColumn, true);
-    ShowError(message, mode);
-    return false;
+        return RefuseCell(
+            row, QuarterRiseColumn,
+            FormatText("Quarter rise is too big for a Pointed Arch. Must be < %d", upper), mode);
+    if (v.quarterRise <= lower)
+        return RefuseCell(
+            row, QuarterRiseColumn,
+            FormatText("Quarter rise is too small for a Pointed Arch. Must be > %d", lower), mode);
+    return true;
 }
 
 // A measured shape that gives no arch, or one without a span, is refused before anything of
@@ -397,8 +395,8 @@ bool CMultiArchPropPageLogic::JoinLeftArch(int row, CheckMode mode)
     CArch& arch = ArchOfRow(row);
     left.GenerateGeometry();
     arch.GenerateGeometry();
-    const double wR = SpringingWidth(left, 1);
-    const double wL = SpringingWidth(arch, 0);
+    const double wR = left.GetSpringingWidth(1);
+    const double wL = arch.GetSpringingWidth(0);
     switch (left.JoinNextArch(arch)) {
     case ArchJoinResult::CornerFailed:
         ShowError(FormatText("Failed to intersect the rings between arches %d and %d. The pier "
@@ -425,8 +423,8 @@ bool CMultiArchPropPageLogic::JoinLeftArch(int row, CheckMode mode)
 
 bool CMultiArchPropPageLogic::CheckSpringingWidths(int row, CheckMode mode, double wR, double wL)
 {
-    const double vR = SpringingWidth(ArchOfRow(row - 1), 1);
-    const double vL = SpringingWidth(ArchOfRow(row), 0);
+    const double vR = ArchOfRow(row - 1).GetSpringingWidth(1);
+    const double vL = ArchOfRow(row).GetSpringingWidth(0);
     const char* const narrow = "Arch %d %s springing too narrow (%.0fmm), must be more than half "
                                "of the non-intersected springing (%.0fmm)";
     if (wR / 2 > vR) {
@@ -453,7 +451,7 @@ void CMultiArchPropPageLogic::ShowDerivedValues(int row, ArchShape shape, const 
         const auto make = shape == ArchShape::Circular ? MakeCircularArch : MakeEllipticArch;
         if (make(v.lhs, v.span, v.rise, v.springing, v.crown, static_cast<SkewMode>(m_skewMode),
                  m_skewAngle, joints, intrados, extrados))
-            SetCell(row, QuarterRiseColumn, TruncateToInt(ComputeQuarterRise(joints, intrados)));
+            SetCell(row, QuarterRiseColumn, ComputeQuarterRise(joints, intrados));
         else
             m_grid.SetCellText(row, QuarterRiseColumn, NOT_APPLICABLE);
         break;
@@ -463,11 +461,11 @@ void CMultiArchPropPageLogic::ShowDerivedValues(int row, ArchShape shape, const 
         m_grid.SetCellText(row, QuarterRiseColumn, "0");
         break;
     case ArchShape::TrueShape:
-        SetCell(row, LhsXColumn, TruncateToInt(v.lhs.x));
-        SetCell(row, LhsZColumn, TruncateToInt(v.lhs.y));
-        SetCell(row, SpanColumn, TruncateToInt(v.fittedSpan));
-        SetCell(row, RiseColumn, TruncateToInt(v.fittedRise));
-        SetCell(row, QuarterRiseColumn, TruncateToInt(v.fittedQuarterRise));
+        SetCell(row, LhsXColumn, v.lhs.x);
+        SetCell(row, LhsZColumn, v.lhs.y);
+        SetCell(row, SpanColumn, v.fittedSpan);
+        SetCell(row, RiseColumn, v.fittedRise);
+        SetCell(row, QuarterRiseColumn, v.fittedQuarterRise);
         if (v.xCorrected)
             ShowError("The true shape data points caused x values for the intrados to decrease "
                       "and were corrected, check the values and maybe add intermediate points.",
@@ -548,6 +546,14 @@ void CMultiArchPropPageLogic::ShowError(const std::string& text, CheckMode mode)
         m_commands.showLabel(text);
     if (mode == CheckMode::Final && !text.empty())
         ShowMessage(text, MessageIcon::Error);
+}
+
+bool CMultiArchPropPageLogic::RefuseCell(int row, int column, const std::string& message,
+                                         CheckMode mode)
+{
+    m_grid.SetCellError(row, column, true);
+    ShowError(message, mode);
+    return false;
 }
 
 void CMultiArchPropPageLogic::EditCellIfFinal(int row, int column, CheckMode mode)

@@ -13,11 +13,6 @@
 
 namespace {
 
-struct ArchColumnHeading {
-    const char* heading;
-    const char* widthSample;
-};
-
 constexpr std::array<ArchColumnHeading, ARCH_COLUMN_COUNT> ARCH_COLUMNS = {{
     {"Arch", ""},
     {"Pier Top\nThickness  [mm]", "ThicknessX  [mm]"},
@@ -49,6 +44,14 @@ std::vector<int> DisabledColumns(ArchShape shape)
     }
 }
 
+// Shape names as the table shows them; Unset for any other text.
+ArchShape ShapeIndexFromName(const std::string& name)
+{
+    const std::vector<std::string>& names = CTableGrid::ArchShapeNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? ArchShape::Unset : static_cast<ArchShape>(found - names.begin());
+}
+
 // The shapes whose generators stretch the span by the skew.
 bool TakesSkew(ArchShape shape)
 {
@@ -57,6 +60,11 @@ bool TakesSkew(ArchShape shape)
 }
 
 } // namespace
+
+const std::array<ArchColumnHeading, ARCH_COLUMN_COUNT>& ArchColumnHeadings()
+{
+    return ARCH_COLUMNS;
+}
 
 CMultiArchPropPageLogic::CMultiArchPropPageLogic(CTableGrid& grid) : m_grid(grid)
 {}
@@ -78,13 +86,12 @@ void CMultiArchPropPageLogic::OnInitDialog()
     m_grid.SetTableKind(TableKind::Arches);
     for (int column = 0; column < ARCH_COLUMN_COUNT; ++column)
         m_grid.AddColumn(ARCH_COLUMNS[column].heading, column, ARCH_COLUMNS[column].widthSample);
+    m_grid.SetTallHeader(true);
+    m_grid.SetHighlightCurrentRow(true);
 }
 
 void CMultiArchPropPageLogic::Load()
 {
-    m_grid.SetTallHeader(true);
-    m_grid.SetHighlightCurrentRow(true);
-    m_grid.SetTableKind(TableKind::Arches);
     m_structure = *m_current;
     m_structure.SetPropertySheetOpen(true);
     if (m_structure.GetArchCount() == 0)
@@ -140,24 +147,24 @@ void CMultiArchPropPageLogic::FillRow(int row, const CArch& arch, const CPier* p
 {
     m_grid.SetCellText(row, ArchNumberColumn, IntToString(row + 1));
     if (pier)
-        SetCell(row, ArchPierColumn, TruncateToInt(pier->GetThickness()));
+        SetCell(row, ArchPierColumn, pier->GetThickness());
     else
         m_grid.SetCellText(row, ArchPierColumn, NOT_APPLICABLE);
-    SetCell(row, LhsXColumn, TruncateToInt(arch.GetLHS().x));
-    SetCell(row, LhsZColumn, TruncateToInt(arch.GetLHS().y));
+    SetCell(row, LhsXColumn, arch.GetLHS().x);
+    SetCell(row, LhsZColumn, arch.GetLHS().y);
     m_grid.SetCellText(row, ArchShapeColumn, arch.GetShapeName());
-    SetCell(row, SpanColumn, TruncateToInt(arch.GetSpan()));
-    SetCell(row, RiseColumn, TruncateToInt(arch.GetRise()));
-    SetCell(row, QuarterRiseColumn, TruncateToInt(arch.GetQuarterRise()));
-    SetCell(row, CrownThicknessColumn, TruncateToInt(arch.GetCrownThickness()));
-    SetCell(row, SpringingThicknessColumn, TruncateToInt(arch.GetSpringingThickness()));
-    SetCell(row, MortarLossColumn, TruncateToInt(arch.GetMortarLoss()));
+    SetCell(row, SpanColumn, arch.GetSpan());
+    SetCell(row, RiseColumn, arch.GetRise());
+    SetCell(row, QuarterRiseColumn, arch.GetQuarterRise());
+    SetCell(row, CrownThicknessColumn, arch.GetCrownThickness());
+    SetCell(row, SpringingThicknessColumn, arch.GetSpringingThickness());
+    SetCell(row, MortarLossColumn, arch.GetMortarLoss());
     m_springingSet.insert(m_springingSet.begin() + row, false);
 }
 
-void CMultiArchPropPageLogic::SetCell(int row, int column, long long value)
+void CMultiArchPropPageLogic::SetCell(int row, int column, double value)
 {
-    m_grid.SetCellText(row, column, std::to_string(value));
+    m_grid.SetCellText(row, column, WholeNumberText(value));
 }
 
 const CPier* CMultiArchPropPageLogic::PierOrNull(int i) const
@@ -187,13 +194,6 @@ void CMultiArchPropPageLogic::UpdateRowState(int row)
         m_grid.SetCellDisabled(row, ArchPierColumn, true);
     for (int column : DisabledColumns(GetRowShape(row)))
         m_grid.SetCellDisabled(row, column, true);
-}
-
-ArchShape CMultiArchPropPageLogic::ShapeIndexFromName(const std::string& name)
-{
-    const std::vector<std::string>& names = CTableGrid::ArchShapeNames();
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? ArchShape::Unset : static_cast<ArchShape>(found - names.begin());
 }
 
 ArchShape CMultiArchPropPageLogic::GetRowShape(int row) const
@@ -313,8 +313,8 @@ void CMultiArchPropPageLogic::OpenTrueShapeDialog(int row)
         m_commands.runTrueShapeDialog(arch.GetTrueShapeData(), lhs);
     if (!entry)
         return;
-    SetCell(row, LhsXColumn, TruncateToInt(entry->lhs.x));
-    SetCell(row, LhsZColumn, TruncateToInt(entry->lhs.y));
+    SetCell(row, LhsXColumn, entry->lhs.x);
+    SetCell(row, LhsZColumn, entry->lhs.y);
     arch.SetTrueShapeData(&entry->data);
     Validate(CheckMode::Live);
 }

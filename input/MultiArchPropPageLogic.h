@@ -36,6 +36,15 @@ enum ArchColumn {
     ARCH_COLUMN_COUNT
 };
 
+// A column's heading and the text whose width the column takes ("": the heading's).
+struct ArchColumnHeading {
+    const char* heading;
+    const char* widthSample;
+};
+
+// The arch table's headings, by ArchColumn.
+const std::array<ArchColumnHeading, ARCH_COLUMN_COUNT>& ArchColumnHeadings();
+
 // The text of a cell whose value the row's shape or place does not take.
 inline constexpr const char* NOT_APPLICABLE = "---";
 
@@ -92,7 +101,8 @@ public:
     // The document's current structure (kept, not owned) and where accepted edits go.
     void Attach(const CStructure& current, ApplyFunction apply);
     void SetPageCommands(PageCommands commands) { m_commands = std::move(commands); }
-    // The grid becomes this page's table of eleven columns; the logic hears its edits.
+    // The grid becomes this page's table of eleven columns under a tall header, its current
+    // row highlighted; the logic hears its edits.
     void OnInitDialog();
     // A copy of the current structure (one default arch when it has none) with its property
     // sheet open, its rows, the skew and masonry values, and the live check; row 0 current.
@@ -138,8 +148,6 @@ public:
     // The row's span, stretched as its arch is by the skew, to the nearest whole mm; false
     // when the span cell holds no positive integer.
     bool GetSkewedSpan(int row, long long& span) const;
-    // Shape names as the table shows them; Unset for any other text.
-    static ArchShape ShapeIndexFromName(const std::string& name);
 
 private:
     // The values a row check has read.
@@ -168,7 +176,7 @@ private:
     void UpdateSkewControls();
     void ShowControls();
     const CPier* PierOrNull(int i) const;
-    void SetCell(int row, int column, long long value);
+    void SetCell(int row, int column, double value);
 
     // ---- neighbours ----
     void SyncNeighbours(int row, int column);
@@ -183,9 +191,6 @@ private:
     void InsertPierWithArch(int c, ArchInsert where);
     int InsertFirstPier(CArch& left, CArch& right);
     int GetSpringingWidths(CArch& a, CArch& b);
-    // The horizontal width of the ring at the left (side 0) or right springing; 0 without
-    // points.
-    static double SpringingWidth(const CArch& arch, int side);
     void MoveRow(int step);
     void EndRowChange();
 
@@ -214,6 +219,12 @@ private:
     bool ReadLHSQuietly(int row, CDoublePoint& point);
     // read: whether the field's text was read within its range.
     bool CheckField(ArchPageField field, CheckMode mode, bool read, const std::string& message);
+    // The field's text as a number within lo..hi; otherwise the message of format, which
+    // names lo and hi.
+    bool CheckNumberField(ArchPageField field, CheckMode mode, double lo, double hi,
+                          const char* format, double& value);
+    // Marks the cell and reports the message in the mode of the check; false.
+    bool RefuseCell(int row, int column, const std::string& message, CheckMode mode);
     // The text in the label and, in final mode, in an error box.
     void ShowError(const std::string& text, CheckMode mode);
     void EditCellIfFinal(int row, int column, CheckMode mode);

@@ -185,24 +185,13 @@ int CMultiArchPropPageLogic::InsertFirstPier(CArch& left, CArch& right)
     return thickness;
 }
 
-double CMultiArchPropPageLogic::SpringingWidth(const CArch& arch, int side)
-{
-    const Polyline& intrados = arch.GetIntrados();
-    const Polyline& extrados = arch.GetExtrados();
-    if (intrados.empty() || intrados.size() != extrados.size())
-        return 0.0;
-    if (side == 0)
-        return intrados.front().x - extrados.front().x;
-    return extrados.back().x - intrados.back().x;
-}
-
 int CMultiArchPropPageLogic::GetSpringingWidths(CArch& a, CArch& b)
 {
     const bool generatedA = a.GenerateGeometry();
     const bool generatedB = b.GenerateGeometry();
     if (!generatedA || !generatedB)
         return 0;
-    return TruncateToInt(SpringingWidth(a, 0) + SpringingWidth(a, 1)) + 1;
+    return TruncateToInt(a.GetSpringingWidth(0) + a.GetSpringingWidth(1)) + 1;
 }
 
 // ---- delete and move ----

@@ -88,8 +88,8 @@ void CPiersPropPageLogic::AddPierRow(int i)
 {
     const CPier& pier = m_current->GetPier(i);
     m_grid.SetCellText(i, PierNumberColumn, IntToString(i + 1));
-    m_grid.SetCellText(i, PierBaseColumn, IntToString(TruncateToInt(pier.GetBaseLevel())));
-    m_grid.SetCellText(i, PierThicknessColumn, IntToString(TruncateToInt(pier.GetThickness())));
+    m_grid.SetCellText(i, PierBaseColumn, WholeNumberText(pier.GetBaseLevel()));
+    m_grid.SetCellText(i, PierThicknessColumn, WholeNumberText(pier.GetThickness()));
     m_grid.SetCellText(i, PierBatterColumn, IntToString(pier.GetBatter()));
     m_grid.SetCellDisabled(i, PierThicknessColumn, true);
 }
@@ -282,14 +282,7 @@ int CPiersPropPageLogic::GetMinAbutmentThickness(int side) const
     const int arches = m_current->GetArchCount();
     if (arches == 0)
         return 0;
-    const CArch& arch = *m_current->GetArch(side == 0 ? 0 : arches - 1);
-    const Polyline& intrados = arch.GetIntrados();
-    const Polyline& extrados = arch.GetExtrados();
-    if (intrados.empty() || extrados.empty())
-        return 0;
-    if (side == 0)
-        return TruncateToInt(intrados.front().x - extrados.front().x);
-    return TruncateToInt(extrados.back().x - intrados.back().x);
+    return TruncateToInt(m_current->GetArch(side == 0 ? 0 : arches - 1)->GetSpringingWidth(side));
 }
 
 PiersCheckResult CPiersPropPageLogic::CheckFill(const PiersTexts& texts, PiersPageValues& values)

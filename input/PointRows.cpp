@@ -7,7 +7,9 @@
 #include "model/Geometry.h"
 #include "platform/MessageService.h"
 
-void InsertPointRow(CTableGrid& grid, int row)
+namespace {
+
+void InsertPointRowAt(CTableGrid& grid, int row)
 {
     const int at = std::clamp(row, 0, grid.GetRowCount());
     grid.SetCellText(at, 0, IntToString(at + 1));
@@ -16,6 +18,18 @@ void InsertPointRow(CTableGrid& grid, int row)
     grid.RenumberRows();
     grid.SetCurrentRow(at);
     grid.EditCell(at, 1);
+}
+
+} // namespace
+
+void InsertPointRowBefore(CTableGrid& grid)
+{
+    InsertPointRowAt(grid, std::max(grid.GetCurrentRow(), 0));
+}
+
+void InsertPointRowAfter(CTableGrid& grid)
+{
+    InsertPointRowAt(grid, grid.GetCurrentRow() + 1);
 }
 
 bool DeletePointRow(CTableGrid& grid)
@@ -44,9 +58,4 @@ void WarnSkippedPointLines(bool read, bool skipped)
 {
     if (read && skipped)
         ShowMessage(POINT_FILE_SKIPPED_MESSAGE, MessageIcon::Warning);
-}
-
-std::string WholeNumberText(double value)
-{
-    return IntToString(TruncateToInt(value));
 }

@@ -11,9 +11,11 @@ class CTableGrid;
 inline constexpr const char* POINT_FILE_SKIPPED_MESSAGE =
     "There were errors in the file and one or more lines were skipped";
 
-// A row "n", "0", "0" at that index, the rows numbered again, the new row current and its
-// first value's cell open for editing.
-void InsertPointRow(CTableGrid& grid, int row);
+// A row "n", "0", "0" before the current row (at the top without one), the rows numbered
+// again, the new row current and its first value's cell open for editing.
+void InsertPointRowBefore(CTableGrid& grid);
+// The same after the current row (at the top without one).
+void InsertPointRowAfter(CTableGrid& grid);
 // The current row deleted, the rows numbered again and the row at the same index (the last
 // one when the last was deleted) current. False without a current row.
 bool DeletePointRow(CTableGrid& grid);
@@ -21,6 +23,3 @@ bool DeletePointRow(CTableGrid& grid);
 void ShowPointRows(CTableGrid& grid, const Polyline& points);
 // After a point file was offered: the warning when one was read with lines skipped.
 void WarnSkippedPointLines(bool read, bool skipped);
-
-// A value as its cell shows it: cut to a whole number towards zero.
-std::string WholeNumberText(double value);

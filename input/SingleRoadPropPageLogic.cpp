@@ -13,7 +13,7 @@
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "report/ReportFormat.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -83,7 +83,6 @@ void CSingleRoadPropPageLogic::OnInitDialog()
     m_grid.AddColumn(LoadResourceString(IDS_POINT), RoadPointColumn);
     m_grid.AddColumn(LoadResourceString(IDS_X_VALUE_MM), RoadXColumn);
     m_grid.AddColumn(LoadResourceString(IDS_Z_VALUE_MM), RoadZColumn);
-    m_method = RoadMethod::OnePoint;
 }
 
 void CSingleRoadPropPageLogic::OnSetActive(const CStructure& structure)
@@ -164,12 +163,12 @@ void CSingleRoadPropPageLogic::OnMethod(RoadMethod method)
 
 void CSingleRoadPropPageLogic::OnInsertAfter()
 {
-    InsertPointRow(m_grid, m_grid.GetCurrentRow() + 1);
+    InsertPointRowAfter(m_grid);
 }
 
 void CSingleRoadPropPageLogic::OnInsertBefore()
 {
-    InsertPointRow(m_grid, std::max(m_grid.GetCurrentRow(), 0));
+    InsertPointRowBefore(m_grid);
 }
 
 bool CSingleRoadPropPageLogic::OnDelete()
@@ -206,44 +205,47 @@ bool CSingleRoadPropPageLogic::Validate(bool live, const RoadFieldTexts& texts,
 bool CSingleRoadPropPageLogic::ReadLayers(bool live, const RoadFieldTexts& texts,
                                           const CTolvanDoc& document, Layers& layers)
 {
-    if (!ParseEditIntInRange(texts[SurfacingDepthField], 0, MAX_ROAD_DEPTH, layers.surfacingDepth))
-        return RefuseField(
-            live, SurfacingDepthField,
-            FormatText("Enter a valid surfacing depth between %d and %d mm", 0, MAX_ROAD_DEPTH));
-    if (!ParseEditIntInRange(texts[OverlayDepthField], 0, MAX_ROAD_DEPTH, layers.overlayDepth))
-        return RefuseField(
-            live, OverlayDepthField,
-            FormatText("Enter a valid overlay depth between %d and %d mm", 0, MAX_ROAD_DEPTH));
-    if (!ParseEditDoubleInRange(texts[SurfacingUnitWeightField], MIN_ROAD_UNIT_WEIGHT,
-                                MAX_ROAD_UNIT_WEIGHT, layers.surfacingUnitWeight))
-        return RefuseField(
-            live, SurfacingUnitWeightField,
-            FormatText("Enter a valid surfacing unit weight between %.2f and %.2f kN/m^3",
-                       MIN_ROAD_UNIT_WEIGHT, MAX_ROAD_UNIT_WEIGHT));
-    if (!ParseEditDoubleInRange(texts[OverlayUnitWeightField], MIN_ROAD_UNIT_WEIGHT,
-                                MAX_ROAD_UNIT_WEIGHT, layers.overlayUnitWeight))
-        return RefuseField(
-            live, OverlayUnitWeightField,
-            FormatText("Enter a valid overlay unit weight between %.2f and %.2f kN/m^3",
-                       MIN_ROAD_UNIT_WEIGHT, MAX_ROAD_UNIT_WEIGHT));
-    return ReadAvailableWidth(live, texts[AvailableWidthField], document, layers.availableWidth);
+    return ReadIntField(live, texts, SurfacingDepthField, 0, MAX_ROAD_DEPTH,
+                        "Enter a valid surfacing depth between %d and %d mm",
+                        layers.surfacingDepth) &&
+           ReadIntField(live, texts, OverlayDepthField, 0, MAX_ROAD_DEPTH,
+                        "Enter a valid overlay depth between %d and %d mm", layers.overlayDepth) &&
+           ReadUnitWeight(live, texts, SurfacingUnitWeightField,
+                          "Enter a valid surfacing unit weight between %.2f and %.2f kN/m^3",
+                          layers.surfacingUnitWeight) &&
+           ReadUnitWeight(live, texts, OverlayUnitWeightField,
+                          "Enter a valid overlay unit weight between %.2f and %.2f kN/m^3",
+                          layers.overlayUnitWeight) &&
+           ReadAvailableWidth(live, texts, document, layers.availableWidth);
 }
 
 // Active loads raise the lower limit to the widest minimum width to carry among them; a width
 // below 1 mm is never accepted.
-bool CSingleRoadPropPageLogic::ReadAvailableWidth(bool live, const std::string& text,
+bool CSingleRoadPropPageLogic::ReadAvailableWidth(bool live, const RoadFieldTexts& texts,
                                                   const CTolvanDoc& document, int& width)
 {
     const bool loadsSetLimit = document.HasActiveLoads();
     const int lo = loadsSetLimit ? std::max(1, document.GetMaxWidthToCarry()) : 1;
-    if (ParseEditIntInRange(text, lo, MAX_AVAILABLE_WIDTH, width))
-        return true;
     const char* format =
         loadsSetLimit
             ? "Enter a valid available width between %d and %d mm (lower limit set by applied "
               "loads)"
             : "Enter a valid available width between %d and %d mm";
-    return RefuseField(live, AvailableWidthField, FormatText(format, lo, MAX_AVAILABLE_WIDTH));
+    return ReadIntField(live, texts, AvailableWidthField, lo, MAX_AVAILABLE_WIDTH, format, width);
+}
+
+bool CSingleRoadPropPageLogic::ReadIntField(bool live, const RoadFieldTexts& texts, RoadField field,
+                                            int lo, int hi, const char* format, int& value)
+{
+    return ParseEditIntInRange(texts[field], lo, hi, value) ||
+           RefuseField(live, field, FormatText(format, lo, hi));
+}
+
+bool CSingleRoadPropPageLogic::ReadUnitWeight(bool live, const RoadFieldTexts& texts,
+                                              RoadField field, const char* format, double& value)
+{
+    return ParseEditDoubleInRange(texts[field], MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT, value) ||
+           RefuseField(live, field, FormatText(format, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT));
 }
 
 bool CSingleRoadPropPageLogic::CheckPointCount(bool live)

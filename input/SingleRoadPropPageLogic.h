@@ -29,11 +29,9 @@ using RoadFieldTexts = std::array<std::string, ROAD_FIELD_COUNT>;
 enum RoadColumn { RoadPointColumn, RoadXColumn, RoadZColumn };
 
 inline constexpr const char* ONE_POINT_X_TEXT = "---";
-inline constexpr int MAX_ROAD_DEPTH = 5000;          // mm
-inline constexpr double MIN_ROAD_UNIT_WEIGHT = 1.0;  // kN/m^3
-inline constexpr double MAX_ROAD_UNIT_WEIGHT = 45.0; // kN/m^3
-inline constexpr int MAX_AVAILABLE_WIDTH = 100000;   // mm
-inline constexpr int MAX_ROAD_COORDINATE = 1000000;  // mm, either sign
+inline constexpr int MAX_ROAD_DEPTH = 5000;         // mm
+inline constexpr int MAX_AVAILABLE_WIDTH = 100000;  // mm
+inline constexpr int MAX_ROAD_COORDINATE = 1000000; // mm, either sign
 inline constexpr double MAX_TWO_POINT_SLOPE = 1.0;
 
 class CSingleRoadPropPageLogic {
@@ -105,8 +103,15 @@ private:
 
     bool ReadLayers(bool live, const RoadFieldTexts& texts, const CTolvanDoc& document,
                     Layers& layers);
-    bool ReadAvailableWidth(bool live, const std::string& text, const CTolvanDoc& document,
+    bool ReadAvailableWidth(bool live, const RoadFieldTexts& texts, const CTolvanDoc& document,
                             int& width);
+    // The field's text as an integer within lo..hi, or its refusal with the range in the
+    // message.
+    bool ReadIntField(bool live, const RoadFieldTexts& texts, RoadField field, int lo, int hi,
+                      const char* format, int& value);
+    // The same for a unit weight, within the limits of the masonry and fill unit weights.
+    bool ReadUnitWeight(bool live, const RoadFieldTexts& texts, RoadField field, const char* format,
+                        double& value);
     bool CheckPointCount(bool live);
     bool ReadPoints(bool live, Polyline& points);
     std::string ReadPoint(int row, CDoublePoint& point);

@@ -1,16 +1,16 @@
 // The measured-shape dialog's set-up, its row handlers and the checks of OK.
 #include "input/TrueShapeSingleDlgLogic.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "input/PointRows.h"
 #include "input/TableGrid.h"
 #include "input/Validation.h"
+#include "model/Geometry.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "report/ReportFormat.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -24,16 +24,12 @@ bool Refuse(const std::string& text)
     return false;
 }
 
-const char* FieldRangeFormat(TrueShapeField field)
-{
-    switch (field) {
-    case RhsZField: return "Enter a valid RHS Z value between %d and %d";
-    case LhsXField: return "Enter a valid LHS X value between %d and %d";
-    case LhsZField:
-    case TRUE_SHAPE_FIELD_COUNT: break;
-    }
-    return "Enter a valid LHS Z value between %d and %d";
-}
+// In the order of TrueShapeField.
+constexpr std::array<const char*, TRUE_SHAPE_FIELD_COUNT> FIELD_RANGE_FORMATS = {
+    "Enter a valid RHS Z value between %d and %d",
+    "Enter a valid LHS X value between %d and %d",
+    "Enter a valid LHS Z value between %d and %d",
+};
 
 // Two tapes from the anchors a distance apart meet only when each is at most the other plus
 // that distance and both together reach across it; otherwise no triangle has these sides.
@@ -99,12 +95,12 @@ bool CTrueShapeSingleDlgLogic::GetFirstPointTexts(std::string& x, std::string& z
 
 void CTrueShapeSingleDlgLogic::OnInsertBefore()
 {
-    InsertPointRow(m_grid, std::max(m_grid.GetCurrentRow(), 0));
+    InsertPointRowBefore(m_grid);
 }
 
 void CTrueShapeSingleDlgLogic::OnInsertAfter()
 {
-    InsertPointRow(m_grid, m_grid.GetCurrentRow() + 1);
+    InsertPointRowAfter(m_grid);
 }
 
 void CTrueShapeSingleDlgLogic::OnDelete()
@@ -215,11 +211,9 @@ bool CTrueShapeSingleDlgLogic::CheckTapeEnds(const Polyline& points)
 bool CTrueShapeSingleDlgLogic::ReadField(const TrueShapeFieldTexts& texts, TrueShapeField field,
                                          int& value)
 {
-    if (ParseEditIntInRange(texts[field], -MAX_SHAPE_COORDINATE, MAX_SHAPE_COORDINATE, value))
-        return true;
-    Refuse(FormatText(FieldRangeFormat(field), -MAX_SHAPE_COORDINATE, MAX_SHAPE_COORDINATE));
-    m_commands.focusField(field);
-    return false;
+    return ParseEditIntInRange(texts[field], -MAX_SHAPE_COORDINATE, MAX_SHAPE_COORDINATE, value) ||
+           RefuseField(field, FormatText(FIELD_RANGE_FORMATS[field], -MAX_SHAPE_COORDINATE,
+                                         MAX_SHAPE_COORDINATE));
 }
 
 // Tapes that cannot meet, or anchors further apart in level than along the first right tape,
@@ -235,14 +229,19 @@ bool CTrueShapeSingleDlgLogic::CheckTapesMeet(const Polyline& points, int lhsZ, 
                                          "mm apart",
                                          row + 1, distance));
     }
-    if (std::abs(rhsZ - lhsZ) > distance) {
-        Refuse(FormatText("RHS Z must not differ from LHS Z by more than the first Right Tape "
-                          "(%d mm)",
-                          distance));
-        m_commands.focusField(RhsZField);
-        return false;
-    }
+    if (std::abs(rhsZ - lhsZ) > distance)
+        return RefuseField(RhsZField,
+                           FormatText("RHS Z must not differ from LHS Z by more than the first "
+                                      "Right Tape (%d mm)",
+                                      distance));
     return true;
+}
+
+bool CTrueShapeSingleDlgLogic::RefuseField(TrueShapeField field, const std::string& text)
+{
+    Refuse(text);
+    m_commands.focusField(field);
+    return false;
 }
 
 bool CTrueShapeSingleDlgLogic::RefuseCell(int row, int column, const std::string& text)

@@ -85,6 +85,7 @@ private:
     bool CheckTapeEnds(const Polyline& points);
     bool ReadField(const TrueShapeFieldTexts& texts, TrueShapeField field, int& value);
     bool CheckTapesMeet(const Polyline& points, int lhsZ, int rhsZ);
+    bool RefuseField(TrueShapeField field, const std::string& text);
     bool RefuseCell(int row, int column, const std::string& text);
 
     CTableGrid& m_grid;

@@ -664,6 +664,15 @@ double CArch::GetIntradosSpan() const
     return m_intrados[ArraySize(m_segments)].x - m_lhs.x;
 }
 
+double CArch::GetSpringingWidth(int side) const
+{
+    if (m_intrados.empty() || m_extrados.empty())
+        return 0.0;
+    if (side == 0)
+        return m_intrados.front().x - m_extrados.front().x;
+    return m_extrados.back().x - m_intrados.back().x;
+}
+
 bool CArch::HitTest(int x, int y) const
 {
     if (m_segments <= 0 || !m_hasGeometry)

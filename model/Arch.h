@@ -227,6 +227,8 @@ public:
     // Extrados cut at the corners.
     const Polyline& GetExtrados() const { return m_extrados; }
     const Polyline& GetGeneratedExtrados() const { return m_generatedExtrados; }
+    // The ring's horizontal width at the left (side 0) or right springing joint; 0 without a ring.
+    double GetSpringingWidth(int side) const;
     // n + 3 points: the extrados with the left corner after the left corner joint and the
     // right corner after the right corner joint.
     const Polyline& GetExtradosOutline() const { return m_extradosOutline; }

@@ -391,6 +391,11 @@ std::string IntToString(int32_t v)
     return std::to_string(v);
 }
 
+std::string WholeNumberText(double value)
+{
+    return IntToString(TruncateToInt(value));
+}
+
 bool SplitString(const std::string& text, const std::string& separator,
                  std::vector<std::string>& pieces)
 {

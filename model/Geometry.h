@@ -48,6 +48,8 @@ Polyline OffsetHalfArchExtrados(const Polyline& points, double thicknessSpringin
 Polyline ProjectJointsOntoExtrados(const Polyline& joints, const Polyline& fine);
 
 std::string IntToString(int32_t v);
+// A value as a table cell or an edit shows it: cut to a whole number towards zero.
+std::string WholeNumberText(double value);
 // The text without leading and trailing white space of the C locale.
 std::string TrimWhiteSpace(const std::string& text);
 // Keeps the first of each run of consecutive points that round to the same whole millimetres.

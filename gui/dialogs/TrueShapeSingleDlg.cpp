@@ -57,8 +57,8 @@ CTrueShapeSingleDlg::CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoub
 
     m_logic.SetDialogCommands({[this] { m_grid->setFocus(Qt::OtherFocusReason); },
                                [this](TrueShapeField field) {
-                                   FieldEdit(field)->selectAll();
-                                   FieldEdit(field)->setFocus(Qt::OtherFocusReason);
+                                   m_edits[field]->selectAll();
+                                   m_edits[field]->setFocus(Qt::OtherFocusReason);
                                }});
     m_logic.SetData(data);
     m_logic.SetLHS(lhs);
@@ -101,18 +101,18 @@ QWidget* CTrueShapeSingleDlg::BuildEditsRow()
     auto* row = new QWidget;
     auto* layout = new QGridLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_lhsXEdit = NamedEdit("lhsXEdit");
-    m_lhsZEdit = NamedEdit("lhsZEdit");
-    m_rhsZEdit = NamedEdit("rhsZEdit");
+    m_edits[LhsXField] = NamedEdit("lhsXEdit");
+    m_edits[LhsZField] = NamedEdit("lhsZEdit");
+    m_edits[RhsZField] = NamedEdit("rhsZEdit");
     m_rhsZLabel = new QLabel(QStringLiteral("RHS Z:"));
     m_copyButton = NewPlainButton("Copy first point to LHS", "copyButton", this,
                                   &CTrueShapeSingleDlg::OnCopyFirstPoint);
     layout->addWidget(new QLabel(QStringLiteral("LHS (X, Z):")), 0, 0);
-    layout->addWidget(m_lhsXEdit, 0, 1);
-    layout->addWidget(m_lhsZEdit, 0, 2);
+    layout->addWidget(m_edits[LhsXField], 0, 1);
+    layout->addWidget(m_edits[LhsZField], 0, 2);
     layout->addWidget(m_copyButton, 0, 3);
     layout->addWidget(m_rhsZLabel, 1, 0);
-    layout->addWidget(m_rhsZEdit, 1, 1);
+    layout->addWidget(m_edits[RhsZField], 1, 1);
     layout->setColumnStretch(4, 1);
     return row;
 }
@@ -137,8 +137,7 @@ QWidget* CTrueShapeSingleDlg::BuildTableButtons()
 void CTrueShapeSingleDlg::ShowFields()
 {
     for (int field = 0; field < TRUE_SHAPE_FIELD_COUNT; ++field)
-        FieldEdit(static_cast<TrueShapeField>(field))
-            ->setText(QString::fromStdString(m_logic.GetFieldTexts()[field]));
+        m_edits[field]->setText(QString::fromStdString(m_logic.GetFieldTexts()[field]));
 }
 
 // The radio buttons show the method; RHS Z is entered for two tapes only.
@@ -147,19 +146,8 @@ void CTrueShapeSingleDlg::ShowMethod()
     const bool tapes = m_logic.IsRhsZEnabled();
     (tapes ? m_tapesRadio : m_xzRadio)->setChecked(true);
     m_rhsZLabel->setEnabled(tapes);
-    m_rhsZEdit->setEnabled(tapes);
+    m_edits[RhsZField]->setEnabled(tapes);
     m_copyButton->setEnabled(m_logic.IsCopyFirstPointEnabled());
-}
-
-QLineEdit* CTrueShapeSingleDlg::FieldEdit(TrueShapeField field) const
-{
-    switch (field) {
-    case RhsZField: return m_rhsZEdit;
-    case LhsXField: return m_lhsXEdit;
-    case LhsZField:
-    case TRUE_SHAPE_FIELD_COUNT: break;
-    }
-    return m_lhsZEdit;
 }
 
 // ---- handlers ----
@@ -176,8 +164,8 @@ void CTrueShapeSingleDlg::OnCopyFirstPoint()
     std::string z;
     if (!m_logic.GetFirstPointTexts(x, z))
         return;
-    m_lhsXEdit->setText(QString::fromStdString(x));
-    m_lhsZEdit->setText(QString::fromStdString(z));
+    m_edits[LhsXField]->setText(QString::fromStdString(x));
+    m_edits[LhsZField]->setText(QString::fromStdString(z));
 }
 
 void CTrueShapeSingleDlg::OnInsertBefore()
@@ -209,7 +197,7 @@ void CTrueShapeSingleDlg::accept()
 {
     TrueShapeFieldTexts texts;
     for (int field = 0; field < TRUE_SHAPE_FIELD_COUNT; ++field)
-        texts[field] = FieldEdit(static_cast<TrueShapeField>(field))->text().toStdString();
+        texts[field] = m_edits[field]->text().toStdString();
     bool accepted = false;
     RunGuarded([&] { accepted = m_logic.OnOK(texts); });
     if (accepted)

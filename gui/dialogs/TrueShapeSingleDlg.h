@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <optional>
 
 #include "input/TrueShapeSingleDlgLogic.h"
@@ -44,17 +45,14 @@ private:
     void OnInsertAfter();
     void OnDelete();
     void OnLoadFromFile();
-    QLineEdit* FieldEdit(TrueShapeField field) const;
 
     CTableListCtrl* m_grid; // owned through the Qt parent, as every widget below
     CTrueShapeSingleDlgLogic m_logic;
     QRadioButton* m_xzRadio = nullptr;
     QRadioButton* m_tapesRadio = nullptr;
     QPushButton* m_copyButton = nullptr;
-    QLineEdit* m_lhsXEdit = nullptr;
-    QLineEdit* m_lhsZEdit = nullptr;
     QLabel* m_rhsZLabel = nullptr;
-    QLineEdit* m_rhsZEdit = nullptr;
+    std::array<QLineEdit*, TRUE_SHAPE_FIELD_COUNT> m_edits{};
 };
 
 // The dialog modally for an arch's measured shape (null for none) and left springing; the new

@@ -2,6 +2,7 @@
 #include "gui/pages/MultiArchPropPage.h"
 
 #include <functional>
+#include <initializer_list>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,9 +89,8 @@ QWidget* CMultiArchPropPage::BuildSkewRow(AddressOpener openAddress)
     m_skewLink =
         new CHyperlinkStatic(QStringLiteral("Skew documentation"), std::move(openAddress), row);
     m_skewLink->setObjectName(QStringLiteral("skewLink"));
-    for (QWidget* widget : {static_cast<QWidget*>(m_skewCheck), static_cast<QWidget*>(m_skewLabel),
-                            static_cast<QWidget*>(angle), static_cast<QWidget*>(m_skewMode),
-                            static_cast<QWidget*>(m_skewLink)})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_skewCheck, m_skewLabel, angle, m_skewMode, m_skewLink})
         layout->addWidget(widget);
     layout->addStretch();
     return row;

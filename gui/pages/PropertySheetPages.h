@@ -7,16 +7,7 @@
 #include "gui/shared/ProgramServices.h"
 #include "view/PropertyPages.h"
 
-// The start pages of the sheet.
-enum PropertySheetPage {
-    DETAILS_PAGE = PROPERTY_PAGE_DETAILS,
-    ARCHES_PAGE = PROPERTY_PAGE_ARCHES,
-    PIERS_PAGE = PROPERTY_PAGE_PIERS,
-    BACKING_PAGE = PROPERTY_PAGE_BACKING,
-    ROAD_PAGE = PROPERTY_PAGE_ROAD
-};
-
-// The five pages with their captions; a page that is not built yet has no factory. The pages'
+// The five pages with their captions, in the order of the PROPERTY_PAGE_ numbers; the pages'
 // links open their addresses with the opener.
 std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress);
 

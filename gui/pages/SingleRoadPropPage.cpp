@@ -140,9 +140,6 @@ void CSingleRoadPropPage::OnInitDialog()
 {
     GetDocument().BeginPropertySheet();
     m_logic.OnInitDialog();
-    m_rowButtons[0]->setEnabled(false);
-    m_rowButtons[1]->setEnabled(false);
-    m_rowButtons[2]->setEnabled(false);
 }
 
 void CSingleRoadPropPage::OnSetActive()
