@@ -187,6 +187,17 @@ std::size_t NameAt(const std::vector<uint8_t>& bytes, const std::string& name)
         std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) - bytes.begin());
 }
 
+// Writes value over the file from `past` bytes after the tag of the first object of the class
+// and kind in the clean walk; returns where it wrote.
+std::size_t PatchObject(std::vector<uint8_t>& bytes, const CBridgeFileDump& clean,
+                        const std::string& className, ObjectTag kind, std::size_t past,
+                        const Bytes& value)
+{
+    const std::size_t at = FirstOf(clean, className, kind).offset + past;
+    Patch(bytes, at, value);
+    return at;
+}
+
 struct BrokenCase {
     const char* name;
     // Breaks the single-arch file, whose clean walk is given, and returns where the walk
@@ -222,9 +233,7 @@ const BrokenCase kBrokenCases[] = {
      "class CArch, found class CPier"},
     {"schema 2",
      [](std::vector<uint8_t>& b, const CBridgeFileDump& clean) {
-         const std::size_t at = FirstOf(clean, "CFill", ObjectTag::NewClass).offset + 2;
-         Patch(b, at, Bytes().Word(2));
-         return at;
+         return PatchObject(b, clean, "CFill", ObjectTag::NewClass, 2, Bytes().Word(2));
      },
      "schema 1, found schema 2"},
     {"arch count beyond the bytes left",
@@ -235,23 +244,18 @@ const BrokenCase kBrokenCases[] = {
      "the number of arches at most"},
     {"null arch",
      [](std::vector<uint8_t>& b, const CBridgeFileDump& clean) {
-         const std::size_t at = FirstOf(clean, "CArch", ObjectTag::NewClass).offset;
-         Patch(b, at, Bytes().Word(0));
-         return at;
+         return PatchObject(b, clean, "CArch", ObjectTag::NewClass, 0, Bytes().Word(0));
      },
      "an object of class CArch, found a null object"},
     {"right abutment referring to the left one",
      [](std::vector<uint8_t>& b, const CBridgeFileDump& clean) {
-         const std::size_t at = FirstOf(clean, "CAbutment", ObjectTag::ClassReference).offset;
-         Patch(b, at, Bytes().Word(8));
-         return at;
+         return PatchObject(b, clean, "CAbutment", ObjectTag::ClassReference, 0, Bytes().Word(8));
      },
      "a new object of class CAbutment, found a back-reference to object #8, a second owner"},
     {"class reference to an undefined class",
      [](std::vector<uint8_t>& b, const CBridgeFileDump& clean) {
-         const std::size_t at = FirstOf(clean, "CAbutment", ObjectTag::ClassReference).offset;
-         Patch(b, at, Bytes().Word(0x8000 | 99));
-         return at;
+         return PatchObject(b, clean, "CAbutment", ObjectTag::ClassReference, 0,
+                            Bytes().Word(0x8000 | 99));
      },
      "the index of a class already read, found class index 99"},
     {"small class index escaped",
@@ -265,9 +269,7 @@ const BrokenCase kBrokenCases[] = {
      "a one-word tag for index 7, found it escaped"},
     {"backing numbered wrongly",
      [](std::vector<uint8_t>& b, const CBridgeFileDump& clean) {
-         const std::size_t at = FirstOf(clean, "CBacking", ObjectTag::ClassReference).offset + 2;
-         Patch(b, at, Bytes().Int(0));
-         return at;
+         return PatchObject(b, clean, "CBacking", ObjectTag::ClassReference, 2, Bytes().Int(0));
      },
      "the backing's index 1, found 0"},
 };

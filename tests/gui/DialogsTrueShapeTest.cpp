@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "PrintTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "gui/dialogs/TrueShapeSingleDlg.h"
 #include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
@@ -34,11 +35,7 @@ namespace {
 const Polyline TAPES = {{0, 10000},   {1452, 9061}, {3188, 7757}, {5590, 5590},
                         {7757, 3188}, {9061, 1452}, {10000, 0}};
 
-template <typename Widget>
-Widget* Child(QWidget& parent, const char* name)
-{
-    return parent.findChild<Widget*>(QString::fromLatin1(name));
-}
+using widget_test::Child;
 
 CTableListCtrl* Grid(QWidget& dialog)
 {

@@ -41,20 +41,6 @@ QStringList ItemTexts(const QMenu& menu)
     return texts;
 }
 
-// The command ids of the shown menus' items that are disabled, after the menus' updates.
-QList<unsigned> DisabledItems(CMainFrame& frame)
-{
-    QList<unsigned> ids;
-    for (QAction* popup : frame.menuBar()->actions()) {
-        frame.UpdateMenu(*popup->menu());
-        for (QAction* item : popup->menu()->actions()) {
-            if (item->isVisible() && !item->isSeparator() && !item->isEnabled())
-                ids << CActionTable::CommandId(item);
-        }
-    }
-    return ids;
-}
-
 const QStringList kHelp = {"&About Tolvan-K...", "-", "Online &Help and Support",
                            "&Send e-mail to Zelko", "&Updates"};
 const QStringList kWindow = {"&New Window", "&Cascade", "&Tile"};
@@ -241,18 +227,18 @@ void FramesMenusTest::everyItemOfTheOtherMenuSetsIsEnabled()
     FramesApp app;
     QVERIFY(app.Started());
     QCOMPARE(app.Frame().GetMenuSetId(), 128u);
-    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>{FILE_MRU_FIRST});
+    QCOMPARE(DisabledMenuItems(app.Frame()), QList<unsigned>{FILE_MRU_FIRST});
     QVERIFY(
         app.App().GetDocManager().OpenDocumentFile(ExamplePath("single-arch.brg").toStdString()));
     QVERIFY(
         app.App().GetDocManager().CreateNewFrame(*app.Document(), *app.App().GetReportTemplate()));
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMenuSetId(), 130u);
-    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>());
+    QCOMPARE(DisabledMenuItems(app.Frame()), QList<unsigned>());
     app.App().GetDocManager().CloseAllDocuments();
     FramesApp::Settle();
     QCOMPARE(app.Frame().GetMenuSetId(), 128u);
-    QCOMPARE(DisabledItems(app.Frame()), QList<unsigned>());
+    QCOMPARE(DisabledMenuItems(app.Frame()), QList<unsigned>());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

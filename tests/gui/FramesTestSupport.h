@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "AppTestSupport.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/TolvanApp.h"
+#include "gui/frames/ActionTable.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/MainFrame.h"
 #include "gui/frames/SplitterFrame.h"
@@ -16,6 +19,20 @@
 inline QString ExamplePath(const char* name)
 {
     return QStringLiteral(TOLVAN_SOURCE_ROOT "/examples/") + QString::fromLatin1(name);
+}
+
+// The commands of the menu bar's visible items that stand disabled after the menus' updates.
+inline QList<unsigned> DisabledMenuItems(CMainFrame& frame)
+{
+    QList<unsigned> ids;
+    for (QAction* popup : frame.menuBar()->actions()) {
+        frame.UpdateMenu(*popup->menu());
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isVisible() && !item->isSeparator() && !item->isEnabled())
+                ids << CActionTable::CommandId(item);
+        }
+    }
+    return ids;
 }
 
 // The application started without the About box, with an example bridge open when asked.

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "gui/shared/TableListCtrl.h"
+#include "input/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
 
 class GridScreenshotTest : public QObject {
@@ -17,20 +18,6 @@ private slots:
 };
 
 namespace {
-
-const char* const HEADINGS[][2] = {
-    {"Arch", ""},
-    {"Pier Top\nThickness  [mm]", "ThicknessX  [mm]"},
-    {"LHS X\n[mm]", "000000"},
-    {"LHS Z\n[mm]", "000000"},
-    {"Shape", "Three-centredXXXX"},
-    {"Span\n[mm]", "000000"},
-    {"Rise\n[mm]", "00000"},
-    {"Quarter Rise\n[mm]", "Quarter Rise"},
-    {"Ring Thickness\nCrown [mm]", "Ring Thickness"},
-    {"Ring Thickness\nSpringing [mm]", "Ring Thickness"},
-    {"Mortar Loss\n[mm]", "Mortar Loss"},
-};
 
 const char* const ROWS[][11] = {
     {"1", "---", "0", "0", "Circular", "10000", "2500", "---", "450", "450", "0"},
@@ -49,8 +36,8 @@ void GridScreenshotTest::archTable()
 {
     CTableListCtrl grid;
     CTableGrid& g = grid.Grid();
-    for (int c = 0; c < 11; ++c)
-        g.AddColumn(HEADINGS[c][0], c, HEADINGS[c][1]);
+    for (int c = 0; c < ARCH_COLUMN_COUNT; ++c)
+        g.AddColumn(ArchColumnHeadings()[c].heading, c, ArchColumnHeadings()[c].widthSample);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 11; ++c)
             g.SetCellText(r, c, ROWS[r][c]);

@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "WidgetTestSupport.h"
+
 namespace load_dialog_test {
 
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qWarning("no child %s", name);
-    return child;
-}
+using widget_test::Child;
 
 // The item reached by texts from the top; null when there is none.
 inline QTreeWidgetItem* Item(QTreeWidget& tree, const std::vector<std::string>& names)

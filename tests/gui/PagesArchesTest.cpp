@@ -43,7 +43,7 @@ public:
                     opened.push_back(address);
                     return true;
                 }),
-                ARCHES_PAGE, false, parent)
+                PROPERTY_PAGE_ARCHES, false, parent)
     {
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -81,7 +81,7 @@ public:
     {
         return grid->Grid().GetFullCellText(row, column);
     }
-    QLabel* ErrorLabel() { return widget_test::ErrorLabel(sheet, ARCHES_PAGE); }
+    QLabel* ErrorLabel() { return widget_test::ErrorLabel(sheet, PROPERTY_PAGE_ARCHES); }
 
     std::vector<std::string> opened;
     CMultiPropSheet sheet;
@@ -147,8 +147,8 @@ void PagesArchesTest::typedBridgeIsTheBridgeBuiltDirectly()
     page.TypeRow(2, SpanColumn, {"6000", "2000"});
     QCOMPARE(page.Text(2, LhsXColumn), std::string("20500"));
     QVERIFY(page.ErrorLabel()->isHidden());
-    ClickTab(page.sheet, DETAILS_PAGE);
-    QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
+    ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_DETAILS));
 
     CStructure typed = document.GetCurrentStructure();
     CStructure direct = ThreeSpans();
@@ -184,8 +184,8 @@ void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
     QVERIFY(!page.Editor());
 
     app.Script().ExpectMessage(message);
-    ClickTab(page.sheet, DETAILS_PAGE);
-    QCOMPARE(page.sheet.GetActiveIndex(), int(ARCHES_PAGE));
+    ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_ARCHES));
     QVERIFY(page.ErrorLabel()->text().startsWith(message));
     CMyInPlaceEdit* editor = page.Editor();
     QVERIFY(editor);
@@ -249,8 +249,8 @@ void PagesArchesTest::skewControlsAndTheirDocumentation()
     QVERIFY(!angle->isEnabled());
     QVERIFY(!mode->isEnabled());
     QVERIFY(!link->isVisible());
-    ClickTab(page.sheet, DETAILS_PAGE);
-    QCOMPARE(page.sheet.GetActiveIndex(), int(DETAILS_PAGE));
+    ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_DETAILS));
     QCOMPARE(document.GetCurrentStructure().GetSkewAngle(), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }

@@ -105,7 +105,7 @@ std::string Text(CTableListCtrl* grid, int row, int column)
 // checked "same" boxes copy both into the second row, and every keystroke reaches the document.
 void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
 {
-    Sheet s(ThreeSpans(), PIERS_PAGE);
+    Sheet s(ThreeSpans(), PROPERTY_PAGE_PIERS);
     CTableListCtrl* grid = s.Grid("pierGrid");
     QVERIFY(grid && grid->isEnabled());
     QVERIFY(s.Find<QCheckBox>("sameBaseLevelCheck")->isChecked());
@@ -139,7 +139,7 @@ void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
 // A bad cell shows in the label while typing; leaving the page shows it in a box and stays.
 void PagesPiersBackingTest::refusedPierValueKeepsThePage()
 {
-    Sheet s(ThreeSpans(), PIERS_PAGE);
+    Sheet s(ThreeSpans(), PROPERTY_PAGE_PIERS);
     CTableListCtrl* grid = s.Grid("pierGrid");
     const CStructure before = s.Current();
     ClickCell(*grid, 0, PierBaseColumn);
@@ -150,8 +150,8 @@ void PagesPiersBackingTest::refusedPierValueKeepsThePage()
     QCOMPARE(s.ErrorLabel()->text(), error);
     QVERIFY(s.Current() == before);
     s.script.ExpectMessage(error);
-    ClickTab(*s.sheet, BACKING_PAGE);
-    QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
+    ClickTab(*s.sheet, PROPERTY_PAGE_BACKING);
+    QCOMPARE(s.sheet->GetActiveIndex(), int(PROPERTY_PAGE_PIERS));
     // A refused edit gets the focus with its text selected.
     QLineEdit* phi = s.Find<QLineEdit>("fillPhiEdit");
     ClickCell(*grid, 0, PierBaseColumn);
@@ -162,8 +162,8 @@ void PagesPiersBackingTest::refusedPierValueKeepsThePage()
     QTest::keyClicks(phi, "90");
     QCOMPARE(s.ErrorLabel()->text(), QString("Enter a valid fill phi between 0 and 89 degrees"));
     s.script.ExpectMessage("Enter a valid fill phi between 0 and 89 degrees");
-    ClickTab(*s.sheet, BACKING_PAGE);
-    QCOMPARE(s.sheet->GetActiveIndex(), int(PIERS_PAGE));
+    ClickTab(*s.sheet, PROPERTY_PAGE_BACKING);
+    QCOMPARE(s.sheet->GetActiveIndex(), int(PROPERTY_PAGE_PIERS));
     QVERIFY(phi->hasFocus());
     QCOMPARE(phi->selectedText(), QString("90"));
     // The "9" typed on the way was accepted.
@@ -173,7 +173,7 @@ void PagesPiersBackingTest::refusedPierValueKeepsThePage()
 
 void PagesPiersBackingTest::noAbutmentsDisablesTheirControls()
 {
-    Sheet s(ThreeSpans(), PIERS_PAGE);
+    Sheet s(ThreeSpans(), PROPERTY_PAGE_PIERS);
     auto* noAbutments = s.Find<QCheckBox>("noAbutmentsCheck");
     QLineEdit* leftBase = s.Find<QLineEdit>("leftBaseEdit");
     QVERIFY(leftBase->isEnabled());
@@ -193,7 +193,7 @@ void PagesPiersBackingTest::noAbutmentsDisablesTheirControls()
 // The first row's type chosen with the keys of the in-place list, then its height typed.
 void PagesPiersBackingTest::backingRowChosenAndTyped()
 {
-    Sheet s(ThreeSpans(), BACKING_PAGE);
+    Sheet s(ThreeSpans(), PROPERTY_PAGE_BACKING);
     CTableListCtrl* grid = s.Grid("backingGrid");
     QVERIFY(grid->columnWidth(BackingArchColumn) > 0);
     ClickCell(*grid, 0, BackingTypeColumn);
@@ -233,8 +233,8 @@ void PagesPiersBackingTest::screenshots()
     const struct {
         int page;
         const char* file;
-    } pages[] = {{PIERS_PAGE, "/screenshots/piers-page.png"},
-                 {BACKING_PAGE, "/screenshots/backing-page.png"}};
+    } pages[] = {{PROPERTY_PAGE_PIERS, "/screenshots/piers-page.png"},
+                 {PROPERTY_PAGE_BACKING, "/screenshots/backing-page.png"}};
     for (const auto& page : pages) {
         Sheet s(ThreeSpans(), page.page);
         QVERIFY(s.sheet->grab().save(QString::fromLatin1(TOLVAN_BINARY_ROOT) + page.file));

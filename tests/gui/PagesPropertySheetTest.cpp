@@ -168,7 +168,7 @@ bool EditInSheet(CTolvanDoc& document, QWidget* parent,
                  const std::function<void(CMultiPropSheet&)>& steps)
 {
     document.BackupStructure();
-    CMultiPropSheet sheet(document, TestPages(), DETAILS_PAGE, false, parent);
+    CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, false, parent);
     if (Shown(sheet))
         steps(sheet);
     if (sheet.result() == QDialog::Accepted)
@@ -184,7 +184,7 @@ void PagesPropertySheetTest::wizardStartsOnBridgeDetailsWithOnlyNext()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, TestPages(), DETAILS_PAGE, true);
+    CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, true);
     QVERIFY(Shown(sheet));
     QCOMPARE(sheet.windowTitle(), QString("Bridge Details"));
     QCOMPARE(sheet.GetActiveIndex(), 0);
@@ -262,7 +262,7 @@ void PagesPropertySheetTest::wizardBackShowsWhatWasTyped()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, TestPages(), DETAILS_PAGE, true);
+    CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, true);
     QVERIFY(Shown(sheet));
     Type(sheet, "nameEdit", "Mill Lane bridge");
     Type(sheet, "companyEdit", "County works");
@@ -285,7 +285,7 @@ void PagesPropertySheetTest::editShowsTheStoredTextsAndWritesThemOnATabChange()
     CTolvanDoc& document = *app.Document();
     const DetailsTexts stored = TextsOfDetails(document.GetCurrentStructure().GetDetails());
     QVERIFY(!stored[DetailsName].empty() && !stored[DetailsCompany].empty());
-    CMultiPropSheet sheet(document, TestPages(), DETAILS_PAGE, false, &app.Frame());
+    CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, false, &app.Frame());
     QVERIFY(Shown(sheet));
     const char* const names[] = {"nameEdit",    "numberEdit",  "locationEdit", "creatorEdit",
                                  "checkerEdit", "reviserEdit", "companyEdit",  "dateEdit"};
@@ -350,7 +350,7 @@ void PagesPropertySheetTest::tooLongTextsAreRefused()
     QVERIFY(app.Started());
     CTolvanDoc& document = *app.Document();
     const BridgeDetails before = document.GetCurrentStructure().GetDetails();
-    CMultiPropSheet sheet(document, TestPages(), DETAILS_PAGE, false, &app.Frame());
+    CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, false, &app.Frame());
     QVERIFY(Shown(sheet));
     const QString text(length, QLatin1Char('x'));
     Type(sheet, edit.toLatin1().constData(), text);

@@ -52,13 +52,6 @@ void SetRoad(CTolvanDoc& document, RoadMethod method, const Polyline& points)
     document.SetStructure(edited);
 }
 
-// The named widget of the sheet (no two of its widgets share a name).
-template <typename Widget>
-Widget* Child(QWidget& sheet, const char* name)
-{
-    return sheet.findChild<Widget*>(QString::fromLatin1(name));
-}
-
 CTableListCtrl& Grid(QWidget& sheet)
 {
     return *Child<CTableListCtrl>(sheet, "roadGrid");
@@ -71,7 +64,7 @@ std::vector<std::string> Rows(QWidget& sheet)
 
 QLabel* ErrorLabel(CMultiPropSheet& sheet)
 {
-    return widget_test::ErrorLabel(sheet, ROAD_PAGE);
+    return widget_test::ErrorLabel(sheet, PROPERTY_PAGE_ROAD);
 }
 
 // The label's text when shown, empty when hidden.
@@ -123,7 +116,7 @@ struct RoadSheet {
         if (!app.Started())
             return false;
         sheet = std::make_unique<CMultiPropSheet>(document(), BridgePropertyPages(IgnoreAddress),
-                                                  ROAD_PAGE, false, &app.Frame());
+                                                  PROPERTY_PAGE_ROAD, false, &app.Frame());
         return Shown(*sheet);
     }
 
@@ -281,8 +274,8 @@ void PagesRoadTest::leavingWithAFailingCheckKeepsThePage()
     QCOMPARE(LabelShown(sheet), message);
     const CStructure before = road.structure();
     road.app.Script().ExpectMessage(message);
-    ClickTab(sheet, DETAILS_PAGE);
-    QCOMPARE(sheet.GetActiveIndex(), int(ROAD_PAGE));
+    ClickTab(sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(sheet.GetActiveIndex(), int(PROPERTY_PAGE_ROAD));
     if (edit.isEmpty()) {
         CMyInPlaceEdit* editor = OpenEditor(sheet);
         QVERIFY(editor);
@@ -385,10 +378,10 @@ void PagesRoadTest::wizardEndsOnTheRoadPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), ROAD_PAGE, true,
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_ROAD, true,
                           &app.Frame());
     QVERIFY(Shown(sheet));
-    QCOMPARE(sheet.GetActiveIndex(), int(ROAD_PAGE));
+    QCOMPARE(sheet.GetActiveIndex(), int(PROPERTY_PAGE_ROAD));
     QVERIFY(Child<QPushButton>(sheet, "backButton")->isEnabled());
     QVERIFY(!Child<QPushButton>(sheet, "nextButton")->isEnabled());
     Type(sheet, "surfacingDepthEdit", "5001");

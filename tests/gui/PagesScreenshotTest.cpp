@@ -1,6 +1,5 @@
 // Smoke test of the bridge property sheet: the new-bridge wizard's first page and the sheet of
-// an open bridge with its arches page, written as PNGs under the build folder.
-#include <QDir>
+// an open bridge with its arches and road pages, written as PNGs under the build folder.
 #include <QImage>
 
 #include "FramesTestSupport.h"
@@ -25,8 +24,20 @@ namespace {
 bool SaveScreenshot(QWidget& widget, const QString& name)
 {
     const QImage image = widget.grab().toImage();
-    return !image.isNull() && QDir().mkpath(ScreenshotFolder()) &&
-           image.save(ScreenshotFolder() + "/" + name);
+    return !image.isNull() && image.save(ScreenshotPath(name));
+}
+
+// The sheet of the three-span example shown on the page and written as the named PNG.
+void SaveSheetOfThreeSpans(int page, const QString& name)
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), page, false,
+                          &app.Frame());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(SaveScreenshot(sheet, name));
+    FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
 } // namespace
@@ -36,7 +47,7 @@ void PagesScreenshotTest::wizardFirstPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), DETAILS_PAGE, true,
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_DETAILS, true,
                           &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -46,39 +57,18 @@ void PagesScreenshotTest::wizardFirstPage()
 
 void PagesScreenshotTest::editSheet()
 {
-    FramesApp app("three-span.brg");
-    QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), DETAILS_PAGE, false,
-                          &app.Frame());
-    sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-    QVERIFY(SaveScreenshot(sheet, "property-sheet-edit.png"));
-    FRAMES_CHECK_NO_PROBLEMS(app);
+    SaveSheetOfThreeSpans(PROPERTY_PAGE_DETAILS, "property-sheet-edit.png");
 }
 
 void PagesScreenshotTest::archesPage()
 {
-    FramesApp app("three-span.brg");
-    QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), ARCHES_PAGE, false,
-                          &app.Frame());
-    sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-    QVERIFY(SaveScreenshot(sheet, "property-sheet-arches.png"));
-    FRAMES_CHECK_NO_PROBLEMS(app);
+    SaveSheetOfThreeSpans(PROPERTY_PAGE_ARCHES, "property-sheet-arches.png");
 }
 
 // The road page of a bridge whose road is a spline through eight points.
 void PagesScreenshotTest::roadPage()
 {
-    FramesApp app("three-span.brg");
-    QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), ROAD_PAGE, false,
-                          &app.Frame());
-    sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-    QVERIFY(SaveScreenshot(sheet, "road-page.png"));
-    FRAMES_CHECK_NO_PROBLEMS(app);
+    SaveSheetOfThreeSpans(PROPERTY_PAGE_ROAD, "road-page.png");
 }
 
 TOLVAN_QTEST_MAIN(PagesScreenshotTest)

@@ -138,6 +138,26 @@ QString StateText(const CCmdUI& state)
     return text;
 }
 
+// The commands of the menus, the toolbar and the context menus that stand disabled after the
+// menus' and the toolbar's updates.
+std::set<unsigned> DisabledCommands(CMainFrame& frame)
+{
+    const QList<unsigned> menuItems = DisabledMenuItems(frame);
+    std::set<unsigned> ids(menuItems.begin(), menuItems.end());
+    frame.UpdateToolBar();
+    for (QAction* button : frame.GetToolBar()->actions()) {
+        if (CActionTable::CommandId(button) && !button->isEnabled())
+            ids.insert(CActionTable::CommandId(button));
+    }
+    for (const ContextMenu& menu : ContextMenus()) {
+        for (const ContextMenuItem& item : menu.items) {
+            if (item.id && !frame.UpdateCommand(item.id).IsEnabled())
+                ids.insert(item.id);
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 class ViewWidgetCommandsTest : public QObject {
@@ -270,7 +290,6 @@ void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
     app.RightClick(app.OnWheel(0));
     QVERIFY(app.ContextMenu());
     app.CloseContextMenu();
-    CMainFrame& frame = app.App().Frame();
     const std::map<unsigned, QString> names = {
         {DISTRIBUTION_PARAMETERS, "Distribution parameters"},
         {VIEW_PIER_SEGMENTS, "pier segments"},
@@ -278,27 +297,8 @@ void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
         {VIEW_TRUE_SHAPE_POINTS, "true shape points"},
         {FIND_WORST_POSITION_PIER, "worst position for pier"},
         {PASSIVE_PRESSURE, "passive pressure"}};
-    std::set<unsigned> ids;
-    for (QAction* popup : frame.menuBar()->actions()) {
-        frame.UpdateMenu(*popup->menu());
-        for (QAction* item : popup->menu()->actions()) {
-            if (item->isVisible() && !item->isSeparator() && !item->isEnabled())
-                ids.insert(CActionTable::CommandId(item));
-        }
-    }
-    frame.UpdateToolBar();
-    for (QAction* button : frame.GetToolBar()->actions()) {
-        if (CActionTable::CommandId(button) && !button->isEnabled())
-            ids.insert(CActionTable::CommandId(button));
-    }
-    for (const ContextMenu& menu : ContextMenus()) {
-        for (const ContextMenuItem& item : menu.items) {
-            if (item.id && !frame.UpdateCommand(item.id).IsEnabled())
-                ids.insert(item.id);
-        }
-    }
     QStringList found;
-    for (unsigned id : ids)
+    for (unsigned id : DisabledCommands(app.App().Frame()))
         found << (names.count(id) ? names.at(id) : QString::number(id));
     QStringList expected = disabled.split(", ");
     for (QStringList* list : {&found, &expected})

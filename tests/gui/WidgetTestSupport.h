@@ -17,6 +17,16 @@
 
 namespace widget_test {
 
+// The named child of a widget; null, with a warning, when there is none.
+template <typename T>
+T* Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("no child %s", name);
+    return child;
+}
+
 inline void ClickCell(CTableListCtrl& grid, int row, int column)
 {
     const QRect cell = grid.visualRect(grid.model()->index(row, column));

@@ -69,8 +69,9 @@ private:
     QPoint InRing(const CArch& arch);
     // The pixel on the first wheel of an active load.
     QPoint OnWheel(int load);
-    // The view's context menu after a right click at the pixel.
-    QMenu* RightClick(const QPoint& at);
+    // The item of the view's context menu clicked after a right click at the pixel; false when
+    // there is no menu or no enabled item of that text.
+    bool ChooseFromContextMenu(const QPoint& at, const QString& item);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FramesApp> m_app;
@@ -308,11 +309,15 @@ QPoint WorkflowTest::OnWheel(int load)
     return At(axle.GetWheelCentre().x, axle.GetWheelCentre().y + 200);
 }
 
-QMenu* WorkflowTest::RightClick(const QPoint& at)
+bool WorkflowTest::ChooseFromContextMenu(const QPoint& at, const QString& item)
 {
     QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, at);
     FramesApp::Settle();
-    return View()->findChild<QMenu*>();
+    auto* menu = View()->findChild<QMenu*>();
+    if (!menu || !ClickPopupItem(*menu, item))
+        return false;
+    FramesApp::Settle();
+    return true;
 }
 
 void WorkflowTest::initTestCase()
@@ -431,10 +436,7 @@ void WorkflowTest::loadCaseDraggedAcrossTheFirstSpan()
     QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(Doc().GetActiveLoad(0).GetPosition(), before + 1000);
 
-    QMenu* menu = RightClick(OnWheel(0));
-    QVERIFY(menu);
-    QVERIFY(ClickPopupItem(*menu, "Find worst position"));
-    FramesApp::Settle();
+    QVERIFY(ChooseFromContextMenu(OnWheel(0), "Find worst position"));
     const double worst = Doc().GetActiveLoad(0).GetPosition();
     QVERIFY(worst != before + 1000);
     QCOMPARE(std::fmod(worst, 100.0), 0.0);
@@ -450,10 +452,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     // The rings where the view draws them, taken before the dialogs change them.
     const QPoint firstRing = InRing(*Doc().GetModifiedStructure().GetArch(0));
     const QPoint secondRing = InRing(*Doc().GetModifiedStructure().GetArch(1));
-    QMenu* menu = RightClick(firstRing);
-    QVERIFY(menu);
-    QVERIFY(ClickPopupItem(*menu, "Modify &arch..."));
-    FramesApp::Settle();
+    QVERIFY(ChooseFromContextMenu(firstRing, "Modify &arch..."));
     QDialog* arch = view.GetArchModifyDialog(0);
     QVERIFY(arch && arch->isVisible());
     Press(arch, "mortarLossSlider", Qt::Key_Right);
@@ -481,10 +480,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     QVERIFY(!view.GetStructureModifyDialog() && !view.GetSafetyFactorsModifyDialog());
 
     // The thrust of the second span adjusted from its context menu, then let go.
-    menu = RightClick(secondRing);
-    QVERIFY(menu);
-    QVERIFY(ClickPopupItem(*menu, "Adjust &thrust..."));
-    FramesApp::Settle();
+    QVERIFY(ChooseFromContextMenu(secondRing, "Adjust &thrust..."));
     QDialog* thrust = view.GetThrustModifyDialog(1);
     QVERIFY(thrust && thrust->isVisible());
     Press(thrust, "positionSlider", Qt::Key_PageUp);

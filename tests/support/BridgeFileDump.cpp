@@ -75,21 +75,19 @@ std::string CountsLine(const DumpedCounts& c)
 
 } // namespace
 
-CBridgeFileDump::CBridgeFileDump(const std::vector<uint8_t>& bytes)
-    : m_bytes(bytes), m_size(bytes.size())
+CBridgeFileDump::CBridgeFileDump(const std::vector<uint8_t>& bytes) : m_archive(bytes)
 {
     try {
         WalkFile();
     } catch (const std::runtime_error& e) {
         m_error = e.what();
     }
-    m_bytes = {};
 }
 
 std::string CBridgeFileDump::Text() const
 {
-    std::string text =
-        "version " + std::to_string(m_version) + ", " + std::to_string(m_size) + " bytes\n";
+    std::string text = "version " + std::to_string(m_version) + ", " +
+                       std::to_string(m_archive.Buffer().size()) + " bytes\n";
     for (const DumpedObject& o : m_objects)
         text += ObjectLine(o) + "\n";
     text += CountsLine(m_counts) + "\n";
@@ -110,7 +108,7 @@ void CBridgeFileDump::WalkFile()
 
 void CBridgeFileDump::WalkHeader()
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     m_version = ReadInt("the version");
     if (m_version != 2 && m_version != 3)
         Fail(at, "version 2 or 3", "found " + std::to_string(m_version));
@@ -128,7 +126,7 @@ void CBridgeFileDump::WalkStructure()
     ExpectInt(0, "the structure's first int");
     m_counts.arches = ReadCount("the number of arches", kMaxArches, kMinArchBytes);
     m_counts.segmentsPerArch = ReadInRange("the segments per arch", 1, kMaxSegments);
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     m_counts.piers = ReadInt("the number of piers");
     const int32_t piers = std::max(0, m_counts.arches - 1);
     if (m_counts.piers != piers)
@@ -149,7 +147,7 @@ void CBridgeFileDump::WalkTexts()
 {
     for (int k = 0; k < 8; ++k)
         ReadString("bridge detail text " + std::to_string(k + 1));
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const std::string ninth = ReadString("the ninth text");
     if (!ninth.empty())
         Fail(at, "an empty ninth text", "found \"" + ninth + "\"");
@@ -180,7 +178,7 @@ void CBridgeFileDump::WalkTrailer()
 void CBridgeFileDump::ExpectEnd() const
 {
     if (BytesLeft() != 0)
-        Fail(m_at, "the end of the file", "found bytes left over: " + std::to_string(BytesLeft()));
+        Fail(At(), "the end of the file", "found bytes left over: " + std::to_string(BytesLeft()));
 }
 
 // ---- the records ----
@@ -215,7 +213,7 @@ void CBridgeFileDump::WalkFill()
 
 void CBridgeFileDump::WalkArch(int32_t index)
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const int32_t shape = ReadInt("the arch shape");
     ExpectInt(0, "the arch's int after its shape");
     Skip(kPointBytes, "the arch's left springing");
@@ -261,7 +259,7 @@ void CBridgeFileDump::WalkPier(int32_t index)
 void CBridgeFileDump::WalkBacking(int32_t index)
 {
     ExpectInt(index, "the backing's index");
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const int32_t type = ReadInt("the backing type");
     if (type == 0)
         Fail(at, "a backing type other than None", "found None, which is written as null");
@@ -294,15 +292,15 @@ void CBridgeFileDump::Member(const std::string& expected, bool nullable,
         Fail(object.offset, "class " + expected, "found class " + object.className);
     const std::size_t entry = m_objects.size() - 1;
     m_objects[entry].objectIndex = Number(expected, false);
-    const std::size_t start = m_at;
+    const std::size_t start = At();
     record();
-    m_objects[entry].recordSize = m_at - start;
+    m_objects[entry].recordSize = At() - start;
 }
 
 DumpedObject CBridgeFileDump::ReadTag(const std::string& expected)
 {
     DumpedObject o;
-    o.offset = m_at;
+    o.offset = At();
     const uint16_t tag = ReadWord("an object tag for class " + expected);
     if (tag == kNullTag) {
         o.className = expected;
@@ -327,16 +325,15 @@ DumpedObject CBridgeFileDump::ReadTag(const std::string& expected)
 
 std::string CBridgeFileDump::ReadClassRecord(std::size_t at, const std::string& expected)
 {
-    const std::size_t schemaAt = m_at;
+    const std::size_t schemaAt = At();
     const uint16_t schema = ReadWord("the schema of class " + expected);
     if (schema != kSchema)
         Fail(schemaAt, "schema 1", "found schema " + std::to_string(schema));
-    const std::size_t lengthAt = m_at;
+    const std::size_t lengthAt = At();
     const uint16_t length = ReadWord("the length of a class name");
     if (length >= kMaxClassName)
         Fail(lengthAt, "a class name shorter than 64 bytes", "found " + std::to_string(length));
-    const std::span<const uint8_t> name = Take(length, "the class name");
-    const std::string className(name.begin(), name.end());
+    const std::string className = ReadBytes(length, "the class name");
     if (std::find(kClasses.begin(), kClasses.end(), className) == kClasses.end())
         Fail(at, "class " + expected, "found unknown class \"" + className + "\"");
     for (const Numbered& n : m_numbered) {
@@ -374,29 +371,37 @@ uint32_t CBridgeFileDump::Number(const std::string& className, bool isClass)
 
 // ---- primitives ----
 
-std::span<const uint8_t> CBridgeFileDump::Take(std::size_t size, const std::string& what)
+void CBridgeFileDump::Need(std::size_t size, const std::string& what) const
 {
     if (size > BytesLeft())
-        Fail(m_at, what + " (" + std::to_string(size) + " bytes)",
+        Fail(At(), what + " (" + std::to_string(size) + " bytes)",
              "found the end of the file after " + std::to_string(BytesLeft()) + " bytes");
-    const std::span<const uint8_t> taken = m_bytes.subspan(m_at, size);
-    m_at += size;
-    return taken;
+}
+
+std::string CBridgeFileDump::ReadBytes(std::size_t size, const std::string& what)
+{
+    Need(size, what);
+    std::string bytes(size, '\0');
+    m_archive.Read(bytes.data(), size);
+    return bytes;
+}
+
+uint8_t CBridgeFileDump::ReadByte(const std::string& what)
+{
+    Need(1, what);
+    return m_archive.ReadByte();
 }
 
 uint16_t CBridgeFileDump::ReadWord(const std::string& what)
 {
-    const std::span<const uint8_t> b = Take(2, what);
-    return static_cast<uint16_t>(b[0] | b[1] << 8);
+    Need(2, what);
+    return m_archive.ReadWord();
 }
 
 uint32_t CBridgeFileDump::ReadDword(const std::string& what)
 {
-    const std::span<const uint8_t> b = Take(4, what);
-    uint32_t value = 0;
-    for (int k = 3; k >= 0; --k)
-        value = value << 8 | b[k];
-    return value;
+    Need(4, what);
+    return m_archive.ReadDword();
 }
 
 int32_t CBridgeFileDump::ReadInt(const std::string& what)
@@ -406,16 +411,13 @@ int32_t CBridgeFileDump::ReadInt(const std::string& what)
 
 double CBridgeFileDump::ReadDouble(const std::string& what)
 {
-    const std::span<const uint8_t> b = Take(kDoubleBytes, what);
-    uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k)
-        bits = bits << 8 | b[k];
-    return std::bit_cast<double>(bits);
+    Need(kDoubleBytes, what);
+    return m_archive.ReadDouble();
 }
 
 int32_t CBridgeFileDump::ReadInRange(const std::string& what, int32_t low, int32_t high)
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const int32_t value = ReadInt(what);
     if (value < low || value > high)
         Fail(at, what + " in " + std::to_string(low) + ".." + std::to_string(high),
@@ -425,7 +427,7 @@ int32_t CBridgeFileDump::ReadInRange(const std::string& what, int32_t low, int32
 
 int32_t CBridgeFileDump::ReadCount(const std::string& what, int32_t high, std::size_t bytesEach)
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const int32_t count = ReadInRange(what, 0, high);
     const std::size_t fits = BytesLeft() / bytesEach;
     if (static_cast<std::size_t>(count) > fits)
@@ -439,8 +441,8 @@ int32_t CBridgeFileDump::ReadCount(const std::string& what, int32_t high, std::s
 // The shortest of the three narrow forms; the wide form is read but never written.
 std::size_t CBridgeFileDump::ReadStringLength(const std::string& what)
 {
-    const std::size_t at = m_at;
-    const uint8_t shortLength = Take(1, "the length of " + what)[0];
+    const std::size_t at = At();
+    const uint8_t shortLength = ReadByte("the length of " + what);
     if (shortLength < 0xFF)
         return shortLength;
     const uint16_t wordLength = ReadWord("the length of " + what);
@@ -462,13 +464,12 @@ std::size_t CBridgeFileDump::ReadStringLength(const std::string& what)
 std::string CBridgeFileDump::ReadString(const std::string& what)
 {
     const std::size_t length = ReadStringLength(what);
-    const std::span<const uint8_t> text = Take(length, what);
-    return std::string(text.begin(), text.end());
+    return ReadBytes(length, what);
 }
 
 void CBridgeFileDump::ExpectInt(int32_t expected, const std::string& what)
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const int32_t value = ReadInt(what);
     if (value != expected)
         Fail(at, what + " " + std::to_string(expected), "found " + std::to_string(value));
@@ -477,7 +478,7 @@ void CBridgeFileDump::ExpectInt(int32_t expected, const std::string& what)
 // Bit for bit: the constants are written exactly.
 void CBridgeFileDump::ExpectDouble(double expected, const std::string& what)
 {
-    const std::size_t at = m_at;
+    const std::size_t at = At();
     const double value = ReadDouble(what);
     if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(expected))
         Fail(at, what + " " + DoubleText(expected), "found " + DoubleText(value));

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/Archive.h"
 
 // How an object reference is written.
 enum class ObjectTag { Null, NewClass, ClassReference, BackReference };
@@ -82,8 +83,11 @@ private:
     const Numbered& Defined(std::size_t at, uint32_t index, bool isClass) const;
     uint32_t Number(const std::string& className, bool isClass);
 
-    std::span<const uint8_t> Take(std::size_t size, const std::string& what);
-    void Skip(std::size_t size, const std::string& what) { Take(size, what); }
+    // Fails at the current offset unless size bytes are left.
+    void Need(std::size_t size, const std::string& what) const;
+    std::string ReadBytes(std::size_t size, const std::string& what);
+    void Skip(std::size_t size, const std::string& what) { ReadBytes(size, what); }
+    uint8_t ReadByte(const std::string& what);
     uint16_t ReadWord(const std::string& what);
     uint32_t ReadDword(const std::string& what);
     int32_t ReadInt(const std::string& what);
@@ -96,13 +100,12 @@ private:
     void ExpectInt(int32_t expected, const std::string& what);
     void ExpectDouble(double expected, const std::string& what);
     void ExpectPoint(double x, double y, const std::string& what);
-    std::size_t BytesLeft() const { return m_bytes.size() - m_at; }
+    std::size_t At() const { return m_archive.Position(); }
+    std::size_t BytesLeft() const { return m_archive.BytesLeft(); }
     [[noreturn]] void Fail(std::size_t at, const std::string& expected,
                            const std::string& found) const;
 
-    std::span<const uint8_t> m_bytes; // only while walking
-    std::size_t m_size = 0;
-    std::size_t m_at = 0;
+    CArchive m_archive; // the file's bytes, read with the archive's primitives
     int32_t m_version = 0;
     std::vector<Numbered> m_numbered; // index i + 1 at position i
     std::vector<DumpedObject> m_objects;

@@ -2,37 +2,26 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 PrivateUserFolders::PrivateUserFolders()
 {
-    std::string pattern = (fs::temp_directory_path() / "tolvan-run-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make the test run's folders in " + pattern);
-    m_root = pattern;
-    const fs::path home = m_root / "home";
-    for (const fs::path& folder : {home, SettingsFolder(), m_root / "tmp"})
+    const fs::path home = Home();
+    const fs::path tmp = m_root.Path() / "tmp";
+    for (const fs::path& folder : {home, SettingsFolder(), tmp})
         fs::create_directories(folder);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
     ::setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
-    ::setenv("TMPDIR", (m_root / "tmp").c_str(), 1);
-}
-
-PrivateUserFolders::~PrivateUserFolders()
-{
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
 }
 
 std::vector<std::string> PrivateUserFolders::WrittenToHome() const
 {
-    const fs::path home = m_root / "home";
+    const fs::path home = Home();
     std::vector<std::string> written;
     for (auto entry = fs::recursive_directory_iterator(home);
          entry != fs::recursive_directory_iterator(); ++entry) {

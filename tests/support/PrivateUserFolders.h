@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 class PrivateUserFolders {
 public:
-    // Makes the folders and points HOME, the XDG folders and TMPDIR at them.
+    // Makes the folders and points HOME, the XDG folders and TMPDIR at them; they are removed
+    // with everything in them at the end.
     PrivateUserFolders();
-    // Removes the folders with everything in them.
-    ~PrivateUserFolders();
-    PrivateUserFolders(const PrivateUserFolders&) = delete;
-    PrivateUserFolders& operator=(const PrivateUserFolders&) = delete;
 
     // Where the program's settings go (outside the home).
-    std::filesystem::path SettingsFolder() const { return m_root / "settings"; }
+    std::filesystem::path SettingsFolder() const { return m_root.Path() / "settings"; }
     // Every file the run wrote in its home, but the libraries' caches.
     std::vector<std::string> WrittenToHome() const;
     // The program's exit code: `result`, or 1 with the files named on stderr when the run
@@ -25,5 +24,7 @@ public:
     int Finish(int result) const;
 
 private:
-    std::filesystem::path m_root;
+    std::filesystem::path Home() const { return m_root.Path() / "home"; }
+
+    TempFolder m_root;
 };
