@@ -216,14 +216,18 @@ ThrustResult SearchHinges(CArch& arch, const CFactors& factors)
     return RunFinalPass(arch, factors);
 }
 
+// Nothing of the last calculation's passive pressure stays, so that a line that then fails
+// shows none of it.
 void ClearPassiveLoads(CArch& arch)
 {
     ArchLoads& loads = arch.GetLoads();
     for (std::vector<double>* values :
          {&loads.passiveH, &loads.passiveM, &loads.cumulativePassiveH, &loads.cumulativePassiveM})
         std::fill(values->begin(), values->end(), 0.0);
-    arch.SetPassiveMultiplier(0, 0.0);
-    arch.SetPassiveMultiplier(1, 0.0);
+    for (int side : {0, 1}) {
+        arch.SetPassiveMultiplier(side, 0.0);
+        arch.SetPassiveActive(side, 0);
+    }
 }
 
 void PlaceInitialHinges(CArch& arch)

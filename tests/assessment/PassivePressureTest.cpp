@@ -272,6 +272,25 @@ TEST(PassivePressure, SwitchedOffLeavesTheFinalLineAsTheWorkingOne)
     EXPECT_EQ(p.arch->GetFinal().h0, p.arch->GetWorking().h0);
 }
 
+// A calculation whose final line fails keeps nothing of the last one's passive pressure: no
+// side stays passive-active to be drawn.
+TEST(PassivePressure, AFinalLineThatFailsLeavesNoSidePassive)
+{
+    for (double axleX : {1500.0, 4500.0}) {
+        PassiveSpan p(axleX, 300.0);
+        ASSERT_TRUE(p.ok);
+        ASSERT_EQ(p.arch->GetPassiveActive(kLeft) + p.arch->GetPassiveActive(kRight), 1) << axleX;
+        // No horizontal thrust at the crown: the final line cannot be built.
+        p.arch->SetThrustAdjustment(1, -1.0, 0.0, 1.0);
+        ASSERT_FALSE(p.arch->ComputeThrustLine(true, true, kPhi, p.factors)) << axleX;
+        ASSERT_NE(p.arch->GetFinal().result, ThrustResult::OK) << axleX;
+        for (int side : {kLeft, kRight}) {
+            EXPECT_EQ(p.arch->GetPassiveActive(side), 0) << axleX;
+            EXPECT_EQ(p.arch->GetPassiveMultiplier(side), 0.0) << axleX;
+        }
+    }
+}
+
 // ---- stress indicators ----
 
 // Flat arch of 8 segments (4 m span, 500 mm ring, 5 MPa): its crown joint 4 runs vertically

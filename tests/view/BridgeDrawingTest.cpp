@@ -575,6 +575,29 @@ TEST_F(BridgeDrawingTest, BackingHingesAreRedWhilePassivePressureActsOnTheirSide
     EXPECT_EQ(circles[3].points[0], D(static_cast<int>(c.x - 100), static_cast<int>(c.y - 100)));
 }
 
+// A span whose final line fails after passive pressure acted draws no red backing hinge.
+TEST_F(BridgeDrawingTest, NoBackingHingeIsRedOnceTheFinalLineFails)
+{
+    auto s = OneSpan();
+    s->SetPassivePressure(true);
+    auto load = std::make_unique<CLoad>("Axle", 1, 5.0);
+    load->SetAxle(0, 0, 5.0);
+    CDoublePoint last;
+    load->PlaceAt(last, 1500, *s->GetRoad());
+    Analyse(*s, {load.get()});
+    const auto redCircles = [&] {
+        return Select(
+                   Draw(SceneOf(*s)),
+                   [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse && p.pen == kRed; })
+            .size();
+    };
+    ASSERT_EQ(redCircles(), 1u);
+    s->SetThrustAdjustment(0, 1, -1.0, 0.0, 1.0);
+    const std::vector<CLoad*> loads{load.get()};
+    EXPECT_FALSE(s->AssessLiveLoads(loads, factors));
+    EXPECT_EQ(redCircles(), 0u);
+}
+
 TEST_F(BridgeDrawingTest, EnvelopeBandAndItsInvalidNotice)
 {
     auto s = OneSpan();
