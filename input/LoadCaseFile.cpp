@@ -22,8 +22,10 @@ std::vector<std::string> SplitItems(const std::string& text, const char* separat
     return items;
 }
 
-std::string OpenErrorText(const std::string& description)
+// The file's path and the system's reason, so that the engineer can tell which file failed.
+std::string OpenErrorText(const std::string& path, const std::string& reason)
 {
+    const std::string description = path + ": " + reason;
     return FormatText(LoadResourceString(IDS_LDF_ERROR_OPENING_FILE).c_str(), description.c_str());
 }
 
@@ -253,7 +255,7 @@ bool ReadLoadFile(const std::string& path, std::string& error, std::string& warn
     std::string text;
     std::string reason;
     switch (ReadBoundedTextFile(path, text, reason)) {
-    case BoundedReadResult::CannotOpen: error = OpenErrorText(reason); return false;
+    case BoundedReadResult::CannotOpen: error = OpenErrorText(path, reason); return false;
     case BoundedReadResult::TooLarge: error = TooLargeText(path); return false;
     case BoundedReadResult::Read: break;
     }

@@ -77,7 +77,7 @@ CSingleRoadPropPage::~CSingleRoadPropPage()
 
 QWidget* CSingleRoadPropPage::BuildMethodGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Road profile method"));
+    auto* group = new QGroupBox(QStringLiteral("Road specification method"));
     auto* layout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(group);
     for (int method = 0; method < static_cast<int>(METHOD_BUTTONS.size()); ++method) {

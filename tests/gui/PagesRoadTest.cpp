@@ -1,6 +1,7 @@
 // The road page in the bridge property sheet, driven with clicks and keys: what it shows, the
 // rows of each method, the live check from the edits and the cells, leaving a page that fails,
 // the row buttons, point files and the last page of the new-bridge wizard.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,10 @@ void PagesRoadTest::showsTheRoadOfTheBridge()
     CMultiPropSheet& sheet = *road.sheet;
     QCOMPARE(sheet.windowTitle(), QString("Road"));
     QVERIFY(Child<QRadioButton>(sheet, "linearRadio")->isChecked());
+    const auto* methods =
+        qobject_cast<QGroupBox*>(Child<QRadioButton>(sheet, "linearRadio")->parent());
+    QVERIFY(methods);
+    QCOMPARE(methods->title(), QString("Road specification method"));
     const std::pair<const char*, const char*> edits[] = {
         {"surfacingDepthEdit", "150"},     {"overlayDepthEdit", "40"},
         {"surfacingUnitWeightEdit", "23"}, {"overlayUnitWeightEdit", "18.5"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/BoundedFile.h"
 #include "support/TempFolder.h"
@@ -231,14 +232,15 @@ TEST(LoadCaseFileRead, ReportsFilesThatCannotBeOpened)
 {
     TempFolder folder;
     fs::create_directory(folder.Path() / "folder.ldf");
-    const std::string cases[] = {(folder.Path() / "folder.ldf").string(),
-                                 (folder.Path() / "missing.ldf").string()};
-    for (const std::string& path : cases) {
+    const std::pair<std::string, const char*> cases[] = {
+        {folder / "folder.ldf", "Is a directory"},
+        {folder / "missing.ldf", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         const ReadResult r = Read(path);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(0u, r.error.rfind("Error opening file ", 0)) << r.error;
-        EXPECT_GT(r.error.size(), std::string("Error opening file  ").size());
+        EXPECT_EQ("Error opening file " + path + ": " + reason + " ", r.error);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -83,6 +85,32 @@ TEST(StringTable, StoredTextsFromSeveralAreas)
     };
     for (const auto& [id, text] : cases)
         EXPECT_EQ(LoadResourceString(id), text) << id;
+}
+
+// The short name of the source tree's HEAD commit; empty without git.
+std::string HeadCommit()
+{
+    const std::string command =
+        std::string("git -C '") + TOLVAN_SOURCE_ROOT + "' rev-parse --short HEAD 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    char line[128] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    const bool ok = ::pclose(pipe) == 0 && read;
+    std::string commit = ok ? line : "";
+    while (!commit.empty() && std::isspace(static_cast<unsigned char>(commit.back())))
+        commit.pop_back();
+    return commit;
+}
+
+TEST(StringTable, BuildTextNamesTheVersionAndTheCommitBuilt)
+{
+    const std::string version = LoadResourceString(IDS_VERSION_TEXT);
+    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+\.\d+)"))) << version;
+    const std::string commit = HeadCommit();
+    EXPECT_EQ(LoadResourceString(IDS_BUILD_TEXT),
+              version + ".0" + (commit.empty() ? "" : "-" + commit));
 }
 
 TEST(StringTable, UnknownIdGivesEmptyText)
