@@ -25,14 +25,15 @@ constexpr const char* PIER_THICKNESS_MESSAGE =
     "Enter a non-negative integer for the Pier Thickness";
 
 // Above the springing line's semicircle: the arc through the left springing and the crown
-// whose centre lies on the springing line, its height at the quarter point, plus 1.
+// whose centre lies on the springing line, its height at the quarter point, plus 1. The radius
+// a may be near rise² itself, so a² − (a − q)² is formed as q × (2a − q).
 int PointedArcLimit(int span, int rise)
 {
     const long long s = span;
     const long long h = rise;
     const long long a = (s * s / 4 + h * h) / s;
-    const long long dx = a - s / 4;
-    return TruncateToInt(std::sqrt(static_cast<double>(a * a - dx * dx))) + 1;
+    const long long q = s / 4;
+    return TruncateToInt(std::sqrt(static_cast<double>(q * (2 * a - q)))) + 1;
 }
 
 // The straight line from the springing to the crown at the quarter span, rounded.
