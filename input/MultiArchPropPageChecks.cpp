@@ -25,14 +25,15 @@ constexpr const char* PIER_THICKNESS_MESSAGE =
     "Enter a non-negative integer for the Pier Thickness";
 
 // Above the springing line's semicircle: the arc through the left springing and the crown
-// whose centre lies on the springing line, its height at the quarter point, plus 1.
+// whose centre lies on the springing line, its height at the quarter point, plus 1. The radius
+// a may be near rise² itself, so a² − (a − q)² is formed as q × (2a − q).
 int PointedArcLimit(int span, int rise)
 {
     const long long s = span;
     const long long h = rise;
     const long long a = (s * s / 4 + h * h) / s;
-    const long long dx = a - s / 4;
-    return TruncateToInt(std::sqrt(static_cast<double>(a * a - dx * dx))) + 1;
+    const long long q = s / 4;
+    return TruncateToInt(std::sqrt(static_cast<double>(q * (2 * a - q)))) + 1;
 }
 
 // The straight line from the springing to the crown at the quarter span, rounded.
@@ -77,10 +78,7 @@ bool InsideLHSBounds(int value)
 
 bool CMultiArchPropPageLogic::Validate(CheckMode mode)
 {
-    if (m_skew &&
-        !CheckField(SkewAngleField, mode,
-                    ParseEditIntInRange(m_texts[SkewAngleField], 0, MAX_SKEW_ANGLE, m_skewAngle),
-                    FormatText("Enter a valid skew between %d and %d degrees", 0, MAX_SKEW_ANGLE)))
+    if (!CheckSkewAngle(mode))
         return false;
     if (!CheckNumberField(MasonryUnitWeightField, mode, MIN_UNIT_WEIGHT, MAX_UNIT_WEIGHT,
                           "Enter a valid masonry unit weight between %.2f and %.2f kN/m^3",
@@ -97,6 +95,20 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
     if (m_apply)
         m_apply(m_structure);
     return true;
+}
+
+bool CMultiArchPropPageLogic::ReadSkewAngle(int& angle) const
+{
+    return ParseEditIntInRange(m_texts[SkewAngleField], 0, MAX_SKEW_ANGLE, angle);
+}
+
+// Only checks: the angle in use is the last one accepted (OnFieldChanged).
+bool CMultiArchPropPageLogic::CheckSkewAngle(CheckMode mode)
+{
+    int angle = 0;
+    return !m_skew || CheckField(SkewAngleField, mode, ReadSkewAngle(angle),
+                                 FormatText("Enter a valid skew between %d and %d degrees", 0,
+                                            MAX_SKEW_ANGLE));
 }
 
 // A refused field gets the focus (final check) before its message shows.
@@ -336,7 +348,8 @@ bool CMultiArchPropPageLogic::CheckMortarLoss(int row, CheckMode mode, const Row
 }
 
 // The page's values as the row writes them into its arch; a text that is no number is
-// reported as the dialog exchange reports it.
+// reported as the dialog exchange reports it. A refused skew angle refuses the row, so that
+// it is never written.
 bool CMultiArchPropPageLogic::ReadControls(CheckMode mode)
 {
     const auto refuse = [&](ArchPageField field, const char* message) {
@@ -347,16 +360,14 @@ bool CMultiArchPropPageLogic::ReadControls(CheckMode mode)
     };
     double unitWeight = 0.0;
     double strength = 0.0;
-    int skewAngle = 0;
     if (!ParseEditDouble(m_texts[MasonryUnitWeightField], unitWeight))
         return refuse(MasonryUnitWeightField, ENTER_NUMBER_MESSAGE);
     if (!ParseEditDouble(m_texts[MasonryStrengthField], strength))
         return refuse(MasonryStrengthField, ENTER_NUMBER_MESSAGE);
-    if (!ParseEditInt(m_texts[SkewAngleField], skewAngle))
-        return refuse(SkewAngleField, ENTER_INTEGER_MESSAGE);
+    if (!CheckSkewAngle(mode))
+        return false;
     m_unitWeight = unitWeight;
     m_strength = strength;
-    m_skewAngle = skewAngle;
     return true;
 }
 

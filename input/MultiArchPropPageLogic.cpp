@@ -234,15 +234,23 @@ bool CMultiArchPropPageLogic::GetSkewedSpan(int row, long long& span) const
 
 // ---- control handlers ----
 
+// An accepted skew angle stretches the spans and the arches after them follow; a refused one
+// changes nothing but the text.
 void CMultiArchPropPageLogic::OnFieldChanged(ArchPageField field, const std::string& text)
 {
     m_texts[field] = text;
+    int angle = 0;
+    if (field == SkewAngleField && m_skew && ReadSkewAngle(angle)) {
+        m_skewAngle = angle;
+        PropagateLHS(0);
+    }
     Validate(CheckMode::Live);
 }
 
 void CMultiArchPropPageLogic::OnSkewModeChanged(int mode)
 {
     m_skewMode = std::clamp(mode, 0, 1);
+    PropagateLHS(0);
     Validate(CheckMode::Live);
 }
 
@@ -250,6 +258,7 @@ void CMultiArchPropPageLogic::OnSkewBridge(bool checked)
 {
     m_skew = checked;
     UpdateSkewControls();
+    PropagateLHS(0);
     Validate(CheckMode::Live);
 }
 
@@ -290,6 +299,7 @@ void CMultiArchPropPageLogic::OnShapeChosen(int row, const std::string& text)
     }
     if (chosen == ArchShape::TrueShape && !arch.GetTrueShapeData())
         EditTrueShape(row);
+    PropagateLHS(row); // the skew stretches some shapes only
     Validate(CheckMode::Live);
     UpdateRowStates();
 }

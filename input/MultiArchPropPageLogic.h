@@ -205,6 +205,10 @@ private:
     bool CheckRingThicknesses(int row, ArchShape shape, CheckMode mode, const RowValues& v);
     bool CheckMortarLoss(int row, CheckMode mode, const RowValues& v);
     bool ReadControls(CheckMode mode);
+    // The angle edit's text as an angle within the page's range.
+    bool ReadSkewAngle(int& angle) const;
+    // With skew on, the angle edit holds an angle within range; otherwise its message.
+    bool CheckSkewAngle(CheckMode mode);
     void WriteArch(int row, ArchShape shape, const RowValues& v);
     bool JoinLeftArch(int row, CheckMode mode);
     bool CheckSpringingWidths(int row, CheckMode mode, double wR, double wL);

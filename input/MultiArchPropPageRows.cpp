@@ -19,12 +19,14 @@ constexpr double FIRST_PIER_STRENGTH = 5.0;     // MPa
 // ---- neighbours ----
 
 // The LHS X of an arch is the LHS X of its left neighbour plus that arch's skewed span plus the
-// pier between them. Every read is quiet: what cannot be read stops the update.
+// pier between them. Every read is quiet: what cannot be read stops the update. A span moves
+// the arches after it, so that each pier's top still fills the gap between its springings.
 void CMultiArchPropPageLogic::SyncNeighbours(int row, int column)
 {
     switch (column) {
     case ArchPierColumn: SyncFromPierThickness(row); break;
     case LhsXColumn: SyncFromLhsX(row); break;
+    case SpanColumn: PropagateLHS(row); break;
     case ArchShapeColumn:
         if (m_grid.GetFullCellText(row, column).empty())
             m_grid.SetCellText(row, column, "Select Shape");

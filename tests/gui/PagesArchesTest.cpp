@@ -20,6 +20,7 @@
 #include "model/Pier.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+#include "support/TestBridges.h"
 
 using namespace widget_test;
 
@@ -31,6 +32,8 @@ private slots:
     void failingRowKeepsThePageWithTheEditorOnTheBadCell();
     void skewControlsAndTheirDocumentation();
     void trueShapeOpensTheMeasuredShapeDialogAfterTheChoice();
+    void shortenedSpanKeepsThePierFillingItsGap();
+    void refusedSkewAngleStretchesNoSpan();
 };
 
 namespace {
@@ -125,6 +128,38 @@ CStructure ThreeSpans()
     return s;
 }
 
+// Two circular arches of 10000 x 3000 on a pier of 1000 mm, the second where the page puts it
+// for the skew angle (10000 / cos 30° = 11547).
+CStructure TwoSpans(int skewAngle)
+{
+    const CArch arch = NewArch();
+    CStructure s;
+    const double secondX = skewAngle == 30 ? 12547 : 11000;
+    for (int i = 0; i < 2; ++i)
+        s.InsertArch(i - 1, false, ArchShape::Circular, CDoublePoint(i * secondX, 0), 10000, 3000,
+                     0, 500, 500, arch.GetStrength(), arch.GetUnitWeight(), 0, nullptr, skewAngle,
+                     SkewMode::CentresOnSquare);
+    s.InsertPier(0, true, 0, 1000, 0, 20.0, 5.0);
+    s.SetSkew(skewAngle, SkewMode::CentresOnSquare);
+    return s;
+}
+
+// The page left for the details tab: the check passes and the document's piers fill the gaps
+// between their springings.
+void LeaveWithPiersFillingTheirGaps(ArchesSheet& page, const CTolvanDoc& document)
+{
+    ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_DETAILS));
+    QVERIFY(test_bridges::LargestPierGapMismatch(document.GetCurrentStructure()) <= 0.5);
+}
+
+// The angle edit's whole text replaced by typing.
+void TypeSkewAngle(QLineEdit& angle, const QString& text)
+{
+    QTest::keyClick(&angle, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&angle, text);
+}
+
 } // namespace
 
 void PagesArchesTest::typedBridgeIsTheBridgeBuiltDirectly()
@@ -214,6 +249,54 @@ void PagesArchesTest::trueShapeOpensTheMeasuredShapeDialogAfterTheChoice()
     QTRY_COMPARE(app.Script().Count("CTrueShapeSingleDlg"), 1);
     QCOMPARE(page.ErrorLabel()->text(), QString("Please add True shape data for arch 2"));
     QVERIFY(!document.GetCurrentStructure().GetArch(1)->GetTrueShapeData());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The second arch moves with the end of the first: the pier keeps its top of 1000 mm and the
+// springings stay 1000 mm apart.
+void PagesArchesTest::shortenedSpanKeepsThePierFillingItsGap()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    document.SetStructure(TwoSpans(0));
+    ArchesSheet page(document, &app.Frame());
+    page.TypeRow(0, SpanColumn, {"8000"});
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("9000"));
+    QCOMPARE(page.Text(1, ArchPierColumn), std::string("1000"));
+    LeaveWithPiersFillingTheirGaps(page, document);
+    QCOMPARE(document.GetCurrentStructure().GetArch(0)->GetSpan(), 8000.0);
+    QCOMPARE(document.GetCurrentStructure().GetPier(0).GetThickness(), 1000.0);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Typing 80 passes through 8, which is accepted (10000 / cos 8° = 10098); 80 is refused and
+// lays nothing out, so the pier typed next starts from the span of 8°.
+void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    document.SetStructure(TwoSpans(30));
+    ArchesSheet page(document, &app.Frame());
+    auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("12547"));
+
+    TypeSkewAngle(*angle, "80");
+    QCOMPARE(page.ErrorLabel()->text(), QString("Enter a valid skew between 0 and 60 degrees"));
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("11098"));
+    page.TypeRow(1, ArchPierColumn, {"1200"});
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("11298"));
+    const CStructure& current = document.GetCurrentStructure();
+    QCOMPARE(current.GetSkewAngle(), 8);
+    QCOMPARE(current.GetArch(1)->GetSkewAngle(), 8);
+
+    TypeSkewAngle(*angle, "30");
+    QVERIFY(page.ErrorLabel()->isHidden());
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("12747"));
+    LeaveWithPiersFillingTheirGaps(page, document);
+    QCOMPARE(current.GetSkewAngle(), 30);
+    QCOMPARE(current.GetPier(0).GetThickness(), 1200.0);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -2,6 +2,7 @@
 // while typing, the row operations with their piers, and the row and page checks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/Structure.h"
 #include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/TestBridges.h"
 
 namespace {
 
@@ -258,6 +260,85 @@ TEST_F(MultiArchPropPageLogicTest, SkewStretchesTheSpansThatDeriveTheNextLhsX)
         Type(1, ArchPierColumn, "1000");
         EXPECT_EQ(At(1, LhsXColumn), std::to_string(c.skewed + 1000));
     }
+}
+
+// Whatever stretches or shortens a span moves the arches after it: the piers keep their tops
+// and each still fills the gap between its springings.
+TEST_F(MultiArchPropPageLogicTest, TheArchesAfterAChangedSpanFollowIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> lhsX;
+    };
+    const auto skew30 = [this] {
+        page.OnSkewBridge(true);
+        page.OnFieldChanged(SkewAngleField, "30");
+    };
+    // Piers of 1000 and 2000; 10000 / cos 30° = 11547, 10000 × cos 30° = 8660.
+    const std::vector<Case> cases = {
+        {"span typed", [this] { Type(0, SpanColumn, "8000"); }, {"0", "9000", "21000"}},
+        {"second span typed", [this] { Type(1, SpanColumn, "12000"); }, {"0", "11000", "25000"}},
+        {"skew angle", skew30, {"0", "12547", "26094"}},
+        {"skew mode",
+         [&] {
+             skew30();
+             page.OnSkewModeChanged(1);
+         },
+         {"0", "9660", "20320"}},
+        {"skew off",
+         [&] {
+             skew30();
+             page.OnSkewBridge(false);
+         },
+         {"0", "11000", "23000"}},
+        {"unstretched shape",
+         [&] {
+             skew30();
+             grid.OnEndEdit(0, ArchShapeColumn, "Flat");
+         },
+         {"0", "11000", "24547"}},
+    };
+    for (const Case& c : cases) {
+        Load(CircularBridge(3));
+        c.change();
+        EXPECT_EQ(Column(LhsXColumn), c.lhsX) << c.name;
+        EXPECT_EQ(Column(ArchPierColumn), (std::vector<std::string>{"---", "1000", "2000"}))
+            << c.name;
+        EXPECT_EQ(page.GetErrorText(), "") << c.name;
+        EXPECT_LE(test_bridges::LargestPierGapMismatch(written), 0.5) << c.name;
+    }
+}
+
+// Only an accepted angle stretches the spans; while the edit holds a refused one nothing is
+// written, and the arches stay laid out for the angle last accepted.
+TEST_F(MultiArchPropPageLogicTest, ARefusedSkewAngleStretchesNothingAndIsNeverWritten)
+{
+    Load(CircularBridge(2));
+    page.OnSkewBridge(true);
+    page.OnFieldChanged(SkewAngleField, "30");
+    ASSERT_EQ(At(1, LhsXColumn), "12547");
+    const CStructure before = page.GetStructure();
+    const int applications = applied;
+    const std::string refusal = "Enter a valid skew between 0 and 60 degrees";
+
+    page.OnFieldChanged(SkewAngleField, "80");
+    EXPECT_EQ(page.GetErrorText(), refusal);
+    EXPECT_EQ(At(1, LhsXColumn), "12547");
+    Type(1, ArchPierColumn, "1200");
+    EXPECT_EQ(At(1, LhsXColumn), "12747");
+    EXPECT_EQ(page.GetErrorText(), refusal);
+    EXPECT_TRUE(page.GetStructure() == before);
+    EXPECT_EQ(applied, applications);
+
+    page.OnFieldChanged(SkewAngleField, "30");
+    EXPECT_EQ(page.GetErrorText(), "");
+    EXPECT_EQ(At(1, LhsXColumn), "12747");
+    EXPECT_EQ(written.GetSkewAngle(), 30);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(written.GetArch(i)->GetSkewAngle(), 30);
+    EXPECT_EQ(written.GetPier(0).GetThickness(), 1200);
+    EXPECT_LE(test_bridges::LargestPierGapMismatch(written), 0.5);
 }
 
 TEST_F(MultiArchPropPageLogicTest, ASpanThatIsNoPositiveIntegerGivesNoSkewedSpan)
@@ -575,6 +656,25 @@ TEST_F(MultiArchPropPageLogicTest, TheRowCheckBoundsEveryValueOfItsShape)
          {{ArchShapeColumn, "Pointed"}, {RiseColumn, "6000"}, {QuarterRiseColumn, "4924"}},
          "",
          {}},
+        // The arc's radius is about rise² / span: squared, it leaves 64 bits.
+        {"pointed of 1 mm rising 60 m",
+         {{ArchShapeColumn, "Pointed"},
+          {SpanColumn, "1"},
+          {RiseColumn, "60000"},
+          {QuarterRiseColumn, "1"}},
+         "Quarter rise is too big for a Pointed Arch. Must be < 1",
+         {QuarterRiseColumn}},
+        {"pointed of 3 mm rising 100 m",
+         {{ArchShapeColumn, "Pointed"},
+          {SpanColumn, "3"},
+          {RiseColumn, "100000"},
+          {QuarterRiseColumn, "1"}},
+         "Quarter rise is too big for a Pointed Arch. Must be < 1",
+         {QuarterRiseColumn}},
+        {"pointed of 10 m rising 100 m",
+         {{ArchShapeColumn, "Pointed"}, {RiseColumn, "100000"}, {QuarterRiseColumn, "70755"}},
+         "Quarter rise is too big for a Pointed Arch. Must be < 70755",
+         {QuarterRiseColumn}},
         {"no mortar loss",
          {{MortarLossColumn, ""}},
          "Enter a non-negative integer for the Mortar Loss",

@@ -3,12 +3,15 @@
 // and of the examples, and vehicles of a few axles.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "assessment/Load.h"
+#include "model/Arch.h"
+#include "model/Pier.h"
 #include "model/Structure.h"
 
 namespace test_bridges {
@@ -350,6 +353,20 @@ inline std::unique_ptr<CStructure> MeasuredArchBridge()
     s->SetDistributionMode(DistributionMode::Custom);
     s->SetDistributionParameters(CDistributionParameters(1.2, 1600.0, 1.1, 350.0));
     return s;
+}
+
+// The largest difference between a pier's top thickness and the gap between the intrados
+// springings beside it, the arches built: 0 when every pier fills its gap.
+inline double LargestPierGapMismatch(CStructure structure)
+{
+    structure.RebuildGeometry();
+    double largest = 0.0;
+    for (int i = 0; i < structure.GetPierCount(); ++i) {
+        const double gap =
+            structure.GetArch(i + 1)->GetSpringing(0).x - structure.GetArch(i)->GetSpringing(1).x;
+        largest = std::max(largest, std::abs(gap - structure.GetPier(i).GetThickness()));
+    }
+    return largest;
 }
 
 // ---- vehicles ----
