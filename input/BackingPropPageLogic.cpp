@@ -215,16 +215,20 @@ std::string CBackingPropPageLogic::Refuse(int row, int column, std::string messa
     return message;
 }
 
+// A None backing takes its arch's masonry weight, as a new arch's backings do and as the
+// loader gives the None backings that a file leaves out: it reopens equal.
 void CBackingPropPageLogic::WriteRow(int row, CStructure& edited)
 {
     const BackingType type = BackingTypeFromName(m_grid.GetCellText(row, BackingTypeColumn));
+    if (type == BackingType::None) {
+        edited.SetBacking(row, type, 0.0, 0.0, edited.GetArch(ArchOfRow(row))->GetUnitWeight());
+        return;
+    }
     double height = 0.0;
     double width = 0.0;
     double unitWeight = DEFAULT_BACKING_UNIT_WEIGHT;
-    if (type != BackingType::None) {
-        m_grid.GetCellDouble(row, BackingHeightColumn, height, true);
-        m_grid.GetCellDouble(row, BackingUnitWeightColumn, unitWeight, true);
-    }
+    m_grid.GetCellDouble(row, BackingHeightColumn, height, true);
+    m_grid.GetCellDouble(row, BackingUnitWeightColumn, unitWeight, true);
     if (type == BackingType::FlatTop)
         m_grid.GetCellDouble(row, BackingWidthColumn, width, true);
     edited.SetBacking(row, type, width, height, unitWeight);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -35,6 +37,7 @@ private slots:
     void backingRowChosenAndTyped();
     void unchangedPierCellsCopyNothing();
     void unchangedBackingTypeCopiesNothing();
+    void noneBackingReopensEqual();
     void screenshots();
 };
 
@@ -80,6 +83,12 @@ public:
     Sheet(const CStructure& bridge, int page)
     {
         document.SetStructure(bridge);
+        Show(page);
+    }
+    // The bridge file opened.
+    Sheet(const std::string& file, int page)
+    {
+        QVERIFY(document.OpenDocumentFile(file));
         Show(page);
     }
     CTableListCtrl* Grid(const char* name) const
@@ -311,6 +320,31 @@ void PagesPiersBackingTest::unchangedBackingTypeCopiesNothing()
     QVERIFY(types() == std::vector<std::string>(shown.size(), "None"));
     for (const CBacking* backing : s.Current().GetBackings())
         QCOMPARE(backing->GetType(), BackingType::None);
+    CHECK_NO_PROBLEMS(s);
+}
+
+// A bridge of 24 kN/m3 masonry without backings, saved and opened again: OK on the backing page
+// writes the backings as they were read.
+void PagesPiersBackingTest::noneBackingReopensEqual()
+{
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("heavy.brg").toStdString();
+    {
+        ScriptedMessages messages;
+        CTolvanDoc saved;
+        CStructure bridge;
+        bridge.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
+                          5.0, 24.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        saved.SetStructure(bridge);
+        QVERIFY(saved.DoSave(file, true));
+    }
+    Sheet s(file, PROPERTY_PAGE_BACKING);
+    const CStructure opened = s.Current();
+    QVERIFY(!s.document.IsModified());
+    QTest::mouseClick(s.Find<QPushButton>("okButton"), Qt::LeftButton);
+    QCOMPARE(s.sheet->result(), int(QDialog::Accepted));
+    QVERIFY(s.Current() == opened);
+    QVERIFY(!s.document.IsModified());
     CHECK_NO_PROBLEMS(s);
 }
 
