@@ -2,6 +2,7 @@
 #include "input/BackingPropPageLogic.h"
 
 #include "input/TableGrid.h"
+#include "input/TableOwner.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
@@ -42,7 +43,7 @@ BackingType BackingTypeFromName(const std::string& name)
     return BackingType::None;
 }
 
-CBackingPropPageLogic::CBackingPropPageLogic(CTableGrid& grid) : m_grid(grid)
+CBackingPropPageLogic::CBackingPropPageLogic(CTableGrid& grid) : m_grid(grid), m_copy(grid)
 {}
 
 void CBackingPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
@@ -71,6 +72,7 @@ void CBackingPropPageLogic::Load()
     m_grid.DeleteAllRows();
     m_grid.FitColumnToText(BackingArchColumn, s.GetArchCount() == 1 ? "" : "Arch");
     m_sameForAll = s.GetSameBackingForAll();
+    m_copy.Reset();
     const std::vector<const CBacking*> backings = s.GetBackings();
     for (std::size_t row = 0; row < backings.size(); ++row)
         AddRow(static_cast<int>(row), backings[row]);
@@ -128,15 +130,9 @@ void CBackingPropPageLogic::SetIfNoValue(int row, int column, const std::string&
         m_grid.SetCellText(row, column, text);
 }
 
-void CBackingPropPageLogic::OnCellEdited(int row, int column)
+void CBackingPropPageLogic::OnCellEdited(const CCellEdit& edit)
 {
-    if (!m_sameForAll || column < m_grid.GetReadOnlyColumns() || !m_grid.IsCell(row, column))
-        return;
-    const std::string text = m_grid.GetFullCellText(row, column);
-    for (int other = 0; other < m_grid.GetRowCount(); ++other) {
-        if (other != row)
-            m_grid.SetCellText(other, column, text);
-    }
+    m_copy.OnCellEdited(edit, m_sameForAll && edit.cell.col >= m_grid.GetReadOnlyColumns());
 }
 
 // ---- the check ----
@@ -219,16 +215,20 @@ std::string CBackingPropPageLogic::Refuse(int row, int column, std::string messa
     return message;
 }
 
+// A None backing takes its arch's masonry weight, as a new arch's backings do and as the
+// loader gives the None backings that a file leaves out: it reopens equal.
 void CBackingPropPageLogic::WriteRow(int row, CStructure& edited)
 {
     const BackingType type = BackingTypeFromName(m_grid.GetCellText(row, BackingTypeColumn));
+    if (type == BackingType::None) {
+        edited.SetBacking(row, type, 0.0, 0.0, edited.GetArch(ArchOfRow(row))->GetUnitWeight());
+        return;
+    }
     double height = 0.0;
     double width = 0.0;
     double unitWeight = DEFAULT_BACKING_UNIT_WEIGHT;
-    if (type != BackingType::None) {
-        m_grid.GetCellDouble(row, BackingHeightColumn, height, true);
-        m_grid.GetCellDouble(row, BackingUnitWeightColumn, unitWeight, true);
-    }
+    m_grid.GetCellDouble(row, BackingHeightColumn, height, true);
+    m_grid.GetCellDouble(row, BackingUnitWeightColumn, unitWeight, true);
     if (type == BackingType::FlatTop)
         m_grid.GetCellDouble(row, BackingWidthColumn, width, true);
     edited.SetBacking(row, type, width, height, unitWeight);

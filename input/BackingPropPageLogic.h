@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "input/SameForAllCopy.h"
 #include "model/ModelTypes.h"
 
 class CBacking;
 class CStructure;
 class CTableGrid;
+struct CCellEdit;
 
 // The backing grid's columns.
 enum BackingColumn {
@@ -50,9 +52,9 @@ public:
     // Every row's cells enabled, then those its type does not take disabled and shown as "---";
     // a cell the type takes that shows "---" gets its default.
     void UpdateRowStates();
-    // A changed cell: with "Same backing for all" checked, its text goes into that column of
-    // every other row.
-    void OnCellEdited(int row, int column);
+    // An edit of a cell: with "Same backing for all" checked, a changed text goes into that
+    // column of every other row.
+    void OnCellEdited(const CCellEdit& edit);
 
     // The page check: the first refused cell's message, with that cell marked, and nothing
     // written; empty when every row passed, and the backings went to the document.
@@ -72,4 +74,5 @@ private:
     const CStructure* m_current = nullptr; // the document's
     ApplyFunction m_apply;
     bool m_sameForAll = true;
+    CSameForAllCopy m_copy;
 };

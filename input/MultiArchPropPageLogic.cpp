@@ -272,15 +272,15 @@ void CMultiArchPropPageLogic::OnCellChanged(int row, int column, const std::stri
     Validate(CheckMode::Live);
 }
 
-void CMultiArchPropPageLogic::OnCellEdited(int row, int column, const std::string& text)
+void CMultiArchPropPageLogic::OnCellEdited(const CCellEdit& edit)
 {
     if (m_suppressChanges)
         return;
-    if (column == ArchShapeColumn) {
-        OnShapeChosen(row, text);
+    if (edit.cell.col == ArchShapeColumn) {
+        OnShapeChosen(edit.cell.row, edit.text);
         return;
     }
-    SyncNeighbours(row, column);
+    SyncNeighbours(edit.cell.row, edit.cell.col);
     Validate(CheckMode::Live);
 }
 

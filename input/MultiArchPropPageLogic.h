@@ -129,7 +129,7 @@ public:
 
     // ---- the grid's notifications ----
     void OnCellChanged(int row, int column, const std::string& text) override;
-    void OnCellEdited(int row, int column, const std::string& text) override;
+    void OnCellEdited(const CCellEdit& edit) override;
     // The "..." button of a "True shape" cell: the dialog opens after the current event.
     void EditTrueShape(int row) override;
     // The measured-shape dialog for the row's arch; OK writes the LHS and the measured shape.

@@ -5,6 +5,7 @@
 
 #include "input/DialogChecks.h"
 #include "input/TableGrid.h"
+#include "input/TableOwner.h"
 #include "input/Validation.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -37,7 +38,7 @@ PiersCheckResult CheckStrength(const std::string& text, const char* format, Pier
 
 } // namespace
 
-CPiersPropPageLogic::CPiersPropPageLogic(CTableGrid& grid) : m_grid(grid)
+CPiersPropPageLogic::CPiersPropPageLogic(CTableGrid& grid) : m_grid(grid), m_copy(grid)
 {}
 
 void CPiersPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
@@ -78,6 +79,7 @@ void CPiersPropPageLogic::Load()
         v.fillPhi = fill->GetAngle();
     }
     m_values = v;
+    m_copy.Reset();
     m_grid.DeleteAllRows();
     m_grid.SetTableKind(TableKind::Piers);
     for (int i = 0; i < s.GetPierCount(); ++i)
@@ -115,17 +117,11 @@ bool CPiersPropPageLogic::HasPiers() const
     return m_current->GetPierCount() > 0;
 }
 
-void CPiersPropPageLogic::OnCellEdited(int row, int column)
+void CPiersPropPageLogic::OnCellEdited(const CCellEdit& edit)
 {
-    const bool copy = (column == PierBaseColumn && m_values.sameBaseLevel) ||
-                      (column == PierBatterColumn && m_values.sameBatter);
-    if (!copy || !m_grid.IsCell(row, column))
-        return;
-    const std::string text = m_grid.GetFullCellText(row, column);
-    for (int other = 0; other < m_grid.GetRowCount(); ++other) {
-        if (other != row)
-            m_grid.SetCellText(other, column, text);
-    }
+    const int column = edit.cell.col;
+    m_copy.OnCellEdited(edit, (column == PierBaseColumn && m_values.sameBaseLevel) ||
+                                  (column == PierBatterColumn && m_values.sameBatter));
 }
 
 // ---- the check ----

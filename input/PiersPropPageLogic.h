@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "input/SameForAllCopy.h"
+
 class CStructure;
 class CTableGrid;
+struct CCellEdit;
 
 // The page's edits in the order of its values.
 enum PiersField {
@@ -85,9 +88,9 @@ public:
     void SetSameBaseLevel(bool on) { m_values.sameBaseLevel = on; }
     void SetSameBatter(bool on) { m_values.sameBatter = on; }
 
-    // A changed pier cell: with its "same" box checked, the cell's text goes into that column
+    // An edit of a pier cell: with its "same" box checked, a changed text goes into that column
     // of every other row.
-    void OnCellEdited(int row, int column);
+    void OnCellEdited(const CCellEdit& edit);
 
     // The page check over the edits' texts and the grid: piers, abutments, fill. When it passes
     // the edited structure goes to the document and the values are kept; when it fails nothing
@@ -115,4 +118,5 @@ private:
     const CStructure* m_current = nullptr; // the document's
     ApplyFunction m_apply;
     PiersPageValues m_values;
+    CSameForAllCopy m_copy;
 };

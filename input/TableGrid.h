@@ -12,6 +12,7 @@
 
 class ITableGridView;
 class ITableOwner;
+struct CCellEdit;
 
 // Which owner a grid serves; the notifications and some editors depend on it.
 enum class TableKind : int {
@@ -181,7 +182,8 @@ private:
     int ColumnLeft(int column) const;
     int TotalWidth() const;
     int TextWidth(const std::string& text) const;
-    AfterEdit FinishEdit(int row, int column, const std::string& text);
+    bool WriteCell(int row, int column, const std::string& text);
+    AfterEdit FinishEdit(const CCellEdit& edit);
     void NotifyOwner(const std::function<void(ITableOwner&)>& call);
     void Redraw();
 

@@ -231,37 +231,42 @@ void CTableGrid::OnEditorChanged(int row, int column, const std::string& text)
 {
     if (!IsCell(row, column))
         return;
-    m_rows[row][column] = text;
-    Redraw();
+    const bool changed = WriteCell(row, column, text);
     if (m_kind == TableKind::Arches)
         NotifyOwner([&](ITableOwner& owner) { owner.OnCellChanged(row, column, text); });
     else if (HearsKeystrokesAsEdits(m_kind))
-        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
+        NotifyOwner([&](ITableOwner& owner) {
+            owner.OnCellEdited({{row, column}, text, CellEditKind::Keystroke, changed});
+        });
 }
 
 AfterEdit CTableGrid::OnEndEdit(int row, int column, const std::string& text)
 {
-    if (IsCell(row, column)) {
-        m_rows[row][column] = text;
-        Redraw();
-    }
-    return FinishEdit(row, column, text);
+    const bool changed = IsCell(row, column) && WriteCell(row, column, text);
+    return FinishEdit({{row, column}, text, CellEditKind::End, changed});
 }
 
 AfterEdit CTableGrid::OnCancelEdit(int row, int column, const std::string& textBefore)
 {
-    if (IsCell(row, column)) {
-        m_rows[row][column] = textBefore;
-        Redraw();
-    }
-    return FinishEdit(row, column, std::string());
+    const bool changed = IsCell(row, column) && WriteCell(row, column, textBefore);
+    return FinishEdit({{row, column}, std::string(), CellEditKind::Cancel, changed});
+}
+
+// True when the cell's text changed.
+bool CTableGrid::WriteCell(int row, int column, const std::string& text)
+{
+    std::string& cell = m_rows[row][column];
+    const bool changed = cell != text;
+    cell = text;
+    Redraw();
+    return changed;
 }
 
 // The owner hears the end of an edit of a cell that still exists. Only the editor that ended
 // closes: one that the owner opened meanwhile (on a cell it refused) stays.
-AfterEdit CTableGrid::FinishEdit(int row, int column, const std::string& text)
+AfterEdit CTableGrid::FinishEdit(const CCellEdit& edit)
 {
-    if (HearsEdits(m_kind) && IsCell(row, column))
-        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(row, column, text); });
-    return column == 0 ? AfterEdit::KeepEditor : AfterEdit::CloseEditor;
+    if (HearsEdits(m_kind) && IsCell(edit.cell.row, edit.cell.col))
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(edit); });
+    return edit.cell.col == 0 ? AfterEdit::KeepEditor : AfterEdit::CloseEditor;
 }

@@ -6,15 +6,29 @@
 
 #include <string>
 
+#include "input/CellID.h"
+
+// What reached the owner: a keystroke in the text editor, the end of an edit (the text editor
+// or the list closed) or a cancelled edit (the cell has its text of before back).
+enum class CellEditKind { Keystroke, End, Cancel };
+
+// One edit of a cell, told after the grid wrote the cell.
+struct CCellEdit {
+    CCellID cell;
+    std::string text; // the new text; empty after a cancel
+    CellEditKind kind = CellEditKind::End;
+    bool changed = false; // the cell's text differs from what it was before this edit step
+};
+
 class ITableOwner {
 public:
     virtual ~ITableOwner() = default;
     // Arch table only: every keystroke in a cell's text editor (the other tables hear
     // OnCellEdited instead).
     virtual void OnCellChanged(int /*row*/, int /*column*/, const std::string& /*text*/) {}
-    // The end of an edit with the new text, or an empty text after a cancel; the piers, road
-    // and backing tables also hear every keystroke here.
-    virtual void OnCellEdited(int row, int column, const std::string& text) = 0;
+    // The end of an edit, or a cancel; the piers, road and backing tables also hear every
+    // keystroke here.
+    virtual void OnCellEdited(const CCellEdit& edit) = 0;
     // Arch table only: a click on the "..." button of a "True shape" cell.
     virtual void EditTrueShape(int /*row*/) {}
 };

@@ -29,15 +29,30 @@ CCommentDlg::CCommentDlg(const CTolvanDoc& document, QWidget* parent)
     SetNotes(document.GetNotes());
 }
 
+namespace {
+
+const QString CR_LF = QStringLiteral("\r\n");
+
+} // namespace
+
+// The edit shows every line break as a line feed.
 void CCommentDlg::SetNotes(const std::string& notes)
 {
     m_notes = notes;
-    m_edit->setPlainText(QString::fromStdString(notes));
+    m_edit->setPlainText(QString::fromStdString(notes).replace(CR_LF, QStringLiteral("\n")));
+    m_shown = m_edit->toPlainText();
 }
 
+// Notes left as they were shown keep their exact text; changed notes keep their line breaks,
+// CR LF when they held one.
 void CCommentDlg::accept()
 {
-    m_notes = m_edit->toPlainText().toStdString();
+    QString text = m_edit->toPlainText();
+    if (text != m_shown) {
+        if (QString::fromStdString(m_notes).contains(CR_LF))
+            text.replace(QLatin1Char('\n'), CR_LF);
+        m_notes = text.toStdString();
+    }
     QDialog::accept();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QString>
 
 class CTolvanDoc;
 class QPlainTextEdit;
@@ -17,12 +18,13 @@ public:
     const std::string& GetNotes() const { return m_notes; }
     void SetNotes(const std::string& notes);
 
-    // Reads the edit into the notes, then closes.
+    // Reads a changed edit into the notes, then closes.
     void accept() override;
 
 private:
     QPlainTextEdit* m_edit; // owned by the dialog
     std::string m_notes;
+    QString m_shown; // the edit's text for the notes
 };
 
 // The notes command: the dialog modally; after OK the document's notes are its text and the

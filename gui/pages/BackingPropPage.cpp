@@ -83,9 +83,9 @@ bool CBackingPropPage::Validate(bool live)
     return error.empty();
 }
 
-void CBackingPropPage::OnCellEdited(int row, int column, const std::string& /*text*/)
+void CBackingPropPage::OnCellEdited(const CCellEdit& edit)
 {
     m_logic.SetSameBackingForAll(m_sameForAll->isChecked());
-    m_logic.OnCellEdited(row, column);
+    m_logic.OnCellEdited(edit);
     Validate(true);
 }

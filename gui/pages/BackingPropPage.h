@@ -28,7 +28,7 @@ public:
     bool Validate(bool live);
 
     // ---- ITableOwner ----
-    void OnCellEdited(int row, int column, const std::string& text) override;
+    void OnCellEdited(const CCellEdit& edit) override;
 
 private:
     CTableListCtrl* m_grid;

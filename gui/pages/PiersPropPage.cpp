@@ -185,10 +185,10 @@ bool CPiersPropPage::Validate(bool live)
 
 // ---- control handlers ----
 
-void CPiersPropPage::OnCellEdited(int row, int column, const std::string& /*text*/)
+void CPiersPropPage::OnCellEdited(const CCellEdit& edit)
 {
     ReadCheckBoxes();
-    m_logic.OnCellEdited(row, column);
+    m_logic.OnCellEdited(edit);
     Validate(true);
 }
 

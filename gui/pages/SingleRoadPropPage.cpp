@@ -201,7 +201,7 @@ bool CSingleRoadPropPage::Validate(bool live)
 
 // ---- handlers ----
 
-void CSingleRoadPropPage::OnCellEdited(int, int, const std::string&)
+void CSingleRoadPropPage::OnCellEdited(const CCellEdit&)
 {
     Validate(true);
 }

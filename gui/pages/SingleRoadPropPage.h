@@ -30,7 +30,7 @@ public:
 
 private:
     // Every keystroke in a cell and the end of every edit.
-    void OnCellEdited(int row, int column, const std::string& text) override;
+    void OnCellEdited(const CCellEdit& edit) override;
 
     QWidget* BuildMethodGroup();
     QWidget* BuildPointsGroup();

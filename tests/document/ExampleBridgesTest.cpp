@@ -4,11 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/TolvanDoc.h"
+#include "input/BackingPropPageLogic.h"
+#include "input/PiersPropPageLogic.h"
+#include "input/TableGrid.h"
 #include "support/DocumentTestSupport.h"
+#include "support/PageLogicTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
 using namespace document_test;
@@ -53,10 +58,14 @@ std::unique_ptr<CStructure> SingleArchExample()
 // On abutments founded like the piers; the second arch's left backing high enough to end on
 // the first pier. The first pier is wide enough for the extrados springings of its arches to
 // stand apart (on 1000 mm they overlapped without meeting, which the arches page refuses), and
-// every arch is of the first one's masonry, which the arches page gives them all.
+// every arch is of the first one's masonry, which the arches page gives them all. Its piers and
+// backings differ, so no "same ... for all" box is checked.
 std::unique_ptr<CStructure> ThreeSpanExample()
 {
     auto s = ThreeSpanBridge();
+    s->SetSameBaseLevelForAll(false);
+    s->SetSameBatterForAll(false);
+    s->SetSameBackingForAll(false);
     FoundAbutments(*s, -3000.0, -2500.0);
     s->SetBacking(2, BackingType::Tangential, 0, 1500, 21.0);
     s->GetPier(0).SetThickness(1100.0);
@@ -97,6 +106,18 @@ std::vector<uint8_t> GenerateExample(const Example& e)
     doc.GetDrawingSize();
     EXPECT_TRUE(doc.DoSave(folder / e.file, true));
     return ReadBytes(folder / e.file);
+}
+
+// Each example opened in a document of its own and checked.
+void ForEachOpenedExample(const std::function<void(CTolvanDoc&)>& check)
+{
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.file);
+        ScriptedMessageService messages;
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file)));
+        check(doc);
+    }
 }
 
 TEST(ExampleBridgesTest, CommittedExamplesAreWhatThisCodeWrites)
@@ -146,15 +167,12 @@ TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
 // on the abutment or pier it rests on: its back corner no lower than the corner it stands on.
 TEST(ExampleBridgesTest, ExamplesStandOnAbutmentsThatCarryTheirBackings)
 {
-    for (const Example& e : kExamples) {
-        ScriptedMessageService messages;
-        CTolvanDoc doc;
-        ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
+    ForEachOpenedExample([](CTolvanDoc& doc) {
         const CStructure& s = doc.GetModifiedStructure();
         for (int side = 0; side < 2; ++side) {
             const CAbutment& abutment = s.GetAbutment(side);
             EXPECT_GE(abutment.GetOutline()[0].y - abutment.GetBaseLevel(), 1500.0)
-                << e.file << " abutment " << side;
+                << "abutment " << side;
         }
         for (int i = 0; i < s.GetArchCount(); ++i) {
             for (int side = 0; side < 2; ++side) {
@@ -162,10 +180,34 @@ TEST(ExampleBridgesTest, ExamplesStandOnAbutmentsThatCarryTheirBackings)
                 if (backing == nullptr || backing->GetType() == BackingType::None)
                     continue;
                 EXPECT_GE(backing->GetBackCorner().y, backing->GetBaseCorner().y - 0.5)
-                    << e.file << " arch " << i << " side " << side;
+                    << "arch " << i << " side " << side;
             }
         }
-    }
+    });
+}
+
+// Every row of a column shows the first row's text.
+bool RowsAgree(const CTableGrid& grid, int column)
+{
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        if (grid.GetFullCellText(row, column) != grid.GetFullCellText(0, column))
+            return false;
+    return true;
+}
+
+// A checked "same ... for all" box holds for the rows the piers and backing pages show.
+TEST(ExampleBridgesTest, SameForAllBoxesHoldForEveryRow)
+{
+    ForEachOpenedExample([](CTolvanDoc& doc) {
+        const CStructure& s = doc.GetCurrentStructure();
+        const PageLogicFixture<CPiersPropPageLogic> piers(s);
+        EXPECT_TRUE(!s.GetSameBaseLevelForAll() || RowsAgree(piers.grid, PierBaseColumn));
+        EXPECT_TRUE(!s.GetSameBatterForAll() || RowsAgree(piers.grid, PierBatterColumn));
+        const PageLogicFixture<CBackingPropPageLogic> backings(s);
+        for (int column = BackingTypeColumn; column < BACKING_COLUMN_COUNT; ++column)
+            EXPECT_TRUE(!s.GetSameBackingForAll() || RowsAgree(backings.grid, column))
+                << "column " << column;
+    });
 }
 
 // Computed values in the file (extent, outlines) are rebuilt by the recompute of opening.

@@ -1,7 +1,10 @@
 // The notes, segment-count and distribution-parameter dialogs: the values they accept and
 // refuse, and their commands' effect on the document after OK and Cancel.
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include "FramesTestSupport.h"
 #include "gui/dialogs/DistributionParametersDialog.h"
@@ -21,6 +24,7 @@ private slots:
     void distributionValues();
     void notesFromTheActiveDocument();
     void notesOfTheDocumentPassedIn();
+    void notesKeepTheirLineBreaks();
     void cancelChangesNothing();
     void segmentCommandRecomputes();
     void distributionCommandCopiesTheFourValuesBack();
@@ -178,6 +182,41 @@ void FramesDialogsTest::notesOfTheDocumentPassedIn()
     });
     QVERIFY(!RunNotesCommand(other, nullptr));
     QCOMPARE(shown, QString("Notes of the other bridge."));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Notes stored with CR LF line breaks: OK with nothing typed changes nothing; a line typed
+// after them is joined with the same line break.
+void FramesDialogsTest::notesKeepTheirLineBreaks()
+{
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    FramesApp::Settle();
+    CTolvanDoc* document = app.Document();
+    QTemporaryDir folder;
+    document->SetNotes("Ring sound.\r\nFill dry.");
+    QVERIFY(document->DoSave(folder.filePath("notes.brg").toStdString(), true));
+    QVERIFY(!document->IsModified());
+    const auto clickOk = [](QDialog& dialog) {
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    OnModal(app.Script(), "CCommentDlg", clickOk);
+    app.Frame().OnCommand(CommandIds::NOTES);
+    QCOMPARE(document->GetNotes(), std::string("Ring sound.\r\nFill dry."));
+    QVERIFY(!document->IsModified());
+    OnModal(app.Script(), "CCommentDlg", [&clickOk](QDialog& dialog) {
+        auto* edit = dialog.findChild<QPlainTextEdit*>("notesEdit");
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, "Spans true.");
+        clickOk(dialog);
+    });
+    app.Frame().OnCommand(CommandIds::NOTES);
+    QCOMPARE(app.Script().Count("CCommentDlg"), 2);
+    QCOMPARE(document->GetNotes(), std::string("Ring sound.\r\nFill dry.\r\nSpans true."));
+    QVERIFY(document->IsModified());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

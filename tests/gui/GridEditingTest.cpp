@@ -302,9 +302,9 @@ public:
         dialog.grid->Grid().SetOwner(this);
     }
     ~ReloadingOwner() override { m_dialog.grid->Grid().SetOwner(nullptr); }
-    void OnCellEdited(int row, int column, const std::string& text) override
+    void OnCellEdited(const CCellEdit& edit) override
     {
-        heard.push_back(Cell(row, column) + " " + text);
+        heard.push_back(Cell(edit.cell.row, edit.cell.col) + " " + edit.text);
         CTableGrid& grid = m_dialog.grid->Grid();
         grid.EndEditing();
         grid.DeleteAllRows();
@@ -342,10 +342,10 @@ class CheckingOwner : public ITableOwner {
 public:
     explicit CheckingOwner(CTableGrid& grid) : m_grid(grid) { grid.SetOwner(this); }
     ~CheckingOwner() override { m_grid.SetOwner(nullptr); }
-    void OnCellEdited(int row, int column, const std::string&) override
+    void OnCellEdited(const CCellEdit& edit) override
     {
         int value = 0;
-        m_grid.GetCellInt(row, column, value, false);
+        m_grid.GetCellInt(edit.cell.row, edit.cell.col, value, false);
     }
 
 private:
@@ -414,7 +414,7 @@ namespace {
 class CountingOwner : public ITableOwner {
 public:
     void OnCellChanged(int, int, const std::string&) override { ++calls; }
-    void OnCellEdited(int, int, const std::string&) override { ++calls; }
+    void OnCellEdited(const CCellEdit&) override { ++calls; }
     int calls = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -33,12 +35,16 @@ private slots:
     void refusedPierValueKeepsThePage();
     void noAbutmentsDisablesTheirControls();
     void backingRowChosenAndTyped();
+    void unchangedPierCellsCopyNothing();
+    void unchangedBackingTypeCopiesNothing();
+    void noneBackingReopensEqual();
     void screenshots();
 };
 
 namespace {
 
-// Three circular spans of 8 m on two piers with fill and a flat-top and a tangential backing.
+// Three circular spans of 8 m on two piers with fill and a flat-top and a tangential backing;
+// the None backings as a stored bridge reads them, of the arches' masonry weight.
 CStructure ThreeSpans()
 {
     test_bridges::BridgeDescription bridge;
@@ -47,7 +53,10 @@ CStructure ThreeSpans()
                                              .crown = 450.0,
                                              .springing = 550.0,
                                              .leftType = BackingType::None,
-                                             .rightType = BackingType::None};
+                                             .leftHeight = 0.0,
+                                             .rightType = BackingType::None,
+                                             .rightHeight = 0.0,
+                                             .backingUnitWeight = 20.0};
     bridge.arches = {span, span, span};
     bridge.piers = {{1000.0, -3000.0, 10}, {1000.0, -2500.0, 0}};
     bridge.withRoad = false;
@@ -58,17 +67,29 @@ CStructure ThreeSpans()
     return *s;
 }
 
+// The same bridge with every "same ... for all" box checked.
+CStructure ThreeSpansSameForAll()
+{
+    CStructure s = ThreeSpans();
+    s.SetSameBaseLevelForAll(true);
+    s.SetSameBatterForAll(true);
+    s.SetSameBackingForAll(true);
+    return s;
+}
+
 // The bridge's sheet opened on one page, its message boxes answered by a script.
 class Sheet {
 public:
     Sheet(const CStructure& bridge, int page)
     {
         document.SetStructure(bridge);
-        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(IgnoreAddress),
-                                                  page, false);
-        sheet->resize(760, 560);
-        sheet->show();
-        QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+        Show(page);
+    }
+    // The bridge file opened.
+    Sheet(const std::string& file, int page)
+    {
+        QVERIFY(document.OpenDocumentFile(file));
+        Show(page);
     }
     CTableListCtrl* Grid(const char* name) const
     {
@@ -86,6 +107,16 @@ public:
     DialogScript& script = messages.Script();
     CTolvanDoc document;
     std::unique_ptr<CMultiPropSheet> sheet;
+
+private:
+    void Show(int page)
+    {
+        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(IgnoreAddress),
+                                                  page, false);
+        sheet->resize(760, 560);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+    }
 };
 
 #define CHECK_NO_PROBLEMS(s)                                                                       \
@@ -224,6 +255,96 @@ void PagesPiersBackingTest::backingRowChosenAndTyped()
     QCOMPARE(backing.GetHeight(), 1200.0);
     QCOMPARE(backing.GetWidth(), 0.0);
     QCOMPARE(backing.GetUnitWeight(), 20.0);
+    CHECK_NO_PROBLEMS(s);
+}
+
+// Clicks from cell to cell and into an edit change no cell, so nothing is copied; a typed value
+// is copied at once, and Escape gives every row its value back.
+void PagesPiersBackingTest::unchangedPierCellsCopyNothing()
+{
+    Sheet s(ThreeSpansSameForAll(), PROPERTY_PAGE_PIERS);
+    CTableListCtrl* grid = s.Grid("pierGrid");
+    const CStructure before = s.Current();
+    ClickCell(*grid, 0, PierBaseColumn);
+    ClickCell(*grid, 0, PierBatterColumn);
+    ClickCell(*grid, 0, PierNumberColumn);
+    ClickCell(*grid, 0, PierBatterColumn);
+    QLineEdit* strength = s.Find<QLineEdit>("pierStrengthEdit");
+    QTest::mouseClick(strength, Qt::LeftButton);
+    QVERIFY(strength->hasFocus());
+    QCOMPARE(Text(grid, 1, PierBaseColumn), std::string("-2500"));
+    QCOMPARE(Text(grid, 1, PierBatterColumn), std::string("0"));
+    QVERIFY(s.Current() == before);
+    ClickCell(*grid, 0, PierBaseColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "-2000");
+    QCOMPARE(Text(grid, 1, PierBaseColumn), std::string("-2000"));
+    QCOMPARE(s.Current().GetPier(1).GetBaseLevel(), -2000.0);
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Escape);
+    QCOMPARE(Text(grid, 0, PierBaseColumn), std::string("-3000"));
+    QCOMPARE(Text(grid, 1, PierBaseColumn), std::string("-2500"));
+    QVERIFY(s.Current() == before);
+    QVERIFY(s.ErrorLabel()->isHidden());
+    CHECK_NO_PROBLEMS(s);
+}
+
+// The type list closed by Escape or by a click elsewhere copies nothing; a type chosen in it
+// goes into every row.
+void PagesPiersBackingTest::unchangedBackingTypeCopiesNothing()
+{
+    Sheet s(ThreeSpansSameForAll(), PROPERTY_PAGE_BACKING);
+    CTableListCtrl* grid = s.Grid("backingGrid");
+    const CStructure before = s.Current();
+    const auto types = [grid] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < grid->Grid().GetRowCount(); ++row)
+            texts.push_back(Text(grid, row, BackingTypeColumn));
+        return texts;
+    };
+    const std::vector<std::string> shown = types();
+    QCOMPARE(shown.at(0), std::string("Flat-top"));
+    QCOMPARE(shown.at(5), std::string("Tangential"));
+    ClickCell(*grid, 0, BackingTypeColumn);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Escape);
+    QVERIFY(types() == shown);
+    QVERIFY(s.Current() == before);
+    ClickCell(*grid, 5, BackingTypeColumn);
+    QVERIFY(OpenEditor<CInPlaceList>(*grid));
+    ClickCell(*grid, 0, BackingHeightColumn);
+    ClickCell(*grid, 0, BackingSideColumn);
+    QVERIFY(types() == shown);
+    QVERIFY(s.Current() == before);
+    ClickCell(*grid, 5, BackingTypeColumn);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Up);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Up);
+    QTest::keyClick(OpenEditor<CInPlaceList>(*grid), Qt::Key_Return);
+    QVERIFY(types() == std::vector<std::string>(shown.size(), "None"));
+    for (const CBacking* backing : s.Current().GetBackings())
+        QCOMPARE(backing->GetType(), BackingType::None);
+    CHECK_NO_PROBLEMS(s);
+}
+
+// A bridge of 24 kN/m3 masonry without backings, saved and opened again: OK on the backing page
+// writes the backings as they were read.
+void PagesPiersBackingTest::noneBackingReopensEqual()
+{
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("heavy.brg").toStdString();
+    {
+        ScriptedMessages messages;
+        CTolvanDoc saved;
+        CStructure bridge;
+        bridge.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
+                          5.0, 24.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        saved.SetStructure(bridge);
+        QVERIFY(saved.DoSave(file, true));
+    }
+    Sheet s(file, PROPERTY_PAGE_BACKING);
+    const CStructure opened = s.Current();
+    QVERIFY(!s.document.IsModified());
+    QTest::mouseClick(s.Find<QPushButton>("okButton"), Qt::LeftButton);
+    QCOMPARE(s.sheet->result(), int(QDialog::Accepted));
+    QVERIFY(s.Current() == opened);
+    QVERIFY(!s.document.IsModified());
     CHECK_NO_PROBLEMS(s);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/BackingPropPageLogic.h"
+#include "input/TableOwner.h"
 #include "model/Backing.h"
 #include "support/PageLogicTestSupport.h"
 #include "support/TestBridges.h"
@@ -59,8 +60,9 @@ struct BackingPage : PageLogicFixture<CBackingPropPageLogic> {
     // The cell changed as the grid's in-place list or editor changes it.
     void Edit(int row, int column, const std::string& text)
     {
+        const bool changed = grid.GetFullCellText(row, column) != text;
         grid.SetCellText(row, column, text);
-        logic.OnCellEdited(row, column);
+        logic.OnCellEdited({{row, column}, text, CellEditKind::End, changed});
     }
     std::vector<bool> Disabled(int row) const
     {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "input/PiersPropPageLogic.h"
+#include "input/TableOwner.h"
 #include "support/PageLogicTestSupport.h"
 #include "support/TestBridges.h"
 
@@ -339,8 +340,9 @@ TEST(PiersPropPageLogic, SameBoxesCopyTheEditedColumn)
         PiersPage page(ThreeSpans());
         page.logic.SetSameBaseLevel(c.sameBase);
         page.logic.SetSameBatter(c.sameBatter);
-        page.grid.SetCellText(0, c.column, c.column == PierBaseColumn ? "-10" : "4");
-        page.logic.OnCellEdited(0, c.column);
+        const std::string text = c.column == PierBaseColumn ? "-10" : "4";
+        page.grid.SetCellText(0, c.column, text);
+        page.logic.OnCellEdited({{0, c.column}, text, CellEditKind::End, true});
         EXPECT_EQ((Strings{page.grid.GetFullCellText(0, 1), page.grid.GetFullCellText(0, 3),
                            page.grid.GetFullCellText(1, 1), page.grid.GetFullCellText(1, 3)}),
                   c.rows);

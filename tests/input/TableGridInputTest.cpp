@@ -307,7 +307,7 @@ TEST_F(TableGridInputTest, EditsOfVanishedCellsReachNoOwner)
 
 class ThrowingOwner : public ITableOwner {
 public:
-    void OnCellEdited(int, int, const std::string&) override
+    void OnCellEdited(const CCellEdit&) override
     {
         throw std::out_of_range("Index 9 is out of range.");
     }
@@ -332,7 +332,7 @@ TEST_F(TableGridInputTest, OwnerFailuresAreReportedNotThrown)
 class ReloadingOwner : public ITableOwner {
 public:
     explicit ReloadingOwner(CTableGrid& grid) : m_grid(grid) { grid.SetOwner(this); }
-    void OnCellEdited(int, int, const std::string&) override { m_grid.DeleteAllRows(); }
+    void OnCellEdited(const CCellEdit&) override { m_grid.DeleteAllRows(); }
 
 private:
     CTableGrid& m_grid;

@@ -53,9 +53,9 @@ public:
     {
         heard.push_back("changed " + Cell(row, column) + " " + text);
     }
-    void OnCellEdited(int row, int column, const std::string& text) override
+    void OnCellEdited(const CCellEdit& edit) override
     {
-        heard.push_back("edited " + Cell(row, column) + " " + text);
+        heard.push_back("edited " + Cell(edit.cell.row, edit.cell.col) + " " + edit.text);
     }
     void EditTrueShape(int row) override { heard.push_back("shape " + std::to_string(row)); }
 
