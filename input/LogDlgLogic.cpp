@@ -106,7 +106,10 @@ CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView&
       m_view(view),
       m_links(std::move(links)),
       m_roll(std::move(roll))
-{}
+{
+    for (int i = 0; i < document.GetAutorunLoadCount(); ++i)
+        m_cases.push_back(std::make_unique<CLoad>(document.GetAutorunLoad(i)));
+}
 
 CLogDlgLogic::~CLogDlgLogic() = default;
 
@@ -169,14 +172,14 @@ void CLogDlgLogic::RunCases(const RollingExtent& extent)
     m_failureSeen = false;
     m_pierRows = s.GetArchCount() > 1;
     m_hasRun = true;
-    const int count = m_document.GetAutorunLoadCount();
+    const int count = static_cast<int>(m_cases.size());
     for (int entry = 0; entry < count; ++entry)
         RunCase(entry, count, extent);
 }
 
 void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
 {
-    CLoad& load = m_document.GetAutorunLoad(entry);
+    CLoad& load = GetCase(entry);
     const int row = FirstRowOf(entry);
     InsertRows(row, load.GetName());
     m_view.ShowStatus(FillInserts(LoadResourceString(IDS_PROCESSING_LOAD_CASE),
@@ -195,6 +198,13 @@ void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
     if (!m_failureSeen)
         TrackBest(out, entry);
     m_document.RemoveAllActiveLoads();
+}
+
+CLoad& CLogDlgLogic::GetCase(int entry) const
+{
+    if (entry < 0 || entry >= static_cast<int>(m_cases.size()))
+        throw std::invalid_argument("Autorun case index out of range");
+    return *m_cases[static_cast<std::size_t>(entry)];
 }
 
 // The marks of earlier rows at these indices are set again.
@@ -292,7 +302,7 @@ void CLogDlgLogic::BuildEnvelope(CLoad& load)
 
 void CLogDlgLogic::PutOnBridge(int entry, double x)
 {
-    auto load = std::make_unique<CLoad>(m_document.GetAutorunLoad(entry));
+    auto load = std::make_unique<CLoad>(GetCase(entry));
     m_document.RemoveAllActiveLoads();
     BuildEnvelope(m_document.AddActiveLoad(std::move(load)));
     m_document.PlaceActiveLoad(0, x);

@@ -1,7 +1,7 @@
-// Autorun without widgets: every load case of the document's Autorun selection rolled over the
-// bridge in turn, one results row per case and span kind, the worst cases for the arches and
-// the piers, the row actions that put a case on the bridge, and the check that the results
-// still fit the document.
+// Autorun without widgets: every load case of the Autorun selection it was opened for rolled
+// over the bridge in turn, one results row per case and span kind, the worst cases for the
+// arches and the piers, the row actions that put a case on the bridge, and the check that the
+// results still fit the document.
 #pragma once
 
 #include <array>
@@ -79,7 +79,9 @@ class CLogDlgLogic {
 public:
     static constexpr const char* STALE_STATUS = "Structure changes detected - you should re-run";
 
-    // The rows go into table, the results table's grid core.
+    // The rows go into table, the results table's grid core. The cases are copies of the
+    // document's Autorun selection as it stands now: every run, row action and Rerun acts on
+    // them, whatever the selection becomes later.
     CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view, AutorunViewLinks links,
                  AutorunRoll roll = RollAutorunCase);
     ~CLogDlgLogic();
@@ -87,7 +89,7 @@ public:
     // The table's columns with their two-line headings; read only, a click selects a row.
     void SetupColumns();
 
-    // One run over the document's Autorun selection, with the thrust adjustments set aside
+    // One run over the cases, with the thrust adjustments set aside
     // and passive pressure off in the modified structure. The adjustments come back and the
     // live loads are reassessed on every path; what a roll throws goes on to the caller.
     void RunAutorun();
@@ -134,6 +136,8 @@ private:
     void FillPierRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out);
     void SetResult(int row, const std::string& result);
     int FirstRowOf(int entry) const { return m_pierRows ? 2 * entry : entry; }
+    // Throws std::invalid_argument for an entry outside the cases.
+    CLoad& GetCase(int entry) const;
     void PutOnBridge(int entry, double x);
 
     CTolvanDoc& m_document;
@@ -141,6 +145,7 @@ private:
     ILogDlgView& m_view;
     AutorunViewLinks m_links;
     AutorunRoll m_roll;
+    std::vector<std::unique_ptr<CLoad>> m_cases;
     WorstCase m_worstArch;
     WorstCase m_worstPier;
     bool m_failureSeen = false;

@@ -556,6 +556,42 @@ TEST(AutorunActions, ADoubleClickOnARowStillProcessingDoesNothing)
     EXPECT_EQ(run.doc.GetActiveLoadCount(), 0);
 }
 
+// An Autorun from another window of the document replaces its selection: the results dialog
+// goes on acting on the cases it ran.
+TEST(AutorunActions, ActOnTheCasesTheyRanWhateverTheSelectionBecomes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CLogDlgLogic&)> action;
+        const char* active;
+    };
+    const Case cases[] = {
+        {"for arch", [](CLogDlgLogic& l) { l.GoToWorstArchCase(); }, "V0"},
+        {"for pier", [](CLogDlgLogic& l) { l.GoToWorstPierCase(); }, "V1"},
+        {"double-click", [](CLogDlgLogic& l) { l.OnRowDoubleClicked(2); }, "V1"},
+        {"rerun", [](CLogDlgLogic& l) { l.RunAutorun(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessageService messages;
+        const Outcome first{true, 500, 0.9, -1, 0.5, 700};
+        const Outcome second{true, 900, 0.3, -1, 0.8, 1100};
+        Autorun run(*ThreeSpanBridge(), Vehicles(2), Scripted({first, second, first, second}));
+        run.logic->RunAutorun();
+        std::vector<std::unique_ptr<CLoad>> other;
+        other.push_back(NamedVehicle("Other", {{0, 3.0}}));
+        SelectForAutorun(run.doc, std::move(other));
+        c.action(*run.logic);
+        if (c.active) {
+            EXPECT_EQ(ActiveNames(run.doc), std::vector<std::string>{c.active});
+            continue;
+        }
+        ASSERT_EQ(run.RowCount(), 4);
+        EXPECT_EQ(run.Row(0)[LOAD_CASE_COLUMN], "V0");
+        EXPECT_EQ(run.Row(2)[LOAD_CASE_COLUMN], "V1");
+    }
+}
+
 // ---- staleness ----
 
 struct StaleCase {
