@@ -1,5 +1,5 @@
-// Binary object archive: little-endian primitives, Windows-1252 strings with length prefixes
-// and object references that share one index counter with their class records.
+// Binary object archive: little-endian primitives, Windows-1252 or UTF-16 strings with length
+// prefixes and object references that share one index counter with their class records.
 #include "platform/Archive.h"
 
 #include <charconv>
@@ -152,6 +152,45 @@ std::string Utf16ToUtf8(const std::vector<uint16_t>& units)
     return out;
 }
 
+// Calls f with every code point of the text; a byte that starts no well-formed sequence
+// gives '?'.
+template <class F>
+void ForEachCodePoint(const std::string& utf8, F f)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, cp);
+        f(length ? cp : U'?');
+        pos += length ? length : 1;
+    }
+}
+
+// Whether every character of the text has a Windows-1252 byte.
+bool FitsCp1252(const std::string& utf8)
+{
+    bool fits = true;
+    ForEachCodePoint(utf8, [&fits](char32_t cp) {
+        if (cp != U'?' && CodePointToCp1252(cp) == '?')
+            fits = false;
+    });
+    return fits;
+}
+
+std::vector<uint16_t> Utf8ToUtf16(const std::string& utf8)
+{
+    std::vector<uint16_t> units;
+    ForEachCodePoint(utf8, [&units](char32_t cp) {
+        if (cp < 0x10000) {
+            units.push_back(static_cast<uint16_t>(cp));
+            return;
+        }
+        units.push_back(static_cast<uint16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+        units.push_back(static_cast<uint16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    });
+    return units;
+}
+
 // Reads a string length prefix; `wide` tells whether the wide-string marker preceded it.
 uint32_t ReadStringLength(CArchive& ar, bool& wide)
 {
@@ -299,9 +338,18 @@ void CArchive::Write(const void* data, std::size_t size)
 void CArchive::WriteString(const std::string& utf8)
 {
     RequireStoring();
-    const std::string bytes = Utf8ToCp1252(utf8);
-    WriteStringLength(*this, bytes.size());
-    Write(bytes.data(), bytes.size());
+    if (FitsCp1252(utf8)) {
+        const std::string bytes = Utf8ToCp1252(utf8);
+        WriteStringLength(*this, bytes.size());
+        Write(bytes.data(), bytes.size());
+        return;
+    }
+    const std::vector<uint16_t> units = Utf8ToUtf16(utf8);
+    WriteByte(0xFF);
+    WriteWord(kWideStringMarker);
+    WriteStringLength(*this, units.size());
+    for (uint16_t unit : units)
+        WriteWord(unit);
 }
 
 void CArchive::WriteObject(const CObject* obj)
@@ -509,12 +557,6 @@ std::string Utf8ToCp1252(const std::string& utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(utf8, pos, cp);
-        out += length ? CodePointToCp1252(cp) : '?';
-        pos += length ? length : 1;
-    }
+    ForEachCodePoint(utf8, [&out](char32_t cp) { out += CodePointToCp1252(cp); });
     return out;
 }

@@ -73,7 +73,8 @@ public:
     // A value that is not finite is a format error: no file holds one.
     void WriteDouble(double v);
     void Write(const void* data, std::size_t size);
-    // UTF-8 text stored as Windows-1252; characters 1252 cannot hold are written as '?'.
+    // UTF-8 text stored as Windows-1252, or in the wide form (UTF-16LE) when a character has
+    // no 1252 byte. A byte that starts no UTF-8 sequence is written as '?'.
     void WriteString(const std::string& utf8);
     // Writes null, a new class record, a class reference or an object reference.
     void WriteObject(const CObject* obj);

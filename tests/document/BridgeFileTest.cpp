@@ -8,6 +8,7 @@
 
 #include "document/BridgeFile.h"
 #include "document/TolvanDoc.h"
+#include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -126,6 +127,37 @@ TEST(BridgeFileTest, KnownBridgeReadsBackEqual)
     EXPECT_FALSE(s.IsNewBridge());
     EXPECT_FALSE(read.IsModified());
     EXPECT_EQ(read.GetTitle(), "known.brg");
+}
+
+// Polish, Greek and mathematical signs have no Windows-1252 byte: saved in the wide form,
+// they come back as entered, and the reopened document counts as unmodified.
+TEST(BridgeFileTest, TextsBeyondWindows1252SurviveASave)
+{
+    ScriptedMessageService messages;
+    TempFolder folder;
+    CTolvanDoc doc;
+    doc.SetStructure(*SingleArchBridge());
+    BridgeDetails d;
+    d.bridgeName = "Most Łącki";
+    d.bridgeLocation = "Γέφυρα";
+    d.checkerName = "Zośka";
+    d.companyName = "Café"; // 1252 holds this one
+    CStructure s = doc.GetCurrentStructure();
+    s.SetDetails(d);
+    doc.SetStructure(s);
+    const std::string notes = "cover ≥ 300 mm, level −2.5 m, ∑ of ω";
+    doc.SetNotes(notes);
+    const std::string path = folder / "texts.brg";
+    ASSERT_TRUE(doc.DoSave(path, true));
+    const CBridgeFileDump dump(ReadBytes(path));
+    EXPECT_TRUE(dump.Ok()) << dump.Text();
+
+    CTolvanDoc read;
+    ASSERT_TRUE(read.OpenDocumentFile(path));
+    EXPECT_EQ(read.GetCurrentStructure().GetDetails(), d);
+    EXPECT_EQ(read.GetNotes(), notes);
+    EXPECT_FALSE(read.IsModified());
+    EXPECT_EQ(read.GetTitle(), "texts.brg");
 }
 
 struct VersionCase {

@@ -154,11 +154,58 @@ TEST(ArchiveString, Utf8WithoutACp1252FormBecomesQuestionMarks)
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.name;
 }
 
-TEST(ArchiveString, WritesCp1252Bytes)
+// Texts that 1252 holds keep their narrow bytes; any other text is written wide and reads
+// back unchanged.
+TEST(ArchiveString, WritesNarrowBytesUnlessACharacterNeedsTheWideForm)
 {
-    CArchive ar;
-    ar.WriteString("\xC3\xA9\xE2\x82\xAC\xCE\xA9");
-    EXPECT_EQ(ar.Buffer(), (std::vector<uint8_t>{0x03, 0xE9, 0x80, '?'}));
+    std::vector<uint8_t> longWide = {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01};
+    std::string longText;
+    for (int i = 0; i < 256; ++i) {
+        longWide.insert(longWide.end(), {0x3B, 0x04});
+        longText += "\xD0\xBB"; // Cyrillic el
+    }
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::vector<uint8_t> bytes;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {"1252 letters and signs",
+         "\xC3\xA9\xE2\x82\xAC\xE2\x80\x93?",
+         {0x04, 0xE9, 0x80, 0x96, '?'},
+         "\xC3\xA9\xE2\x82\xAC\xE2\x80\x93?"},
+        {"a byte that starts no character", "a\xFF", {0x02, 'a', '?'}, "a?"},
+        {"Polish",
+         "\xC5\x81\xC4\x85",
+         {0xFF, 0xFE, 0xFF, 0x02, 0x41, 0x01, 0x05, 0x01},
+         "\xC5\x81\xC4\x85"},
+        {"1252 letters beside a Greek omega",
+         "\xC3\xA9\xE2\x82\xAC\xCE\xA9",
+         {0xFF, 0xFE, 0xFF, 0x03, 0xE9, 0x00, 0xAC, 0x20, 0xA9, 0x03},
+         "\xC3\xA9\xE2\x82\xAC\xCE\xA9"},
+        {"U+0080, whose byte is the euro",
+         "\xC2\x80",
+         {0xFF, 0xFE, 0xFF, 0x01, 0x80, 0x00},
+         "\xC2\x80"},
+        {"outside the BMP",
+         "\xF0\x9F\x98\x80",
+         {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE},
+         "\xF0\x9F\x98\x80"},
+        {"a wide form with a stray byte",
+         "\xE2\x89\xA5\x80",
+         {0xFF, 0xFE, 0xFF, 0x02, 0x65, 0x22, '?', 0x00},
+         "\xE2\x89\xA5?"},
+        {"a wide form with a WORD length", longText, longWide, longText},
+    };
+    for (const Case& c : cases) {
+        CArchive out;
+        out.WriteString(c.utf8);
+        EXPECT_EQ(out.Buffer(), c.bytes) << c.name;
+        CArchive in(out.Buffer());
+        EXPECT_EQ(in.ReadString(), c.readBack) << c.name;
+        EXPECT_EQ(in.BytesLeft(), 0u) << c.name;
+    }
 }
 
 } // namespace

@@ -438,16 +438,21 @@ int32_t CBridgeFileDump::ReadCount(const std::string& what, int32_t high, std::s
     return count;
 }
 
-// The shortest of the three narrow forms; the wide form is read but never written.
-std::size_t CBridgeFileDump::ReadStringLength(const std::string& what)
+// The shortest of the three forms of a length; after the wide-string marker the length of
+// the 16-bit units follows in the same forms.
+std::size_t CBridgeFileDump::ReadStringLength(const std::string& what, bool& wide)
 {
     const std::size_t at = At();
     const uint8_t shortLength = ReadByte("the length of " + what);
     if (shortLength < 0xFF)
         return shortLength;
     const uint16_t wordLength = ReadWord("the length of " + what);
-    if (wordLength == kWideStringMarker)
-        Fail(at, "a narrow string for " + what, "found the wide-string marker");
+    if (wordLength == kWideStringMarker) {
+        if (wide)
+            Fail(at, "one wide-string marker for " + what, "found a second one");
+        wide = true;
+        return ReadStringLength(what, wide);
+    }
     if (wordLength < 0xFFFF) {
         if (wordLength < 0xFF)
             Fail(at, "a one-byte length for " + what,
@@ -461,10 +466,12 @@ std::size_t CBridgeFileDump::ReadStringLength(const std::string& what)
     return length;
 }
 
+// Narrow bytes, or the UTF-16LE units of the wide form.
 std::string CBridgeFileDump::ReadString(const std::string& what)
 {
-    const std::size_t length = ReadStringLength(what);
-    return ReadBytes(length, what);
+    bool wide = false;
+    const std::size_t length = ReadStringLength(what, wide);
+    return ReadBytes(wide ? 2 * length : length, what);
 }
 
 void CBridgeFileDump::ExpectInt(int32_t expected, const std::string& what)

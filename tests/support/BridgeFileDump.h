@@ -95,7 +95,7 @@ private:
     int32_t ReadInRange(const std::string& what, int32_t low, int32_t high);
     // A count of elements of at least bytesEach bytes, checked against the bytes left.
     int32_t ReadCount(const std::string& what, int32_t high, std::size_t bytesEach);
-    std::size_t ReadStringLength(const std::string& what);
+    std::size_t ReadStringLength(const std::string& what, bool& wide);
     std::string ReadString(const std::string& what);
     void ExpectInt(int32_t expected, const std::string& what);
     void ExpectDouble(double expected, const std::string& what);
