@@ -168,11 +168,12 @@ void CBridgeDrawing::DrawZonesAndRings()
         DrawZones();
 }
 
+// Force vectors and hinges of every assessed arch; an arch never assessed has neither.
 void CBridgeDrawing::DrawArchResults()
 {
     for (int i = 0; i < m_structure.GetArchCount(); ++i) {
         const CArch& arch = *m_structure.GetArch(i);
-        if (!arch.HasGeometry())
+        if (!arch.HasGeometry() || arch.GetFinal().result == ThrustResult::Uninitialised)
             continue;
         if (m_scene.flags.forceVectors)
             DrawForceVectors(arch.GetLoads().forceVectorEnds, arch.GetExtrados(), m_pens.blue);

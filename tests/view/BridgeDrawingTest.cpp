@@ -109,10 +109,8 @@ std::vector<std::string> Texts(const CDisplayList& list)
     return out;
 }
 
-// One circular span of 6 m from x = 0 with flat-top backings, fill and a level road from
-// x = -4000 to 10000.
-std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLinear,
-                                    const Polyline& road = {{-4000, 3000}, {10000, 3000}})
+// One circular span of 6 m from x = 0 with flat-top backings, without fill or road.
+std::unique_ptr<CStructure> BareSpan()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
@@ -120,6 +118,14 @@ std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLi
                   20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
+    return s;
+}
+
+// The bare span with fill and a level road from x = -4000 to 10000.
+std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLinear,
+                                    const Polyline& road = {{-4000, 3000}, {10000, 3000}})
+{
+    auto s = BareSpan();
     s->SetFill(19.0, 35.0);
     s->SetRoad(method, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
     return s;
@@ -331,6 +337,29 @@ TEST_F(BridgeDrawingTest, AFailedSpanShowsRingLabelAndReasonButNoResults)
     EXPECT_TRUE(Select(failed, FilledWith(DlColour::FromColorRef(0xC0C0C0))).empty());
     EXPECT_TRUE(Select(failed, FilledWith(DlColour::FromColorRef(0xFA0000))).empty());
     EXPECT_TRUE(Select(failed, AnyWithPen(kThrustExit)).empty());
+}
+
+TEST_F(BridgeDrawingTest, AnArchNeverAssessedDrawsNoResults)
+{
+    auto s = BareSpan();
+    Analyse(*s);
+    const CArch& arch = *s->GetArch(0);
+    ASSERT_TRUE(arch.HasGeometry());
+    ASSERT_EQ(arch.GetFinal().result, ThrustResult::Uninitialised);
+    BridgeScene scene = SceneOf(*s);
+    scene.flags.envelope = true;
+    scene.flags.stressIndicators = true;
+    const CDisplayList list = Draw(scene);
+
+    EXPECT_TRUE(HasPolyline(list, D(arch.GetIntrados()), kBlack));
+    EXPECT_EQ(Texts(list),
+              (std::vector<std::string>{"Span1", "Thrust calculation failed: Uninitialised"}));
+    EXPECT_TRUE(Select(list, AnyWithPen(kBlue)).empty());
+    EXPECT_TRUE(
+        Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; }).empty());
+    EXPECT_TRUE(Select(list, FilledWith(kOrange)).empty());
+    EXPECT_TRUE(Select(list, FilledWith(DlColour::FromColorRef(0xFA0000))).empty());
+    EXPECT_TRUE(Select(list, AnyWithPen(kThrustExit)).empty());
 }
 
 TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStructure)
