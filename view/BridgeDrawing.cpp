@@ -28,6 +28,7 @@ constexpr double kLoadArrowLength = 1200.0;
 constexpr double kLoadHeadLength = 200.0;
 constexpr double kLoadHeadHalfWidth = 100.0;
 constexpr double kDefaultFontHeight = 16.0; // pixels at 96 pixels per inch
+constexpr double kScreenDpi = 96.0;
 
 CDoublePoint Midpoint(const CDoublePoint& a, const CDoublePoint& b)
 {
@@ -76,25 +77,39 @@ BridgeScene MakeBridgeScene(const CTolvanDoc& document)
     return scene;
 }
 
-ViewPens ViewPens::For(DrawTarget target, double vehicleWidth)
+double DrawDevice::FromScreenPixels(double pixels) const
 {
-    const double wide = std::max(1.0, vehicleWidth);
+    return target == DrawTarget::Printer ? pixels * dpi / kScreenDpi : pixels;
+}
+
+ViewPens ViewPens::For(const DrawDevice& device)
+{
+    const bool printer = device.target == DrawTarget::Printer;
+    auto pen = [&](DlPenStyle style, double width, uint32_t colorRef) {
+        const double w = printer ? device.FromScreenPixels(std::max(1.0, width)) : width;
+        return DlPen::Make(style, w, colorRef);
+    };
+    // The vehicle arrows are 80 mm wide on any device.
+    const double wide = std::max(1.0, device.mapping.LogicalWidthToDevice(kVehiclePenWidth));
     ViewPens p;
-    p.black = DlPen::Make(DlPenStyle::Solid, 0, 0x000000);
-    p.blackDotted = DlPen::Make(DlPenStyle::Dot, 0, 0x000000);
-    p.blue = DlPen::Make(DlPenStyle::Solid, 0, 0xC80000);
-    p.darkBlue = DlPen::Make(DlPenStyle::Solid, 0, 0x640000);
-    p.grey = DlPen::Make(DlPenStyle::Solid, 0, 0x969696);
-    p.red = DlPen::Make(DlPenStyle::Solid, 0, 0x0000C8);
-    p.greyDotted = DlPen::Make(DlPenStyle::Dot, 0, 0x969696);
+    p.black = pen(DlPenStyle::Solid, 0, 0x000000);
+    p.blackDotted = pen(DlPenStyle::Dot, 0, 0x000000);
+    p.blue = pen(DlPenStyle::Solid, 0, 0xC80000);
+    p.darkBlue = pen(DlPenStyle::Solid, 0, 0x640000);
+    p.grey = pen(DlPenStyle::Solid, 0, 0x969696);
+    p.red = pen(DlPenStyle::Solid, 0, 0x0000C8);
+    p.greyDotted = pen(DlPenStyle::Dot, 0, 0x969696);
     p.vehicle = DlPen::Make(DlPenStyle::Solid, wide, 0xC8C8C8);
     p.selectedVehicle = DlPen::Make(DlPenStyle::Solid, wide, 0x0000FF);
-    p.redDotted = DlPen::Make(DlPenStyle::Dot, 0, 0x0000C8);
+    p.redDotted = pen(DlPenStyle::Dot, 0, 0x0000C8);
     p.archSegments = p.greyDotted;
-    if (target == DrawTarget::Printer) {
-        p.blackDotted = DlPen::Make(DlPenStyle::Dash, 0, 0x000000);
-        p.redDotted = DlPen::Make(DlPenStyle::Dash, 0, 0x0000FF);
-        p.archSegments = DlPen::Make(DlPenStyle::Dash, 0, 0x969696);
+    p.thrust = pen(DlPenStyle::Solid, kThrustPenWidth, kThrustExit);
+    p.envelope = pen(DlPenStyle::Solid, 0, kEnvelopeOutline);
+    p.stress = pen(DlPenStyle::Solid, 0, kStressBlue);
+    if (printer) {
+        p.blackDotted = pen(DlPenStyle::Dash, 0, 0x000000);
+        p.redDotted = pen(DlPenStyle::Dash, 0, 0x0000FF);
+        p.archSegments = pen(DlPenStyle::Dash, 0, 0x969696);
     }
     return p;
 }
@@ -105,7 +120,7 @@ CBridgeDrawing::CBridgeDrawing(const BridgeScene& scene, const DrawDevice& devic
       m_structure(*scene.structure),
       m_device(device),
       m_out(out),
-      m_pens(ViewPens::For(device.target, device.mapping.LogicalWidthToDevice(kVehiclePenWidth)))
+      m_pens(ViewPens::For(device))
 {}
 
 // ---- drawing order ----
@@ -168,11 +183,12 @@ void CBridgeDrawing::DrawZonesAndRings()
         DrawZones();
 }
 
+// Force vectors and hinges of every assessed arch; an arch never assessed has neither.
 void CBridgeDrawing::DrawArchResults()
 {
     for (int i = 0; i < m_structure.GetArchCount(); ++i) {
         const CArch& arch = *m_structure.GetArch(i);
-        if (!arch.HasGeometry())
+        if (!arch.HasGeometry() || arch.GetFinal().result == ThrustResult::Uninitialised)
             continue;
         if (m_scene.flags.forceVectors)
             DrawForceVectors(arch.GetLoads().forceVectorEnds, arch.GetExtrados(), m_pens.blue);
@@ -525,7 +541,7 @@ void CBridgeDrawing::DrawEnvelopeBand(const CArch& arch)
     points.reserve(band.size());
     for (const CPoint& p : band)
         points.push_back(Dev(p.x, p.y));
-    m_out.AddPolygon(std::move(points), DlPen::Make(DlPenStyle::Solid, 0, kEnvelopeOutline),
+    m_out.AddPolygon(std::move(points), m_pens.envelope,
                      DlBrush::Make(DlBrushStyle::Solid, kEnvelopeFill));
 }
 
@@ -550,7 +566,7 @@ void CBridgeDrawing::DrawThrustExits(int archIndex, const Polyline& upperZoneLin
 // The parts of the top outline over the arch that the compressed zone rises above.
 void CBridgeDrawing::DrawProfileExits(int archIndex, const Polyline& U)
 {
-    const DlPen pen = DlPen::Make(DlPenStyle::Solid, kThrustPenWidth, kThrustExit);
+    const DlPen& pen = m_pens.thrust;
     const Polyline A = m_structure.GetArchProfile(archIndex, false);
     const int count = static_cast<int>(A.size());
     int m = 0;
@@ -588,7 +604,7 @@ bool CBridgeDrawing::ZoneRisesAboveProfile(const Polyline& U, const Polyline& A,
 // The parts of the effective intrados that the compressed zone drops below.
 void CBridgeDrawing::DrawIntradosExits(const CArch& arch)
 {
-    const DlPen pen = DlPen::Make(DlPenStyle::Solid, kThrustPenWidth, kThrustExit);
+    const DlPen& pen = m_pens.thrust;
     const Polyline& I = arch.GetEffectiveIntrados();
     const std::vector<double>& lower = arch.GetFinal().line.GetLowerLimits();
     const std::size_t n = I.size() - 1;
@@ -635,13 +651,12 @@ void CBridgeDrawing::DrawHinges(const CArch& arch)
 void CBridgeDrawing::DrawStressIndicators(const CArch& arch)
 {
     const std::vector<CPoint>& blocks = arch.GetStressBlocks();
-    const DlPen pen = DlPen::Make(DlPenStyle::Solid, 0, kStressBlue);
     const DlBrush brush = DlBrush::Make(DlBrushStyle::Solid, kStressBlue);
     for (std::size_t j = 0; j + 4 <= blocks.size(); j += 4) {
         std::vector<CPoint> quad;
         for (std::size_t k = j; k < j + 4; ++k)
             quad.push_back(Dev(blocks[k].x, blocks[k].y));
-        m_out.AddPolygon(std::move(quad), pen, brush);
+        m_out.AddPolygon(std::move(quad), m_pens.stress, brush);
     }
 }
 
@@ -660,7 +675,7 @@ void CBridgeDrawing::DrawPierThrustExits(int pierIndex)
     const std::vector<CDoublePoint>& Z = pier.GetZoneOutline();
     const int c = static_cast<int>(std::min(Q.size(), Z.size()));
     const int h = c / 2;
-    const DlPen pen = DlPen::Make(DlPenStyle::Solid, kThrustPenWidth, kThrustExit);
+    const DlPen& pen = m_pens.thrust;
     for (int i = 0; i < c; ++i) {
         const bool leftFace = i < h;
         const int q = RoundToInt(Q[i].x);

@@ -65,15 +65,20 @@ struct BridgeScene {
 BridgeScene MakeBridgeScene(const CTolvanDoc& document);
 
 // Where the drawing goes: the mapping from millimetres to its pixels, the kind of device and
-// its vertical resolution (pixels per inch), which sets the step between status lines.
+// its vertical resolution (pixels per inch), which sets the step between status lines and, on
+// a printer, the widths of the pens.
 struct DrawDevice {
     CViewMapping mapping;
     DrawTarget target = DrawTarget::Screen;
     int dpi = 96;
+
+    // A length in screen pixels (1/96 inch on a printer) in the device's pixels.
+    double FromScreenPixels(double pixels) const;
 };
 
-// The pens of one drawing; on a printer the dotted ones of the ring, the piers' middle third,
-// the road and the arch segment lines are dashed.
+// The pens of one drawing. On a printer the dotted ones of the ring, the piers' middle third,
+// the road and the arch segment lines are dashed, and every width given in screen pixels is
+// as wide as on the screen, a one-pixel pen one screen pixel.
 struct ViewPens {
     DlPen black;
     DlPen blackDotted;
@@ -86,9 +91,11 @@ struct ViewPens {
     DlPen selectedVehicle;
     DlPen redDotted;
     DlPen archSegments;
+    DlPen thrust;
+    DlPen envelope;
+    DlPen stress;
 
-    // vehicleWidth is the 80 mm of the vehicle arrows in device pixels.
-    static ViewPens For(DrawTarget target, double vehicleWidth);
+    static ViewPens For(const DrawDevice& device);
 };
 
 // Colours and sizes of the drawing, as colour references 0x00BBGGRR and millimetres.
@@ -102,7 +109,7 @@ constexpr uint32_t kThrustExit = 0x640064;
 constexpr uint32_t kStatusRed = 0x0000C8;
 constexpr uint32_t kPassiveReached = 0x0000FF;
 constexpr double kVehiclePenWidth = 80.0; // mm
-constexpr double kThrustPenWidth = 5.0;   // device pixels
+constexpr double kThrustPenWidth = 5.0;   // screen pixels
 constexpr double kTinyFont = 6.0;         // points
 constexpr double kSmallFont = 8.0;
 constexpr double kMediumFont = 12.0;

@@ -54,9 +54,10 @@ QPen CQtDisplayListPainter::ToQPen(const DlPen& pen, int dpi)
     QPen q(ToQColor(pen.colour));
     q.setWidthF(pen.width);
     q.setCosmetic(pen.width == 0.0);
-    const bool wide = pen.width > 1.0;
-    q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
-    q.setJoinStyle(wide ? Qt::RoundJoin : Qt::MiterJoin);
+    // Round ends would lengthen every dot and dash by the pen's width.
+    const bool roundEnds = pen.width > 1.0 && pen.style == DlPenStyle::Solid;
+    q.setCapStyle(roundEnds ? Qt::RoundCap : Qt::FlatCap);
+    q.setJoinStyle(pen.width > 1.0 ? Qt::RoundJoin : Qt::MiterJoin);
     if (pen.style == DlPenStyle::Dot)
         q.setDashPattern(Scaled(kDotPattern, scale));
     else if (pen.style == DlPenStyle::Dash)

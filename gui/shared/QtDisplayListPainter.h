@@ -17,8 +17,8 @@ public:
     static void Paint(QPainter& painter, const CDisplayList& list);
 
     static QColor ToQColor(const DlColour& colour);
-    // Dots and dashes are patterns of screen pixels (1/96 inch): dpi stretches them on a
-    // finer device, so that they stay visible on paper.
+    // Dots and dashes are patterns of screen pixels (1/96 inch): dpi stretches those of a
+    // thin pen on a finer device; a wider pen's pattern is in units of its width.
     static QPen ToQPen(const DlPen& pen, int dpi = 96);
     static QBrush ToQBrush(const DlBrush& brush);
     // Sized in points, so the painter's device gives it its pixel size.

@@ -1,5 +1,5 @@
 // The display list's QPainter backend: dotted and dashed lines as long on a fine device as on
-// the screen.
+// the screen, thin or as wide as a screen pixel.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -45,18 +45,23 @@ void QtDisplayListPainterTest::patternsKeepTheirScreenLength_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("width");
     QTest::addColumn<int>("on");
     QTest::addColumn<int>("off");
-    QTest::newRow("dash on screen") << int(DlPenStyle::Dash) << 96 << 1 << 4;
-    QTest::newRow("dash at 960 dpi") << int(DlPenStyle::Dash) << 960 << 10 << 40;
-    QTest::newRow("dot on screen") << int(DlPenStyle::Dot) << 96 << 3 << 3;
-    QTest::newRow("dot at 480 dpi") << int(DlPenStyle::Dot) << 480 << 15 << 15;
+    QTest::newRow("dash on screen") << int(DlPenStyle::Dash) << 96 << 0.0 << 1 << 4;
+    QTest::newRow("dash at 960 dpi") << int(DlPenStyle::Dash) << 960 << 0.0 << 10 << 40;
+    QTest::newRow("dot on screen") << int(DlPenStyle::Dot) << 96 << 0.0 << 3 << 3;
+    QTest::newRow("dot at 480 dpi") << int(DlPenStyle::Dot) << 480 << 0.0 << 15 << 15;
+    // A pen one screen pixel wide on the device: its pattern is in units of its width.
+    QTest::newRow("wide dash at 960 dpi") << int(DlPenStyle::Dash) << 960 << 10.0 << 10 << 40;
+    QTest::newRow("wide dot at 480 dpi") << int(DlPenStyle::Dot) << 480 << 5.0 << 15 << 15;
 }
 
 void QtDisplayListPainterTest::patternsKeepTheirScreenLength()
 {
     QFETCH(int, style);
     QFETCH(int, dpi);
+    QFETCH(double, width);
     QFETCH(int, on);
     QFETCH(int, off);
     QImage image(800, 20, QImage::Format_RGB32);
@@ -66,7 +71,7 @@ void QtDisplayListPainterTest::patternsKeepTheirScreenLength()
     image.fill(Qt::white);
     CDisplayList list;
     list.AddLine(CPoint{0, 10}, CPoint{799, 10},
-                 DlPen::Make(static_cast<DlPenStyle>(style), 0, 0x000000));
+                 DlPen::Make(static_cast<DlPenStyle>(style), width, 0x000000));
     QPainter painter(&image);
     CQtDisplayListPainter::Paint(painter, list);
     painter.end();

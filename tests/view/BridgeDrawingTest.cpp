@@ -31,12 +31,12 @@ const DlPen kRedDotted = DlPen::Make(DlPenStyle::Dot, 0, 0x0000C8);
 const DlPen kThrustExit = DlPen::Make(DlPenStyle::Solid, 5, 0x640064);
 const DlColour kOrange = DlColour::FromColorRef(0x0080FF);
 
-DrawDevice UnitDevice(DrawTarget target = DrawTarget::Screen)
+DrawDevice UnitDevice(DrawTarget target = DrawTarget::Screen, int dpi = 96)
 {
     DrawDevice d;
     d.mapping = CViewMapping(CPoint{0, 0}, ViewSize{1, -1}, CPoint{0, 0}, ViewSize{1, 1});
     d.target = target;
-    d.dpi = 96;
+    d.dpi = dpi;
     return d;
 }
 
@@ -109,10 +109,8 @@ std::vector<std::string> Texts(const CDisplayList& list)
     return out;
 }
 
-// One circular span of 6 m from x = 0 with flat-top backings, fill and a level road from
-// x = -4000 to 10000.
-std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLinear,
-                                    const Polyline& road = {{-4000, 3000}, {10000, 3000}})
+// One circular span of 6 m from x = 0 with flat-top backings, without fill or road.
+std::unique_ptr<CStructure> BareSpan()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
@@ -120,6 +118,14 @@ std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLi
                   20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
+    return s;
+}
+
+// The bare span with fill and a level road from x = -4000 to 10000.
+std::unique_ptr<CStructure> OneSpan(RoadMethod method = RoadMethod::MultiPointLinear,
+                                    const Polyline& road = {{-4000, 3000}, {10000, 3000}})
+{
+    auto s = BareSpan();
     s->SetFill(19.0, 35.0);
     s->SetRoad(method, road, static_cast<int>(road.size()), 250, 23.0, 0, 0);
     return s;
@@ -169,10 +175,11 @@ protected:
         return scene;
     }
 
-    CDisplayList Draw(const BridgeScene& scene, DrawTarget target = DrawTarget::Screen) const
+    CDisplayList Draw(const BridgeScene& scene, DrawTarget target = DrawTarget::Screen,
+                      int dpi = 96) const
     {
         CDisplayList list;
-        CBridgeDrawing(scene, UnitDevice(target), list).DrawStructure();
+        CBridgeDrawing(scene, UnitDevice(target, dpi), list).DrawStructure();
         return list;
     }
 
@@ -331,6 +338,29 @@ TEST_F(BridgeDrawingTest, AFailedSpanShowsRingLabelAndReasonButNoResults)
     EXPECT_TRUE(Select(failed, FilledWith(DlColour::FromColorRef(0xC0C0C0))).empty());
     EXPECT_TRUE(Select(failed, FilledWith(DlColour::FromColorRef(0xFA0000))).empty());
     EXPECT_TRUE(Select(failed, AnyWithPen(kThrustExit)).empty());
+}
+
+TEST_F(BridgeDrawingTest, AnArchNeverAssessedDrawsNoResults)
+{
+    auto s = BareSpan();
+    Analyse(*s);
+    const CArch& arch = *s->GetArch(0);
+    ASSERT_TRUE(arch.HasGeometry());
+    ASSERT_EQ(arch.GetFinal().result, ThrustResult::Uninitialised);
+    BridgeScene scene = SceneOf(*s);
+    scene.flags.envelope = true;
+    scene.flags.stressIndicators = true;
+    const CDisplayList list = Draw(scene);
+
+    EXPECT_TRUE(HasPolyline(list, D(arch.GetIntrados()), kBlack));
+    EXPECT_EQ(Texts(list),
+              (std::vector<std::string>{"Span1", "Thrust calculation failed: Uninitialised"}));
+    EXPECT_TRUE(Select(list, AnyWithPen(kBlue)).empty());
+    EXPECT_TRUE(
+        Select(list, [](const DlPrimitive& p) { return p.kind == DlKind::Ellipse; }).empty());
+    EXPECT_TRUE(Select(list, FilledWith(kOrange)).empty());
+    EXPECT_TRUE(Select(list, FilledWith(DlColour::FromColorRef(0xFA0000))).empty());
+    EXPECT_TRUE(Select(list, AnyWithPen(kThrustExit)).empty());
 }
 
 TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStructure)
@@ -790,8 +820,9 @@ TEST_F(BridgeDrawingTest, OnAPrinterDottedLinesAreDashedAndRingsComeBeforeZones)
     Analyse(*s);
     const CDisplayList screen = Draw(SceneOf(*s));
     const CDisplayList printer = Draw(SceneOf(*s), DrawTarget::Printer);
-    const DlPen blackDashed = DlPen::Make(DlPenStyle::Dash, 0, 0x000000);
-    const DlPen greyDashed = DlPen::Make(DlPenStyle::Dash, 0, 0x969696);
+    // One screen pixel wide on a printer of the screen's resolution.
+    const DlPen blackDashed = DlPen::Make(DlPenStyle::Dash, 1, 0x000000);
+    const DlPen greyDashed = DlPen::Make(DlPenStyle::Dash, 1, 0x969696);
     EXPECT_TRUE(Select(printer, LinesWith(kBlackDotted)).empty());
     EXPECT_EQ(Select(printer, LinesWith(blackDashed)).size(),
               Select(screen, LinesWith(kBlackDotted)).size());
@@ -802,10 +833,67 @@ TEST_F(BridgeDrawingTest, OnAPrinterDottedLinesAreDashedAndRingsComeBeforeZones)
         return std::find_if(items.begin(), items.end(), keep) - items.begin();
     };
     const auto ring = [](const DlPrimitive& p) {
-        return p.kind == DlKind::Polyline && p.pen == kBlack;
+        return p.kind == DlKind::Polyline && p.pen.style == DlPenStyle::Solid &&
+               p.pen.colour == DlColour{};
     };
     EXPECT_LT(indexOf(screen, FilledWith(kOrange)), indexOf(screen, ring));
     EXPECT_GT(indexOf(printer, FilledWith(kOrange)), indexOf(printer, ring));
+}
+
+TEST_F(BridgeDrawingTest, PrintedPensAreAsWideAsOnTheScreen)
+{
+    // Widths in screen pixels (0: one pixel) become 1/96 inch on a 1200-dpi printer; the
+    // vehicle arrows are 80 mm wide on any device.
+    struct Row {
+        const char* name;
+        DlPen screen;
+        DlPen printer;
+    };
+    const auto pen = [](DlPenStyle style, double width, uint32_t colour) {
+        return DlPen::Make(style, width, colour);
+    };
+    using enum DlPenStyle;
+    const Row rows[] = {
+        {"black", kBlack, pen(Solid, 12.5, 0x000000)},
+        {"black dotted", kBlackDotted, pen(Dash, 12.5, 0x000000)},
+        {"blue", kBlue, pen(Solid, 12.5, 0xC80000)},
+        {"dark blue", kDarkBlue, pen(Solid, 12.5, 0x640000)},
+        {"grey", kGrey, pen(Solid, 12.5, 0x969696)},
+        {"red", kRed, pen(Solid, 12.5, 0x0000C8)},
+        {"grey dotted", kGreyDotted, pen(Dot, 12.5, 0x969696)},
+        {"arch segments", kGreyDotted, pen(Dash, 12.5, 0x969696)},
+        {"red dotted", kRedDotted, pen(Dash, 12.5, 0x0000FF)},
+        {"thrust exits", kThrustExit, pen(Solid, 62.5, 0x640064)},
+        {"envelope", pen(Solid, 0, 0x323232), pen(Solid, 12.5, 0x323232)},
+        {"stress indicators", pen(Solid, 0, 0xFA0000), pen(Solid, 12.5, 0xFA0000)},
+        {"vehicle", pen(Solid, 80, 0xC8C8C8), pen(Solid, 80, 0xC8C8C8)},
+        {"selected vehicle", pen(Solid, 80, 0x0000FF), pen(Solid, 80, 0x0000FF)},
+    };
+    auto s = OneSpan(RoadMethod::MultiPointLinear, {{1000, 3000}, {3000, 3200}, {5000, 3000}});
+    Analyse(*s);
+    auto lorry = Lorry(*s, 4000);
+    auto light = Lorry(*s, 1500, 4);
+    lorry->GetAxle(1).SetLift(true, 0.5);
+    s->GetArch(0)->GetFinal().line.GetLowerLimits()[4] = -0.002;
+    BridgeScene scene = SceneOf(*s);
+    scene.flags.envelope = true;
+    scene.flags.stressIndicators = true;
+    scene.loads = {lorry.get(), light.get()};
+    scene.selectedLoad = 0;
+    const CDisplayList screen = Draw(scene);
+    const CDisplayList printer = Draw(scene, DrawTarget::Printer, 1200);
+
+    for (const Row& row : rows) {
+        EXPECT_FALSE(Select(screen, AnyWithPen(row.screen)).empty()) << row.name;
+        EXPECT_FALSE(Select(printer, AnyWithPen(row.printer)).empty()) << row.name;
+    }
+    for (const DlPrimitive& p : printer.GetItems()) {
+        if (p.kind != DlKind::Text) {
+            EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows),
+                                    [&](const Row& row) { return row.printer == p.pen; }))
+                << "an unscaled pen of width " << p.pen.width;
+        }
+    }
 }
 
 TEST_F(BridgeDrawingTest, FailureTextsOfEveryCode)
