@@ -25,5 +25,8 @@ bool IsOpenableAddress(const std::string& address);
 
 // Texts shown when an address is not opened.
 std::string UnconfiguredAddressMessage();
+// The endpoint setting `key` holds no address: which value to set, in which group, and where
+// the profile is kept (settingsLocation, a file; empty when the profile is not stored).
+std::string UnsetEndpointMessage(const std::string& key, const std::string& settingsLocation);
 std::string RefusedAddressMessage(const std::string& address);
 std::string FailedAddressMessage(const std::string& address);

@@ -124,7 +124,8 @@ void CTolvanApp::InstallServices()
     m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
     m_previousMessages = SetMessageService(m_messages.get());
     SetHelpArticleOpener([](const std::string& articlePath) {
-        OpenURL(BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
+        OpenEndpoint(SettingsKeys::HELP_SITE,
+                     BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
     });
 }
 
@@ -298,7 +299,8 @@ void CTolvanApp::OnOpenRecentFile(int index)
 void CTolvanApp::OpenSupportWebsite()
 {
     RunGuarded([] {
-        OpenURL(
+        OpenEndpoint(
+            SettingsKeys::SUPPORT_PAGE,
             BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
     });
 }
@@ -306,8 +308,9 @@ void CTolvanApp::OpenSupportWebsite()
 void CTolvanApp::SendSupportMail()
 {
     RunGuarded([] {
-        OpenURL(BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
-                                        GetVersionString(), GetBuildString()));
+        OpenEndpoint(SettingsKeys::SUPPORT_MAIL,
+                     BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
+                                             GetVersionString(), GetBuildString()));
     });
 }
 
@@ -341,6 +344,14 @@ bool CTolvanApp::OpenURL(const std::string& address)
     if (!opened)
         ShowMessage(FailedAddressMessage(address), MessageIcon::Warning);
     return opened;
+}
+
+bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address)
+{
+    if (!address.empty())
+        return OpenURL(address);
+    ShowMessage(UnsetEndpointMessage(key, Settings().Location()), MessageIcon::Warning);
+    return false;
 }
 
 CTolvanApp::UrlOpener CTolvanApp::SetUrlOpener(UrlOpener opener)

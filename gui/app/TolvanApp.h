@@ -59,6 +59,9 @@ public:
     // Opens an https: or mailto: address with the desktop; an empty, refused or failed address
     // is reported and gives false.
     static bool OpenURL(const std::string& address);
+    // Opens an address built from the endpoint setting key; when the setting holds none, says
+    // which value to set and where the profile is kept.
+    static bool OpenEndpoint(const char* key, const std::string& address);
     using UrlOpener = std::function<bool(const QUrl&)>;
     // Replaces the desktop's opener (tests); an empty one restores it. Returns the previous.
     static UrlOpener SetUrlOpener(UrlOpener opener);

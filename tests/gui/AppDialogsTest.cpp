@@ -39,6 +39,8 @@ private slots:
     void openUrl_data();
     void openUrl();
     void supportPageAndMailAddresses();
+    void unsetEndpointsSayWhichSettingToSet_data();
+    void unsetEndpointsSayWhichSettingToSet();
     void helpButtonRunsItsActionAndKeepsTheBoxOpen();
     void helpOfDistributionModesOpensItsArticleUnderTheHelpSite();
 
@@ -274,6 +276,38 @@ void AppDialogsTest::supportPageAndMailAddresses()
                           "mailto:help@host.test?body=%0A%0APlease%20fill%20in%20the%20following"
                           "%3A%0ACompany%3A%0AOffice%3A%0A%0A%0ATolvan-K%20Version%20" +
                               version + "%20Build%20" + build + "%0A"}));
+}
+
+void AppDialogsTest::unsetEndpointsSayWhichSettingToSet_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("online help and support") << "SupportPage";
+    QTest::newRow("support mail") << "SupportMail";
+    QTest::newRow("help articles") << "HelpSite";
+}
+
+void AppDialogsTest::unsetEndpointsSayWhichSettingToSet()
+{
+    QFETCH(QString, key);
+    QSettings profile("ZELKO", "Tolvan-K");
+    profile.remove("Endpoints/" + key);
+    const QString message = "No address is set for this link.\n\nSet the value " + key +
+                            " in the group [Endpoints] of the settings file:\n\n" +
+                            profile.fileName();
+    if (key == "SupportPage") {
+        m_script->ExpectMessage(message);
+        m_app->OpenSupportWebsite();
+    } else if (key == "SupportMail") {
+        m_script->ExpectMessage(message);
+        m_app->SendSupportMail();
+    } else {
+        m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
+        m_script->ExpectMessage(message);
+        ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
+                           HELP_ID_DISTRIBUTION_MODES);
+    }
+    QCOMPARE(m_script->Shown().back().text, message);
+    QVERIFY(m_opened.isEmpty());
 }
 
 void AppDialogsTest::helpButtonRunsItsActionAndKeepsTheBoxOpen()
