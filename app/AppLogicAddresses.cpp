@@ -73,13 +73,18 @@ std::string UnconfiguredAddressMessage()
     return "No address is configured for this link.";
 }
 
-std::string UnsetEndpointMessage(const std::string& key, const std::string& settingsLocation)
+std::string SetEndpointText(const std::string& key, const std::string& settingsLocation)
 {
-    std::string text = "No address is set for this link.\n\nSet the value " + key +
-                       " in the group [" + SettingsKeys::ENDPOINTS + "] of the settings";
+    const std::string text =
+        "Set the value " + key + " in the group [" + SettingsKeys::ENDPOINTS + "] of the settings";
     if (settingsLocation.empty())
         return text + ".";
     return text + " file:\n\n" + settingsLocation;
+}
+
+std::string UnsetEndpointMessage(const std::string& key, const std::string& settingsLocation)
+{
+    return "No address is set for this link.\n\n" + SetEndpointText(key, settingsLocation);
 }
 
 std::string RefusedAddressMessage(const std::string& address)

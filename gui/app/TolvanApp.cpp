@@ -37,6 +37,9 @@ namespace {
 
 CTolvanApp* g_instance = nullptr;
 
+// The program's copyright line, as a version resource carries it.
+const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserved.";
+
 constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
 constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
 
@@ -381,7 +384,7 @@ bool CTolvanApp::GetProductVersion(std::string& version)
 
 std::string CTolvanApp::GetLegalNotice()
 {
-    return {};
+    return LEGAL_NOTICE;
 }
 
 ProgramServices CTolvanApp::GetProgramServices()

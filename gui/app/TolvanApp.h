@@ -71,7 +71,7 @@ public:
     static std::string GetBuildString();
     // The product version; false when it is not available or empty.
     static bool GetProductVersion(std::string& version);
-    // The legal notice of the program; empty when the program carries none.
+    // The legal notice of the program: its copyright line.
     static std::string GetLegalNotice();
     // The texts above and OpenURL, for the dialogs that show or open them.
     static ProgramServices GetProgramServices();

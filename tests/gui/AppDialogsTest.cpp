@@ -30,6 +30,7 @@ private slots:
     void cleanup();
 
     void aboutBoxShowsVersionBuildWelcomeAndLink();
+    void aboutBoxWithoutAWelcomePageSaysWhichSettingToSet();
     void versionNoticeOpenedByUserWithNoNewerVersion();
     void versionNoticeOfATooOldVersionOffersOnlyClose();
     void ignoreBoxWritesTheIgnoredVersionAtOnce();
@@ -92,6 +93,8 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
              QString::fromStdString(CTolvanApp::GetVersionString()));
     QCOMPARE(about.findChild<QLabel*>("buildText")->text(),
              QString::fromStdString(CTolvanApp::GetBuildString()));
+    QCOMPARE(about.findChild<QLabel*>("legalNotice")->text(),
+             QString("Copyright \u00A9 2026 Zelko. All rights reserved."));
     QCOMPARE(about.GetLinkAddress(), "https://host.test/app/welcomedlg/?utm_source=tolvank" +
                                          CTolvanApp::GetVersionString() +
                                          "&utm_medium=app&utm_campaign=welcomdlg");
@@ -106,6 +109,21 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
         labels << label->text();
     QVERIFY2(labels.contains(QString::fromStdString(GetPlatformTitle())),
              qPrintable(labels.join(" | ")));
+}
+
+void AppDialogsTest::aboutBoxWithoutAWelcomePageSaysWhichSettingToSet()
+{
+    QSettings profile("ZELKO", "Tolvan-K");
+    profile.remove("Endpoints/WelcomePage");
+    CAboutDlg about(CTolvanApp::GetProgramServices());
+    QVERIFY(about.GetWelcomeText().startsWith(
+        "Help and support is also provided through our web site.\r\n"));
+    QVERIFY(!about.GetWelcomeText().contains("link below"));
+    QVERIFY(!about.findChild<CHyperlinkStatic*>());
+    QCOMPARE(about.findChild<QLabel*>("welcomeNote")->text(),
+             "No welcome page is set. Set the value WelcomePage in the group [Endpoints] of the "
+             "settings file:\n\n" +
+                 profile.fileName());
 }
 
 namespace {
