@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
+#include "platform/BusyIndicator.h"
 #include "platform/CrashReport.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
@@ -74,6 +76,7 @@ CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
     SetHelpArticleOpener({});
+    SetBusyIndicator({});
     UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
@@ -121,9 +124,16 @@ int CTolvanApp::ExitInstance()
     return 0;
 }
 
-// Message boxes run through the dialog runner; Help opens articles under the help site.
+// Message boxes run through the dialog runner; Help opens articles under the help site; busy
+// steps of the logic show the wait cursor.
 void CTolvanApp::InstallServices()
 {
+    SetBusyIndicator([](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
     m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
     m_previousMessages = SetMessageService(m_messages.get());
     SetHelpArticleOpener([](const std::string& articlePath) {

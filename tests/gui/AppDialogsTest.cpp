@@ -1,15 +1,22 @@
 // The About box, the version notice, the options dialog, the link control, the opening of
 // addresses and the message boxes with a Help button.
 #include <QCheckBox>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "AppTestSupport.h"
 #include "app/AppLogicGlobals.h"
+#include "app/CommandIds.h"
+#include "document/AtomicFileSink.h"
+#include "document/TolvanDoc.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/OptionsDialog.h"
@@ -44,6 +51,7 @@ private slots:
     void unsetEndpointsSayWhichSettingToSet();
     void helpButtonRunsItsActionAndKeepsTheBoxOpen();
     void helpOfDistributionModesOpensItsArticleUnderTheHelpSite();
+    void saveQuestionHasNoHelpButtonAndSavesUnderTheWaitCursor();
 
 private:
     std::unique_ptr<AppTestEnvironment> m_environment;
@@ -363,6 +371,49 @@ void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
              MessageAnswer::No);
     QCOMPARE(m_opened,
              QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));
+}
+
+namespace {
+
+// Writes through to the file and notes the cursor the application shows meanwhile.
+class CursorNotingSink : public CAtomicFileSink {
+public:
+    CursorNotingSink(const std::string& path, std::optional<Qt::CursorShape>& cursor)
+        : CAtomicFileSink(path), m_cursor(cursor)
+    {}
+    bool Write(const uint8_t* data, std::size_t size) override
+    {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        m_cursor = shown ? std::optional(shown->shape()) : std::nullopt;
+        return CAtomicFileSink::Write(data, size);
+    }
+
+private:
+    std::optional<Qt::CursorShape>& m_cursor;
+};
+
+} // namespace
+
+void AppDialogsTest::saveQuestionHasNoHelpButtonAndSavesUnderTheWaitCursor()
+{
+    const QString path = m_environment->Path("asked.brg");
+    QVERIFY(QFile::copy(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"), path));
+    CTolvanDoc* document = m_app->GetDocManager().OpenDocumentFile(path.toStdString());
+    QVERIFY(document);
+    std::optional<Qt::CursorShape> cursor;
+    document->SetByteSinkFactory([&](const std::string& target) {
+        return std::make_unique<CursorNotingSink>(target, cursor);
+    });
+    document->SetNotes("changed");
+    m_script->ExpectMessage("Save changes to asked.brg?", QMessageBox::Yes);
+    m_app->GetMainFrame()->OnCommand(CommandIds::FILE_CLOSE);
+    QCOMPARE(m_script->Shown().back().buttons,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(cursor, std::optional(Qt::WaitCursor));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    CTolvanDoc reopened;
+    QVERIFY(reopened.OpenDocumentFile(path.toStdString()));
+    QCOMPARE(reopened.GetNotes(), std::string("changed"));
 }
 
 TOLVAN_QTEST_MAIN(AppDialogsTest)
