@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "platform/Settings.h"
+
 namespace {
 
 std::string Tracked(const std::string& page, const std::string& version, const char* campaign)
@@ -69,6 +71,20 @@ bool IsOpenableAddress(const std::string& address)
 std::string UnconfiguredAddressMessage()
 {
     return "No address is configured for this link.";
+}
+
+std::string SetEndpointText(const std::string& key, const std::string& settingsLocation)
+{
+    const std::string text =
+        "Set the value " + key + " in the group [" + SettingsKeys::ENDPOINTS + "] of the settings";
+    if (settingsLocation.empty())
+        return text + ".";
+    return text + " file:\n\n" + settingsLocation;
+}
+
+std::string UnsetEndpointMessage(const std::string& key, const std::string& settingsLocation)
+{
+    return "No address is set for this link.\n\n" + SetEndpointText(key, settingsLocation);
 }
 
 std::string RefusedAddressMessage(const std::string& address)

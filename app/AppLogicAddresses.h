@@ -25,5 +25,10 @@ bool IsOpenableAddress(const std::string& address);
 
 // Texts shown when an address is not opened.
 std::string UnconfiguredAddressMessage();
+// Which value to set for the endpoint setting `key`, in which group, and where the profile is
+// kept (settingsLocation, a file; empty when the profile is not stored).
+std::string SetEndpointText(const std::string& key, const std::string& settingsLocation);
+// The same after the note that a link has no address.
+std::string UnsetEndpointMessage(const std::string& key, const std::string& settingsLocation);
 std::string RefusedAddressMessage(const std::string& address);
 std::string FailedAddressMessage(const std::string& address);

@@ -8,6 +8,7 @@
 #include "document/BridgeFile.h"
 #include "document/TolvanDoc.h"
 #include "platform/BoundedFile.h"
+#include "platform/BusyIndicator.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
@@ -258,7 +259,12 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (!StoreBytes(bytes, reason) || !WriteBytes(path, bytes, reason)) {
+    bool written = false;
+    {
+        const CBusyScope busy; // ends before a failure is shown
+        written = StoreBytes(bytes, reason) && WriteBytes(path, bytes, reason);
+    }
+    if (!written) {
         ShowMessage("Unable to save " + PathFileName(path) + ". " + reason, MessageIcon::Error,
                     MessageButtons::Ok);
         return false;

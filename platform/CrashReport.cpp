@@ -344,11 +344,15 @@ std::vector<std::string> TakeNewCrashReports(const std::string& folder)
     return reports;
 }
 
+// Shown at the next start, so it tells of the past; without a support address it only says
+// where the report is.
 std::string CrashReportMessage(const std::string& supportMail, const std::string& reportPath)
 {
-    return "Tolvan has encountered an unrecoverable error and will have to close.\n\n"
-           "Please send the following file to " +
-           supportMail + ":\n\n" + reportPath +
+    const std::string what = "Tolvan encountered an unrecoverable error the last time it ran and "
+                             "had to close.\n\n";
+    if (supportMail.empty())
+        return what + "A report of the error was written to this file:\n\n" + reportPath;
+    return what + "Please send the following file to " + supportMail + ":\n\n" + reportPath +
            "\n\nIf possible let us know what you were doing when it happened and include any "
            "relevant bridge and load files.";
 }

@@ -11,12 +11,6 @@ HelpArticleOpener& Opener()
     return opener;
 }
 
-void OpenHelpFor(unsigned helpId)
-{
-    if (helpId == HELP_ID_DISTRIBUTION_MODES && Opener())
-        Opener()(DISTRIBUTION_MODES_ARTICLE);
-}
-
 } // namespace
 
 void SetHelpArticleOpener(HelpArticleOpener opener)
@@ -32,7 +26,7 @@ MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, Mess
     message.icon = icon;
     message.buttons = buttons;
     message.helpId = helpId;
-    if (helpId != 0)
-        message.helpAction = [helpId] { OpenHelpFor(helpId); };
+    if (helpId == HELP_ID_DISTRIBUTION_MODES && Opener())
+        message.helpAction = [] { Opener()(DISTRIBUTION_MODES_ARTICLE); };
     return Messages().Show(message);
 }

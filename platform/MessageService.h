@@ -13,8 +13,9 @@ struct Message {
     std::string caption; // empty: the application's title
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
-    unsigned helpId = 0;              // non-zero: the box carries a Help button
-    std::function<void()> helpAction; // run by the Help button without closing the box
+    unsigned helpId = 0; // the help context; 0 for none
+    // Only a box with an action carries a Help button; it runs the action and stays open.
+    std::function<void()> helpAction;
 };
 
 class IMessageService {

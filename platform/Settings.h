@@ -51,6 +51,8 @@ public:
     virtual bool WriteInt(const std::string& group, const std::string& key, int value) = 0;
     // Removes a value; false when the profile could not be written.
     virtual bool Remove(const std::string& group, const std::string& key) = 0;
+    // Where the profile is kept (a file or a registry key); empty when it is kept in memory.
+    virtual std::string Location() const = 0;
 };
 
 // A profile held in memory: the default store, and a seam for tests.
@@ -63,6 +65,7 @@ public:
                      const std::string& value) override;
     bool WriteInt(const std::string& group, const std::string& key, int value) override;
     bool Remove(const std::string& group, const std::string& key) override;
+    std::string Location() const override { return {}; }
 
     // While set, every write fails and changes nothing.
     void SetWritesFail(bool fail) { m_writesFail = fail; }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
+#include "platform/BusyIndicator.h"
 #include "platform/CrashReport.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
@@ -36,6 +38,9 @@
 namespace {
 
 CTolvanApp* g_instance = nullptr;
+
+// The program's copyright line, as a version resource carries it.
+const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserved.";
 
 constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
 constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
@@ -71,6 +76,7 @@ CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
     SetHelpArticleOpener({});
+    SetBusyIndicator({});
     UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
@@ -118,13 +124,21 @@ int CTolvanApp::ExitInstance()
     return 0;
 }
 
-// Message boxes run through the dialog runner; Help opens articles under the help site.
+// Message boxes run through the dialog runner; Help opens articles under the help site; busy
+// steps of the logic show the wait cursor.
 void CTolvanApp::InstallServices()
 {
+    SetBusyIndicator([](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
     m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
     m_previousMessages = SetMessageService(m_messages.get());
     SetHelpArticleOpener([](const std::string& articlePath) {
-        OpenURL(BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
+        OpenEndpoint(SettingsKeys::HELP_SITE,
+                     BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
     });
 }
 
@@ -298,7 +312,8 @@ void CTolvanApp::OnOpenRecentFile(int index)
 void CTolvanApp::OpenSupportWebsite()
 {
     RunGuarded([] {
-        OpenURL(
+        OpenEndpoint(
+            SettingsKeys::SUPPORT_PAGE,
             BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
     });
 }
@@ -306,8 +321,9 @@ void CTolvanApp::OpenSupportWebsite()
 void CTolvanApp::SendSupportMail()
 {
     RunGuarded([] {
-        OpenURL(BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
-                                        GetVersionString(), GetBuildString()));
+        OpenEndpoint(SettingsKeys::SUPPORT_MAIL,
+                     BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
+                                             GetVersionString(), GetBuildString()));
     });
 }
 
@@ -343,6 +359,14 @@ bool CTolvanApp::OpenURL(const std::string& address)
     return opened;
 }
 
+bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address)
+{
+    if (!address.empty())
+        return OpenURL(address);
+    ShowMessage(UnsetEndpointMessage(key, Settings().Location()), MessageIcon::Warning);
+    return false;
+}
+
 CTolvanApp::UrlOpener CTolvanApp::SetUrlOpener(UrlOpener opener)
 {
     UrlOpener previous = std::move(Opener());
@@ -370,7 +394,7 @@ bool CTolvanApp::GetProductVersion(std::string& version)
 
 std::string CTolvanApp::GetLegalNotice()
 {
-    return {};
+    return LEGAL_NOTICE;
 }
 
 ProgramServices CTolvanApp::GetProgramServices()

@@ -59,6 +59,9 @@ public:
     // Opens an https: or mailto: address with the desktop; an empty, refused or failed address
     // is reported and gives false.
     static bool OpenURL(const std::string& address);
+    // Opens an address built from the endpoint setting key; when the setting holds none, says
+    // which value to set and where the profile is kept.
+    static bool OpenEndpoint(const char* key, const std::string& address);
     using UrlOpener = std::function<bool(const QUrl&)>;
     // Replaces the desktop's opener (tests); an empty one restores it. Returns the previous.
     static UrlOpener SetUrlOpener(UrlOpener opener);
@@ -68,7 +71,7 @@ public:
     static std::string GetBuildString();
     // The product version; false when it is not available or empty.
     static bool GetProductVersion(std::string& version);
-    // The legal notice of the program; empty when the program carries none.
+    // The legal notice of the program: its copyright line.
     static std::string GetLegalNotice();
     // The texts above and OpenURL, for the dialogs that show or open them.
     static ProgramServices GetProgramServices();

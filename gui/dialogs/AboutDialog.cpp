@@ -15,8 +15,10 @@
 
 namespace {
 
+// Only with a welcome page: the link it points to is shown below the text.
+const char* const WELCOME_LINK_SENTENCE =
+    "For help getting started and to join our mailing list, follow the link below.\r\n\r\n";
 const char* const WELCOME_TEXT =
-    "For help getting started and to join our mailing list, follow the link below.\r\n\r\n"
     "Help and support is also provided through our web site.\r\n"
     "You can also get there by choosing \"Online Help and Support\" from the Help menu.\r\n\r\n"
     "We value communication with our users. Please don't hesitate to get in touch.";
@@ -38,6 +40,8 @@ CAboutDlg::CAboutDlg(const ProgramServices& program, QWidget* parent) : QDialog(
         Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::WELCOME_PAGE, "");
     m_linkAddress = BuildWelcomeAddress(welcomePage, program.version);
     m_welcomeText = QString::fromLatin1(WELCOME_TEXT);
+    if (!welcomePage.empty())
+        m_welcomeText.prepend(QString::fromLatin1(WELCOME_LINK_SENTENCE));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
@@ -81,6 +85,14 @@ QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage, const AddressOpe
     text->setObjectName(QStringLiteral("welcomeText"));
     text->setReadOnly(true);
     layout->addWidget(text);
+    if (welcomePage.empty()) {
+        const std::string hint = "No welcome page is set. " +
+                                 SetEndpointText(SettingsKeys::WELCOME_PAGE, Settings().Location());
+        auto* note = NamedLabel(QString::fromStdString(hint), "welcomeNote", welcome);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        return welcome;
+    }
     m_link = new CHyperlinkStatic(QString::fromStdString(welcomePage), openAddress, welcome);
     m_link->setObjectName(QStringLiteral("welcomeLink"));
     m_link->SetAddress(m_linkAddress);

@@ -21,7 +21,7 @@ private:
     QWidget* MakeVersionLines(const ProgramServices& program);
     QWidget* MakeWelcome(const std::string& welcomePage, const AddressOpener& openAddress);
 
-    CHyperlinkStatic* m_link = nullptr; // owned by the dialog
+    CHyperlinkStatic* m_link = nullptr; // owned by the dialog; none without a welcome page
     std::string m_linkAddress;
     QString m_welcomeText;
 };

@@ -40,10 +40,7 @@ void AddHelpButton(QMessageBox& box, const std::function<void()>& action)
 {
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->disconnect();
-    QObject::connect(help, &QPushButton::clicked, &box, [action] {
-        if (action)
-            action();
-    });
+    QObject::connect(help, &QPushButton::clicked, &box, [action] { action(); });
 }
 
 void PrepareBox(QMessageBox& box, const Message& message)
@@ -55,7 +52,7 @@ void PrepareBox(QMessageBox& box, const Message& message)
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(message.icon));
     box.setStandardButtons(ButtonsOf(message.buttons));
-    if (message.helpId != 0)
+    if (message.helpAction)
         AddHelpButton(box, message.helpAction);
 }
 

@@ -49,6 +49,11 @@ bool CQtSettings::Remove(const std::string& group, const std::string& key)
     return Flush();
 }
 
+std::string CQtSettings::Location() const
+{
+    return m_settings.fileName().toStdString();
+}
+
 bool CQtSettings::Flush()
 {
     m_settings.sync();

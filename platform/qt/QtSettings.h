@@ -21,6 +21,7 @@ public:
                      const std::string& value) override;
     bool WriteInt(const std::string& group, const std::string& key, int value) override;
     bool Remove(const std::string& group, const std::string& key) override;
+    std::string Location() const override;
 
     static constexpr const char* ORGANIZATION = "ZELKO";
     static constexpr const char* APPLICATION = "Tolvan-K";

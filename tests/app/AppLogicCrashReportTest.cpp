@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/CrashReport.h"
 
@@ -146,13 +147,19 @@ TEST(AppLogicCrashReport, TakesOnlyRegularPendingReports)
     EXPECT_EQ(reports[0], folder + "/tolvan-crash-1.0.0-1-2.txt");
 }
 
-TEST(AppLogicCrashReport, MessageIsBuiltFromItsParts)
+TEST(AppLogicCrashReport, MessageTellsOfTheLastRunAndNamesTheAddressOnlyWhenSet)
 {
-    EXPECT_EQ(CrashReportMessage("help@host.test", "/tmp/tolvan-k-1/r%s.txt"),
-              "Tolvan has encountered an unrecoverable error and will have to close.\n\n"
-              "Please send the following file to help@host.test:\n\n/tmp/tolvan-k-1/r%s.txt\n\n"
-              "If possible let us know what you were doing when it happened and include any "
-              "relevant bridge and load files.");
+    const std::string what = "Tolvan encountered an unrecoverable error the last time it ran and "
+                             "had to close.\n\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"help@host.test",
+         what + "Please send the following file to help@host.test:\n\n/tmp/tolvan-k-1/r%s.txt\n\n"
+                "If possible let us know what you were doing when it happened and include any "
+                "relevant bridge and load files."},
+        {"", what + "A report of the error was written to this file:\n\n/tmp/tolvan-k-1/r%s.txt"},
+    };
+    for (const auto& [mail, message] : cases)
+        EXPECT_EQ(CrashReportMessage(mail, "/tmp/tolvan-k-1/r%s.txt"), message) << mail;
 }
 
 TEST(AppLogicCrashReport, DefaultFolderIsPerUserUnderTheTemporaryFolder)

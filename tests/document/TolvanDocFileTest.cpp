@@ -7,6 +7,7 @@
 
 #include "document/AtomicFileSink.h"
 #include "document/TolvanDoc.h"
+#include "platform/BusyIndicator.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -192,6 +193,38 @@ TEST(TolvanDocFileTest, FailedSaveLeavesTheOldFileAndTheDocumentModified)
                   1)
             << "no temporary file is left behind";
     }
+}
+
+// Notes whether a busy step was running when each message was shown.
+class BusyNotingMessages : public ScriptedMessageService {
+public:
+    explicit BusyNotingMessages(const std::vector<bool>& told) : m_told(told) {}
+    MessageAnswer Show(const Message& message) override
+    {
+        busyAtMessages.push_back(!m_told.empty() && m_told.back());
+        return ScriptedMessageService::Show(message);
+    }
+    std::vector<bool> busyAtMessages;
+
+private:
+    const std::vector<bool>& m_told;
+};
+
+TEST(TolvanDocFileTest, SavingIsBusyWhileTheFileIsWrittenAndNotWhileAFailureShows)
+{
+    std::vector<bool> told;
+    SetBusyIndicator([&](bool busy) { told.push_back(busy); });
+    BusyNotingMessages messages(told);
+    TempFolder folder;
+    CTolvanDoc doc;
+    ASSERT_TRUE(doc.DoSave(folder / "busy.brg", true));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    told.clear();
+    messages.Expect("Unable to save x.brg.");
+    EXPECT_FALSE(doc.DoSave(folder / "no/such/folder/x.brg", true));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(messages.busyAtMessages, std::vector<bool>{false});
+    SetBusyIndicator({});
 }
 
 TEST(TolvanDocFileTest, SaveIntoAMissingFolderFails)

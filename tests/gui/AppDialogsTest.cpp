@@ -1,15 +1,22 @@
 // The About box, the version notice, the options dialog, the link control, the opening of
 // addresses and the message boxes with a Help button.
 #include <QCheckBox>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "AppTestSupport.h"
 #include "app/AppLogicGlobals.h"
+#include "app/CommandIds.h"
+#include "document/AtomicFileSink.h"
+#include "document/TolvanDoc.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/OptionsDialog.h"
@@ -30,6 +37,7 @@ private slots:
     void cleanup();
 
     void aboutBoxShowsVersionBuildWelcomeAndLink();
+    void aboutBoxWithoutAWelcomePageSaysWhichSettingToSet();
     void versionNoticeOpenedByUserWithNoNewerVersion();
     void versionNoticeOfATooOldVersionOffersOnlyClose();
     void ignoreBoxWritesTheIgnoredVersionAtOnce();
@@ -39,8 +47,11 @@ private slots:
     void openUrl_data();
     void openUrl();
     void supportPageAndMailAddresses();
+    void unsetEndpointsSayWhichSettingToSet_data();
+    void unsetEndpointsSayWhichSettingToSet();
     void helpButtonRunsItsActionAndKeepsTheBoxOpen();
     void helpOfDistributionModesOpensItsArticleUnderTheHelpSite();
+    void saveQuestionHasNoHelpButtonAndSavesUnderTheWaitCursor();
 
 private:
     std::unique_ptr<AppTestEnvironment> m_environment;
@@ -90,6 +101,8 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
              QString::fromStdString(CTolvanApp::GetVersionString()));
     QCOMPARE(about.findChild<QLabel*>("buildText")->text(),
              QString::fromStdString(CTolvanApp::GetBuildString()));
+    QCOMPARE(about.findChild<QLabel*>("legalNotice")->text(),
+             QString("Copyright \u00A9 2026 Zelko. All rights reserved."));
     QCOMPARE(about.GetLinkAddress(), "https://host.test/app/welcomedlg/?utm_source=tolvank" +
                                          CTolvanApp::GetVersionString() +
                                          "&utm_medium=app&utm_campaign=welcomdlg");
@@ -104,6 +117,21 @@ void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
         labels << label->text();
     QVERIFY2(labels.contains(QString::fromStdString(GetPlatformTitle())),
              qPrintable(labels.join(" | ")));
+}
+
+void AppDialogsTest::aboutBoxWithoutAWelcomePageSaysWhichSettingToSet()
+{
+    QSettings profile("ZELKO", "Tolvan-K");
+    profile.remove("Endpoints/WelcomePage");
+    CAboutDlg about(CTolvanApp::GetProgramServices());
+    QVERIFY(about.GetWelcomeText().startsWith(
+        "Help and support is also provided through our web site.\r\n"));
+    QVERIFY(!about.GetWelcomeText().contains("link below"));
+    QVERIFY(!about.findChild<CHyperlinkStatic*>());
+    QCOMPARE(about.findChild<QLabel*>("welcomeNote")->text(),
+             "No welcome page is set. Set the value WelcomePage in the group [Endpoints] of the "
+             "settings file:\n\n" +
+                 profile.fileName());
 }
 
 namespace {
@@ -276,6 +304,38 @@ void AppDialogsTest::supportPageAndMailAddresses()
                               version + "%20Build%20" + build + "%0A"}));
 }
 
+void AppDialogsTest::unsetEndpointsSayWhichSettingToSet_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("online help and support") << "SupportPage";
+    QTest::newRow("support mail") << "SupportMail";
+    QTest::newRow("help articles") << "HelpSite";
+}
+
+void AppDialogsTest::unsetEndpointsSayWhichSettingToSet()
+{
+    QFETCH(QString, key);
+    QSettings profile("ZELKO", "Tolvan-K");
+    profile.remove("Endpoints/" + key);
+    const QString message = "No address is set for this link.\n\nSet the value " + key +
+                            " in the group [Endpoints] of the settings file:\n\n" +
+                            profile.fileName();
+    if (key == "SupportPage") {
+        m_script->ExpectMessage(message);
+        m_app->OpenSupportWebsite();
+    } else if (key == "SupportMail") {
+        m_script->ExpectMessage(message);
+        m_app->SendSupportMail();
+    } else {
+        m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
+        m_script->ExpectMessage(message);
+        ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
+                           HELP_ID_DISTRIBUTION_MODES);
+    }
+    QCOMPARE(m_script->Shown().back().text, message);
+    QVERIFY(m_opened.isEmpty());
+}
+
 void AppDialogsTest::helpButtonRunsItsActionAndKeepsTheBoxOpen()
 {
     int helpRuns = 0;
@@ -311,6 +371,49 @@ void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
              MessageAnswer::No);
     QCOMPARE(m_opened,
              QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));
+}
+
+namespace {
+
+// Writes through to the file and notes the cursor the application shows meanwhile.
+class CursorNotingSink : public CAtomicFileSink {
+public:
+    CursorNotingSink(const std::string& path, std::optional<Qt::CursorShape>& cursor)
+        : CAtomicFileSink(path), m_cursor(cursor)
+    {}
+    bool Write(const uint8_t* data, std::size_t size) override
+    {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        m_cursor = shown ? std::optional(shown->shape()) : std::nullopt;
+        return CAtomicFileSink::Write(data, size);
+    }
+
+private:
+    std::optional<Qt::CursorShape>& m_cursor;
+};
+
+} // namespace
+
+void AppDialogsTest::saveQuestionHasNoHelpButtonAndSavesUnderTheWaitCursor()
+{
+    const QString path = m_environment->Path("asked.brg");
+    QVERIFY(QFile::copy(QStringLiteral(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"), path));
+    CTolvanDoc* document = m_app->GetDocManager().OpenDocumentFile(path.toStdString());
+    QVERIFY(document);
+    std::optional<Qt::CursorShape> cursor;
+    document->SetByteSinkFactory([&](const std::string& target) {
+        return std::make_unique<CursorNotingSink>(target, cursor);
+    });
+    document->SetNotes("changed");
+    m_script->ExpectMessage("Save changes to asked.brg?", QMessageBox::Yes);
+    m_app->GetMainFrame()->OnCommand(CommandIds::FILE_CLOSE);
+    QCOMPARE(m_script->Shown().back().buttons,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(cursor, std::optional(Qt::WaitCursor));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    CTolvanDoc reopened;
+    QVERIFY(reopened.OpenDocumentFile(path.toStdString()));
+    QCOMPARE(reopened.GetNotes(), std::string("changed"));
 }
 
 TOLVAN_QTEST_MAIN(AppDialogsTest)

@@ -51,7 +51,8 @@ private:
 struct ShownDialog {
     QString className;
     QString title;
-    QString text; // the text of a message box
+    QString text;                         // the text of a message box
+    QMessageBox::StandardButtons buttons; // the buttons of a message box
 };
 
 // Installs itself as the dialog runner. Message boxes must be expected in order; dialogs are
@@ -102,7 +103,8 @@ private:
     {
         const QString className = QString::fromLatin1(dialog.metaObject()->className());
         auto* box = qobject_cast<QMessageBox*>(&dialog);
-        m_shown.push_back({className, dialog.windowTitle(), box ? box->text() : QString()});
+        m_shown.push_back({className, dialog.windowTitle(), box ? box->text() : QString(),
+                           box ? box->standardButtons() : QMessageBox::StandardButtons()});
         if (box)
             return Answer(*box);
         const auto handler = m_handlers.find(className);
