@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolBar>
 
 #include "gui/frames/ToolbarImages.h"
@@ -306,15 +305,16 @@ void CActionTable::AddItems(QMenu& menu, const PopupMenu& popup, const CommandHa
     }
 }
 
-QMenuBar* CActionTable::BuildMenuBar(const MenuSet& set, QWidget* parent,
-                                     const CommandHandler& handler)
+std::vector<QMenu*> CActionTable::BuildMenus(const MenuSet& set, QWidget* parent,
+                                             const CommandHandler& handler)
 {
-    auto* bar = new QMenuBar(parent);
+    std::vector<QMenu*> menus;
     for (const PopupMenu& popup : set.popups) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(popup.title));
+        auto* menu = new QMenu(QString::fromLatin1(popup.title), parent);
         AddItems(*menu, popup, handler);
+        menus.push_back(menu);
     }
-    return bar;
+    return menus;
 }
 
 void CActionTable::BuildToolBar(QToolBar& toolbar, bool largeImages, QWidget* placeholder,

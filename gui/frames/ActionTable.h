@@ -10,7 +10,6 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QObject;
 class QString;
 class QToolBar;
@@ -74,9 +73,10 @@ public:
 
     // ---- Qt builders ----
     // Every action made here carries its command id (CommandId) and runs handler with it.
-    // The menu bar of a set, owned by parent.
-    static QMenuBar* BuildMenuBar(const MenuSet& set, QWidget* parent,
-                                  const CommandHandler& handler);
+    // The popups of a set in order, each with its title and owned by parent; a menu bar shows
+    // them through their menu actions.
+    static std::vector<QMenu*> BuildMenus(const MenuSet& set, QWidget* parent,
+                                          const CommandHandler& handler);
     // The toolbar's buttons with their images; the zoom box's place gets placeholder.
     static void BuildToolBar(QToolBar& toolbar, bool largeImages, QWidget* placeholder,
                              const CommandHandler& handler);

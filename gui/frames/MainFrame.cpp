@@ -60,6 +60,7 @@ bool CMainFrame::LoadFrame()
     PreCreateWindow();
     CreateToolBar();
     CreateStatusBar();
+    CreateMenus();
     InstallMenus(MENU_NO_DOCUMENT);
     m_accelerators = CActionTable::InstallAccelerators(*this, [this](unsigned id) {
         if (UpdateCommand(id).IsEnabled())
@@ -121,23 +122,34 @@ void CMainFrame::CreateStatusBar()
 
 // ---- menus ----
 
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuSet& set : CActionTable::MenuSets()) {
+        std::vector<QMenu*> menus =
+            CActionTable::BuildMenus(set, bar, [this](unsigned id) { OnCommand(id); });
+        for (QMenu* menu : menus)
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(*menu); });
+        m_menuSets[set.resourceId] = std::move(menus);
+    }
+}
+
+// The one menu bar swaps the popups it shows and deletes none: the popup whose command opened
+// a modal dialog is still handling that command while the dialog's loop changes the set.
 void CMainFrame::InstallMenus(unsigned menuSetId)
 {
-    m_menuSetId = menuSetId;
-    QMenuBar* bar = CActionTable::BuildMenuBar(CActionTable::GetMenuSet(menuSetId), this,
-                                               [this](unsigned id) { OnCommand(id); });
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(*menu); });
-    setMenuBar(bar);
-    bar->show(); // a bar replaced while the window is shown stays hidden otherwise
+    m_menuSetId = CActionTable::GetMenuSet(menuSetId).resourceId;
+    QMenuBar* bar = menuBar();
+    for (QAction* popup : bar->actions())
+        bar->removeAction(popup);
+    for (QMenu* menu : m_menuSets.at(m_menuSetId))
+        bar->addAction(menu->menuAction());
 }
 
 QAction* CMainFrame::FindMenuAction(unsigned id) const
 {
-    if (!menuBar())
-        return nullptr;
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        for (QAction* action : menu->actions()) {
+    for (const QAction* popup : menuBar()->actions()) {
+        for (QAction* action : popup->menu()->actions()) {
             if (CActionTable::CommandId(action) == id && action->isVisible())
                 return action;
         }

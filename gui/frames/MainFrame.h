@@ -2,6 +2,7 @@
 // toolbar with the zoom box, the status bar, and its placement kept in the profile.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ private:
     void CreateToolBar();
     QWidget* CreateZoomComboPlace();
     void CreateStatusBar();
+    void CreateMenus();
     void InstallMenus(unsigned menuSetId);
     void OnActiveWindowChanged();
     void UpdateZoomComboState();
@@ -103,5 +105,7 @@ private:
     QTimer* m_updateTimer = nullptr;
     std::vector<QAction*> m_accelerators;
     unsigned m_menuSetId = 0;
+    // The popups of each menu set, made once and owned by the one menu bar.
+    std::map<unsigned, std::vector<QMenu*>> m_menuSets;
     QPointer<CTolvanView> m_activeView; // the graphical view that holds the zoom box
 };

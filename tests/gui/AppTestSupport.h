@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <functional>
@@ -168,6 +169,28 @@ inline void OnModal(DialogScript& script, const QString& className,
             steps(dialog);
         dialog.hide();
         return dialog.result();
+    });
+}
+
+// The next dialog of this class run in its own modal loop, as the program runs it, the steps
+// taken inside that loop; a dialog they leave open is closed with Escape, as a user closes it.
+inline void InModalLoop(DialogScript& script, const QString& className,
+                        const std::function<void(QDialog&)>& steps = {})
+{
+    script.OnDialog(className, [steps](QDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, steps] {
+            if (QTest::qWaitForWindowExposed(&dialog) && steps)
+                steps(dialog);
+            if (dialog.isVisible()) {
+                QWidget* focus = dialog.focusWidget();
+                QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
+            }
+            if (dialog.isVisible()) {
+                dialog.reject();
+                QFAIL(qPrintable(dialog.windowTitle() + " stayed open after Escape"));
+            }
+        });
+        return dialog.exec();
     });
 }
 

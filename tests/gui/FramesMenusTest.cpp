@@ -122,13 +122,12 @@ void FramesMenusTest::menuItems()
     QFETCH(QString, title);
     QFETCH(QStringList, items);
     QWidget owner;
-    QMenuBar* bar =
-        CActionTable::BuildMenuBar(CActionTable::GetMenuSet(set), &owner, [](unsigned) {});
-    const QList<QAction*> popups = bar->actions();
-    QCOMPARE(popups.size(), int(CActionTable::GetMenuSet(set).popups.size()));
-    QVERIFY(popup < popups.size());
-    QCOMPARE(popups[popup]->text(), title);
-    QCOMPARE(ItemTexts(*popups[popup]->menu()), items);
+    const std::vector<QMenu*> popups =
+        CActionTable::BuildMenus(CActionTable::GetMenuSet(set), &owner, [](unsigned) {});
+    QCOMPARE(popups.size(), CActionTable::GetMenuSet(set).popups.size());
+    QVERIFY(popup < int(popups.size()));
+    QCOMPARE(popups[popup]->title(), title);
+    QCOMPARE(ItemTexts(*popups[popup]), items);
 }
 
 void FramesMenusTest::acceleratorKeys()

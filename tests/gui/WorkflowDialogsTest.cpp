@@ -1,0 +1,205 @@
+// Every modal dialog and question of the main window's menus, opened from its item with the
+// mouse, run in its own modal loop as the program runs it and closed as a user closes it. The
+// popup that started each command and the menu bar must outlive the command, whatever the
+// dialog's loop did to the windows and the menus.
+#include <QMessageBox>
+#include <QPointer>
+#include <clocale>
+#include <memory>
+
+#include "FramesTestSupport.h"
+#include "WorkflowTestSupport.h"
+#include "support/QtTestMain.h"
+
+using namespace workflow_test;
+
+namespace {
+
+// What is open before the item is clicked.
+enum class Before { NoDocument, Bridge, ModifiedBridge, CustomDistribution, Report };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Before)
+
+class WorkflowDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menuItemOpensAndClosesItsDialog_data();
+    void menuItemOpensAndClosesItsDialog();
+    void cleanupTestCase();
+
+private:
+    void Prepare(Before state);
+    void ActivateWindowOf(CDocTemplate* docTemplate);
+
+    std::unique_ptr<FramesApp> m_app;
+};
+
+namespace {
+
+QMenu* Popup(CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void WorkflowDialogsTest::initTestCase()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    m_app = std::make_unique<FramesApp>();
+    QVERIFY(m_app->Started());
+    m_app->Frame().resize(1280, 860);
+    m_app->Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_app->Frame()));
+}
+
+void WorkflowDialogsTest::cleanupTestCase()
+{
+    m_app.reset();
+}
+
+void WorkflowDialogsTest::ActivateWindowOf(CDocTemplate* docTemplate)
+{
+    for (QMdiSubWindow* window : m_app->Frame().GetMdiArea()->subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && &frame->GetTemplate() == docTemplate) {
+            m_app->Frame().GetMdiArea()->setActiveSubWindow(window);
+            FramesApp::Settle();
+            return;
+        }
+    }
+    CTolvanDoc* document = m_app->Document();
+    QVERIFY(document);
+    QVERIFY(m_app->App().GetDocManager().CreateNewFrame(*document, *docTemplate));
+    FramesApp::Settle();
+}
+
+void WorkflowDialogsTest::Prepare(Before state)
+{
+    CTolvanApp& app = m_app->App();
+    if (state == Before::NoDocument) {
+        app.GetDocManager().CloseAllDocuments();
+        FramesApp::Settle();
+        QCOMPARE(m_app->Frame().GetMenuSetId(), 128u);
+        return;
+    }
+    if (!m_app->Document()) {
+        QVERIFY(app.GetDocManager().OpenDocumentFile(ExamplePath("three-span.brg").toStdString()));
+        FramesApp::Settle();
+    }
+    if (state == Before::ModifiedBridge)
+        m_app->Document()->SetNotes("changed");
+    if (state == Before::CustomDistribution)
+        m_app->Document()->SetDistributionModeFromList(3);
+    ActivateWindowOf(state == Before::Report ? app.GetReportTemplate()
+                                             : app.GetGraphicalTemplate());
+    QCOMPARE(m_app->Frame().GetMenuSetId(), state == Before::Report ? 130u : 129u);
+}
+
+void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");  // the dialog's class; empty for a question
+    QTest::addColumn<QString>("message"); // a part of the question's text
+    QTest::addColumn<int>("answer");
+    const int none = QMessageBox::NoButton;
+    const struct {
+        const char* name;
+        Before before;
+        const char* menu;
+        const char* item;
+        const char* dialog;
+    } dialogs[] = {
+        {"new bridge", Before::NoDocument, "&File", "&New...", "CMultiPropSheet"},
+        {"open", Before::NoDocument, "&File", "&Open...", "QFileDialog"},
+        {"print setup", Before::NoDocument, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"about", Before::NoDocument, "&Help", "&About Tolvan-K...", "CAboutDlg"},
+        {"second bridge", Before::Bridge, "&File", "&New...", "CMultiPropSheet"},
+        {"open beside", Before::Bridge, "&File", "&Open...", "QFileDialog"},
+        {"save as", Before::Bridge, "&File", "Save &As...", "QFileDialog"},
+        {"print setup of a bridge", Before::Bridge, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"print preview", Before::Bridge, "&File", "Print Pre&view", "QPrintPreviewDialog"},
+        {"print", Before::Bridge, "&File", "&Print...", "QPrintDialog"},
+        {"details", Before::Bridge, "&Structure", "Edit &details...", "CMultiPropSheet"},
+        {"arch", Before::Bridge, "&Structure", "Edit &arch...", "CMultiPropSheet"},
+        {"fill", Before::Bridge, "&Structure", "Edit &fill...", "CMultiPropSheet"},
+        {"pier", Before::Bridge, "&Structure", "Edit &pier...", "CMultiPropSheet"},
+        {"backing", Before::Bridge, "&Structure", "Edit &backing...", "CMultiPropSheet"},
+        {"road", Before::Bridge, "&Structure", "Edit &road...", "CMultiPropSheet"},
+        {"segments", Before::Bridge, "&Structure", "Set number of &segments...",
+         "CSegmentNumberDlg"},
+        {"notes", Before::Bridge, "&Structure", "&Notes...", "CCommentDlg"},
+        {"load cases", Before::Bridge, "&Loads", "&Add/Remove...", "CLoadDlg"},
+        {"autorun", Before::Bridge, "&Loads", "Autoru&n...", "CAutoLoadDlg"},
+        {"options", Before::Bridge, "&Tools", "&Options...", "COptionsDlg"},
+        {"distribution", Before::CustomDistribution, "&Tools", "&Distribution Parameters...",
+         "CDistributionParamsDlg"},
+        {"report print setup", Before::Report, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"report print", Before::Report, "&File", "&Print...", "QPrintDialog"},
+        {"report preview", Before::Report, "&File", "Print Prev&iew", "QPrintPreviewDialog"},
+        {"report about", Before::Report, "&Help", "&About Tolvan-K...", "CAboutDlg"},
+    };
+    for (const auto& row : dialogs)
+        QTest::newRow(row.name) << row.before << row.menu << row.item << row.dialog << "" << none;
+    const struct {
+        const char* name;
+        Before before;
+        const char* menu;
+        const char* item;
+        const char* message;
+        QMessageBox::StandardButton answer;
+    } questions[] = {
+        {"help site", Before::NoDocument, "&Help", "Online &Help and Support", "address",
+         QMessageBox::Ok},
+        {"support mail", Before::NoDocument, "&Help", "&Send e-mail to Zelko", "address",
+         QMessageBox::Ok},
+        {"updates", Before::NoDocument, "&Help", "&Updates", "version", QMessageBox::Ok},
+        {"close kept", Before::ModifiedBridge, "&File", "&Close", "Save changes",
+         QMessageBox::Cancel},
+        {"close without saving", Before::ModifiedBridge, "&File", "&Close", "Save changes",
+         QMessageBox::No},
+    };
+    for (const auto& row : questions)
+        QTest::newRow(row.name) << row.before << row.menu << row.item << "" << row.message
+                                << int(row.answer);
+}
+
+void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog()
+{
+    QFETCH(Before, before);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    QFETCH(QString, message);
+    QFETCH(int, answer);
+    Prepare(before);
+    DialogScript& script = m_app->Script();
+    const int shown = script.Shown().size();
+    if (dialog.isEmpty())
+        script.ExpectMessage(message, QMessageBox::StandardButton(answer));
+    else
+        InModalLoop(script, dialog);
+    const QPointer<QMenuBar> bar = m_app->Frame().menuBar();
+    const QPointer<QMenu> popup = Popup(m_app->Frame(), menu);
+    QVERIFY(popup);
+    QVERIFY(ClickMenuItem(m_app->Frame(), menu, item));
+    FramesApp::Settle();
+    QVERIFY2(popup && bar == m_app->Frame().menuBar(), "the menu was deleted under its command");
+    QCOMPARE(script.Shown().size(), shown + 1);
+    if (!dialog.isEmpty())
+        QCOMPARE(script.Shown().back().className, dialog);
+    FRAMES_CHECK_NO_PROBLEMS(*m_app);
+}
+
+TOLVAN_QTEST_MAIN(WorkflowDialogsTest)
+#include "WorkflowDialogsTest.moc"
