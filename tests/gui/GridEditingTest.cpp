@@ -510,7 +510,7 @@ void GridEditingTest::pointFileDialog()
     QCOMPARE(filters, (QStringList{"DSV files (*.sur *.csv *.tsv *.txt)", "All files (*)"}));
     QCOMPARE(d.grid->Grid().GetClipboardText(),
              std::string(
-                 "Arch\tPier\tLHS X\tLHS Z\tShape\tSpan\n0\t0\t100\t\t\t\n1\t2000\t150\t\t\t\n"));
+                 "Arch\tPier\tLHS X\tLHS Z\tShape\tSpan\n1\t0\t100\t\t\t\n2\t2000\t150\t\t\t\n"));
 
     chosen = folder.path();
     d.script.ExpectMessage("The file could not be opened. Is it opened in another program?");
