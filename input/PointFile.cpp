@@ -23,7 +23,7 @@ bool AddPointRow(const std::string& line, int row, CTableGrid& grid)
     const std::string z = TrimWhiteSpace(line.substr(separator + 1));
     if (x.empty() || z.empty())
         return false;
-    grid.SetCellText(row, 0, std::to_string(row));
+    grid.SetCellText(row, 0, IntToString(row + 1));
     grid.SetCellText(row, 1, x);
     grid.SetCellText(row, 2, z);
     return true;

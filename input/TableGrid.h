@@ -133,12 +133,16 @@ public:
     bool HasShapeButton(int row, int column) const;
 
     // ---- current cell and row ----
+    // The current cell is drawn framed while the grid has the focus.
     CCellID GetCurrentCell() const { return m_current; }
     void SetCurrentCell(CCellID cell);
     // A current row past the last row becomes the last row (-1 for an empty table) first.
     int GetCurrentRow();
     // With the highlight on, the row is also scrolled into view.
     void SetCurrentRow(int row);
+    // For a grid entered with the keyboard: without a current cell, the first cell that Right
+    // walks to in the current row (row 0 when there is none) becomes current.
+    void EnsureCurrentCell();
 
     // ---- editors ----
     void EditCell(int row, int column);
@@ -152,7 +156,8 @@ public:
     // columns belongs to the left one.
     int HitTestCell(int x, int y, const CGridViewport& viewport, int& column) const;
     void OnLeftButtonDown(int x, int y, const CGridViewport& viewport);
-    void OnKeyDown(GridKey key);
+    // False when Tab or Shift+Tab finds no cell in its direction: the focus leaves the grid.
+    bool OnKeyDown(GridKey key);
     // The next cell that the Right (Left) key moves to from a cell; invalid when none.
     CCellID NextCellRight(CCellID from) const;
     CCellID NextCellLeft(CCellID from) const;
@@ -177,7 +182,8 @@ private:
     void ReportBadCell(int row, int column, unsigned messageId, bool focusRow);
     bool CanOpenEditor(CCellID cell) const;
     void MoveToRow(int row);
-    void MoveToCell(CCellID cell);
+    // False when the cell does not exist.
+    bool MoveToCell(CCellID cell);
     void ClickCell(int row, int column, int x, const CGridViewport& viewport);
     int ColumnLeft(int column) const;
     int TotalWidth() const;

@@ -26,8 +26,7 @@ bool HearsEdits(TableKind kind)
 void CTableGrid::SetCurrentCell(CCellID cell)
 {
     m_current = cell;
-    if (m_highlight)
-        Redraw();
+    Redraw();
 }
 
 int CTableGrid::GetCurrentRow()
@@ -40,11 +39,21 @@ int CTableGrid::GetCurrentRow()
 void CTableGrid::SetCurrentRow(int row)
 {
     m_current.row = row;
-    if (!m_highlight)
-        return;
-    if (m_view && row >= 0 && row < GetRowCount())
+    if (m_highlight && m_view && row >= 0 && row < GetRowCount())
         m_view->ShowRow(row);
     Redraw();
+}
+
+void CTableGrid::EnsureCurrentCell()
+{
+    if (IsCell(m_current.row, m_current.col))
+        return;
+    const int row = m_current.row >= 0 && m_current.row < GetRowCount() ? m_current.row : 0;
+    const CCellID first = NextCellRight(CCellID(row, -1));
+    if (!IsCell(first.row, first.col))
+        return;
+    SetCurrentRow(first.row);
+    SetCurrentCell(first);
 }
 
 // ---- editors ----
@@ -152,9 +161,10 @@ void CTableGrid::ClickCell(int row, int column, int x, const CGridViewport& view
 
 // ---- keys ----
 
-void CTableGrid::OnKeyDown(GridKey key)
+bool CTableGrid::OnKeyDown(GridKey key)
 {
     const int row = GetCurrentRow();
+    const CCellID here(row, m_current.col);
     switch (key) {
     case GridKey::Down:
         if (row < GetRowCount() - 1)
@@ -164,16 +174,17 @@ void CTableGrid::OnKeyDown(GridKey key)
         if (row > 0)
             MoveToRow(row - 1);
         break;
-    case GridKey::Right:
-    case GridKey::Tab: MoveToCell(NextCellRight(CCellID(row, m_current.col))); break;
-    case GridKey::Left:
-    case GridKey::Backtab: MoveToCell(NextCellLeft(CCellID(row, m_current.col))); break;
+    case GridKey::Right: MoveToCell(NextCellRight(here)); break;
+    case GridKey::Left: MoveToCell(NextCellLeft(here)); break;
+    case GridKey::Tab: return MoveToCell(NextCellRight(here));
+    case GridKey::Backtab: return MoveToCell(NextCellLeft(here));
     case GridKey::F2:
-        if (CanOpenEditor(CCellID(row, m_current.col)))
-            OpenCellEditor(CCellID(row, m_current.col));
+        if (CanOpenEditor(here))
+            OpenCellEditor(here);
         break;
     case GridKey::Delete: break;
     }
+    return true;
 }
 
 // Up and Down keep the column; a disabled cell becomes current without an editor.
@@ -185,16 +196,17 @@ void CTableGrid::MoveToRow(int row)
         OpenCellEditor(cell);
 }
 
-void CTableGrid::MoveToCell(CCellID cell)
+bool CTableGrid::MoveToCell(CCellID cell)
 {
     if (!IsCell(cell.row, cell.col))
-        return;
+        return false;
     if (cell.row != m_current.row)
         SetCurrentRow(cell.row);
     if (CanOpenEditor(cell))
         OpenCellEditor(cell);
     else
         SetCurrentCell(cell);
+    return true;
 }
 
 // Without a current column the walk starts at the first editable column of the row.

@@ -153,8 +153,9 @@ bool CViewInteraction::OnKeyDown(const ViewKeyEvent& event)
 {
     switch (event.key) {
     case ViewKey::Tab:
+    case ViewKey::Backtab:
         if (m_document.HasActiveLoads()) {
-            m_selectedLoad = (m_selectedLoad + 1) % m_document.GetActiveLoadCount();
+            m_selectedLoad = NextLoad(event.key == ViewKey::Tab ? 1 : -1);
             m_host.InvalidateView();
         }
         return true;
@@ -166,6 +167,14 @@ bool CViewInteraction::OnKeyDown(const ViewKeyEvent& event)
     }
     default: return false;
     }
+}
+
+// Backwards from no selection (or one past the end) is the last load.
+int CViewInteraction::NextLoad(int step) const
+{
+    const int count = m_document.GetActiveLoadCount();
+    const int from = step < 0 && GetValidSelection() == -1 ? count : m_selectedLoad;
+    return ((from + step) % count + count) % count;
 }
 
 void CViewInteraction::MoveSelectedBy(int step)

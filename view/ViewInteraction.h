@@ -68,6 +68,8 @@ private:
     ViewHit HitTestMembers(CPoint logical);
     void Zoom(CPoint client, double zoom);
     void MoveSelectedBy(int step);
+    // The load that Tab (step 1) or Shift+Tab (step -1) selects, walking round the active loads.
+    int NextLoad(int step) const;
 
     CTolvanDoc& m_document;
     IViewHost& m_host;

@@ -24,6 +24,8 @@ CMyInPlaceEdit::CMyInPlaceEdit(CTableListCtrl& grid, int row, int column, const 
       m_textBefore(text)
 {
     setFont(grid.font());
+    // Tab from the table never lands on an editor that stays open over its cell.
+    setFocusPolicy(Qt::ClickFocus);
     connect(this, &QLineEdit::textEdited, this, &CMyInPlaceEdit::OnTextEdited);
 }
 

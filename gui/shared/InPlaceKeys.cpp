@@ -47,7 +47,8 @@ bool HandleInPlaceKey(CTableListCtrl& grid, const QKeyEvent& event, bool withUpA
                       bool& cancelled)
 {
     if (const std::optional<GridKey> key = GridKeyOf(event, withUpAndDown)) {
-        grid.Grid().OnKeyDown(*key);
+        if (!grid.Grid().OnKeyDown(*key))
+            grid.LeaveForNextControl(*key == GridKey::Tab);
         return true;
     }
     if (event.key() == Qt::Key_Escape)

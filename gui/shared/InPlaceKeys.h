@@ -8,7 +8,8 @@ class CTableListCtrl;
 class QEvent;
 class QKeyEvent;
 
-// Passes Tab, Shift+Tab, Left, Right, F2 (and, withUpAndDown, Up and Down) to the grid; Esc
+// Passes Tab, Shift+Tab, Left, Right, F2 (and, withUpAndDown, Up and Down) to the grid, Tab
+// and Shift+Tab past the grid's ends going on to the dialog's next or previous control; Esc
 // sets cancelled; Esc and Enter give the focus to the grid, which ends the edit. True when the
 // key was one of these.
 bool HandleInPlaceKey(CTableListCtrl& grid, const QKeyEvent& event, bool withUpAndDown,

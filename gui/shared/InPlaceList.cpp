@@ -15,6 +15,7 @@ CInPlaceList::CInPlaceList(CTableListCtrl& grid, int row, int column,
     : QComboBox(grid.viewport()), m_grid(grid), m_row(row), m_column(column), m_textBefore(cellText)
 {
     setFont(grid.font());
+    setFocusPolicy(Qt::ClickFocus);
     for (const std::string& item : items)
         addItem(QString::fromStdString(item));
     setCurrentIndex(initial);

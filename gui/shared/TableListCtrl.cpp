@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,8 @@ constexpr int ROW_PADDING = 5;
 // The narrowest columns that take a text editor and a list.
 constexpr int EDITOR_MIN_WIDTH = 5;
 constexpr int LIST_MIN_WIDTH = 10;
+// The frame of the current cell while the table has the focus.
+constexpr int CURRENT_CELL_FRAME = 2;
 
 COLORREF ToColorRef(const QColor& colour)
 {
@@ -54,6 +57,7 @@ CTableListCtrl::CTableListCtrl(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -256,6 +260,14 @@ void CTableListCtrl::CloseEditor(CMyInPlaceEdit* editor)
     editor->deleteLater();
 }
 
+// The edit's owner may refuse it and open the editor again: then the focus stays there.
+void CTableListCtrl::LeaveForNextControl(bool forward)
+{
+    setFocus();
+    if (hasFocus())
+        focusNextPrevChild(forward);
+}
+
 // The keystrokes of a text editor are in its cell already; only the end of the edit is lost.
 void CTableListCtrl::DiscardEditors()
 {
@@ -336,4 +348,34 @@ void CTableListCtrl::changeEvent(QEvent* event)
     else if (event->type() == QEvent::PaletteChange)
         ApplyPalette();
     QTableView::changeEvent(event);
+}
+
+// A table entered with Tab or Shift+Tab shows where it is.
+void CTableListCtrl::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_grid.EnsureCurrentCell();
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CTableListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CTableListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const CCellID current = m_grid.GetCurrentCell();
+    if (!hasFocus() || !m_grid.IsCell(current.row, current.col))
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight), CURRENT_CELL_FRAME);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const int inset = CURRENT_CELL_FRAME / 2;
+    painter.drawRect(visualRect(m_model->index(current.row, current.col))
+                         .adjusted(inset, inset, -inset, -inset));
 }

@@ -1,6 +1,6 @@
 // The editable table of the input pages and dialogs: a table view over a grid core (which it
 // owns) that hosts the core's in-place editors and turns clicks, keys and the wheel into the
-// core's events. Owners work on Grid() and hear their notifications through ITableOwner.
+// core's events; Tab and Shift+Tab on the table go to the dialog's other controls. Owners work on Grid() and hear their notifications through ITableOwner.
 #pragma once
 
 #include <QPointer>
@@ -30,6 +30,9 @@ public:
 
     // Closes the text editor if it is still the open one (it ended its edit).
     void CloseEditor(CMyInPlaceEdit* editor);
+    // Tab past the last cell (Shift+Tab before the first): the open edit ends and the focus
+    // goes on to the dialog's next (previous) control.
+    void LeaveForNextControl(bool forward);
 
     // ---- ITableGridView ----
     void BeginInsertRow(int row) override;
@@ -56,6 +59,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CGridViewport Viewport() const;

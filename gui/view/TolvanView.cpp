@@ -42,6 +42,7 @@ ViewKey Key(int key)
 {
     switch (key) {
     case Qt::Key_Tab: return ViewKey::Tab;
+    case Qt::Key_Backtab: return ViewKey::Backtab;
     case Qt::Key_Left: return ViewKey::Left;
     case Qt::Key_Right: return ViewKey::Right;
     default: return ViewKey::Other;

@@ -1,6 +1,7 @@
 // The grid widget with real keys and clicks: the in-place editors and their notifications,
-// Enter, Esc and Tab inside a dialog, the shape cell's button and list, re-entrant ends of
-// edits, the clipboard, the tall header and the point-file dialog.
+// Enter, Esc and Tab inside a dialog (Tab out of the grid, its framed current cell), the shape
+// cell's button and list, re-entrant ends of edits, the clipboard, the tall header and the
+// point-file dialog.
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,6 +30,8 @@ private slots:
     void typingNotifiesEveryKeyAndTheEndOnce();
     void escapeCancelsWithAnEmptyText();
     void tabAndArrowsMoveToTheNextEnabledCell();
+    void tabLeavesTheGridForTheDialogsButtons();
+    void theFocusedGridFramesItsCurrentCell();
     void shapeCellClicks_data();
     void shapeCellClicks();
     void listKeysEndTheEditInsideTheDialog();
@@ -97,6 +100,10 @@ public:
     std::string Text(int row, int column) const
     {
         return grid->Grid().GetFullCellText(row, column);
+    }
+    QPushButton* Button(QDialogButtonBox::StandardButton which) const
+    {
+        return dialog.findChild<QDialogButtonBox*>()->button(which);
     }
 
     QDialog dialog;
@@ -181,6 +188,60 @@ void GridEditingTest::tabAndArrowsMoveToTheNextEnabledCell()
     QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(1, 3));
     QCOMPARE(d.owner.heard, (Heard{"edited 0,2 0.2", "edited 0,4 0.4", "edited 1,4 1.4"}));
     QVERIFY(d.dialog.isVisible());
+    CHECK_NO_PROBLEMS(d);
+}
+
+// Tab on the focused grid and Tab past its last cell go to OK; Shift+Tab back into the grid
+// starts at its first cell, and Shift+Tab before that cell goes on to Cancel.
+void GridEditingTest::tabLeavesTheGridForTheDialogsButtons()
+{
+    GridDialog d(TableKind::Piers);
+    QPushButton* ok = d.Button(QDialogButtonBox::Ok);
+    QPushButton* cancel = d.Button(QDialogButtonBox::Cancel);
+    d.grid->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.grid, Qt::Key_Tab);
+    QCOMPARE(d.dialog.focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(d.dialog.focusWidget(), d.grid);
+    QCOMPARE(d.grid->Grid().GetCurrentCell(), CCellID(0, 1));
+    d.Click(2, 5);
+    QTest::keyClicks(d.Open<CMyInPlaceEdit>(), "7");
+    QTest::keyClick(d.Open<CMyInPlaceEdit>(), Qt::Key_Tab);
+    QCOMPARE(d.dialog.focusWidget(), ok);
+    QVERIFY(!d.Open<CMyInPlaceEdit>());
+    d.Click(0, 1);
+    QTest::keyClick(d.Open<CMyInPlaceEdit>(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(d.dialog.focusWidget(), cancel);
+    QCOMPARE(d.owner.heard, (Heard{"edited 2,5 7", "edited 2,5 7", "edited 0,1 0.1"}));
+    QVERIFY(d.dialog.isVisible());
+    CHECK_NO_PROBLEMS(d);
+}
+
+// The frame shows on the current cell only while the grid has the focus.
+void GridEditingTest::theFocusedGridFramesItsCurrentCell()
+{
+    GridDialog d(TableKind::Piers);
+    d.grid->Grid().SetCurrentCell(CCellID(1, 2));
+    const QColor frame = d.grid->palette().color(QPalette::Highlight);
+    const QRect cell = d.CellRect(1, 2);
+    const auto framed = [&](const QRect& rect) {
+        const QImage image = d.grid->viewport()->grab().toImage();
+        return image.pixelColor(rect.left(), rect.center().y()) == frame &&
+               image.pixelColor(rect.center().x(), rect.bottom()) == frame;
+    };
+    QPushButton* cancel = d.Button(QDialogButtonBox::Cancel);
+    cancel->setFocus();
+    QVERIFY(!framed(cell));
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    QCOMPARE(d.dialog.focusWidget(), d.grid);
+    QVERIFY(framed(cell));
+    QVERIFY(!framed(d.CellRect(2, 2)));
+    // Down onto a disabled cell moves the frame without opening an editor.
+    d.grid->Grid().SetCellDisabled(2, 2, true);
+    QTest::keyClick(d.grid, Qt::Key_Down);
+    QVERIFY(!framed(cell));
+    QVERIFY(framed(d.CellRect(2, 2)));
+    QVERIFY(d.dialog.grab().save(ScreenshotPath("grid-focused-current-cell.png")));
     CHECK_NO_PROBLEMS(d);
 }
 
@@ -510,7 +571,7 @@ void GridEditingTest::pointFileDialog()
     QCOMPARE(filters, (QStringList{"DSV files (*.sur *.csv *.tsv *.txt)", "All files (*)"}));
     QCOMPARE(d.grid->Grid().GetClipboardText(),
              std::string(
-                 "Arch\tPier\tLHS X\tLHS Z\tShape\tSpan\n0\t0\t100\t\t\t\n1\t2000\t150\t\t\t\n"));
+                 "Arch\tPier\tLHS X\tLHS Z\tShape\tSpan\n1\t0\t100\t\t\t\n2\t2000\t150\t\t\t\n"));
 
     chosen = folder.path();
     d.script.ExpectMessage("The file could not be opened. Is it opened in another program?");

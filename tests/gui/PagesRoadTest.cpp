@@ -334,7 +334,7 @@ void PagesRoadTest::pointFiles_data()
         << QByteArray("# surveyed levels\n-2000, 2950\n\n4000;3150\n12500\n"
                       "10000\t3050\n")
         << "There were errors in the file and one or more lines were skipped"
-        << std::vector<std::string>{"0 -2000 2950", "1 4000 3150", "2 10000 3050"} << -2000.0;
+        << std::vector<std::string>{"1 -2000 2950", "2 4000 3150", "3 10000 3050"} << -2000.0;
     QTest::newRow("folder") << "folder" << QByteArray()
                             << "The file could not be opened. Is it opened in another program?"
                             << unchanged << -900000.0;
@@ -346,8 +346,8 @@ void PagesRoadTest::pointFiles_data()
                             << -900000.0;
 }
 
-// A file read gives its rows (numbered as the file reader numbers them) and is checked; a file
-// that cannot be read leaves the rows and the road.
+// A file read gives its rows, numbered as the page numbers them when it opens again, and is
+// checked; a file that cannot be read leaves the rows and the road.
 void PagesRoadTest::pointFiles()
 {
     QFETCH(QString, file);
@@ -373,6 +373,9 @@ void PagesRoadTest::pointFiles()
     QVERIFY(ErrorLabel(sheet)->isHidden());
     QCOMPARE(road.structure().GetRoad()->GetPointCount(), int(rows.size()));
     QCOMPARE(road.structure().GetRoad()->GetPoints().front().x, firstX);
+    Click(sheet, "okButton");
+    QVERIFY(road.Open());
+    QCOMPARE(Rows(*road.sheet), rows);
     FRAMES_CHECK_NO_PROBLEMS(road.app);
 }
 

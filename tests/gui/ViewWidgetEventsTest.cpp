@@ -85,6 +85,7 @@ void ViewWidgetEventsTest::aContextMenuItemRunsItsCommand()
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 
+// Tab walks forwards, Shift+Tab backwards; the focus stays in the drawing.
 void ViewWidgetEventsTest::tabWalksOverThreeLoads()
 {
     ViewApp app("three-span.brg");
@@ -95,6 +96,14 @@ void ViewWidgetEventsTest::tabWalksOverThreeLoads()
         QTest::keyClick(&app.View(), Qt::Key_Tab);
         QCOMPARE(app.View().GetSelectedLoad(), expected);
     }
+    for (int expected : {2, 1, 0, 2}) {
+        QTest::keyClick(&app.View(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(app.View().GetSelectedLoad(), expected);
+        QVERIFY(app.View().hasFocus());
+    }
+    app.View().SetSelectedLoad(-1);
+    QTest::keyClick(&app.View(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(app.View().GetSelectedLoad(), 2);
     QVERIFY(app.View().hasFocus());
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }

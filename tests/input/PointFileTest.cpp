@@ -55,18 +55,18 @@ TEST_F(PointFileTest, LinesAndTheirPoints)
         std::istringstream file(std::string(c.line) + "\n");
         EXPECT_EQ(LoadRowsFromFile(file, grid), c.skipped);
         const std::vector<std::string> rows =
-            *c.row ? std::vector<std::string>{std::string("0 ") + c.row}
+            *c.row ? std::vector<std::string>{std::string("1 ") + c.row}
                    : std::vector<std::string>{};
         EXPECT_EQ(Rows(), rows);
     }
 }
 
-TEST_F(PointFileTest, RowsAreLabelledFromZeroAndReplaceTheOldRows)
+TEST_F(PointFileTest, RowsAreNumberedFromOneAndReplaceTheOldRows)
 {
     grid.SetCellText(0, 0, "old");
     std::istringstream file("# road survey\n0,10\nno-separator\n\n500,20\n1000,30");
     EXPECT_TRUE(LoadRowsFromFile(file, grid));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"0 0 10", "1 500 20", "2 1000 30"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 0 10", "2 500 20", "3 1000 30"}));
 }
 
 // A stream that fails after its first chunk of text.
@@ -89,7 +89,7 @@ TEST_F(PointFileTest, ReadErrorKeepsTheRowsReadSoFar)
     FailingBuffer buffer("0,10\n500,20\n10");
     std::istream file(&buffer);
     EXPECT_FALSE(LoadRowsFromFile(file, grid));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"0 0 10", "1 500 20"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 0 10", "2 500 20"}));
 }
 
 TEST_F(PointFileTest, FilesAreReadWithoutTheirByteOrderMark)
@@ -100,7 +100,7 @@ TEST_F(PointFileTest, FilesAreReadWithoutTheirByteOrderMark)
     bool skipped = true;
     EXPECT_TRUE(LoadPointFile(path, grid, skipped));
     EXPECT_FALSE(skipped);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"0 100 1", "1 200 2"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 100 1", "2 200 2"}));
 }
 
 TEST_F(PointFileTest, FilesThatCannotBeReadLeaveTheGridAlone)

@@ -86,6 +86,58 @@ TEST_F(TableGridInputTest, WalkStartsRowsAtTheFirstEditableColumn)
     EXPECT_EQ(grid.NextCellRight(CCellID(0, 0)), CCellID());
 }
 
+// Tab and Shift+Tab walk as Right and Left; past the last or first cell they tell the view
+// that the focus leaves the grid.
+TEST_F(TableGridInputTest, TabPastTheEndsLeavesTheGrid)
+{
+    const struct {
+        const char* name;
+        CCellID from;
+        GridKey key;
+        bool stays;
+    } cases[] = {
+        {"tab inside", {1, 2}, GridKey::Tab, true},
+        {"tab at the last cell", {2, 4}, GridKey::Tab, false},
+        {"backtab inside", {1, 1}, GridKey::Backtab, true},
+        {"backtab at the first cell", {0, 1}, GridKey::Backtab, false},
+        {"tab without a current cell", {-1, -1}, GridKey::Tab, false},
+        {"right at the last cell", {2, 4}, GridKey::Right, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTableGrid g;
+        WalkGrid(g);
+        g.SetCurrentCell(c.from);
+        EXPECT_EQ(g.OnKeyDown(c.key), c.stays);
+    }
+}
+
+// A grid entered with the keyboard starts at the first cell it can walk to.
+TEST_F(TableGridInputTest, EnteringWithTheKeyboardMakesAFirstCellCurrent)
+{
+    const struct {
+        const char* name;
+        CCellID from;
+        CCellID to;
+    } cases[] = {
+        {"no current cell", {-1, -1}, {0, 1}},
+        {"a current row only", {1, -1}, {1, 1}},
+        {"a current cell stays", {2, 3}, {2, 3}},
+        {"a row past the end", {7, -1}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTableGrid g;
+        WalkGrid(g);
+        g.SetCurrentCell(c.from);
+        g.EnsureCurrentCell();
+        EXPECT_EQ(g.GetCurrentCell(), c.to);
+    }
+    FillGrid(grid, 0, 3, TableKind::Road);
+    grid.EnsureCurrentCell();
+    EXPECT_EQ(grid.GetCurrentCell(), CCellID());
+}
+
 TEST_F(TableGridInputTest, ArrowKeysOpenTheListsOfListColumns)
 {
     FillGrid(grid, 2, 6, TableKind::Arches);
