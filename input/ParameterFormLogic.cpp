@@ -37,9 +37,31 @@ FactorSet ToFactorSet(const std::array<double, FACTOR_FIELD_COUNT>& values)
     return set;
 }
 
-bool HasLowerLimit(int field)
+// The live-load and load-effect factors may be 0 (the dead load alone) but never turn the live
+// load upwards; the message names the factor by its label.
+bool ReadLiveLoadFactor(const std::string& text, const char* name, double& value)
 {
-    return field != LiveLoadFactor && field != LoadEffectFactor;
+    double read = 0.0;
+    if (!ReadNumberField(text, read))
+        return false;
+    if (read < 0.0) {
+        ShowMessage(FormatText("Invalid value %g for the factor for %s. Enter a number not less "
+                               "than 0.",
+                               read, name),
+                    MessageIcon::Error);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool ReadFactor(int field, const std::string& text, double& value)
+{
+    switch (field) {
+    case LiveLoadFactor: return ReadLiveLoadFactor(text, "live load", value);
+    case LoadEffectFactor: return ReadLiveLoadFactor(text, "load effect", value);
+    default: return ReadNumberFieldNotBelow(text, MIN_FACTOR, value);
+    }
 }
 
 } // namespace
@@ -165,10 +187,7 @@ std::optional<FactorField> CParameterFormLogic::OnSet(const FactorTexts& texts)
         return std::nullopt;
     std::array<double, FACTOR_FIELD_COUNT> values{};
     for (int field = 0; field < FACTOR_FIELD_COUNT; ++field) {
-        const bool read = HasLowerLimit(field)
-                              ? ReadNumberFieldNotBelow(texts[field], MIN_FACTOR, values[field])
-                              : ReadNumberField(texts[field], values[field]);
-        if (!read)
+        if (!ReadFactor(field, texts[field], values[field]))
             return static_cast<FactorField>(field);
     }
     m_factors = values;

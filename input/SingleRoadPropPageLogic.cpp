@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/TolvanDoc.h"
 #include "input/DialogChecks.h"
 #include "input/PointRows.h"
+#include "input/RoadClearance.h"
 #include "input/TableGrid.h"
 #include "input/Validation.h"
 #include "model/Geometry.h"
+#include "model/Road.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -196,7 +199,8 @@ bool CSingleRoadPropPageLogic::Validate(bool live, const RoadFieldTexts& texts,
     Extent extent;
     if (!extrados.empty())
         extent = Extent{true, extrados.front().x, extrados.back().x};
-    if (!CheckShape(live, points, extent))
+    if (!CheckShape(live, points, extent) ||
+        !CheckAboveArches(live, layers, points, document.GetCurrentStructure()))
         return false;
     Write(layers, points, extent, document);
     return true;
@@ -325,6 +329,32 @@ bool CSingleRoadPropPageLogic::CheckShape(bool live, const Polyline& points, con
     return true;
 }
 
+// No bridge carries its road inside the masonry: the surface may touch an extrados, never run
+// below it.
+bool CSingleRoadPropPageLogic::CheckAboveArches(bool live, const Layers& layers,
+                                                const Polyline& points, const CStructure& structure)
+{
+    const CRoad road(m_method, points, static_cast<int>(points.size()), layers.surfacingDepth,
+                     layers.surfacingUnitWeight, layers.overlayDepth, layers.overlayUnitWeight);
+    const std::optional<RoadBelowExtrados> below = FindRoadBelowExtrados(structure, road);
+    if (!below)
+        return true;
+    const int x = RoundToInt(below->x);
+    const int surface = RoundToInt(below->surface);
+    const int extrados = RoundToInt(below->extrados);
+    if (below->point < 0)
+        return RefuseInGrid(live, FormatText("The road surface runs below the extrados of Arch %d "
+                                             "at x = %d mm: the road surface is at %d mm, the "
+                                             "extrados at %d mm. Raise the road.",
+                                             below->arch + 1, x, surface, extrados));
+    return RefuseRow(live, below->point,
+                     FormatText("Road point %d lies below the extrados of Arch %d: at x = %d mm "
+                                "the road surface is at %d mm, the extrados at %d mm. Raise the "
+                                "road.",
+                                below->point + 1, below->arch + 1, x, surface, extrados),
+                     RoadZColumn);
+}
+
 // The road, its layers and the available width go together; the railway-track flag of the
 // road replaced is kept. Nothing changed spares the recompute.
 void CSingleRoadPropPageLogic::Write(const Layers& layers, const Polyline& points,
@@ -375,13 +405,14 @@ bool CSingleRoadPropPageLogic::RefuseField(bool live, RoadField field, const std
     return false;
 }
 
-bool CSingleRoadPropPageLogic::RefuseRow(bool live, int row, const std::string& text)
+bool CSingleRoadPropPageLogic::RefuseRow(bool live, int row, const std::string& text,
+                                         RoadColumn column)
 {
     Refuse(live, text);
     if (!live) {
         m_commands.focusGrid();
         m_grid.SetCurrentRow(row);
-        m_grid.EditCell(row, RoadXColumn);
+        m_grid.EditCell(row, column);
     }
     return false;
 }

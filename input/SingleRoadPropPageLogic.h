@@ -117,13 +117,16 @@ private:
     std::string ReadPoint(int row, CDoublePoint& point);
     bool CheckOrder(bool live, int row, const CDoublePoint& previous, const CDoublePoint& point);
     bool CheckShape(bool live, const Polyline& points, const Extent& extent);
+    bool CheckAboveArches(bool live, const Layers& layers, const Polyline& points,
+                          const CStructure& structure);
     void Write(const Layers& layers, const Polyline& points, const Extent& extent,
                const CTolvanDoc& document);
     std::string ExtentNote(const Polyline& points, const Extent& extent) const;
 
     bool Refuse(bool live, const std::string& text);
     bool RefuseField(bool live, RoadField field, const std::string& text);
-    bool RefuseRow(bool live, int row, const std::string& text);
+    // The final check also edits the row's cell of that column.
+    bool RefuseRow(bool live, int row, const std::string& text, RoadColumn column = RoadXColumn);
     bool RefuseInGrid(bool live, const std::string& text);
 
     CTableGrid& m_grid;

@@ -173,6 +173,12 @@ void FramesParameterFormTest::factorTexts_data()
                                << "";
     QTest::newRow("load effect 0") << int(LoadEffectFactor) << "0"
                                    << "";
+    QTest::newRow("live 0") << int(LiveLoadFactor) << "0"
+                            << "";
+    QTest::newRow("live -5") << int(LiveLoadFactor) << "-5"
+                             << "Invalid value -5 for the factor for live load.";
+    QTest::newRow("load effect -0.5") << int(LoadEffectFactor) << "-0.5"
+                                      << "Invalid value -0.5 for the factor for load effect.";
     QTest::newRow("dead 0.09") << int(DeadLoadFactor) << "0.09"
                                << "Invalid value 0.09";
     QTest::newRow("surfacing 0") << int(SurfacingFactor) << "0"

@@ -19,6 +19,7 @@
 #include "gui/shared/TableListCtrl.h"
 #include "input/MultiArchPropPageLogic.h"
 #include "input/NewBridgePropPageLogic.h"
+#include "input/SingleRoadPropPageLogic.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 
@@ -127,6 +128,17 @@ void TypeFirstArch(QWidget& sheet, const QStringList& texts)
     }
 }
 
+// The one-point road's level typed into its Z cell.
+void TypeRoadLevel(QWidget& sheet, const QString& level)
+{
+    auto& grid = *sheet.findChild<CTableListCtrl*>(QStringLiteral("roadGrid"));
+    ClickCell(grid, 0, RoadZColumn);
+    CMyInPlaceEdit* editor = OpenEditor<CMyInPlaceEdit>(grid);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, level);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 CheckedPage& Checked(CMultiPropSheet& sheet, int page)
 {
     return *static_cast<CheckedPage*>(sheet.GetPage(page));
@@ -223,6 +235,7 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
         Click(sheet, "nextButton");
         QCOMPARE(sheet.windowTitle(), QString("Road"));
         QVERIFY(!Button(sheet, "nextButton")->isEnabled());
+        TypeRoadLevel(sheet, "2500"); // over the crown's extrados at 2400 mm
         Click(sheet, "finishButton");
     });
     app.Frame().OnCommand(CommandIds::FILE_NEW);

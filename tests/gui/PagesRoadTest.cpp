@@ -20,6 +20,7 @@
 #include "model/Structure.h"
 #include "support/GridTestSupport.h"
 #include "support/QtTestMain.h"
+#include "support/TestBridges.h"
 
 using namespace widget_test;
 
@@ -38,6 +39,7 @@ private slots:
     void pointFiles_data();
     void pointFiles();
     void wizardEndsOnTheRoadPage();
+    void wizardRefusesARoadUnderTheArch();
 };
 
 namespace {
@@ -306,7 +308,9 @@ void PagesRoadTest::rowButtonsInsertAndDeleteAroundTheCurrentRow()
     CMyInPlaceEdit* editor = OpenEditor(sheet);
     QVERIFY2(editor, "the new row's X is being edited");
     QCOMPARE(Grid(sheet).Grid().GetCurrentCell(), CCellID(1, 1));
-    QVERIFY2(ErrorLabel(sheet)->isHidden(), "a vertical step of the piecewise-linear road");
+    QCOMPARE(LabelShown(sheet), QString("Road point 2 lies below the extrados of Arch 1: at x = 0 "
+                                        "mm the road surface is at 40 mm, the extrados at 813 mm. "
+                                        "Raise the road."));
     QTest::keyClicks(editor, "-1000");
     QTest::keyClick(editor, Qt::Key_Return);
     QVERIFY(ErrorLabel(sheet)->isHidden());
@@ -406,6 +410,34 @@ void PagesRoadTest::wizardEndsOnTheRoadPage()
     QCOMPARE(structure.GetRoad()->GetSurfacingDepth(), 120.0);
     QCOMPARE(structure.GetAvailableWidth(), 2500);
     QVERIFY(!structure.IsPropertySheetOpen());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The wizard's one-point road at level 0 runs under the arch, whose extrados rises to 2450 mm:
+// Finish shows why and keeps the page; a level typed above the crown finishes.
+void PagesRoadTest::wizardRefusesARoadUnderTheArch()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    CTolvanDoc document;
+    document.SetStructure(*test_bridges::SingleArchBridge(false));
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_ROAD, true,
+                          &app.Frame());
+    QVERIFY(Shown(sheet));
+    QCOMPARE(Rows(sheet), std::vector<std::string>{"1 --- 0"});
+    const QString message = "The road surface runs below the extrados of Arch 1 at x = 4000 mm: "
+                            "the road surface is at 0 mm, the extrados at 2450 mm. Raise the road.";
+    app.Script().ExpectMessage(message);
+    Click(sheet, "finishButton");
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(LabelShown(sheet), message);
+    QVERIFY(!document.GetCurrentStructure().GetRoad());
+
+    TypeInCell(sheet, 0, 2, "3000");
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    Click(sheet, "finishButton");
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(document.GetCurrentStructure().GetRoad()->GetPoints(), (Polyline{{0, 3000}}));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

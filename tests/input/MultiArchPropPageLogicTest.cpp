@@ -310,6 +310,19 @@ TEST_F(MultiArchPropPageLogicTest, TheArchesAfterAChangedSpanFollowIt)
     }
 }
 
+// The arches are laid out again from the same values: nothing moves.
+TEST_F(MultiArchPropPageLogicTest, ASpanOrSkewSetAsItWasChangesNothing)
+{
+    Load(CircularBridge(3));
+    const CStructure before = page.GetStructure();
+    Type(1, SpanColumn, "10000");
+    page.OnSkewModeChanged(0);
+    page.OnSkewBridge(false);
+    grid.OnEndEdit(0, ArchShapeColumn, "Circular");
+    EXPECT_TRUE(page.GetStructure() == before);
+    EXPECT_TRUE(written == before);
+}
+
 // Only an accepted angle stretches the spans; while the edit holds a refused one nothing is
 // written, and the arches stay laid out for the angle last accepted.
 TEST_F(MultiArchPropPageLogicTest, ARefusedSkewAngleStretchesNothingAndIsNeverWritten)

@@ -165,6 +165,23 @@ const char* const RIGHT_NOTE = "The right masonry extent is greater than that of
 const char* const BOTH_NOTE = "The masonry extent is greater than that of the road data points. "
                               "The road ends have been extrapolated by the end segment slopes.";
 
+// The road surface below the crown's extrados, for a surface at that level.
+std::string BelowCrown(int surface)
+{
+    return "The road surface runs below the extrados of Arch 1 at x = 4000 mm: the road surface "
+           "is at " +
+           std::to_string(surface) + " mm, the extrados at 2450 mm. Raise the road.";
+}
+const std::string BELOW_CROWN = BelowCrown(40);
+const std::string BELOW_CROWN_BY_1 = BelowCrown(2449);
+const std::string BELOW_CROWN_WITHOUT_OVERLAY = BelowCrown(2440);
+const char* const POINT_IN_RING = "Road point 2 lies below the extrados of Arch 1: at x = 4000 mm "
+                                  "the road surface is at 2240 mm, the extrados at 2450 mm. Raise "
+                                  "the road.";
+// Both points lie above the extrados: the line between them, or the spline, dips below it.
+const std::string LINE_THROUGH_RING = BelowCrown(1040);
+const std::string SPLINE_THROUGH_RING = BelowCrown(2438);
+
 const Rows ONE_POINT = {{"---", "3000"}};
 const Rows SPLINE_7 = {{"-1000", "3000"}, {"1000", "3100"}, {"3000", "3200"}, {"5000", "3300"},
                        {"7000", "3200"},  {"9000", "3100"}, {"11000", "3000"}};
@@ -321,6 +338,43 @@ const CheckCase CHECK_CASES[] = {
      {{"1000", "3000"}, {"1000", "3000"}},
      "Each X value must be greater than the previous",
      ""},
+    // The ring's extrados rises to 2450 mm over the crown; the overlay of 40 mm lies on the
+    // road points.
+    {"one point under the arch", RoadMethod::OnePoint, {{"---", "0"}}, BELOW_CROWN.c_str(), ""},
+    {"overlay up to the crown's extrados", RoadMethod::OnePoint, {{"---", "2410"}}, nullptr, ""},
+    {"overlay 1 mm under the crown's extrados",
+     RoadMethod::OnePoint,
+     {{"---", "2409"}},
+     BELOW_CROWN_BY_1.c_str(),
+     ""},
+    {"no overlay",
+     RoadMethod::OnePoint,
+     {{"---", "2440"}},
+     BELOW_CROWN_WITHOUT_OVERLAY.c_str(),
+     "",
+     OverlayDepthField,
+     "0"},
+    {"point in the ring",
+     RoadMethod::MultiPointLinear,
+     {{"-1000", "3000"}, {"4000", "2200"}, {"9000", "3000"}},
+     POINT_IN_RING,
+     ""},
+    {"line through the ring between its points",
+     RoadMethod::TwoPoint,
+     {{"0", "1000"}, {"8000", "1000"}},
+     LINE_THROUGH_RING.c_str(),
+     ""},
+    {"spline dipping into the ring",
+     RoadMethod::MultiPointSpline,
+     {{"-1000", "3000"},
+      {"1000", "3000"},
+      {"3000", "2500"},
+      {"5000", "2500"},
+      {"7000", "3000"},
+      {"9000", "3000"},
+      {"11000", "3000"}},
+     SPLINE_THROUGH_RING.c_str(),
+     ""},
 };
 
 // Every refusal shows its message in the label only and writes nothing; every acceptance
@@ -382,6 +436,8 @@ TEST_F(RoadPageTest, StructureWithoutRoadGetsTheDefaults)
 {
     doc.SetStructure(*SingleArchBridge(false));
     Activate();
+    // The default level 0 lies under the arch.
+    grid.SetCellText(0, RoadZColumn, "3000");
     ASSERT_TRUE(Check());
     EXPECT_EQ(Road().GetMethod(), RoadMethod::OnePoint);
     EXPECT_EQ(Road().GetSurfacingDepth(), 50.0);
@@ -466,6 +522,22 @@ TEST_F(RoadPageTest, FinalCheckShowsABoxAndFocusesTheFault)
          {},
          {},
          -1},
+        {"point in the ring",
+         RoadMethod::MultiPointLinear,
+         {{"-1000", "3000"}, {"4000", "2200"}, {"9000", "3000"}},
+         "6000",
+         "Road point 2 lies below the extrados of Arch 1",
+         {"grid"},
+         {"show 1", "edit 1,2"},
+         1},
+        {"surface under the arch",
+         RoadMethod::OnePoint,
+         {{"---", "0"}},
+         "6000",
+         "The road surface runs below the extrados of Arch 1",
+         {"grid"},
+         {},
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -481,7 +553,7 @@ TEST_F(RoadPageTest, FinalCheckShowsABoxAndFocusesTheFault)
             EXPECT_EQ(grid.GetCurrentRow(), c.currentRow);
         }
     }
-    ASSERT_EQ(messages.Shown().size(), 5u);
+    ASSERT_EQ(messages.Shown().size(), 7u);
     EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Error);
 }
 
