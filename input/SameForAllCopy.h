@@ -1,6 +1,6 @@
 // The copying behind a "same ... for all" box: the text of a cell that an edit changed goes into
-// the same column of every other row, and a cancelled edit gives those rows back the texts they
-// had before it. An edit that changes nothing (a click, a focus change, Escape) copies nothing.
+// the same column of every other row. An edit that leaves its cell as it began (a click, a
+// focus change, Escape, the same text typed again) gives those rows back what they had.
 #pragma once
 
 #include <string>
@@ -15,16 +15,18 @@ class CSameForAllCopy {
 public:
     explicit CSameForAllCopy(CTableGrid& grid);
 
-    // Every edit of the grid; sameForAll: the box of the edited column is checked.
+    // Every step of an edit of the grid; sameForAll: the box of the edited column is checked.
     void OnCellEdited(const CCellEdit& edit, bool sameForAll);
     // Forgets the edit in progress (the rows were loaded again).
     void Reset();
 
 private:
-    void CopyToOtherRows(CCellID cell);
+    void Remember(const CCellEdit& edit);
+    void CopyToOtherRows();
+    bool LeftAsItBegan(const std::string& text) const;
     void RestoreOtherRows();
 
     CTableGrid& m_grid;
     CCellID m_cell;                    // the cell whose edit in progress has copied
-    std::vector<std::string> m_before; // its column's texts before the first copy
+    std::vector<std::string> m_before; // its column's texts before that edit
 };

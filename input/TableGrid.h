@@ -188,7 +188,7 @@ private:
     int ColumnLeft(int column) const;
     int TotalWidth() const;
     int TextWidth(const std::string& text) const;
-    bool WriteCell(int row, int column, const std::string& text);
+    std::string WriteCell(int row, int column, const std::string& text);
     AfterEdit FinishEdit(const CCellEdit& edit);
     void NotifyOwner(const std::function<void(ITableOwner&)>& call);
     void Redraw();

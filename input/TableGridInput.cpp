@@ -2,6 +2,7 @@
 #include "input/TableGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "input/TableGridView.h"
 #include "input/TableOwner.h"
@@ -243,35 +244,33 @@ void CTableGrid::OnEditorChanged(int row, int column, const std::string& text)
 {
     if (!IsCell(row, column))
         return;
-    const bool changed = WriteCell(row, column, text);
+    const std::string before = WriteCell(row, column, text);
     if (m_kind == TableKind::Arches)
         NotifyOwner([&](ITableOwner& owner) { owner.OnCellChanged(row, column, text); });
     else if (HearsKeystrokesAsEdits(m_kind))
         NotifyOwner([&](ITableOwner& owner) {
-            owner.OnCellEdited({{row, column}, text, CellEditKind::Keystroke, changed});
+            owner.OnCellEdited({{row, column}, text, CellEditKind::Keystroke, before});
         });
 }
 
 AfterEdit CTableGrid::OnEndEdit(int row, int column, const std::string& text)
 {
-    const bool changed = IsCell(row, column) && WriteCell(row, column, text);
-    return FinishEdit({{row, column}, text, CellEditKind::End, changed});
+    const std::string before = IsCell(row, column) ? WriteCell(row, column, text) : "";
+    return FinishEdit({{row, column}, text, CellEditKind::End, before});
 }
 
 AfterEdit CTableGrid::OnCancelEdit(int row, int column, const std::string& textBefore)
 {
-    const bool changed = IsCell(row, column) && WriteCell(row, column, textBefore);
-    return FinishEdit({{row, column}, std::string(), CellEditKind::Cancel, changed});
+    const std::string before = IsCell(row, column) ? WriteCell(row, column, textBefore) : "";
+    return FinishEdit({{row, column}, std::string(), CellEditKind::Cancel, before});
 }
 
-// True when the cell's text changed.
-bool CTableGrid::WriteCell(int row, int column, const std::string& text)
+// Returns the cell's text before.
+std::string CTableGrid::WriteCell(int row, int column, const std::string& text)
 {
-    std::string& cell = m_rows[row][column];
-    const bool changed = cell != text;
-    cell = text;
+    std::string before = std::exchange(m_rows[row][column], text);
     Redraw();
-    return changed;
+    return before;
 }
 
 // The owner hears the end of an edit of a cell that still exists. Only the editor that ended

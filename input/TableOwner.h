@@ -12,12 +12,12 @@
 // or the list closed) or a cancelled edit (the cell has its text of before back).
 enum class CellEditKind { Keystroke, End, Cancel };
 
-// One edit of a cell, told after the grid wrote the cell.
+// One step of an edit of a cell, told after the grid wrote the cell.
 struct CCellEdit {
     CCellID cell;
     std::string text; // the new text; empty after a cancel
     CellEditKind kind = CellEditKind::End;
-    bool changed = false; // the cell's text differs from what it was before this edit step
+    std::string before; // the cell's text before this step
 };
 
 class ITableOwner {

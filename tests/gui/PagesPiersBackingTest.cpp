@@ -259,7 +259,7 @@ void PagesPiersBackingTest::backingRowChosenAndTyped()
 }
 
 // Clicks from cell to cell and into an edit change no cell, so nothing is copied; a typed value
-// is copied at once, and Escape gives every row its value back.
+// is copied at once, and Escape or the same value typed again gives every row its value back.
 void PagesPiersBackingTest::unchangedPierCellsCopyNothing()
 {
     Sheet s(ThreeSpansSameForAll(), PROPERTY_PAGE_PIERS);
@@ -282,6 +282,12 @@ void PagesPiersBackingTest::unchangedPierCellsCopyNothing()
     QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Escape);
     QCOMPARE(Text(grid, 0, PierBaseColumn), std::string("-3000"));
     QCOMPARE(Text(grid, 1, PierBaseColumn), std::string("-2500"));
+    QVERIFY(s.Current() == before);
+    // The same value typed again changes nothing either.
+    ClickCell(*grid, 0, PierBatterColumn);
+    QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "10");
+    QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
+    QCOMPARE(Text(grid, 1, PierBatterColumn), std::string("0"));
     QVERIFY(s.Current() == before);
     QVERIFY(s.ErrorLabel()->isHidden());
     CHECK_NO_PROBLEMS(s);

@@ -60,9 +60,9 @@ struct BackingPage : PageLogicFixture<CBackingPropPageLogic> {
     // The cell changed as the grid's in-place list or editor changes it.
     void Edit(int row, int column, const std::string& text)
     {
-        const bool changed = grid.GetFullCellText(row, column) != text;
+        const std::string before = grid.GetFullCellText(row, column);
         grid.SetCellText(row, column, text);
-        logic.OnCellEdited({{row, column}, text, CellEditKind::End, changed});
+        logic.OnCellEdited({{row, column}, text, CellEditKind::End, before});
     }
     std::vector<bool> Disabled(int row) const
     {

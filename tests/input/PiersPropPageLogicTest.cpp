@@ -341,8 +341,9 @@ TEST(PiersPropPageLogic, SameBoxesCopyTheEditedColumn)
         page.logic.SetSameBaseLevel(c.sameBase);
         page.logic.SetSameBatter(c.sameBatter);
         const std::string text = c.column == PierBaseColumn ? "-10" : "4";
+        const std::string before = page.grid.GetFullCellText(0, c.column);
         page.grid.SetCellText(0, c.column, text);
-        page.logic.OnCellEdited({{0, c.column}, text, CellEditKind::End, true});
+        page.logic.OnCellEdited({{0, c.column}, text, CellEditKind::End, before});
         EXPECT_EQ((Strings{page.grid.GetFullCellText(0, 1), page.grid.GetFullCellText(0, 3),
                            page.grid.GetFullCellText(1, 1), page.grid.GetFullCellText(1, 3)}),
                   c.rows);
