@@ -19,6 +19,9 @@ public:
     // The structure was applied or restored: the view's modeless modification dialogs follow
     // it (graphical views).
     virtual void RefreshAdjustmentDialogs() {}
+    // The span list is about to change: the view's arch and thrust modification dialogs take
+    // their changes back and close (graphical views).
+    virtual void CloseSpanDialogs() {}
     // The document's title changed (frames show it).
     virtual void OnTitleChanged(const std::string&) {}
 };

@@ -64,6 +64,10 @@ public:
     // OK and Finish of the property sheet: the property-sheet and new-bridge flags cleared;
     // modified test; full recompute.
     void ApplyPropertySheet();
+    // Arches are about to be inserted, deleted or moved: every graphical view's arch and thrust
+    // modification dialogs take their changes back and close, then every per-span increment
+    // and thrust adjustment is cleared, so that none passes to another span; full recompute.
+    void BeginSpanListChange();
     // The six current factors; modified test; full recompute.
     void SetCurrentFactors(const FactorSet& factors);
     // The notes; modified test.

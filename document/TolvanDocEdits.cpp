@@ -74,6 +74,18 @@ void CTolvanDoc::ApplyPropertySheet()
     Recompute(true);
 }
 
+void CTolvanDoc::BeginSpanListChange()
+{
+    ForEachGraphicalView([](IDocumentObserver& view) { view.CloseSpanDialogs(); });
+    for (std::vector<double>* increments : {&m_mortarLossIncrements, &m_ringThicknessIncrements,
+                                            &m_backingHeightIncrements, &m_quarterRiseIncrements})
+        increments->clear();
+    // The backup too, as Cancel of the property sheet brings it back.
+    m_currentStructure.ClearThrustAdjustments();
+    m_backupStructure.ClearThrustAdjustments();
+    Recompute(false);
+}
+
 void CTolvanDoc::SetCurrentFactors(const FactorSet& factors)
 {
     m_currentFactors.SetCurrent(factors);

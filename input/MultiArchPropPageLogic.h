@@ -101,6 +101,11 @@ public:
     // The document's current structure (kept, not owned) and where accepted edits go.
     void Attach(const CStructure& current, ApplyFunction apply);
     void SetPageCommands(PageCommands commands) { m_commands = std::move(commands); }
+    // Runs before rows are inserted, deleted or moved, for the document's span modifications.
+    void SetSpanListChanging(std::function<void()> changing)
+    {
+        m_spanListChanging = std::move(changing);
+    }
     // The grid becomes this page's table of eleven columns under a tall header, its current
     // row highlighted; the logic hears its edits.
     void OnInitDialog();
@@ -192,6 +197,8 @@ private:
     int InsertFirstPier(CArch& left, CArch& right);
     int GetSpringingWidths(CArch& a, CArch& b);
     void MoveRow(int step);
+    // The copy's thrust adjustments cleared, then the document told.
+    void BeginSpanListChange();
     void EndRowChange();
 
     // ---- row check steps ----
@@ -237,6 +244,7 @@ private:
     CTableGrid& m_grid;
     const CStructure* m_current = nullptr; // the document's
     ApplyFunction m_apply;
+    std::function<void()> m_spanListChanging;
     PageCommands m_commands;
     CStructure m_structure; // the page's copy
     std::array<std::string, ARCH_FIELD_COUNT> m_texts;

@@ -111,6 +111,7 @@ void CMultiArchPropPageLogic::InsertArchRow(ArchInsert where)
 {
     const int c = m_grid.GetRowCount() > 0 ? m_grid.GetCurrentRow() : -1;
     if (c >= 0 && ValidateRow(c, CheckMode::Final)) {
+        BeginSpanListChange();
         m_suppressChanges = true;
         InsertArch(c, where);
         InsertPierWithArch(c, where);
@@ -209,6 +210,7 @@ void CMultiArchPropPageLogic::OnDelete()
     const int c = m_grid.GetCurrentRow();
     if (c < 0)
         return;
+    BeginSpanListChange();
     m_suppressChanges = true;
     m_grid.DeleteRow(c);
     m_springingSet.erase(m_springingSet.begin() + c);
@@ -242,6 +244,7 @@ void CMultiArchPropPageLogic::MoveRow(int step)
     const int c = m_grid.GetCurrentRow();
     const int other = c + step;
     if (c >= 0 && other >= 0 && other < m_grid.GetRowCount()) {
+        BeginSpanListChange();
         for (int column = LhsZColumn; column < ARCH_COLUMN_COUNT; ++column)
             m_grid.SwapCellText(c, other, column);
         std::vector<bool>::swap(m_springingSet[static_cast<std::size_t>(c)],
@@ -251,6 +254,13 @@ void CMultiArchPropPageLogic::MoveRow(int step)
         m_grid.RenumberRows();
     }
     EndRowChange();
+}
+
+void CMultiArchPropPageLogic::BeginSpanListChange()
+{
+    m_structure.ClearThrustAdjustments();
+    if (m_spanListChanging)
+        m_spanListChanging();
 }
 
 void CMultiArchPropPageLogic::EndRowChange()

@@ -243,6 +243,12 @@ void CStructure::SetThrustAdjustment(int i, int active, double hFactor, double v
     m_arches[static_cast<std::size_t>(i)]->SetThrustAdjustment(active, hFactor, vFactor, position);
 }
 
+void CStructure::ClearThrustAdjustments()
+{
+    for (std::unique_ptr<CArch>& arch : m_arches)
+        arch->SetThrustAdjustment(0, 0.0, 0.0, 1.0);
+}
+
 void CStructure::AddArch()
 {
     m_arches.push_back(std::make_unique<CArch>(

@@ -136,6 +136,8 @@ public:
     // Arch shapes set, a pier wherever two arches meet, a fill and a road.
     bool IsComplete() const;
     void SetThrustAdjustment(int i, int active, double hFactor, double vFactor, double position);
+    // Every arch's thrust adjustment inactive (H and V factors 0, position 1).
+    void ClearThrustAdjustments();
     // Appends a circular arch with zero dimensions, strength 5.0 MPa and unit weight 20.0.
     void AddArch();
     // A new arch with the structure's segment count and a copy of trueShape (the caller keeps

@@ -95,6 +95,8 @@ public:
     // After the property sheet and the parameter form's factors: the dialog lists follow the
     // number of spans, the open dialogs show the document again.
     void RefreshAdjustmentDialogs() override;
+    // Every open arch and thrust modification dialog takes its changes back and closes.
+    void CloseSpanDialogs() override;
     // Deletes every open dialog of the list (what it wrote stays) and leaves n empty slots.
     void ResetArchModifyDialogs(int n);
     void ResetThrustModifyDialogs(int n);

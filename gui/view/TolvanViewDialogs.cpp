@@ -127,6 +127,17 @@ void CTolvanView::RefreshAdjustmentDialogs()
     m_autorunResultsDlg.Refresh();
 }
 
+void CTolvanView::CloseSpanDialogs()
+{
+    for (std::vector<DialogSlot>* list : {&m_archModifyDlgs, &m_thrustModifyDlgs}) {
+        for (DialogSlot& slot : *list) {
+            if (slot.IsOpen())
+                slot.window->reject();
+        }
+    }
+    InvalidateView();
+}
+
 // ---- opening ----
 
 void CTolvanView::ShowInSlot(DialogSlot& slot, const ModelessDialog& dialog)

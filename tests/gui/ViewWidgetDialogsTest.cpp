@@ -7,7 +7,10 @@
 #include <stdexcept>
 
 #include "ViewWidgetSupport.h"
+#include "WidgetTestSupport.h"
+#include "WorkflowTestSupport.h"
 #include "app/CommandIds.h"
+#include "input/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
 
 using namespace CommandIds;
@@ -28,6 +31,41 @@ void HitArch(ViewApp& app, int i)
 const char* const kAdjustmentDialogsOpen =
     "Adjustment dialogs are open, if you add or remove any spans they will be closed";
 
+// The arches page of the application's own sheet: a click on the row's number, the button,
+// then the sheet's closing button.
+void RowButtonInArchesSheet(ViewApp& app, int row, const QString& button, const QString& closing)
+{
+    OnModal(app.App().Script(), "CMultiPropSheet", [=](QDialog& sheet) {
+        auto* grid = sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
+        QVERIFY(grid);
+        widget_test::ClickCell(*grid, row, ArchNumberColumn);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(closing), Qt::LeftButton);
+    });
+    app.App().Frame().OnCommand(EDIT_ARCH);
+}
+
+// No span carries an increment or a thrust adjustment, in the document or in the drawing.
+void ExpectNoSpanModification(ViewApp& app)
+{
+    const CTolvanDoc& doc = app.Doc();
+    for (int span = 0; span < 4; ++span) {
+        QCOMPARE(doc.GetMortarLossIncrement(span), 0.0);
+        QCOMPARE(doc.GetRingThicknessIncrement(span), 0.0);
+        QCOMPARE(doc.GetQuarterRiseIncrement(span), 0.0);
+        QCOMPARE(doc.GetBackingHeightIncrement(2 * span), 0.0);
+        QCOMPARE(doc.GetBackingHeightIncrement(2 * span + 1), 0.0);
+    }
+    QVERIFY(doc.GetModifiedStructure() == doc.GetCurrentStructure());
+    for (const CStructure* s : {&doc.GetCurrentStructure(), &doc.GetModifiedStructure()}) {
+        for (int span = 0; span < s->GetArchCount(); ++span)
+            QCOMPARE(s->GetArch(span)->GetThrustAdjustment(), ThrustAdjustment{});
+    }
+    const QStringList texts = workflow_test::ViewTexts(app.View());
+    QVERIFY2(texts.filter("Modified").isEmpty() && texts.filter("Thrust adjustment").isEmpty(),
+             qPrintable(texts.join('|')));
+}
+
 } // namespace
 
 class ViewWidgetDialogsTest : public QObject {
@@ -39,6 +77,8 @@ private slots:
     void disabledWhileTheirStateForbids();
     void cancelledSheetSwitchesPassiveOffAndRestores();
     void sheetThatChangesTheSpansClosesTheSpanDialogs();
+    void spanListChangeTakesEverySpanModificationBack_data();
+    void spanListChangeTakesEverySpanModificationBack();
     void cancelledWizardClosesTheNewDocument();
     void editCommandsRunTheBridgeSheet();
     void refreshReachesTheOpenDialogs();
@@ -166,6 +206,62 @@ void ViewWidgetDialogsTest::sheetThatChangesTheSpansClosesTheSpanDialogs()
     HitArch(app, 2);
     app.App().Frame().OnCommand(MODIFY_ARCH);
     QCOMPARE(stubs.opened.back(), std::string("arch 2"));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::spanListChangeTakesEverySpanModificationBack_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("span");
+    // Per sheet opened: the row, then the button pressed on it.
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<int>("arches");
+    QTest::newRow("span removed and added again")
+        << MODIFY_ARCH << "mortarLossSlider" << 2 << QList<int>{2, 1}
+        << QStringList{"deleteButton", "insertAfterButton"} << "okButton" << 3;
+    QTest::newRow("span moved") << MODIFY_ARCH << "mortarLossSlider" << 0 << QList<int>{0}
+                                << QStringList{"moveDownButton"} << "okButton" << 3;
+    QTest::newRow("span inserted before a thrust adjustment")
+        << ADJUST_THRUST << "hSlider" << 0 << QList<int>{0} << QStringList{"insertBeforeButton"}
+        << "okButton" << 4;
+    QTest::newRow("span inserted, sheet cancelled")
+        << ADJUST_THRUST << "hSlider" << 1 << QList<int>{1} << QStringList{"insertAfterButton"}
+        << "cancelButton" << 3;
+}
+
+// The dialog's slider moved, then the span list changed in the arches page: the dialog has
+// taken its change back and closed before the change, and no span keeps a modification.
+void ViewWidgetDialogsTest::spanListChangeTakesEverySpanModificationBack()
+{
+    QFETCH(unsigned, command);
+    QFETCH(QString, slider);
+    QFETCH(int, span);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, closing);
+    QFETCH(int, arches);
+    ViewApp app("three-span.brg");
+    HitArch(app, span);
+    app.App().Frame().OnCommand(command);
+    QDialog* dialog = command == MODIFY_ARCH ? app.View().GetArchModifyDialog(span)
+                                             : app.View().GetThrustModifyDialog(span);
+    QVERIFY(dialog);
+    widget_test::Press(dialog, slider, Qt::Key_PageUp);
+    QVERIFY(!(app.Doc().GetModifiedStructure() == app.Doc().GetCurrentStructure()) ||
+            app.Doc().GetCurrentStructure().GetArch(span)->GetThrustAdjustment().active);
+    const QPointer<QDialog> watched(dialog);
+    app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);
+    for (int i = 0; i < rows.size(); ++i)
+        RowButtonInArchesSheet(app, rows[i], buttons[i], closing);
+    QCOMPARE(app.App().Script().Count("CMultiPropSheet"), rows.size());
+    QCOMPARE(app.Doc().GetCurrentStructure().GetArchCount(), arches);
+    QTRY_VERIFY(watched.isNull());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!app.View().GetArchModifyDialog(i) && !app.View().GetThrustModifyDialog(i));
+    ExpectNoSpanModification(app);
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 
