@@ -3,7 +3,6 @@
 // memory is reported like any unreadable file, and no save writes a file that would not open.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,10 +19,12 @@
 #include "support/ChildProcess.h"
 #include "support/DocumentTestSupport.h"
 #include "support/LargestBridge.h"
+#include "support/OverLimitFiles.h"
 #include "support/ScriptedMessageService.h"
 
 using namespace document_test;
 using namespace test_bridges;
+using namespace over_limit_files;
 
 namespace {
 
@@ -34,26 +35,6 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr rlim_t kGiB = rlim_t{1} << 30;
-// The structure record starts after the version and the header's fields.
-constexpr std::size_t kRecordAt = 4 + 8 + 6 * 8 + 4 * 4;
-
-// A bridge file of the structure as it stands, without the rebuild a save makes first.
-std::vector<uint8_t> FileOf(CStructure& s)
-{
-    CArchive ar;
-    ar.WriteInt(BRIDGE_FILE_VERSION_2);
-    BridgeFileHeader::From(s, CFactors()).Write(ar);
-    s.Serialize(ar);
-    ar.WriteString("");
-    ar.WriteInt(1000);
-    ar.WriteInt(1000);
-    return ar.Buffer();
-}
-
-void Patch(std::vector<uint8_t>& bytes, std::size_t at, int32_t value)
-{
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 // The measured-arch example with the level of measured point k changed.
 std::unique_ptr<CStructure> MeasuredWithLevel(std::size_t k, double level)
@@ -92,32 +73,21 @@ const RefusedCase kRefused[] = {
      "pier base level -10000000000 is outside -10000000 to 10000000"},
     {"1000 arches of 10000 segments (22 GB)",
      [] {
-         CStructure s;
-         for (int i = 0; i < 1000; ++i)
-             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
-                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
-                          0, SkewMode::CentresOnSquare);
-         for (int j = 0; j < 999; ++j)
-             s.InsertPier(std::max(j - 1, 0), j == 0, -1000, 1000, 0, 20, 5);
+         CStructure s = ArchesOnPiers(1000, CStructure::DEFAULT_SEGMENTS, 0, -1000);
          std::vector<uint8_t> bytes = FileOf(s);
-         Patch(bytes, kRecordAt + 8, 10000);
+         Patch(bytes, kSegmentsAt, 10000);
          return bytes;
      },
      "1000 arches of 10000 segments are more than the 200000 ring segments a bridge file "
      "may hold"},
     {"piers of 480 000 levels in all",
      [] {
-         CStructure s;
-         s.SetSegmentCount(20);
-         for (int i = 0; i < 25; ++i)
-             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
-                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
-                          0, SkewMode::CentresOnSquare);
-         for (int j = 0; j < 24; ++j)
-             s.InsertPier(std::max(j - 1, 0), j == 0, -FILE_MAX_COORDINATE, 1000, 0, 20, 5);
+         CStructure s = ArchesOnPiers(25, 20, 0, -FILE_MAX_COORDINATE);
          return FileOf(s);
      },
      "480000 pier levels are more than the 400000 a bridge file may hold"},
+    {"piers of 477 600 levels once an odd segment count is made even", OddSegmentsTallPiers,
+     "477600 pier levels are more than the 400000 a bridge file may hold"},
 };
 
 TEST(TolvanDocLimitsTest, ValuesAndCountsBeyondTheLimitsAreRefusedNamingTheFileAndField)
