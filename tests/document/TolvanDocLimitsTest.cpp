@@ -2,6 +2,7 @@
 // with one message naming the file, the largest bridge opens within 1 GiB, running out of
 // memory is reported like any unreadable file, and no save writes a file that would not open.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,9 @@ const RefusedCase kRefused[] = {
      "480000 pier levels are more than the 400000 a bridge file may hold"},
     {"piers of 477 600 levels once an odd segment count is made even", OddSegmentsTallPiers,
      "477600 pier levels are more than the 400000 a bridge file may hold"},
+    {"a measured arch of 100 001 points whose segment count differs from the structure's",
+     [] { return MeasuredArchFile(100001, 40); },
+     "100001 measured points are more than the 100000 a bridge file may hold"},
 };
 
 TEST(TolvanDocLimitsTest, ValuesAndCountsBeyondTheLimitsAreRefusedNamingTheFileAndField)
@@ -248,6 +252,53 @@ TEST(TolvanDocLimitsTest, TheLargestBridgeOpensWithinOneGiB)
     EXPECT_EQ(child.status, 0);
     EXPECT_LT(child.peakKiB, 1024 * 1024);
     RecordProperty("peak_resident_MiB", static_cast<int>(child.peakKiB / 1024));
+}
+
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
+    }
+    return -1;
+}
+
+// A million measured points are refused before a ring is fitted to them, whatever the arch's
+// own segment count: reading them takes some tens of MiB, a fit some hundreds.
+TEST(TolvanDocLimitsTest, MeasuredPointsBeyondTheLimitAreRefusedBeforeAnyFit)
+{
+    TempFolder folder;
+    const std::string path = folder / "measured.brg";
+    long grownKiB[2] = {};
+    const int segments[2] = {20, 40}; // the arch's own count, then another
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(segments[k]);
+        WriteBytes(path, MeasuredArchFile(1000000, segments[k]));
+        ASSERT_LE(ReadBytes(path).size(), 16u * 1024u * 1024u);
+        const ChildResult child = RunInChild(RLIMIT_AS, RLIM_INFINITY, [&] {
+            // Free heap given back and the peak reset, so the peak counts what opening takes.
+            ::malloc_trim(0);
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = StatusKiB("VmRSS:");
+            FailingMessages messages;
+            CTolvanDoc doc;
+            const bool opened = doc.OpenDocumentFile(path);
+            messages.texts.push_back(std::to_string(StatusKiB("VmHWM:") - before));
+            WriteLines(folder / "messages.txt", messages.texts);
+            return opened ? 1 : 0;
+        });
+        EXPECT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 0) << "not opened";
+        std::vector<std::string> lines = ReadLines(folder / "messages.txt");
+        ASSERT_EQ(lines.size(), 2u);
+        grownKiB[k] = std::stol(lines.back());
+        EXPECT_EQ(lines.front(),
+                  "Unable to read measured.brg. The file is damaged or is not a bridge file "
+                  "(1000000 measured points are more than the 100000 a bridge file may hold).");
+    }
+    EXPECT_LT(grownKiB[1], grownKiB[0] + 64 * 1024) << "a ring was fitted before the check";
 }
 
 TEST(TolvanDocLimitsTest, RunningOutOfMemoryIsReportedLikeAnUnreadableFile)
