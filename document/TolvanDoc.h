@@ -282,7 +282,8 @@ private:
     void Store(CArchive& ar);
     void Load(CArchive& ar);
     void TakeSavedCopies();
-    void IncreaseOddSegmentCount();
+    // The file's odd count was made even on loading; the saved copy keeps it.
+    void ReportOddSegmentCount(int stored);
     bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const;
     bool LoadBytes(const std::string& path, std::vector<uint8_t> bytes);
     void ReleaseBridge();

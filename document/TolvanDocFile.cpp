@@ -128,9 +128,12 @@ void CTolvanDoc::Load(CArchive& ar)
     structure->SetDistributionMode(mode);
     structure->Serialize(ar);
     structure->SetOverlayAsTrack(header.overlayAsTrack);
-    if (structure->GetSegmentCount() < 1)
+    const int storedSegments = structure->GetSegmentCount();
+    if (storedSegments < 1)
         throw CArchiveException(ArchiveError::Format, "segment count below 1");
-    // The piers' levels follow from the rings: counted before any pier allocates them.
+    // The piers' levels follow from the rings of the even count the bridge is built with:
+    // counted before any pier allocates them.
+    structure->SetSegmentCount(storedSegments + storedSegments % 2);
     structure->RebuildArches();
     structure->CheckFileLimits();
     const std::string notes = ar.ReadString();
@@ -148,20 +151,19 @@ void CTolvanDoc::Load(CArchive& ar)
     m_drawingSize = size;
     m_savedStructure = m_currentStructure;
     m_savedStructure.SetDistributionMode(header.distributionMode);
-    IncreaseOddSegmentCount();
+    m_savedStructure.SetSegmentCount(storedSegments);
     m_savedFactors = m_currentFactors;
     m_savedNotes = m_notes;
+    ReportOddSegmentCount(storedSegments);
 }
 
-void CTolvanDoc::IncreaseOddSegmentCount()
+void CTolvanDoc::ReportOddSegmentCount(int stored)
 {
-    const int count = m_currentStructure.GetSegmentCount();
-    if (count % 2 == 0)
+    if (stored % 2 == 0)
         return;
-    m_currentStructure.SetSegmentCount(count + 1);
     ShowMessage(FormatText("Only an even number of segments is now supported. The number of "
                            "segments has been increased from %d to %d",
-                           count, count + 1),
+                           stored, stored + 1),
                 MessageIcon::Warning, MessageButtons::Ok);
 }
 

@@ -29,28 +29,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Lowest level of the run of points at x that starts at index `start`.
-double LowestLevelAt(double x, const Polyline& points, std::size_t start)
-{
-    double lowest = points[start].y;
-    for (std::size_t j = start + 1; j < points.size() && points[j].x == x; ++j)
-        lowest = std::min(lowest, points[j].y);
-    return lowest;
-}
-
-// Level inside the segment i .. i + 1, which holds x.
-double ClampedSegmentLevel(double x, const Polyline& points, std::size_t i)
-{
-    const CDoublePoint& p1 = points[i];
-    const CDoublePoint& p2 = points[i + 1];
-    const bool stepFollows = i + 2 < points.size() && points[i + 2].x == x;
-    if (p2.x == x && stepFollows)
-        return LowestLevelAt(x, points, i + 1);
-    if (p1.x != p2.x)
-        return p1.y + (p2.y - p1.y) * (x - p1.x) / (p2.x - p1.x);
-    return std::min(p1.y, p2.y);
-}
-
 // Level at x for the ends of GetPolylineBetween; a vertical end segment has no extension,
 // so the end level is held there instead.
 double LevelForCut(double x, const Polyline& points, int& lo, int& hi)
@@ -191,9 +169,13 @@ double InterpolateClamped(double x, const Polyline& points)
         return points.front().y;
     if (x >= points.back().x)
         return points.back().y;
+    // Beyond the first point, the first segment that holds x is never vertical: the path
+    // reaches x from the left along a segment that holds x itself.
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        if (points[i].x <= x && x <= points[i + 1].x)
-            return ClampedSegmentLevel(x, points, i);
+        const CDoublePoint& p1 = points[i];
+        const CDoublePoint& p2 = points[i + 1];
+        if (p1.x <= x && x <= p2.x)
+            return p1.y + (p2.y - p1.y) * (x - p1.x) / (p2.x - p1.x);
     }
     return points.back().y;
 }

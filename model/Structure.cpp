@@ -817,6 +817,12 @@ void CheckCountAtMost(int64_t count, int64_t most, const char* what)
                                                       " a bridge file may hold");
 }
 
+int64_t MeasuredPointCount(const CArch& arch)
+{
+    const CTrueShapeData* measured = arch.GetTrueShapeData();
+    return measured ? measured->GetPointCount() : 0;
+}
+
 } // namespace
 
 int64_t CStructure::CountPierLevels() const
@@ -835,10 +841,8 @@ int64_t CStructure::CountPierLevels() const
 int64_t CStructure::CountMeasuredPoints() const
 {
     int64_t points = 0;
-    for (const std::unique_ptr<CArch>& arch : m_arches) {
-        if (const CTrueShapeData* measured = arch->GetTrueShapeData())
-            points += measured->GetPointCount();
-    }
+    for (const std::unique_ptr<CArch>& arch : m_arches)
+        points += MeasuredPointCount(*arch);
     return points;
 }
 
@@ -937,8 +941,6 @@ void CStructure::Load(CArchive& ar)
     LoadAbutments(ar);
     LoadPiers(ar, piers);
     LoadBackings(ar);
-    // Before any ring is fitted to them.
-    CheckCountAtMost(CountMeasuredPoints(), MAX_MEASURED_POINTS, "measured points");
     m_newBridge = false;
 }
 
@@ -983,9 +985,11 @@ void CStructure::LoadExtent(CArchive& ar)
                      LittleEndianInt(bytes + 12)};
 }
 
-// Every arch takes the structure's skew and segment count.
+// Every arch takes the structure's skew and segment count; one whose count differs is
+// rebuilt at once (its measured ring fitted), so the measured points are counted first.
 void CStructure::LoadArches(CArchive& ar, int count)
 {
+    int64_t measuredPoints = 0;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<CArch> arch;
         ar >> arch;
@@ -995,6 +999,8 @@ void CStructure::LoadArches(CArchive& ar, int count)
             throw CReportedArchiveException("null arch object");
         }
         arch->SetSkew(m_skewAngle, m_skewMode);
+        measuredPoints += MeasuredPointCount(*arch);
+        CheckCountAtMost(measuredPoints, MAX_MEASURED_POINTS, "measured points");
         if (arch->GetSegmentCount() != m_segments)
             arch->SetSegmentCount(m_segments);
         AppendArch(std::move(arch));

@@ -55,9 +55,9 @@ void AddSafetyFactors(const ReportInputs& inputs, ReportTables& report)
     table.AppendRow(
         "Live load\tLoad effect\tDead load\tSuperimposed dead load\tSurfacing \tMaterial strength");
     const CFactors& f = inputs.modifiedFactors;
-    table.AppendRow(FormatText("%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f", f.GetLiveLoad(),
-                               f.GetLoadEffect(), f.GetDeadLoad(), f.GetSuperimposedDeadLoad(),
-                               f.GetSurfacing(), f.GetMaterialStrength()));
+    table.AppendRow(JoinCells({Number2(f.GetLiveLoad()), Number2(f.GetLoadEffect()),
+                               Number2(f.GetDeadLoad()), Number2(f.GetSuperimposedDeadLoad()),
+                               Number2(f.GetSurfacing()), Number2(f.GetMaterialStrength())}));
     if (live)
         BoldColumn(table, 0, {1, 2});
     if (dead) {
@@ -100,9 +100,10 @@ void AddLiveLoadSettings(const CStructure& structure, ReportTables& report)
                          DistributionModeName(structure.GetDistributionMode());
     if (custom) {
         const CDistributionParameters& p = structure.GetDistributionParameters();
-        values += FormatText("\t%.2f\t%.2f\t%.2f\t%.2f", p.GetTransverseConstant(),
-                             p.GetTransverseMultiplier(), p.GetLongitudinalConstant(),
-                             p.GetLongitudinalMultiplier());
+        values += "\t" + JoinCells({Number2(p.GetTransverseConstant()),
+                                    Number2(p.GetTransverseMultiplier()),
+                                    Number2(p.GetLongitudinalConstant()),
+                                    Number2(p.GetLongitudinalMultiplier())});
     }
     table.AppendRow(values);
     AppendTable(report, table);
@@ -134,8 +135,7 @@ void AddRoadPoints(const CStructure& structure, ReportTables& report)
     if (const CRoad* road = structure.GetRoad()) {
         const bool onePoint = road->GetMethod() == RoadMethod::OnePoint;
         for (const CDoublePoint& p : road->GetPoints()) {
-            table.AppendRow(onePoint ? FormatText("---\t%.0f", p.y)
-                                     : FormatText("%.0f\t%.0f", p.x, p.y));
+            table.AppendRow(JoinCells({onePoint ? NOT_APPLICABLE : Number0(p.x), Number0(p.y)}));
         }
     }
     AppendTable(report, table);
@@ -153,9 +153,10 @@ void AddSurface(const ReportInputs& inputs, const CStructure& structure, ReportT
     const std::string kn = Text(IDS_UNIT_KN_PER_M3);
     table.AppendRow(JoinCells({mm, mm, kn, kn, mm}));
     if (const CRoad* road = structure.GetRoad()) {
-        table.AppendRow(FormatText("%.0f\t%.0f\t%.2f\t%.2f\t%d", road->GetSurfacingDepth(),
-                                   road->GetOverlayDepth(), road->GetSurfacingUnitWeight(),
-                                   road->GetOverlayUnitWeight(), structure.GetAvailableWidth()));
+        table.AppendRow(JoinCells(
+            {Number0(road->GetSurfacingDepth()), Number0(road->GetOverlayDepth()),
+             Number2(road->GetSurfacingUnitWeight()), Number2(road->GetOverlayUnitWeight()),
+             FormatText("%d", structure.GetAvailableWidth())}));
     } else {
         table.AppendRow(FormatText("---\t---\t---\t---\t%d", structure.GetAvailableWidth()));
     }
@@ -172,8 +173,8 @@ void AddFill(const CStructure& structure, ReportTables& report)
     table.AppendRow(Text(IDS_FILL_UNIT_WEIGHT) + "\t" + Text(IDS_FILL_PHI) + "\t");
     table.AppendRow(Text(IDS_UNIT_KN_PER_M3) + "\t" + Text(IDS_UNIT_DEGREE));
     const CFill* fill = structure.GetFill();
-    table.AppendRow(FormatText("%.2f\t%d", fill ? fill->GetUnitWeight() : NO_FILL_UNIT_WEIGHT,
-                               fill ? fill->GetAngle() : NO_FILL_ANGLE));
+    table.AppendRow(JoinCells({Number2(fill ? fill->GetUnitWeight() : NO_FILL_UNIT_WEIGHT),
+                               FormatText("%d", fill ? fill->GetAngle() : NO_FILL_ANGLE)}));
     AppendTable(report, table);
 }
 
@@ -185,7 +186,7 @@ std::string AbutmentTopLevel(const CStructure& structure, int side)
     const CArch* arch = count == 0 ? nullptr : structure.GetArch(side == 0 ? 0 : count - 1);
     if (arch == nullptr || !arch->HasGeometry())
         return NOT_APPLICABLE;
-    return FormatText("%.0f", structure.GetAbutment(side).GetOutline()[0].y);
+    return Number0(structure.GetAbutment(side).GetOutline()[0].y);
 }
 
 void AddAbutments(const CStructure& structure, ReportTables& report)
@@ -197,10 +198,10 @@ void AddAbutments(const CStructure& structure, ReportTables& report)
         const CAbutment& abutment = structure.GetAbutment(side);
         if (!abutment.Exists())
             continue;
-        table.AppendRow(JoinCells({Text(side == 0 ? IDS_LEFT_ABUTMENT : IDS_RIGHT_ABUTMENT),
-                                   FormatText("%.0f", abutment.GetBaseLevel()),
-                                   AbutmentTopLevel(structure, side),
-                                   FormatText("%.0f", abutment.GetThickness())}));
+        table.AppendRow(
+            JoinCells({Text(side == 0 ? IDS_LEFT_ABUTMENT : IDS_RIGHT_ABUTMENT),
+                       Number0(abutment.GetBaseLevel()), AbutmentTopLevel(structure, side),
+                       Number0(abutment.GetThickness())}));
     }
     AppendTable(report, table);
 }

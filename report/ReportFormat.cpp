@@ -1,4 +1,4 @@
-// Text helpers of the report: joined cells, signed numbers and margin marks.
+// Text helpers of the report: joined cells, numbers and margin marks.
 #include "report/ReportFormat.h"
 
 #include <cmath>
@@ -35,6 +35,15 @@ std::string AboveBackingMarks(const CArch& arch, int joint)
     return {};
 }
 
+// The value with the decimals given; a text of zeros keeps no minus sign.
+std::string FormatNumber(double value, int decimals)
+{
+    std::string text = FormatText("%.*f", decimals, value);
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 } // namespace
 
 std::string JoinCells(const std::vector<std::string>& cells)
@@ -48,11 +57,19 @@ std::string JoinCells(const std::vector<std::string>& cells)
     return row;
 }
 
+std::string Number0(double value)
+{
+    return FormatNumber(value, 0);
+}
+
+std::string Number2(double value)
+{
+    return FormatNumber(value, 2);
+}
+
 std::string FormatSigned(double value)
 {
-    // A negative zero is zero: no sign.
-    const double shown = value == 0.0 ? 0.0 : value;
-    return FormatText("%s%.2f", shown > 0.0 ? "+" : "", shown);
+    return (value > 0.0 ? "+" : "") + Number2(value);
 }
 
 std::string MarginMarks(double value)

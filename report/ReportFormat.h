@@ -1,4 +1,4 @@
-// Text helpers of the report: joined cells, signed numbers, the margin marks of pier faces and
+// Text helpers of the report: joined cells, numbers, the margin marks of pier faces and
 // the mark cell of an arch joint.
 #pragma once
 
@@ -12,8 +12,13 @@ class CArch;
 // The cells joined with one tab between neighbours.
 std::string JoinCells(const std::vector<std::string>& cells);
 
+// Every number of the report: the value as printf rounds it to no decimals or to two, with
+// no sign when that shows zero (-0.004 "0.00", -0.3 "0").
+std::string Number0(double value);
+std::string Number2(double value);
+
 // "+" for a value above 0, then the value with two decimals: 12.5 "+12.50", -3 "-3.00",
-// 0 "0.00".
+// 0 "0.00", -0.001 "0.00".
 std::string FormatSigned(double value);
 
 // "***" below -20, "**" below -10, "*" below 0, otherwise empty.

@@ -29,11 +29,12 @@ bool AnyLiftedAxle(const std::vector<CLoad*>& loads)
 
 std::string LoadRow(const CLoad& load, int k)
 {
-    std::string row = FormatText("%d\t%s\t%.2f\t%.0f\t%d\t%d\t%.0f\t%.0f\t%.0f\t%s", k + 1,
-                                 load.GetName().c_str(), load.GetGrossWeight(), load.GetAxleWidth(),
-                                 load.GetMinWidthToCarry(), load.GetAxleCount(),
-                                 load.GetFrontOverhang() * 1000.0, load.GetRearOverhang() * 1000.0,
-                                 load.GetPosition(), load.GetDirection() == -1 ? "LEFT" : "RIGHT");
+    std::string row =
+        JoinCells({FormatText("%d", k + 1), load.GetName(), Number2(load.GetGrossWeight()),
+                   Number0(load.GetAxleWidth()), FormatText("%d", load.GetMinWidthToCarry()),
+                   FormatText("%d", load.GetAxleCount()), Number0(load.GetFrontOverhang() * 1000.0),
+                   Number0(load.GetRearOverhang() * 1000.0), Number0(load.GetPosition()),
+                   load.GetDirection() == -1 ? "LEFT" : "RIGHT"});
     int lifted = 0;
     if (load.FindLiftedAxle(lifted))
         row += FormatText("\t%d", lifted + 1);
@@ -67,7 +68,7 @@ std::string AxleDepth(const CAxle& axle, double x, const Polyline& extrados)
     if (extrados.empty())
         return "---";
     const double bottom = axle.GetWheelCentre().y - std::trunc(axle.GetWheelRadius());
-    return FormatText("%.0f", bottom - InterpolateClamped(x, extrados));
+    return Number0(bottom - InterpolateClamped(x, extrados));
 }
 
 std::string AxleRow(const CLoad& load, int k, int a, const CFactors& factors,
@@ -75,12 +76,11 @@ std::string AxleRow(const CLoad& load, int k, int a, const CFactors& factors,
 {
     const CAxle& axle = load.GetAxle(a);
     const double x = load.GetAxleX(a);
-    return JoinCells({FormatText("%d", k + 1), FormatText("%d", a + 1),
-                      FormatText("%.0f", axle.GetOffset()), FormatText("%.2f", axle.GetLoad()),
-                      FormatText("%.0f", x),
-                      FormatText("%.2f", axle.GetFactoredLoad(factors) * GRAVITY),
-                      AxleDepth(axle, x, extrados), FormatText("%.0f", axle.GetEffectiveWidth()),
-                      FormatText("%.0f", axle.GetDistributionLength()), ""});
+    return JoinCells({FormatText("%d", k + 1), FormatText("%d", a + 1), Number0(axle.GetOffset()),
+                      Number2(axle.GetLoad()), Number0(x),
+                      Number2(axle.GetFactoredLoad(factors) * GRAVITY),
+                      AxleDepth(axle, x, extrados), Number0(axle.GetEffectiveWidth()),
+                      Number0(axle.GetDistributionLength()), ""});
 }
 
 void AddAxlesTable(const ReportInputs& inputs, const CStructure& structure, ReportTables& report)

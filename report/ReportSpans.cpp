@@ -43,16 +43,6 @@ bool HasRingGeometry(const CArch& arch, int n)
            arch.GetEffectiveIntrados().size() == joints && arch.GetExtrados().size() == joints;
 }
 
-std::string Number0(double value)
-{
-    return FormatText("%.0f", value);
-}
-
-std::string Number2(double value)
-{
-    return FormatText("%.2f", value);
-}
-
 // ---- span table ----
 
 bool IsSpanCalculated(ArchShape shape)
@@ -155,7 +145,7 @@ void AddTrueShapeTable(const CArch& arch, ReportTables& report)
         table.AppendRow("Method:\t---");
     } else if (data->GetMethod() != TrueShapeMethod::XZDistances) {
         table.AppendRow("Method:\tTwo tapes");
-        table.AppendRow(FormatText("RHS Z\t%.0f", data->GetReferencePoint().y));
+        table.AppendRow("RHS Z\t" + Number0(data->GetReferencePoint().y));
         table.AppendRow("");
         table.AppendRow(Text(IDS_LEFT_TAPE) + "\t" + Text(IDS_RIGHT_TAPE));
     } else {
@@ -165,7 +155,7 @@ void AddTrueShapeTable(const CArch& arch, ReportTables& report)
     }
     if (data != nullptr) {
         for (const CDoublePoint& p : data->GetPoints())
-            table.AppendRow(FormatText("%.0f\t%.0f", p.x, p.y));
+            table.AppendRow(JoinCells({Number0(p.x), Number0(p.y)}));
     }
     AppendTable(report, table);
 }

@@ -261,6 +261,29 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
     EXPECT_EQ(s->GetEffectiveWidth(List(vehicle)), 1000);
 }
 
+// Two 10 m spans whose extrados meet at x = 10250: an axle there gets the cover of its
+// neighbours a hundredth of a millimetre away.
+TEST(StructureDistribution, AxleAtASharedCornerGetsTheCoverBesideIt)
+{
+    BridgeDescription bridge;
+    bridge.arches = {ArchDescription(), ArchDescription()};
+    bridge.piers = {PierDescription{500.0}};
+    bridge.road = {{-4000, 4600}, {24500, 4600}};
+    auto s = BuildBridge(bridge);
+    s->Analyse({}, CFactors());
+    auto axle = Vehicle({{0, 10.0}});
+    double spread[3] = {};
+    const double xs[3] = {10249.99, 10250.0, 10250.01};
+    for (int k = 0; k < 3; ++k) {
+        CDoublePoint unused;
+        axle->PlaceAt(unused, xs[k], *s->GetRoad());
+        s->DistributeLiveLoads(List(axle), CFactors());
+        spread[k] = axle->GetAxle(0).GetSpreadLength();
+    }
+    EXPECT_NEAR(spread[1], spread[0], 1.0);
+    EXPECT_NEAR(spread[1], spread[2], 1.0);
+}
+
 // At rest K = 1 − sin φ, active (1 − sin φ)/(1 + sin φ); φ = 30 without a fill.
 TEST(StructureDistribution, PressureCoefficientFromTheFill)
 {

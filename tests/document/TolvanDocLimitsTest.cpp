@@ -2,8 +2,8 @@
 // with one message naming the file, the largest bridge opens within 1 GiB, running out of
 // memory is reported like any unreadable file, and no save writes a file that would not open.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,10 +20,12 @@
 #include "support/ChildProcess.h"
 #include "support/DocumentTestSupport.h"
 #include "support/LargestBridge.h"
+#include "support/OverLimitFiles.h"
 #include "support/ScriptedMessageService.h"
 
 using namespace document_test;
 using namespace test_bridges;
+using namespace over_limit_files;
 
 namespace {
 
@@ -34,26 +36,6 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr rlim_t kGiB = rlim_t{1} << 30;
-// The structure record starts after the version and the header's fields.
-constexpr std::size_t kRecordAt = 4 + 8 + 6 * 8 + 4 * 4;
-
-// A bridge file of the structure as it stands, without the rebuild a save makes first.
-std::vector<uint8_t> FileOf(CStructure& s)
-{
-    CArchive ar;
-    ar.WriteInt(BRIDGE_FILE_VERSION_2);
-    BridgeFileHeader::From(s, CFactors()).Write(ar);
-    s.Serialize(ar);
-    ar.WriteString("");
-    ar.WriteInt(1000);
-    ar.WriteInt(1000);
-    return ar.Buffer();
-}
-
-void Patch(std::vector<uint8_t>& bytes, std::size_t at, int32_t value)
-{
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 // The measured-arch example with the level of measured point k changed.
 std::unique_ptr<CStructure> MeasuredWithLevel(std::size_t k, double level)
@@ -92,32 +74,24 @@ const RefusedCase kRefused[] = {
      "pier base level -10000000000 is outside -10000000 to 10000000"},
     {"1000 arches of 10000 segments (22 GB)",
      [] {
-         CStructure s;
-         for (int i = 0; i < 1000; ++i)
-             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
-                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
-                          0, SkewMode::CentresOnSquare);
-         for (int j = 0; j < 999; ++j)
-             s.InsertPier(std::max(j - 1, 0), j == 0, -1000, 1000, 0, 20, 5);
+         CStructure s = ArchesOnPiers(1000, CStructure::DEFAULT_SEGMENTS, 0, -1000);
          std::vector<uint8_t> bytes = FileOf(s);
-         Patch(bytes, kRecordAt + 8, 10000);
+         Patch(bytes, kSegmentsAt, 10000);
          return bytes;
      },
      "1000 arches of 10000 segments are more than the 200000 ring segments a bridge file "
      "may hold"},
     {"piers of 480 000 levels in all",
      [] {
-         CStructure s;
-         s.SetSegmentCount(20);
-         for (int i = 0; i < 25; ++i)
-             s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
-                          CDoublePoint(5000.0 * i, 0), 4000, 1000, 0, 300, 400, 5, 20, 0, nullptr,
-                          0, SkewMode::CentresOnSquare);
-         for (int j = 0; j < 24; ++j)
-             s.InsertPier(std::max(j - 1, 0), j == 0, -FILE_MAX_COORDINATE, 1000, 0, 20, 5);
+         CStructure s = ArchesOnPiers(25, 20, 0, -FILE_MAX_COORDINATE);
          return FileOf(s);
      },
      "480000 pier levels are more than the 400000 a bridge file may hold"},
+    {"piers of 477 600 levels once an odd segment count is made even", OddSegmentsTallPiers,
+     "477600 pier levels are more than the 400000 a bridge file may hold"},
+    {"a measured arch of 100 001 points whose segment count differs from the structure's",
+     [] { return MeasuredArchFile(100001, 40); },
+     "100001 measured points are more than the 100000 a bridge file may hold"},
 };
 
 TEST(TolvanDocLimitsTest, ValuesAndCountsBeyondTheLimitsAreRefusedNamingTheFileAndField)
@@ -278,6 +252,53 @@ TEST(TolvanDocLimitsTest, TheLargestBridgeOpensWithinOneGiB)
     EXPECT_EQ(child.status, 0);
     EXPECT_LT(child.peakKiB, 1024 * 1024);
     RecordProperty("peak_resident_MiB", static_cast<int>(child.peakKiB / 1024));
+}
+
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
+    }
+    return -1;
+}
+
+// A million measured points are refused before a ring is fitted to them, whatever the arch's
+// own segment count: reading them takes some tens of MiB, a fit some hundreds.
+TEST(TolvanDocLimitsTest, MeasuredPointsBeyondTheLimitAreRefusedBeforeAnyFit)
+{
+    TempFolder folder;
+    const std::string path = folder / "measured.brg";
+    long grownKiB[2] = {};
+    const int segments[2] = {20, 40}; // the arch's own count, then another
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(segments[k]);
+        WriteBytes(path, MeasuredArchFile(1000000, segments[k]));
+        ASSERT_LE(ReadBytes(path).size(), 16u * 1024u * 1024u);
+        const ChildResult child = RunInChild(RLIMIT_AS, RLIM_INFINITY, [&] {
+            // Free heap given back and the peak reset, so the peak counts what opening takes.
+            ::malloc_trim(0);
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = StatusKiB("VmRSS:");
+            FailingMessages messages;
+            CTolvanDoc doc;
+            const bool opened = doc.OpenDocumentFile(path);
+            messages.texts.push_back(std::to_string(StatusKiB("VmHWM:") - before));
+            WriteLines(folder / "messages.txt", messages.texts);
+            return opened ? 1 : 0;
+        });
+        EXPECT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 0) << "not opened";
+        std::vector<std::string> lines = ReadLines(folder / "messages.txt");
+        ASSERT_EQ(lines.size(), 2u);
+        grownKiB[k] = std::stol(lines.back());
+        EXPECT_EQ(lines.front(),
+                  "Unable to read measured.brg. The file is damaged or is not a bridge file "
+                  "(1000000 measured points are more than the 100000 a bridge file may hold).");
+    }
+    EXPECT_LT(grownKiB[1], grownKiB[0] + 64 * 1024) << "a ring was fitted before the check";
 }
 
 TEST(TolvanDocLimitsTest, RunningOutOfMemoryIsReportedLikeAnUnreadableFile)

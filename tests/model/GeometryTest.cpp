@@ -136,7 +136,9 @@ TEST(GeometryInterpolation, VerticalPairGivesFalseAndLeavesLevel)
     EXPECT_DOUBLE_EQ(10, y);
 }
 
-TEST(GeometryInterpolation, ClampedVerticalStepGivesLowerLevel)
+// The first segment from the left whose x range holds x gives the level, where the path
+// steps or turns back at x too.
+TEST(GeometryInterpolation, ClampedLevelComesFromTheFirstSegmentHoldingX)
 {
     struct Case {
         const char* name;
@@ -145,10 +147,16 @@ TEST(GeometryInterpolation, ClampedVerticalStepGivesLowerLevel)
         double expected;
     };
     const Case cases[] = {
-        {"step down", {{0, 0}, {10, 10}, {10, 5}, {20, 5}}, 10, 5},
-        {"step up", {{0, 0}, {10, 5}, {10, 10}, {20, 10}}, 10, 5},
-        {"three levels", {{0, 0}, {10, 8}, {10, 2}, {10, 6}, {20, 6}}, 10, 2},
+        {"step down after x", {{0, 0}, {10, 10}, {10, 5}, {20, 5}}, 10, 10},
+        {"step up after x", {{0, 0}, {10, 5}, {10, 10}, {20, 10}}, 10, 5},
+        {"three levels at x", {{0, 0}, {10, 8}, {10, 2}, {10, 6}, {20, 6}}, 10, 8},
         {"beside the step", {{0, 0}, {10, 10}, {10, 5}, {20, 5}}, 15, 5},
+        {"corner shared by two rings",
+         {{0, 0}, {10, 6}, {10, 2}, {10, 2}, {10, 6}, {20, 0}},
+         10,
+         6},
+        {"path that turns back over x", {{0, 0}, {10, 10}, {4, 10}, {4, 0}, {20, 0}}, 5, 5},
+        {"vertical first segment", {{0, 3}, {0, 1}, {5, 1}}, 0, 3},
         {"single point", {{3, 4}}, 100, 4},
     };
     for (const Case& c : cases) {

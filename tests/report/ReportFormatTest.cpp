@@ -16,10 +16,25 @@ TEST(ReportFormatTest, FormatSignedShowsPlusOnlyAboveZero)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{12.5, "+12.50"}, {-3.0, "-3.00"},  {0.0, "0.00"},
-                 {-0.0, "0.00"},   {0.004, "+0.00"}, {-1234.567, "-1234.57"}};
+    } cases[] = {{12.5, "+12.50"}, {-3.0, "-3.00"},  {0.0, "0.00"},     {-0.0, "0.00"},
+                 {0.004, "+0.00"}, {-0.004, "0.00"}, {-0.005, "-0.01"}, {-1234.567, "-1234.57"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatSigned(c.value), c.text) << c.value;
+}
+
+TEST(ReportFormatTest, NumbersThatShowZeroHaveNoSign)
+{
+    const struct {
+        double value;
+        const char* whole;
+        const char* twoDecimals;
+    } cases[] = {{-0.0, "0", "0.00"},         {-0.004, "0", "0.00"},  {-0.3, "0", "-0.30"},
+                 {-0.5, "0", "-0.50"},        {-0.6, "-1", "-0.60"},  {0.3, "0", "0.30"},
+                 {-100.0, "-100", "-100.00"}, {-1e-300, "0", "0.00"}, {2.345, "2", "2.35"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Number0(c.value), c.whole) << c.value;
+        EXPECT_EQ(Number2(c.value), c.twoDecimals) << c.value;
+    }
 }
 
 TEST(ReportFormatTest, MarginMarksGrowBelowZeroTenAndTwenty)

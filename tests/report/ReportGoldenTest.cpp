@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,19 @@ TEST_P(ReportGoldenTest, TableCountFollowsTheSpans)
         measured += s.GetArch(i)->GetShape() == ArchShape::TrueShape ? 1 : 0;
     const std::size_t loads = m_doc.HasActiveLoads() ? 2 : 0;
     EXPECT_EQ(Report().size(), 10u + 4u * spans + measured + 2u * (spans - 1) + loads);
+}
+
+// A value that rounds to zero shows no sign, in whatever table it stands.
+TEST_P(ReportGoldenTest, NoCellShowsANegativeZero)
+{
+    const std::regex negativeZero("-0(\\.0+)?");
+    for (const TabTable& table : Report()) {
+        for (int line = 0; line < table.GetLineCount(); ++line) {
+            for (const std::string& cell : TabTable::SplitCells(table.GetLine(line)))
+                EXPECT_FALSE(std::regex_match(cell, negativeZero))
+                    << table.GetTitle() << ", line " << line << ": " << table.GetLine(line);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportGoldenTest, ::testing::ValuesIn(kCases),
