@@ -15,6 +15,7 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/TextFormat.h"
+#include "view/DiagonalHatch.h"
 
 using namespace bridge_drawing;
 
@@ -29,6 +30,7 @@ constexpr double kLoadHeadLength = 200.0;
 constexpr double kLoadHeadHalfWidth = 100.0;
 constexpr double kDefaultFontHeight = 16.0; // pixels at 96 pixels per inch
 constexpr double kScreenDpi = 96.0;
+constexpr double kHatchSpacing = 8.0; // screen pixels between the backings' hatch lines
 
 CDoublePoint Midpoint(const CDoublePoint& a, const CDoublePoint& b)
 {
@@ -224,9 +226,10 @@ void CBridgeDrawing::DrawLoads()
 
 // ---- structure ----
 
+// Each backing hatched with grey lines and outlined, as a hatch brush fills and outlines it.
 void CBridgeDrawing::DrawBackings()
 {
-    const DlBrush hatch = DlBrush::Make(DlBrushStyle::DiagonalHatch, kHatchGrey);
+    const int spacing = std::max(1, RoundToInt(m_device.FromScreenPixels(kHatchSpacing)));
     for (int k = 0; k < 2 * m_structure.GetArchCount(); ++k) {
         if (!m_structure.GetArch(k / 2)->HasGeometry())
             continue;
@@ -234,8 +237,12 @@ void CBridgeDrawing::DrawBackings()
         if (!backing || backing->GetType() == BackingType::None)
             continue;
         const Polyline polygon = m_structure.GetBackingPolygon(k);
-        if (!polygon.empty())
-            m_out.AddPolygon(Dev(polygon), m_pens.grey, hatch);
+        if (polygon.empty())
+            continue;
+        std::vector<CPoint> points = Dev(polygon);
+        for (const HatchLine& line : DiagonalHatchLines(points, spacing))
+            m_out.AddLine(line.from, line.to, m_pens.grey);
+        m_out.AddPolygon(std::move(points), m_pens.grey, DlBrush::Hollow());
     }
 }
 

@@ -100,7 +100,6 @@ struct ViewPens {
 
 // Colours and sizes of the drawing, as colour references 0x00BBGGRR and millimetres.
 namespace bridge_drawing {
-constexpr uint32_t kHatchGrey = 0x969696;
 constexpr uint32_t kZoneOrange = 0x0080FF;
 constexpr uint32_t kEnvelopeFill = 0xC0C0C0;
 constexpr uint32_t kEnvelopeOutline = 0x323232;

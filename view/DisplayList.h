@@ -30,8 +30,7 @@ struct DlPen {
     friend bool operator==(const DlPen&, const DlPen&) = default;
 };
 
-// DiagonalHatch: lines from upper left to lower right over a transparent background.
-enum class DlBrushStyle { Hollow, Solid, DiagonalHatch };
+enum class DlBrushStyle { Hollow, Solid };
 
 struct DlBrush {
     DlBrushStyle style = DlBrushStyle::Hollow;

@@ -69,7 +69,6 @@ QBrush CQtDisplayListPainter::ToQBrush(const DlBrush& brush)
 {
     switch (brush.style) {
     case DlBrushStyle::Solid: return QBrush(ToQColor(brush.colour), Qt::SolidPattern);
-    case DlBrushStyle::DiagonalHatch: return QBrush(ToQColor(brush.colour), Qt::FDiagPattern);
     case DlBrushStyle::Hollow: break;
     }
     return QBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 // The graphical view's copy: an SVG picture that names itself and draws the ring where the
-// window shows it, and a bitmap of the window, in one clipboard entry.
+// window shows it and the backings hatched as in the window, and a bitmap of the window, in
+// one clipboard entry.
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -79,12 +80,36 @@ void ViewClipboardTest::svgAndBitmapOfTheWindow()
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    const Polyline& intrados = doc.GetModifiedStructure().GetArch(0)->GetIntrados();
+    const CStructure& structure = doc.GetModifiedStructure();
+    const Polyline& intrados = structure.GetArch(0)->GetIntrados();
     for (std::size_t k : {std::size_t{0}, intrados.size() / 2, intrados.size() - 1}) {
         const CPoint at =
             view.LogicalToDevice(CPoint{RoundToInt(intrados[k].x), RoundToInt(intrados[k].y)});
         QVERIFY2(DarkNear(picture, QPoint(at.x, at.y)),
                  qPrintable(QStringLiteral("no ring at intrados point %1").arg(k)));
+    }
+
+    const QImage window =
+        qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<CPoint> backing;
+        for (const CDoublePoint& p : structure.GetBackingPolygon(k))
+            backing.push_back(view.LogicalToDevice(CPoint{RoundToInt(p.x), RoundToInt(p.y)}));
+        // The backing's hatch pixels, in the picture and in the window, and its inner area.
+        int inPicture = 0;
+        int inWindow = 0;
+        int area = 0;
+        CountInside(picture, ToQPolygon(backing), kHatchGrey, inPicture, area);
+        area = 0;
+        CountInside(window, ToQPolygon(backing), kHatchGrey, inWindow, area);
+        QVERIFY2(inWindow > 0 && inWindow < area,
+                 qPrintable(QStringLiteral("no hatch in backing %1").arg(k)));
+        QVERIFY2(std::abs(inPicture - inWindow) * 10 <= inWindow,
+                 qPrintable(
+                     QStringLiteral("backing %1: %2 hatch pixels in the picture, %3 in the window")
+                         .arg(k)
+                         .arg(inPicture)
+                         .arg(inWindow)));
     }
 }
 

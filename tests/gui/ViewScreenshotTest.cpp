@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPolygon>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -22,7 +21,6 @@
 namespace {
 
 const QColor kZoneOrange(0xFF, 0x80, 0x00);
-const QColor kHatchGrey(0x96, 0x96, 0x96);
 
 int CountColour(const QImage& image, const QColor& colour)
 {
@@ -32,33 +30,6 @@ int CountColour(const QImage& image, const QColor& colour)
             if (image.pixelColor(x, y) == colour)
                 ++count;
     return count;
-}
-
-// Grey pixels strictly inside the polygon (its outline excluded), and all pixels there.
-void CountInside(const QImage& image, const QPolygon& polygon, int& grey, int& all)
-{
-    const QRect box = polygon.boundingRect().intersected(image.rect());
-    for (int y = box.top() + 1; y < box.bottom(); ++y) {
-        for (int x = box.left() + 1; x < box.right(); ++x) {
-            bool inner = true;
-            for (const QPoint d :
-                 {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
-                inner = inner && polygon.containsPoint(QPoint(x, y) + d, Qt::OddEvenFill);
-            if (!inner)
-                continue;
-            ++all;
-            if (image.pixelColor(x, y) == kHatchGrey)
-                ++grey;
-        }
-    }
-}
-
-QPolygon ToQPolygon(const std::vector<CPoint>& points)
-{
-    QPolygon polygon;
-    for (const CPoint& p : points)
-        polygon << QPoint(p.x, p.y);
-    return polygon;
 }
 
 } // namespace
@@ -120,11 +91,11 @@ void ViewScreenshotTest::rendersExampleBridge()
         if (p.brush.style == DlBrushStyle::Solid &&
             p.brush.colour == DlColour::FromColorRef(0x0080FF))
             hasZone = true;
-        if (p.brush.style != DlBrushStyle::DiagonalHatch)
-            continue;
+        if (p.pen.colour != DlColour::FromColorRef(0x969696))
+            continue; // not a backing's outline
         int grey = 0;
         int all = 0;
-        CountInside(image, ToQPolygon(p.points), grey, all);
+        CountInside(image, ToQPolygon(p.points), kHatchGrey, grey, all);
         if (all < 400)
             continue; // too small to tell a hatch from an outline
         QVERIFY2(grey > 0 && grey < all, qPrintable(name + ": no hatch in a backing"));

@@ -1,11 +1,15 @@
-// Helpers of the view tests: the example bridges, a shown graphical view and a lorry standing
-// on a bridge.
+// Helpers of the view tests: the example bridges, a shown graphical view, a lorry standing
+// on a bridge and the pixels of a colour inside a polygon of a picture.
 #pragma once
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPolygon>
 #include <QStringList>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
@@ -46,4 +50,35 @@ inline void AddLorry(CTolvanDoc& doc)
     load->PlaceAt(last, middle, *s.GetRoad());
     doc.AddActiveLoad(std::move(load));
     doc.RecomputeAll();
+}
+
+inline const QColor kHatchGrey(0x96, 0x96, 0x96);
+
+// Pixels of the colour strictly inside the polygon (its outline excluded), and all pixels
+// there.
+inline void CountInside(const QImage& image, const QPolygon& polygon, const QColor& colour,
+                        int& matching, int& all)
+{
+    const QRect box = polygon.boundingRect().intersected(image.rect());
+    for (int y = box.top() + 1; y < box.bottom(); ++y) {
+        for (int x = box.left() + 1; x < box.right(); ++x) {
+            bool inner = true;
+            for (const QPoint d :
+                 {QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
+                inner = inner && polygon.containsPoint(QPoint(x, y) + d, Qt::OddEvenFill);
+            if (!inner)
+                continue;
+            ++all;
+            if (image.pixelColor(x, y) == colour)
+                ++matching;
+        }
+    }
+}
+
+inline QPolygon ToQPolygon(const std::vector<CPoint>& points)
+{
+    QPolygon polygon;
+    for (const CPoint& p : points)
+        polygon << QPoint(p.x, p.y);
+    return polygon;
 }

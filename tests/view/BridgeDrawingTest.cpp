@@ -15,6 +15,7 @@
 #include "model/Structure.h"
 #include "model/TrueShapeData.h"
 #include "view/BridgeDrawing.h"
+#include "view/DiagonalHatch.h"
 
 namespace {
 
@@ -472,19 +473,66 @@ TEST_F(BridgeDrawingTest, PassiveLabelComparesWholePercentsOfTheProportion)
     }
 }
 
-TEST_F(BridgeDrawingTest, BackingsAreHatchedGreyPolygons)
+TEST_F(BridgeDrawingTest, BackingsAreGreyOutlinesHatchedBeforehand)
 {
     auto s = OneSpan();
     s->SetBacking(1, BackingType::None, 0, 0, 21.0);
     Analyse(*s);
     const CDisplayList list = Draw(SceneOf(*s));
-    const auto hatched = Select(list, [](const DlPrimitive& p) {
-        return p.kind == DlKind::Polygon && p.brush.style == DlBrushStyle::DiagonalHatch;
+    const auto& items = list.GetItems();
+    const auto outline = std::find_if(items.begin(), items.end(), [](const DlPrimitive& p) {
+        return p.kind == DlKind::Polygon && p.pen == kGrey;
     });
-    ASSERT_EQ(hatched.size(), 1u);
-    EXPECT_EQ(hatched[0].points, D(s->GetBackingPolygon(0)));
-    EXPECT_EQ(hatched[0].pen, kGrey);
-    EXPECT_EQ(hatched[0].brush.colour, DlColour::FromColorRef(0x969696));
+    ASSERT_NE(outline, items.end());
+    EXPECT_EQ(outline->points, D(s->GetBackingPolygon(0)));
+    EXPECT_EQ(outline->brush.style, DlBrushStyle::Hollow);
+    const std::vector<HatchLine> hatch = DiagonalHatchLines(outline->points, 8);
+    ASSERT_GT(hatch.size(), 50u);
+    ASSERT_GE(outline - items.begin(), static_cast<std::ptrdiff_t>(hatch.size()));
+    for (std::size_t k = 0; k < hatch.size(); ++k) {
+        const DlPrimitive& line = *(outline - static_cast<std::ptrdiff_t>(hatch.size() - k));
+        EXPECT_EQ(line.points, (std::vector<CPoint>{hatch[k].from, hatch[k].to}));
+        EXPECT_EQ(line.pen, kGrey);
+    }
+    EXPECT_EQ(
+        Select(list,
+               [](const DlPrimitive& p) { return p.kind == DlKind::Polygon && p.pen == kGrey; })
+            .size(),
+        1u);
+}
+
+TEST_F(BridgeDrawingTest, HatchLinesLieEightScreenPixelsApart)
+{
+    const struct {
+        DrawTarget target;
+        int dpi;
+        int spacing;
+    } cases[] = {
+        {DrawTarget::Screen, 96, 8},
+        {DrawTarget::Printer, 1200, 100},
+        {DrawTarget::Printer, 600, 50},
+    };
+    auto s = OneSpan();
+    Analyse(*s);
+    for (const auto& c : cases) {
+        const CDisplayList list = Draw(SceneOf(*s), c.target, c.dpi);
+        std::vector<int> diagonals;
+        for (const DlPrimitive& p : Select(list, [](const DlPrimitive& p) {
+                 return p.kind == DlKind::Polyline && p.pen.style == DlPenStyle::Solid &&
+                        p.pen.colour == DlColour::FromColorRef(0x969696);
+             }))
+            diagonals.push_back(p.points[0].x - p.points[0].y);
+        std::sort(diagonals.begin(), diagonals.end());
+        diagonals.erase(std::unique(diagonals.begin(), diagonals.end()), diagonals.end());
+        ASSERT_GT(diagonals.size(), 4u) << c.dpi;
+        int closest = diagonals.back() - diagonals.front();
+        for (std::size_t k = 0; k < diagonals.size(); ++k) {
+            EXPECT_EQ(diagonals[k] % c.spacing, 0) << c.dpi;
+            if (k > 0)
+                closest = std::min(closest, diagonals[k] - diagonals[k - 1]);
+        }
+        EXPECT_EQ(closest, c.spacing) << c.dpi;
+    }
 }
 
 TEST_F(BridgeDrawingTest, AbutmentsAreClosedOutlinesAndMissingOnesAreLeftOut)
