@@ -18,6 +18,7 @@
 #include "gui/app/ViewDialogRegistration.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/OptionsDialog.h"
+#include "gui/dialogs/PageSetupDialog.h"
 #include "gui/dialogs/VersionNoticeDialog.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/SplitterFrame.h"
@@ -271,8 +272,15 @@ void CTolvanApp::OnFilePrintSetup()
     RunGuarded([this] {
         if (!m_printer)
             SetPrinterDefaults();
-        QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
-        RunModal(dialog);
+        if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+            QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
+            RunModal(dialog);
+            return;
+        }
+        // Without a printer the job writes a PDF, whose page setup Qt's dialog refuses.
+        CPageSetupDlg dialog(*m_printer, m_mainFrame.get());
+        if (RunModal(dialog) == QDialog::Accepted)
+            dialog.ApplyTo(*m_printer);
     });
 }
 

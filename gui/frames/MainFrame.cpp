@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +17,7 @@
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
+#include "gui/frames/KeyIndicators.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/shared/DpiScale.h"
 #include "gui/view/TolvanView.h"
@@ -31,11 +31,6 @@ namespace {
 
 constexpr int TOOLBAR_UPDATE_MS = 200;
 constexpr int ZOOM_PLACE_WIDTH = 205;
-
-QString StatusIndicator(unsigned id)
-{
-    return QString::fromStdString(LoadResourceString(id));
-}
 
 } // namespace
 
@@ -112,11 +107,7 @@ void CMainFrame::CreateStatusBar()
 {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar%1").arg(VIEW_STATUS_BAR));
-    for (unsigned id : {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCROLL}) {
-        auto* indicator = new QLabel(StatusIndicator(id), m_statusBar);
-        indicator->setEnabled(false);
-        m_statusBar->addPermanentWidget(indicator);
-    }
+    CKeyIndicators::AddTo(*m_statusBar);
     setStatusBar(m_statusBar);
 }
 

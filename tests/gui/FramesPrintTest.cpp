@@ -2,10 +2,14 @@
 // dialog and the preview show the job's pages, a print without an installed printer writes a
 // PDF beside the bridge and says so in the status bar.
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -28,6 +32,7 @@ private slots:
     void printKeyWritesAPdfBesideTheBridge();
     void commandLinePrintWritesAPdfBesideTheBridge();
     void copyKeyPutsTheDrawingOnTheClipboard();
+    void printSetupWithoutAPrinterSetsThePagesOfThePdf();
 };
 
 namespace {
@@ -54,6 +59,43 @@ bool NoPrinterInstalled()
     return QPrinterInfo::availablePrinters().isEmpty();
 }
 
+// Ctrl+P in the main window, once it is active.
+bool PressPrintKey(CMainFrame& frame)
+{
+    frame.activateWindow();
+    if (!QTest::qWaitForWindowActive(&frame))
+        return false;
+    QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
+    return true;
+}
+
+// The "Page size:" line of pdfinfo for the first page, e.g. "841.89 x 1190.55 pts (A3)".
+QString PdfPageSize(const QString& pdf)
+{
+    for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.mid(10).trimmed();
+    return {};
+}
+
+// Every Qt warning while it lives, apart from the offscreen platform's note on shown windows.
+class WarningCatcher {
+public:
+    WarningCatcher() { s_warnings.clear(), m_previous = qInstallMessageHandler(Catch); }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+    const QStringList& Warnings() const { return s_warnings; }
+
+private:
+    static void Catch(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg &&
+            text != "This plugin does not support propagateSizeHints()")
+            s_warnings << text;
+    }
+    static inline QStringList s_warnings;
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
 
 void FramesPrintTest::previewShowsTheJobsPages()
@@ -78,9 +120,7 @@ void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
     QTemporaryDir folder;
     FramesApp app(QStringList{CopiedExample(folder, "single-arch.brg")});
     QVERIFY(app.Started());
-    app.Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
-    QTest::keyClick(&app.Frame(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(PressPrintKey(app.Frame()));
     QCOMPARE(app.Script().Count("QPrintDialog"), 1);
     const QString pdf = folder.filePath("single-arch.pdf");
     QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
@@ -120,6 +160,33 @@ void FramesPrintTest::copyKeyPutsTheDrawingOnTheClipboard()
     QVERIFY(data);
     QVERIFY(data->hasFormat("image/svg+xml"));
     QVERIFY(data->hasImage());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::printSetupWithoutAPrinterSetsThePagesOfThePdf()
+{
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    QTemporaryDir folder;
+    FramesApp app(QStringList{CopiedExample(folder, "single-arch.brg")});
+    QVERIFY(app.Started());
+    OnModal(app.Script(), "CPageSetupDlg", [](QDialog& dialog) {
+        auto* paper = dialog.findChild<QComboBox*>("paperSizeCombo");
+        paper->setFocus();
+        QTest::keyClicks(paper, "A3");
+        auto* portrait = dialog.findChild<QRadioButton*>("portraitRadio");
+        QTest::mouseClick(portrait, Qt::LeftButton, {}, QPoint(8, portrait->height() / 2));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    {
+        const WarningCatcher catcher;
+        app.Frame().OnCommand(FILE_PRINT_SETUP);
+        QVERIFY2(catcher.Warnings().isEmpty(), qPrintable(catcher.Warnings().join('\n')));
+    }
+    QCOMPARE(app.Script().Count("CPageSetupDlg"), 1);
+    QVERIFY(PressPrintKey(app.Frame()));
+    QCOMPARE(PdfPageSize(folder.filePath("single-arch.pdf")), QString("842 x 1191 pts (A3)"));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
