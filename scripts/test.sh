@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: a normal build and one under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets, built with clang in a tree of their own, for a minute each.
+# Runs every test: a normal build, its workflow tests again in a real X server under memcheck,
+# one build under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets, built
+# with clang in a tree of their own, for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Installs the packages first (set TOLVAN_SKIP_INSTALL=1 to skip on a prepared machine).
@@ -13,6 +14,7 @@ status=0
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd build && ctest --output-on-failure --parallel "$jobs") || status=1
+scripts/gui-memcheck.sh build || status=1
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON -DTOLVAN_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

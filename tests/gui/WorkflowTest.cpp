@@ -2,6 +2,8 @@
 // dialogs: a new bridge through the wizard, the report, printing and copying, then save, close
 // and reopen. The steps run in order on one application with a private profile and temporary
 // folders, and leave screenshots of what they showed under the build folder.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -120,15 +122,23 @@ void TypeRow(CTableListCtrl* grid, int row, int column, const QStringList& texts
     }
 }
 
-// The cell's list opened with a click and moved by steps with the arrow keys.
-void ChooseInList(CTableListCtrl* grid, int row, int column, int steps)
+// The cell's list opened with a click, dropped with another and the item clicked in it.
+void PickFromList(CTableListCtrl* grid, int row, int column, const QString& item)
 {
     ClickCell(*grid, row, column);
     auto* list = OpenEditor<CInPlaceList>(*grid);
     QVERIFY(list);
-    for (int i = 0; i < std::abs(steps); ++i)
-        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* items = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(items->window()));
+    const int index = list->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    const QPoint at = items->visualRect(items->model()->index(index, 0)).center();
+    QTest::mouseMove(items->viewport(), at);
+    // A release that follows the drop too closely is taken as the end of the dropping click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(QString::fromStdString(grid->Grid().GetFullCellText(row, column)), item);
 }
 
 std::string CellText(QWidget& sheet, const char* grid, int row, int column)
@@ -149,11 +159,10 @@ void FillArches(QWidget& sheet)
 {
     CTableListCtrl* grid = Grid(sheet, "archGrid");
     QVERIFY(grid);
-    TypeRow(grid, 0, SpanColumn, {"8000", "2000", "450", "550", "0"});
+    TypeRow(grid, 0, SpanColumn, {"8000", "2500", "450", "450", "0"});
     ClickChild(sheet, "insertAfterButton");
     TypeRow(grid, 1, ArchPierColumn, {"1200"});
-    ChooseInList(grid, 1, ArchShapeColumn, 2);
-    QCOMPARE(CellText(sheet, "archGrid", 1, ArchShapeColumn), std::string("Three-centred"));
+    PickFromList(grid, 1, ArchShapeColumn, "Three-centred");
     TypeRow(grid, 1, SpanColumn, {"10000", "3000", "2600", "500", "600", "0"});
 }
 
@@ -169,18 +178,24 @@ void FillPiersAbutmentsAndFill(QWidget& sheet)
     Type(sheet, "fillPhiEdit", "35");
 }
 
-// A flat-top backing left of the first span, a tangential one right of the second.
+// A backing of its own at each springing: flat-top ones, a tangential one at the right
+// abutment.
 void FillBacking(QWidget& sheet)
 {
     auto* same = sheet.findChild<QCheckBox*>(QStringLiteral("sameBackingCheck"));
     QVERIFY(same);
     if (same->isChecked())
         ClickIndicator(same);
+    QVERIFY(!same->isChecked());
     CTableListCtrl* grid = Grid(sheet, "backingGrid");
     QVERIFY(grid);
-    ChooseInList(grid, 0, BackingTypeColumn, 1);
+    PickFromList(grid, 0, BackingTypeColumn, "Flat-top");
     TypeRow(grid, 0, BackingHeightColumn, {"1200", "1000"});
-    ChooseInList(grid, 3, BackingTypeColumn, 2);
+    PickFromList(grid, 1, BackingTypeColumn, "Flat-top");
+    TypeRow(grid, 1, BackingHeightColumn, {"1400", "800"});
+    PickFromList(grid, 2, BackingTypeColumn, "Flat-top");
+    TypeRow(grid, 2, BackingHeightColumn, {"1800", "800"});
+    PickFromList(grid, 3, BackingTypeColumn, "Tangential");
     TypeRow(grid, 3, BackingHeightColumn, {"1800"});
 }
 
@@ -268,12 +283,12 @@ void CheckFileLayout(const std::vector<uint8_t>& bytes, const CStructure& struct
     for (const DumpedObject& object : dump.Objects())
         objects << QStringLiteral("%1 %2").arg(kinds[int(object.kind)],
                                                QString::fromStdString(object.className));
-    // The second arch, the right abutment and the right backing of span 2 refer to the class
-    // records of the first of their kind; the two backings of None are null.
+    // The second arch, the right abutment and the three later backings refer to the class
+    // records of the first of their kind.
     QCOMPARE(objects,
              QStringList({"new CRoad", "new CFill", "new CArch", "null CTrueShapeData", "ref CArch",
                           "null CTrueShapeData", "new CAbutment", "ref CAbutment", "new CPier",
-                          "new CBacking", "null CBacking", "null CBacking", "ref CBacking"}));
+                          "new CBacking", "ref CBacking", "ref CBacking", "ref CBacking"}));
     const DumpedCounts& counts = dump.Counts();
     QCOMPARE(counts.arches, 2);
     QCOMPARE(counts.piers, 1);
@@ -353,10 +368,10 @@ void WorkflowTest::newBridgeThroughTheWizard()
         {"Road", [&script](QWidget& sheet) { FillRoad(sheet, script); }},
     };
     QStringList titles;
-    OnModal(script, "CMultiPropSheet", [&](QDialog& dialog) {
+    InModalLoop(script, "CMultiPropSheet", [&](QDialog& dialog) {
         titles = FillTheWizard(static_cast<CMultiPropSheet&>(dialog), fillers);
     });
-    KeyToFrame(App().Frame(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(ClickMenuItem(App().Frame(), "&File", "&New..."));
     QCOMPARE(script.Count("CMultiPropSheet"), 1);
     QCOMPARE(titles, QStringList({"Bridge Details", "Arches", "Piers, abutments and fill",
                                   "Backing", "Road"}));
@@ -367,10 +382,14 @@ void WorkflowTest::newBridgeThroughTheWizard()
     QCOMPARE(bridge.GetDetails().bridgeName, std::string("Mill Lane bridge"));
     QCOMPARE(bridge.GetArchCount(), 2);
     QCOMPARE(bridge.GetArch(0)->GetShape(), ArchShape::Circular);
+    QCOMPARE(bridge.GetArch(0)->GetRise(), 2500.0);
     QCOMPARE(bridge.GetArch(1)->GetShape(), ArchShape::ThreeCentred);
     QCOMPARE(bridge.GetPierCount(), 1);
     QCOMPARE(bridge.GetArch(0)->GetBacking(0)->GetType(), BackingType::FlatTop);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetType(), BackingType::FlatTop);
+    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetType(), BackingType::FlatTop);
     QCOMPARE(bridge.GetArch(1)->GetBacking(1)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetHeight(), 1800.0);
     QCOMPARE(bridge.GetRoad()->GetMethod(), RoadMethod::MultiPointSpline);
     QCOMPARE(bridge.GetRoad()->GetPointCount(), 9);
     QCOMPARE(bridge.GetRoad()->GetSurfacingDepth(), 100.0);
