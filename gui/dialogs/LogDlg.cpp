@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "gui/shared/PlainButton.h"
+#include "gui/shared/ScreenPlacement.h"
 #include "gui/shared/TableListCtrl.h"
 #include "gui/shared/WaitCursor.h"
 #include "platform/MessageService.h"
@@ -107,15 +108,19 @@ void CLogDlg::RunAutorun()
     WidenToColumns();
 }
 
-// The window grows until every column shows; it never shrinks by itself.
+// The window grows until every column shows, as far as the screen allows; it never shrinks by
+// itself.
 void CLogDlg::WidenToColumns()
 {
     int needed = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < m_table->Grid().GetColumnCount(); ++column)
         needed += m_table->Grid().GetColumnWidth(column);
     const int shown = std::max(m_table->width(), m_table->minimumWidth());
-    if (needed > shown)
-        resize(width() + needed - shown, height());
+    if (needed <= shown)
+        return;
+    resize(width() + needed - shown, height());
+    if (isVisible())
+        KeepOnScreen(*this);
 }
 
 void CLogDlg::RefreshFromDocument()

@@ -29,7 +29,8 @@ const QColor kWarningRed(255, 0, 0);
 constexpr int FORM_POINT_SIZE = 8;
 
 // A read-only, centred edit with an up-down control; each step is reported as the platform's
-// up-down control does: the up arrow gives -1.
+// up-down control does: the up arrow gives -1. Every request moves one step, whatever its
+// size (Page Up and Ctrl with the wheel ask for ten).
 class PassiveLimitBox : public QAbstractSpinBox {
 public:
     PassiveLimitBox(std::function<void(int)> onDelta, QWidget* parent)
@@ -39,7 +40,11 @@ public:
         setAlignment(Qt::AlignCenter);
         setObjectName(QStringLiteral("passiveLimit"));
     }
-    void stepBy(int steps) override { m_onDelta(-steps); }
+    void stepBy(int steps) override
+    {
+        if (steps != 0)
+            m_onDelta(steps > 0 ? -1 : 1);
+    }
     void SetText(const QString& text) { lineEdit()->setText(text); }
 
 protected:

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/MainFrame.h"
@@ -46,4 +47,10 @@ bool CZoomCombo::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void CZoomCombo::focusOutEvent(QFocusEvent* event)
+{
+    const QSignalBlocker quiet(lineEdit());
+    QComboBox::focusOutEvent(event);
 }

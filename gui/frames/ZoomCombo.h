@@ -18,6 +18,9 @@ public:
 protected:
     // Enter in the edit applies the typed text.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Losing the focus does nothing: the box would choose the list item matching the typed
+    // text and so apply it.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     CMainFrame& m_frame;

@@ -132,11 +132,12 @@ CBasePropertyPage& CMultiPropSheet::ActivePage() const
     return *m_pages[m_active];
 }
 
-// The page is set up on its first activation, as a dialog is created when first shown.
+// The page is set up on its first activation, as a dialog is created when first shown, and
+// shown once it is set up, so that a control that takes the focus as the old page hides
+// finds its contents.
 void CMultiPropSheet::Activate(int index)
 {
     m_active = index;
-    m_stack->setCurrentIndex(index);
     if (m_tabBar) {
         const QSignalBlocker block(m_tabBar);
         m_tabBar->setCurrentIndex(index);
@@ -148,6 +149,7 @@ void CMultiPropSheet::Activate(int index)
         page.OnInitDialog();
     }
     page.OnSetActive();
+    m_stack->setCurrentIndex(index);
     UpdateWizardButtons();
 }
 

@@ -350,10 +350,11 @@ void CTableListCtrl::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
 }
 
-// A table entered with Tab or Shift+Tab shows where it is.
+// A table that gets the focus by other means than a click (which makes its cell current)
+// shows where it is.
 void CTableListCtrl::focusInEvent(QFocusEvent* event)
 {
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    if (event->reason() != Qt::MouseFocusReason)
         m_grid.EnsureCurrentCell();
     QTableView::focusInEvent(event);
     viewport()->update();

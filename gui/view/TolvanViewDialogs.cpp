@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "document/TolvanDoc.h"
+#include "gui/shared/ScreenPlacement.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
 #include "platform/MessageService.h"
@@ -147,8 +148,10 @@ void CTolvanView::ShowInSlot(DialogSlot& slot, const ModelessDialog& dialog)
     dialog.window->setAttribute(Qt::WA_DeleteOnClose);
     slot.window = dialog.window;
     slot.refreshFromDocument = dialog.refreshFromDocument;
-    dialog.window->move(QCursor::pos());
+    MoveOntoScreen(*dialog.window, QCursor::pos());
     dialog.window->show();
+    // Its frame is known once it is shown.
+    KeepOnScreen(*dialog.window);
     InvalidateView();
 }
 

@@ -1,6 +1,6 @@
 // The Autorun results dialog offscreen: its rows for one and several spans, the worst-case
-// buttons, a double-click on a row, the copy, Escape and Rerun, the staleness status and
-// Close; with a screenshot of the results table.
+// buttons, a double-click on a row, the copy, Escape and Rerun, the staleness status, Tab out
+// of the table and Close; with a screenshot of the results table.
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -37,6 +37,7 @@ private slots:
     void escapeAndRerunRunAgain();
     void staleResultsShowRerun();
     void closeDeletesTheDialog();
+    void tabFromTheTableReachesTheButtons();
     void screenshot();
 };
 
@@ -257,6 +258,22 @@ void DialogsAutorunTest::closeDeletesTheDialog()
 {
     Fixture f(*SingleArchBridge(), Vehicles({4}));
     f.Click("closeButton");
+    QTRY_VERIFY(f.dialog.isNull());
+    CHECK_NO_PROBLEMS(f);
+}
+
+// Tab and Shift+Tab leave the focused table for the buttons; Space on Close closes.
+void DialogsAutorunTest::tabFromTheTableReachesTheButtons()
+{
+    Fixture f(*SingleArchBridge(), Vehicles({4, 10}));
+    f.table->setFocus();
+    QTest::keyClick(f.table, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.dialog->focusWidget(), f.Button("copyButton")); // Rerun is hidden
+    QTest::keyClick(f.Button("copyButton"), Qt::Key_Tab);
+    QCOMPARE(f.dialog->focusWidget(), f.table);
+    QTest::keyClick(f.table, Qt::Key_Tab);
+    QCOMPARE(f.dialog->focusWidget(), f.Button("closeButton"));
+    QTest::keyClick(f.Button("closeButton"), Qt::Key_Space);
     QTRY_VERIFY(f.dialog.isNull());
     CHECK_NO_PROBLEMS(f);
 }

@@ -1,6 +1,7 @@
 // The measured-shape dialog on screen: the method buttons and what they enable, copying the first
-// point, loading a point file, OK that refuses or hands back the new shape, Cancel, and a
-// screenshot saved as screenshots/true-shape.png under the build folder.
+// point, loading a point file, OK that refuses or hands back the new shape, Cancel, OK reached
+// from the grid by Tab, and a screenshot saved as screenshots/true-shape.png under the build
+// folder.
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -26,6 +27,7 @@ private slots:
     void okRefusesAndKeepsTheDialogOpen();
     void okOfLoadedPointsHandsBackTheShape();
     void cancelHandsBackNothing();
+    void tabFromTheGridReachesOk();
     void screenshot();
 };
 
@@ -167,6 +169,24 @@ void DialogsTrueShapeTest::cancelHandsBackNothing()
     CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0));
     dialog.reject();
     QCOMPARE(dialog.GetData(), nullptr);
+    CHECK_NO_PROBLEMS(screen.Script());
+}
+
+// From the focused grid the keyboard alone gets to OK and presses it.
+void DialogsTrueShapeTest::tabFromTheGridReachesOk()
+{
+    ScriptedMessages screen;
+    const CTrueShapeData data(TAPES, TrueShapeMethod::TwoTapes, 0, 450);
+    CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0));
+    ShowAndWait(dialog);
+    QPushButton* ok = Child<QDialogButtonBox>(dialog, "")->button(QDialogButtonBox::Ok);
+    Grid(dialog)->setFocus();
+    for (int tabs = 0; tabs < 20 && dialog.focusWidget() != ok; ++tabs)
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(dialog.focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Space);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.GetData());
     CHECK_NO_PROBLEMS(screen.Script());
 }
 

@@ -1,10 +1,14 @@
 // The load dialogs and Autorun opened by the graphical view's commands in the started
 // application: the load cases chosen from the application's load-case sources, the load
-// position, and the Autorun results in the view's dialog slot.
+// position, the Autorun results in the view's dialog slot, and the modeless dialogs kept on
+// the screen.
+#include <QCursor>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <cstdint>
 
 #include "ViewWidgetSupport.h"
@@ -31,6 +35,8 @@ private slots:
     void aChangedLoadFileRestampsTheApplicationsLibrary();
     void setLoadPositionCommandMovesTheSelectedLoad();
     void autorunCommandRunsIntoTheResultsSlot();
+    void dialogsAtTheScreensCornerOpenInsideIt_data();
+    void dialogsAtTheScreensCornerOpenInsideIt();
 };
 
 namespace {
@@ -190,6 +196,48 @@ void DialogsViewCommandsTest::autorunCommandRunsIntoTheResultsSlot()
     FramesApp::Settle();
     QVERIFY(!app.View().GetAutorunResultsDialog());
     QVERIFY(Enabled(app, AUTORUN));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void DialogsViewCommandsTest::dialogsAtTheScreensCornerOpenInsideIt_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::newRow("arch") << MODIFY_ARCH;
+    QTest::newRow("thrust") << ADJUST_THRUST;
+    QTest::newRow("structure") << MODIFY_STRUCTURE;
+    QTest::newRow("safety factors") << MODIFY_SAFETY_FACTORS;
+    QTest::newRow("autorun results") << AUTORUN;
+}
+
+// The modeless dialogs open where the mouse is, but never beyond the screen's free area, also
+// after the results table has widened to its columns.
+void DialogsViewCommandsTest::dialogsAtTheScreensCornerOpenInsideIt()
+{
+    QFETCH(unsigned, command);
+    ViewApp app("single-arch.brg");
+    UserLoads loads(app.App().App());
+    // A name that widens the results table once Autorun has run.
+    loads.sources.folder.Write("user/long.ldf",
+                               "%FAMILY: Mine\n%GROUP: Long\nAbnormal indivisible load of the "
+                               "heavy haulage class on two axles, 2, 1, 0, 2, 0, 1.0;1.5\n");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = screen.bottomRight() - QPoint(3, 3);
+    QCursor::setPos(corner);
+    QCOMPARE(QCursor::pos(), corner);
+    OnTreeDialog(app.App(), "CAutoLoadDlg", [](QDialog& dialog, CLoadTreeWidget& tree) {
+        ClickCheckBox(tree, Item(tree, {"User load models"}));
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    Command(app, command);
+    const QList<QDialog*> dialogs = app.View().findChildren<QDialog*>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.front()->isVisible());
+    const QRect frame = dialogs.front()->frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 

@@ -38,6 +38,8 @@ private slots:
     void factorTexts();
     void defaultAndFactoredButtons();
     void passiveLimitStepsBetweenItsEnds();
+    void passiveLimitMovesAHundredthOnEveryKeyAndTurn_data();
+    void passiveLimitMovesAHundredthOnEveryKeyAndTurn();
     void passiveLimitKeptThroughAFullRecompute();
     void distributionListAndItsButton();
     void obsoleteModeAsksAndNoKeepsTheMode();
@@ -255,6 +257,48 @@ void FramesParameterFormTest::passiveLimitStepsBetweenItsEnds()
     CParameterForm* second = app.Splitter()->GetParameterForm();
     QVERIFY(second != &form);
     QCOMPARE(second->findChild<QAbstractSpinBox*>("passiveLimit")->text(), QString("0.49"));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesParameterFormTest::passiveLimitMovesAHundredthOnEveryKeyAndTurn_data()
+{
+    QTest::addColumn<int>("key"); // 0: a turn of the wheel
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("limit");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << none << "0.41";
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << none << "0.39";
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << none << "0.41";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << none << "0.39";
+    QTest::newRow("wheel away") << 0 << 120 << none << "0.41";
+    QTest::newRow("wheel towards") << 0 << -120 << none << "0.39";
+    QTest::newRow("ctrl+wheel") << 0 << 120 << Qt::KeyboardModifiers(Qt::ControlModifier) << "0.41";
+}
+
+// From 0.4 each key press and each turn of the wheel moves the limit by 0.01.
+void FramesParameterFormTest::passiveLimitMovesAHundredthOnEveryKeyAndTurn()
+{
+    QFETCH(int, key);
+    QFETCH(int, turn);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, limit);
+    FramesApp app("single-arch.brg");
+    QVERIFY(app.Started());
+    auto* box = app.Splitter()->GetParameterForm()->findChild<QAbstractSpinBox*>("passiveLimit");
+    for (int click = 0; click < 10; ++click)
+        ClickArrow(*box, QStyle::SC_SpinBoxUp);
+    QCOMPARE(box->text(), QString("0.4"));
+    box->setFocus();
+    if (key != 0) {
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+    } else {
+        const QPoint at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    QCOMPARE(box->text(), limit);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

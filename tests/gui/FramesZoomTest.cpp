@@ -1,5 +1,5 @@
 // The toolbar's zoom box: typed texts confirmed with Enter, choices from its list, the range
-// message, and its state with and without a graphical view.
+// message, nothing on a loss of the focus, and its state with and without a graphical view.
 #include <QLineEdit>
 
 #include "FramesTestSupport.h"
@@ -14,8 +14,24 @@ private slots:
     void typedTextAndEnter_data();
     void typedTextAndEnter();
     void choiceFromTheList();
+    void losingTheFocusDoesNothing();
     void nothingHappensWithoutADocument();
 };
+
+namespace {
+
+// The single-arch example's drawing at 150 %, or null when the program did not start.
+CTolvanView* ViewAtZoom150(FramesApp& app)
+{
+    if (!app.Started())
+        return nullptr;
+    FramesApp::Settle();
+    CTolvanView* view = app.Splitter()->GetView();
+    view->SetZoom(1.5);
+    return view;
+}
+
+} // namespace
 
 void FramesZoomTest::typedTextAndEnter_data()
 {
@@ -36,10 +52,8 @@ void FramesZoomTest::typedTextAndEnter()
     QFETCH(QString, text);
     QFETCH(double, zoom);
     FramesApp app("single-arch.brg");
-    QVERIFY(app.Started());
-    FramesApp::Settle();
-    CTolvanView* view = app.Splitter()->GetView();
-    view->SetZoom(1.5);
+    CTolvanView* view = ViewAtZoom150(app);
+    QVERIFY(view);
     CZoomCombo* combo = app.Frame().GetZoomCombo();
     QVERIFY(combo->isEnabled());
     if (zoom == 0.0)
@@ -60,6 +74,30 @@ void FramesZoomTest::choiceFromTheList()
     QCOMPARE(combo->currentText(), QString("100%"));
     emit combo->activated(3);
     QCOMPARE(app.Splitter()->GetView()->GetZoom(), 2.0);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// A typed text that is not confirmed stays as typed when the user clicks the drawing or
+// tabs away.
+void FramesZoomTest::losingTheFocusDoesNothing()
+{
+    FramesApp app("single-arch.brg");
+    CTolvanView* view = ViewAtZoom150(app);
+    QVERIFY(view);
+    CZoomCombo* combo = app.Frame().GetZoomCombo();
+    for (const bool click : {true, false}) {
+        combo->setFocus();
+        QVERIFY(combo->lineEdit()->hasFocus());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "200%");
+        if (click)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        QVERIFY(!combo->lineEdit()->hasFocus());
+        QCOMPARE(view->GetZoom(), 1.5);
+        QCOMPARE(combo->currentText(), QString("200%"));
+    }
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
