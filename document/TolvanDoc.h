@@ -209,7 +209,6 @@ public:
     int GetShowPierMiddleThird() const { return m_showPierMiddleThird; }
     void SetShowEnvelope(int on);
     int GetShowEnvelope() const { return m_showEnvelope; }
-    void SetShowPiers(int on);
     void SetShowLoadWheels(int on);
     int GetShowLoadWheels() const { return m_showLoadWheels; }
     void SetShowArchSegments(int on);
@@ -319,7 +318,6 @@ private:
     int m_showStressIndicators = 0;
     int m_showPierMiddleThird = 0;
     int m_showEnvelope = 0;
-    int m_showPiers = 1;
     int m_showLoadWheels = 1;
     int m_showArchSegments = 1;
     int m_showPierSegments = 1;

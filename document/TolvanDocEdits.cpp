@@ -262,11 +262,6 @@ void CTolvanDoc::SetShowEnvelope(int on)
     SetFlag(m_showEnvelope, on);
 }
 
-void CTolvanDoc::SetShowPiers(int on)
-{
-    SetFlag(m_showPiers, on);
-}
-
 void CTolvanDoc::SetShowLoadWheels(int on)
 {
     SetFlag(m_showLoadWheels, on);
