@@ -278,6 +278,7 @@ private:
     void SetFlag(int& flag, int on);
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
+    static std::string WithoutModifiedMark(std::string title);
     void Store(CArchive& ar);
     void Load(CArchive& ar);
     void TakeSavedCopies();
