@@ -266,11 +266,6 @@ CArch::CArch(const CArch& other)
 
 CArch::~CArch() = default;
 
-std::unique_ptr<CObject> CArch::CreateObject()
-{
-    return std::make_unique<CArch>();
-}
-
 bool CArch::operator==(const CArch& o) const
 {
     if (m_shape != o.m_shape || m_lhs != o.m_lhs || m_crownThickness != o.m_crownThickness ||
