@@ -228,7 +228,6 @@ void CTolvanView::OnDraw(QPainter& painter, const QRect& area)
 {
     painter.fillRect(area, Qt::white);
     const CStructure& structure = m_document.GetModifiedStructure();
-    m_segmentCount = structure.GetSegmentCount();
     if (!structure.HasArchShapes())
         return;
     DrawDevice device;

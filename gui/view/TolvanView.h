@@ -196,7 +196,6 @@ private:
     double m_zoom = 1.0;
     int m_showAbutments = 1;
     int m_showPiers = 1;
-    int m_segmentCount = 40;
     ViewSize m_baseDeviceSize{};
     bool m_errorPending = false; // a failure waits to be shown after its event
 };
