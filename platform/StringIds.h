@@ -1,4 +1,5 @@
-// Numbers of the texts in the string table (res/strings.tsv).
+// Numbers of the texts in the string table (res/strings.tsv). A command's prompt (status-bar
+// text, then the tooltip after a line feed) is stored under the command's id (app/CommandIds.h).
 #pragma once
 
 // Application, frame and file dialogs
@@ -156,57 +157,3 @@ constexpr unsigned IDS_PROCESSING = 188;
 constexpr unsigned IDS_VEHICLE_TOO_WIDE = 235;
 constexpr unsigned IDS_PROCESSING_LOAD_CASE = 311;
 constexpr unsigned IDS_AUTORUN_FINISHED = 316;
-
-// Command prompts: status-bar text, then the tooltip after a line feed
-constexpr unsigned IDS_PROMPT_OPTIONS = 32776;
-constexpr unsigned IDS_PROMPT_SHOW_RESULTS = 32818;
-constexpr unsigned IDS_PROMPT_EDIT_STRUCTURE = 32821;
-constexpr unsigned IDS_PROMPT_NOTES = 32822;
-constexpr unsigned IDS_PROMPT_REMOVE_ALL_LOADS = 32823;
-constexpr unsigned IDS_PROMPT_ADD_LOAD = 32825;
-constexpr unsigned IDS_PROMPT_TOGGLE_HINGES = 32832;
-constexpr unsigned IDS_PROMPT_EDIT_ARCH = 32834;
-constexpr unsigned IDS_PROMPT_EDIT_ROAD = 32835;
-constexpr unsigned IDS_PROMPT_TOGGLE_ENVELOPE = 32836;
-constexpr unsigned IDS_PROMPT_SHOW_RESULTS_WINDOW = 32843;
-constexpr unsigned IDS_PROMPT_SEGMENT_COUNT = 32844;
-constexpr unsigned IDS_PROMPT_TOGGLE_FORCE_VECTORS = 32845;
-constexpr unsigned IDS_PROMPT_EDIT_BACKING = 32846;
-constexpr unsigned IDS_PROMPT_EDIT_ABUTMENT = 32854;
-constexpr unsigned IDS_PROMPT_ADJUST_THRUST = 32859;
-constexpr unsigned IDS_PROMPT_REVERSE_LOAD = 32868;
-constexpr unsigned IDS_PROMPT_REMOVE_LOAD = 32869;
-constexpr unsigned IDS_PROMPT_AXLE_LIFT_OFF = 32870;
-constexpr unsigned IDS_PROMPT_PASSIVE_PRESSURE = 32873;
-constexpr unsigned IDS_PROMPT_CLEAR_ENVELOPE = 32876;
-constexpr unsigned IDS_PROMPT_AUTORUN = 32877;
-constexpr unsigned IDS_PROMPT_MODIFY_ARCH = 32887;
-constexpr unsigned IDS_PROMPT_ZOOM_OUT = 32934;
-constexpr unsigned IDS_PROMPT_ZOOM_IN = 32935;
-constexpr unsigned IDS_PROMPT_MODIFY_STRUCTURE = 32949;
-constexpr unsigned IDS_PROMPT_MODIFY_SAFETY_FACTORS = 32950;
-constexpr unsigned IDS_PROMPT_TOGGLE_STRESS_INDICATORS = 32951;
-constexpr unsigned IDS_PROMPT_TOGGLE_PIER_MIDDLE_THIRD = 32952;
-constexpr unsigned IDS_PROMPT_TOGGLE_LOAD_WHEELS = 32953;
-constexpr unsigned IDS_PROMPT_TOGGLE_ARCH_SEGMENTS = 32954;
-constexpr unsigned IDS_PROMPT_TOGGLE_PIER_SEGMENTS = 32955;
-constexpr unsigned IDS_PROMPT_TOGGLE_TRUE_SHAPE_POINTS = 32956;
-constexpr unsigned IDS_PROMPT_FILE_NEW = 57600;
-constexpr unsigned IDS_PROMPT_FILE_OPEN = 57601;
-constexpr unsigned IDS_PROMPT_FILE_CLOSE = 57602;
-constexpr unsigned IDS_PROMPT_FILE_SAVE = 57603;
-constexpr unsigned IDS_PROMPT_FILE_SAVE_AS = 57604;
-constexpr unsigned IDS_PROMPT_FILE_PRINT_SETUP = 57606;
-constexpr unsigned IDS_PROMPT_FILE_PRINT = 57607;
-constexpr unsigned IDS_PROMPT_FILE_PRINT_PREVIEW = 57609;
-constexpr unsigned IDS_PROMPT_FILE_MRU = 57616;
-constexpr unsigned IDS_PROMPT_EDIT_COPY = 57634;
-constexpr unsigned IDS_PROMPT_WINDOW_NEW = 57648;
-constexpr unsigned IDS_PROMPT_WINDOW_CASCADE = 57650;
-constexpr unsigned IDS_PROMPT_WINDOW_TILE = 57651;
-constexpr unsigned IDS_PROMPT_APP_ABOUT = 57664;
-constexpr unsigned IDS_PROMPT_APP_EXIT = 57665;
-constexpr unsigned IDS_PROMPT_NEXT_PANE = 57680;
-constexpr unsigned IDS_PROMPT_PREV_PANE = 57681;
-constexpr unsigned IDS_PROMPT_VIEW_TOOLBAR = 59392;
-constexpr unsigned IDS_PROMPT_VIEW_STATUS_BAR = 59393;

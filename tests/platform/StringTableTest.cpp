@@ -1,5 +1,6 @@
 // The compiled-in string table: named numbers, stored texts, the file format and inserts.
 #include "platform/StringTable.h"
+#include "app/CommandIds.h"
 #include "platform/StringIds.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ std::string ReadSourceFile(const std::string& relative)
     return text.str();
 }
 
-// name -> number of every constant declared in StringIds.h.
-std::map<std::string, unsigned> DeclaredIds()
+// name -> number of every constant declared in the header.
+std::map<std::string, unsigned> DeclaredIds(const std::string& file = "platform/StringIds.h")
 {
-    const std::string header = ReadSourceFile("platform/StringIds.h");
+    const std::string header = ReadSourceFile(file);
     const std::regex declaration(R"(constexpr\s+unsigned\s+(\w+)\s*=\s*(\d+)\s*;)");
     std::map<std::string, unsigned> ids;
     for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration);
@@ -48,6 +49,9 @@ TEST(StringTable, FileIsSortedUniqueAndFullyNamed)
     std::map<unsigned, std::string> names;
     for (const auto& [name, id] : DeclaredIds())
         EXPECT_TRUE(names.emplace(id, name).second) << "two names for " << id;
+    // The prompts, stored under their commands' ids.
+    for (const auto& [name, id] : DeclaredIds("app/CommandIds.h"))
+        names.emplace(id, name);
 
     std::istringstream tsv(ReadSourceFile("res/strings.tsv"));
     std::string line;
@@ -79,8 +83,8 @@ TEST(StringTable, StoredTextsFromSeveralAreas)
                                  "values (%.2f and %.2f) will be used in line %d"},
         {IDS_POINT_FILE_FILTER, "DSV files (*.sur;*.csv;*.tsv;*.txt)|*.sur;*.csv;*.tsv;*.txt|"
                                 "All files (*.*)|*.*||"},
-        {IDS_PROMPT_AXLE_LIFT_OFF, "Toggle Lift-off for current axle\\Lift-off"},
-        {IDS_PROMPT_EDIT_STRUCTURE, "Edit structure parameters\nEdit structure"},
+        {CommandIds::AXLE_LIFT_OFF, "Toggle Lift-off for current axle\\Lift-off"},
+        {CommandIds::EDIT_DETAILS, "Edit structure parameters\nEdit structure"},
         {IDS_DOC_STRING_REPORT, "Data\nStructure\n\n\n\nTolvan-K.Document\nTolvan-K Document"},
     };
     for (const auto& [id, text] : cases)
