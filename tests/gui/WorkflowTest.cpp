@@ -71,9 +71,6 @@ private:
     QPoint InRing(const CArch& arch);
     // The pixel on the first wheel of an active load.
     QPoint OnWheel(int load);
-    // The item of the view's context menu clicked after a right click at the pixel; false when
-    // there is no menu or no enabled item of that text.
-    bool ChooseFromContextMenu(const QPoint& at, const QString& item);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FramesApp> m_app;
@@ -324,17 +321,6 @@ QPoint WorkflowTest::OnWheel(int load)
     return At(axle.GetWheelCentre().x, axle.GetWheelCentre().y + 200);
 }
 
-bool WorkflowTest::ChooseFromContextMenu(const QPoint& at, const QString& item)
-{
-    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, at);
-    FramesApp::Settle();
-    auto* menu = View()->findChild<QMenu*>();
-    if (!menu || !ClickPopupItem(*menu, item))
-        return false;
-    FramesApp::Settle();
-    return true;
-}
-
 void WorkflowTest::initTestCase()
 {
     std::setlocale(LC_NUMERIC, "C");
@@ -455,7 +441,7 @@ void WorkflowTest::loadCaseDraggedAcrossTheFirstSpan()
     QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(Doc().GetActiveLoad(0).GetPosition(), before + 1000);
 
-    QVERIFY(ChooseFromContextMenu(OnWheel(0), "Find worst position"));
+    QVERIFY(ChooseFromContextMenu(*View(), OnWheel(0), "Find worst position"));
     const double worst = Doc().GetActiveLoad(0).GetPosition();
     QVERIFY(worst != before + 1000);
     QCOMPARE(std::fmod(worst, 100.0), 0.0);
@@ -471,7 +457,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     // The rings where the view draws them, taken before the dialogs change them.
     const QPoint firstRing = InRing(*Doc().GetModifiedStructure().GetArch(0));
     const QPoint secondRing = InRing(*Doc().GetModifiedStructure().GetArch(1));
-    QVERIFY(ChooseFromContextMenu(firstRing, "Modify &arch..."));
+    QVERIFY(ChooseFromContextMenu(*View(), firstRing, "Modify &arch..."));
     QDialog* arch = view.GetArchModifyDialog(0);
     QVERIFY(arch && arch->isVisible());
     Press(arch, "mortarLossSlider", Qt::Key_Right);
@@ -499,7 +485,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     QVERIFY(!view.GetStructureModifyDialog() && !view.GetSafetyFactorsModifyDialog());
 
     // The thrust of the second span adjusted from its context menu, then let go.
-    QVERIFY(ChooseFromContextMenu(secondRing, "Adjust &thrust..."));
+    QVERIFY(ChooseFromContextMenu(*View(), secondRing, "Adjust &thrust..."));
     QDialog* thrust = view.GetThrustModifyDialog(1);
     QVERIFY(thrust && thrust->isVisible());
     Press(thrust, "positionSlider", Qt::Key_PageUp);
