@@ -544,7 +544,7 @@ TEST_F(RoadPointFileTest, FileWithSkippedLinesGivesItsRowsAndTheWarning)
     page.OnPointFileLoaded(read, skipped);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown().back().icon, MessageIcon::Warning);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"0 -2000 2950", "1 4000 3150", "2 10000 3050"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"1 -2000 2950", "2 4000 3150", "3 10000 3050"}));
     EXPECT_TRUE(Check());
     EXPECT_EQ(Road().GetPoints(), (Polyline{{-2000, 2950}, {4000, 3150}, {10000, 3050}}));
 }
