@@ -42,6 +42,9 @@ CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* wind
       m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);
+    // A window that lies beyond the area can still be reached.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
             [this] { QTimer::singleShot(0, this, [this] { OnActiveWindowChanged(); }); });
 }

@@ -147,8 +147,7 @@ void CMainFrame::CloseActiveDocument()
     CChildFrame* frame = MDIGetActive();
     if (!frame || !m_windows || !frame->GetDocument().SaveModified())
         return;
-    for (CChildFrame* window : m_windows->GetFrames(frame->GetDocument()))
-        delete window;
+    m_windows->CloseDocument(frame->GetDocument());
 }
 
 // ---- the frame and its windows ----
