@@ -11,7 +11,7 @@
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/MessageService.h"
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CArch);
 

@@ -8,7 +8,7 @@
 #include "model/Arch.h"
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CBacking);
 

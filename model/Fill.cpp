@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CFill);
 

@@ -7,7 +7,7 @@
 
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CPier);
 

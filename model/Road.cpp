@@ -9,7 +9,7 @@
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "model/RoadSpline.h"
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CRoad);
 
