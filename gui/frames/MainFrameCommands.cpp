@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 #include "document/TolvanDoc.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ApplicationCommands.h"

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "FramesTestSupport.h"
-#include "gui/dialogs/DistributionParametersDialog.h"
-#include "gui/dialogs/NotesDialog.h"
-#include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/dialogs/CommentDlg.h"
+#include "gui/dialogs/DistributionParamsDlg.h"
+#include "gui/dialogs/SegmentNumberDlg.h"
 #include "gui/frames/ActionTable.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
