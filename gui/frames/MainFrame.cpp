@@ -19,6 +19,7 @@
 #include "gui/frames/DocumentWindows.h"
 #include "gui/frames/KeyIndicators.h"
 #include "gui/frames/ZoomCombo.h"
+#include "gui/shared/ActionState.h"
 #include "gui/shared/DpiScale.h"
 #include "gui/view/TolvanView.h"
 #include "platform/Settings.h"
@@ -60,8 +61,9 @@ bool CMainFrame::LoadFrame()
     CreateStatusBar();
     CreateMenus();
     InstallMenus(MENU_NO_DOCUMENT);
+    RegisterHandlers();
     m_accelerators = CActionTable::InstallAccelerators(*this, [this](unsigned id) {
-        if (UpdateCommand(id).IsEnabled())
+        if (UpdateCommand(id).enabled)
             OnCommand(id);
     });
     m_updateTimer = new QTimer(this);
@@ -119,7 +121,7 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    for (const MenuSet& set : CActionTable::MenuSets()) {
+    for (const MenuSet& set : MenuSets()) {
         std::vector<QMenu*> menus =
             CActionTable::BuildMenus(set, bar, [this](unsigned id) { OnCommand(id); });
         for (QMenu* menu : menus)
@@ -132,7 +134,7 @@ void CMainFrame::CreateMenus()
 // a modal dialog is still handling that command while the dialog's loop changes the set.
 void CMainFrame::InstallMenus(unsigned menuSetId)
 {
-    m_menuSetId = CActionTable::GetMenuSet(menuSetId).resourceId;
+    m_menuSetId = GetMenuSet(menuSetId).resourceId;
     QMenuBar* bar = menuBar();
     for (QAction* popup : bar->actions())
         bar->removeAction(popup);
@@ -156,13 +158,8 @@ void CMainFrame::UpdateMenu(QMenu& menu)
     FillRecentFiles(menu);
     FillWindowList(menu);
     for (QAction* action : menu.actions()) {
-        const unsigned id = CActionTable::CommandId(action);
-        if (id == 0)
-            continue;
-        const CCmdUI state = UpdateCommand(id);
-        action->setEnabled(state.IsEnabled());
-        action->setCheckable(state.IsCheckable());
-        action->setChecked(state.IsChecked());
+        if (const unsigned id = CActionTable::CommandId(action))
+            ShowCommandState(*action, UpdateCommand(id));
     }
 }
 
@@ -170,7 +167,7 @@ void CMainFrame::UpdateToolBar()
 {
     for (QAction* action : m_toolBar->actions()) {
         if (const unsigned id = CActionTable::CommandId(action))
-            action->setEnabled(UpdateCommand(id).IsEnabled());
+            ShowCommandState(*action, UpdateCommand(id));
     }
 }
 
@@ -189,8 +186,7 @@ void CMainFrame::OnActiveWindowChanged()
 // The graphical view that becomes active takes the zoom box; without one it is disabled.
 void CMainFrame::UpdateZoomComboState()
 {
-    const CChildFrame* frame = MDIGetActive();
-    auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
+    CTolvanView* view = ActiveGraphicalView();
     if (m_activeView && m_activeView != view)
         m_activeView->OnActivateView(false);
     m_activeView = view;

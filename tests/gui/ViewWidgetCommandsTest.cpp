@@ -9,8 +9,8 @@
 #include "ViewWidgetSupport.h"
 #include "app/CommandIds.h"
 #include "gui/frames/ActionTable.h"
-#include "platform/StringTable.h"
 #include "support/QtTestMain.h"
+#include "view/CommandRecord.h"
 #include "view/ContextMenus.h"
 
 using namespace CommandIds;
@@ -130,11 +130,11 @@ QString ContextsOf(unsigned id)
     return menus.join(',');
 }
 
-QString StateText(const CCmdUI& state)
+QString StateText(const CommandState& state)
 {
-    QString text = state.IsEnabled() ? "on" : "off";
-    if (state.IsCheckable())
-        text += state.IsChecked() ? "/1" : "/0";
+    QString text = state.enabled ? "on" : "off";
+    if (state.check >= 0)
+        text += state.check == 1 ? "/1" : "/0";
     return text;
 }
 
@@ -151,7 +151,7 @@ std::set<unsigned> DisabledCommands(CMainFrame& frame)
     }
     for (const ContextMenu& menu : ContextMenus()) {
         for (const ContextMenuItem& item : menu.items) {
-            if (item.id && !frame.UpdateCommand(item.id).IsEnabled())
+            if (item.id && !frame.UpdateCommand(item.id).enabled)
                 ids.insert(item.id);
         }
     }
@@ -185,7 +185,9 @@ void ViewWidgetCommandsTest::everyCommandsEntriesAndPrompt()
         QCOMPARE(popup + " " + id, QString(row.popup) + " " + id);
         QCOMPARE(ToolbarButton(frame, row.id) != nullptr, row.toolbar);
         QCOMPARE(ContextsOf(row.id) + " " + id, QString(row.contexts) + " " + id);
-        const std::string prompt = LoadResourceString(row.id);
+        const CommandRecord* record = FindCommand(row.id);
+        QVERIFY(record);
+        const std::string prompt = record->prompt;
         const QString status = QString::fromStdString(prompt.substr(0, prompt.find('\n')));
         QCOMPARE(status + " " + id, QString(row.status) + " " + id);
         if (item)
