@@ -30,7 +30,6 @@ using namespace CommandIds;
 
 namespace {
 
-constexpr int TOOLBAR_UPDATE_MS = 200;
 constexpr int ZOOM_PLACE_WIDTH = 205;
 
 } // namespace
@@ -50,7 +49,12 @@ CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* wind
             [this] { QTimer::singleShot(0, this, [this] { OnActiveWindowChanged(); }); });
 }
 
-CMainFrame::~CMainFrame() = default;
+// The active view's changes stop reaching this frame before its windows go.
+CMainFrame::~CMainFrame()
+{
+    if (m_activeView)
+        disconnect(m_activeView, nullptr, this, nullptr);
+}
 
 bool CMainFrame::LoadFrame()
 {
@@ -66,9 +70,6 @@ bool CMainFrame::LoadFrame()
         if (UpdateCommand(id).enabled)
             OnCommand(id);
     });
-    m_updateTimer = new QTimer(this);
-    connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateToolBar);
-    m_updateTimer->start(TOOLBAR_UPDATE_MS);
     return true;
 }
 
@@ -163,6 +164,17 @@ void CMainFrame::UpdateMenu(QMenu& menu)
     }
 }
 
+void CMainFrame::UpdateCommandStates()
+{
+    for (const QMenu* menu : m_menuSets.at(m_menuSetId)) {
+        for (QAction* action : menu->actions()) {
+            if (const unsigned id = CActionTable::CommandId(action))
+                ShowCommandState(*action, UpdateCommand(id));
+        }
+    }
+    UpdateToolBar();
+}
+
 void CMainFrame::UpdateToolBar()
 {
     for (QAction* action : m_toolBar->actions()) {
@@ -179,16 +191,21 @@ void CMainFrame::OnActiveWindowChanged()
     const unsigned menuSetId = frame ? frame->GetTemplate().GetResourceId() : MENU_NO_DOCUMENT;
     if (menuSetId != m_menuSetId)
         InstallMenus(menuSetId);
-    UpdateZoomComboState();
-    UpdateToolBar();
+    TrackActiveView();
+    UpdateCommandStates();
 }
 
-// The graphical view that becomes active takes the zoom box; without one it is disabled.
-void CMainFrame::UpdateZoomComboState()
+// The graphical view that becomes active takes the zoom box and reports its changes to the
+// commands' states; without one the zoom box is disabled.
+void CMainFrame::TrackActiveView()
 {
     CTolvanView* view = ActiveGraphicalView();
-    if (m_activeView && m_activeView != view)
+    if (m_activeView && m_activeView != view) {
         m_activeView->OnActivateView(false);
+        disconnect(m_activeView, &CTolvanView::CommandStatesChanged, this, nullptr);
+    }
+    if (view && view != m_activeView)
+        connect(view, &CTolvanView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
     m_activeView = view;
     if (view)
         view->OnActivateView(true);

@@ -23,7 +23,6 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QStatusBar;
-class QTimer;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -62,7 +61,8 @@ public:
     // After a print job that wrote a file (a PDF when no printer is installed), the status
     // bar says where; nothing for an empty path.
     void ShowPdfPrinted(const std::string& pdfPath);
-    // Menu items, toolbar buttons and the zoom box take the states of their commands.
+    // Menu items, toolbar buttons and the zoom box take the states of their commands; a menu
+    // also fills its lists (recent files, windows) as it opens.
     void UpdateMenu(QMenu& menu);
     void UpdateToolBar();
 
@@ -79,7 +79,9 @@ private:
     void CreateMenus();
     void InstallMenus(unsigned menuSetId);
     void OnActiveWindowChanged();
-    void UpdateZoomComboState();
+    void TrackActiveView();
+    // The shown menus' items and the toolbar's buttons take their commands' states.
+    void UpdateCommandStates();
     void SaveWindowState();
     void RestoreWindowState();
 
@@ -102,12 +104,12 @@ private:
     CZoomCombo* m_zoomCombo = nullptr;
     bool m_restorePlacement = true; // the stored placement waits for the first activation
     QMdiArea* m_mdiArea;
-    QTimer* m_updateTimer = nullptr;
     std::vector<QAction*> m_accelerators;
     // The handlers of the commands this frame runs whose records have none.
     std::map<unsigned, std::function<void()>> m_handlers;
     unsigned m_menuSetId = 0;
     // The popups of each menu set, made once and owned by the one menu bar.
     std::map<unsigned, std::vector<QMenu*>> m_menuSets;
-    QPointer<CTolvanView> m_activeView; // the graphical view that holds the zoom box
+    // The graphical view that holds the zoom box and reports its changes.
+    QPointer<CTolvanView> m_activeView;
 };

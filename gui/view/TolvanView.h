@@ -117,6 +117,11 @@ public:
     // Spans whose thrust modification dialog is open.
     std::vector<int> OpenThrustDialogSpans() const;
 
+signals:
+    // The document or the view changed what the commands' states depend on: a repaint, an
+    // update, a dialog slot filled or emptied.
+    void CommandStatesChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 // carry it, the prompt the user sees, and its state on a one-span and on a three-span bridge
 // with a two-axle lorry selected by a right click on its first wheel.
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <map>
 #include <set>
@@ -171,6 +172,7 @@ private slots:
     void theEightContextMenus();
     void everyItemReachesItsTargetInTheApplication_data();
     void everyItemReachesItsTargetInTheApplication();
+    void statesFollowTheDocumentAndTheViewAtOnce();
 };
 
 void ViewWidgetCommandsTest::everyCommandsEntriesAndPrompt()
@@ -306,6 +308,38 @@ void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
     for (QStringList* list : {&found, &expected})
         list->sort(Qt::CaseInsensitive);
     QCOMPARE(found.join(", "), expected.join(", "));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+// No timer polls the states: each check follows its change before any event is processed.
+void ViewWidgetCommandsTest::statesFollowTheDocumentAndTheViewAtOnce()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    CMainFrame& frame = app.App().Frame();
+    for (const QTimer* timer : frame.findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive() || timer->isSingleShot(), "a timer repeats");
+    QAction* removeAll = ToolbarButton(frame, REMOVE_ALL_LOADS);
+    QAction* autorun = ToolbarButton(frame, AUTORUN);
+    QAction* envelope = frame.FindMenuAction(VIEW_ENVELOPE);
+    QVERIFY(removeAll && autorun && envelope);
+    QVERIFY(!removeAll->isEnabled());
+    QVERIFY(!envelope->isChecked());
+    // The document changes.
+    app.AddLorry(3000);
+    QVERIFY(removeAll->isEnabled());
+    app.Doc().SetShowEnvelope(1);
+    QVERIFY(envelope->isChecked());
+    app.Doc().RemoveAllActiveLoads();
+    QVERIFY(!removeAll->isEnabled());
+    // The view's Autorun results slot fills and empties.
+    QVERIFY(autorun->isEnabled());
+    app.View().OnCommand(AUTORUN);
+    QVERIFY(app.View().GetAutorunResultsDialog());
+    QVERIFY(!autorun->isEnabled());
+    app.View().GetAutorunResultsDialog()->reject();
+    QVERIFY(!app.View().GetAutorunResultsDialog());
+    QVERIFY(autorun->isEnabled());
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 
