@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/CommandIds.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"
@@ -118,9 +119,9 @@ void RegisterViewDialogs(CTolvanApp& app)
         return RunPropertySheet(v.GetDocument(), page, wizard,
                                 CTolvanApp::GetProgramServices().openAddress, &v);
     };
-    f.segmentCount = RunSegmentCountCommand;
-    f.notes = RunNotesCommand;
-    f.distributionParameters = RunDistributionParametersCommand;
+    f.commandDialogs = {{CommandIds::SEGMENT_COUNT, RunSegmentCountCommand},
+                        {CommandIds::NOTES, RunNotesCommand},
+                        {CommandIds::DISTRIBUTION_PARAMETERS, RunDistributionParametersCommand}};
     f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
     RegisterLoadDialogs(app, f);
     RegisterModifyDialogs(f);

@@ -285,7 +285,7 @@ void FramesDialogsTest::distributionCommandCopiesTheFourValuesBack()
         dialog.accept();
         return dialog.result();
     });
-    QVERIFY(app.Frame().UpdateCommand(CommandIds::DISTRIBUTION_PARAMETERS).IsEnabled());
+    QVERIFY(app.Frame().UpdateCommand(CommandIds::DISTRIBUTION_PARAMETERS).enabled);
     app.Frame().OnCommand(CommandIds::DISTRIBUTION_PARAMETERS);
     QCOMPARE(document->GetCurrentStructure().GetDistributionParameters(),
              CDistributionParameters(1.5, 0.0, 0.8, 250.0));
