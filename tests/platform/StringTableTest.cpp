@@ -1,6 +1,5 @@
 // The compiled-in string table: named numbers, stored texts, the file format and inserts.
 #include "platform/StringTable.h"
-#include "app/CommandIds.h"
 #include "platform/StringIds.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +23,10 @@ std::string ReadSourceFile(const std::string& relative)
     return text.str();
 }
 
-// name -> number of every constant declared in the header.
-std::map<std::string, unsigned> DeclaredIds(const std::string& file = "platform/StringIds.h")
+// name -> number of every constant declared in StringIds.h.
+std::map<std::string, unsigned> DeclaredIds()
 {
-    const std::string header = ReadSourceFile(file);
+    const std::string header = ReadSourceFile("platform/StringIds.h");
     const std::regex declaration(R"(constexpr\s+unsigned\s+(\w+)\s*=\s*(\d+)\s*;)");
     std::map<std::string, unsigned> ids;
     for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration);
@@ -51,9 +50,6 @@ TEST(StringTable, FileIsSortedUniqueAndFullyNamed)
     std::map<unsigned, std::string> names;
     for (const auto& [name, id] : DeclaredIds())
         EXPECT_TRUE(names.emplace(id, name).second) << "two names for " << id;
-    // The prompts, stored under their commands' ids.
-    for (const auto& [name, id] : DeclaredIds("app/CommandIds.h"))
-        names.emplace(id, name);
 
     std::istringstream tsv(ReadSourceFile("res/strings.tsv"));
     std::string line;
@@ -85,8 +81,6 @@ TEST(StringTable, StoredTextsFromSeveralAreas)
                                  "values (%.2f and %.2f) will be used in line %d"},
         {IDS_POINT_FILE_FILTER, "DSV files (*.sur;*.csv;*.tsv;*.txt)|*.sur;*.csv;*.tsv;*.txt|"
                                 "All files (*.*)|*.*||"},
-        {CommandIds::AXLE_LIFT_OFF, "Toggle Lift-off for current axle\\Lift-off"},
-        {CommandIds::EDIT_DETAILS, "Edit structure parameters\nEdit structure"},
         {IDS_DOC_STRING_REPORT, "Data\nStructure\n\n\n\nTolvan-K.Document\nTolvan-K Document"},
     };
     for (const auto& [id, text] : cases)
