@@ -142,11 +142,6 @@ CPoint CTolvanView::LogicalToDevice(CPoint point)
     return OnPrepareDC().LogicalToDevice(point);
 }
 
-CRect CTolvanView::LogicalRectToDevice(const CRect& rect)
-{
-    return OnPrepareDC().LogicalRectToDevice(rect);
-}
-
 // ---- scroll sizes and zoom ----
 
 void CTolvanView::UpdateScrollSizes()
@@ -242,11 +237,6 @@ void CTolvanView::OnDraw(QPainter& painter, const QRect& area)
     DrawStructure(list, device);
     painter.setClipRect(area);
     CQtDisplayListPainter::Paint(painter, list);
-}
-
-std::string CTolvanView::ThrustFailureText(int code)
-{
-    return CBridgeDrawing::ThrustFailureText(code);
 }
 
 // ---- events ----
