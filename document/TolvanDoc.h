@@ -284,6 +284,8 @@ private:
     void TakeSavedCopies();
     // The file's odd count was made even on loading; the saved copy keeps it.
     void ReportOddSegmentCount(int stored);
+    // Reads the structure record and then shows what the read noticed, also when it failed.
+    static void ReadStructure(CArchive& ar, CStructure& structure);
     bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const;
     bool LoadBytes(const std::string& path, std::vector<uint8_t> bytes);
     void ReleaseBridge();

@@ -10,7 +10,6 @@
 #include "model/ArchShapes.h"
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/MessageService.h"
 #include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CArch);
@@ -849,14 +848,14 @@ void CArch::ReadRecord(CArchive& ar)
     m_trueShape = std::move(stored.trueShape);
     m_shape = static_cast<ArchShape>(stored.shape);
     AllocateArrays();
-    RepairThickness();
+    RepairThickness(ar);
 }
 
-void CArch::RepairThickness()
+void CArch::RepairThickness(CArchive& ar)
 {
     if (m_springingThickness >= m_crownThickness)
         return;
-    ShowMessage(kThicknessRepairText, MessageIcon::Warning, MessageButtons::Ok);
+    ar.AddNotice(kThicknessRepairText);
     m_springingThickness = m_crownThickness;
 }
 

@@ -135,7 +135,8 @@ public:
 
     // The arch record of the bridge file. Loading throws CArchiveException(Format) for a shape
     // code out of range, a bad segment count, a value outside its range (FileLimits.h; values
-    // the shape computes need only be finite) or a measured-shape arch without its shape.
+    // the shape computes need only be finite) or a measured-shape arch without its shape. A
+    // springing thinner than the crown is made as thick, with a notice on the archive.
     void Serialize(CArchive& ar) override;
 
     // Input values only; doubles compared exactly.
@@ -288,7 +289,7 @@ private:
     void ComputeSegmentArea(int j);
     void WriteRecord(CArchive& ar) const;
     void ReadRecord(CArchive& ar);
-    void RepairThickness();
+    void RepairThickness(CArchive& ar);
 
     double m_passiveProportion = DEFAULT_PASSIVE_LIMIT;
     std::array<int32_t, 2> m_passiveActive{};

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "model/Geometry.h"
-#include "platform/MessageService.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CStructure);
 
@@ -994,8 +993,7 @@ void CStructure::LoadArches(CArchive& ar, int count)
         std::unique_ptr<CArch> arch;
         ar >> arch;
         if (!arch) {
-            ShowMessage(kNullArchText + std::to_string(i), MessageIcon::Warning,
-                        MessageButtons::Ok);
+            ar.AddNotice(kNullArchText + std::to_string(i));
             throw CReportedArchiveException("null arch object");
         }
         arch->SetSkew(m_skewAngle, m_skewMode);

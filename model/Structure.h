@@ -24,8 +24,8 @@ class CFactors;
 class CLoad;
 struct RollLoadOutputs;
 
-// Raised by a loader that has already shown its own message for the fault: whoever catches
-// it shows no second message.
+// Raised by a loader that has already shown its own message for the fault or left it among
+// the archive's notices: whoever catches it shows no second message.
 class CReportedArchiveException : public CArchiveException {
 public:
     explicit CReportedArchiveException(const std::string& what)
@@ -240,8 +240,9 @@ public:
     // The structure record of the bridge file, written inline by the document after its
     // header. Loading replaces the record's content and keeps the header's fields (skew,
     // available width, codes) already set; it throws CArchiveException(ArchiveError::Format)
-    // for a malformed record and CReportedArchiveException after reporting a null arch. A
-    // structure whose load failed holds part of the record and is to be discarded.
+    // for a malformed record and CReportedArchiveException after a notice of a null arch. It
+    // shows nothing: its notices are left on the archive. A structure whose load failed holds
+    // part of the record and is to be discarded.
     void Serialize(CArchive& ar) override;
 
 private:

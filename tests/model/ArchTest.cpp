@@ -667,20 +667,25 @@ TEST(ArchRecordTest, RoundTripGivesAnEqualArch)
     }
 }
 
-TEST(ArchRecordTest, ThinnerSpringingIsRepairedWithOneMessage)
+// The repair is left as a notice on the archive; the read shows nothing itself (the test's
+// message service fails on any message).
+TEST(ArchRecordTest, ThinnerSpringingIsRepairedWithOneNotice)
 {
-    ArchValues v;
-    v.crown = 400.0;
-    v.springing = 300.0;
-    const auto arch = MakeArch(v);
-    ScriptedMessageService messages;
-    messages.Expect("Data in .brg file has ring thickness at springing less than that at crown. "
-                    "Setting to equal.");
-    const auto read = Load(Store(*arch));
-    EXPECT_EQ(read->GetSpringingThickness(), 400.0);
-    EXPECT_EQ(read->GetCrownThickness(), 400.0);
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
+    for (double springing : {300.0, 400.0}) {
+        ArchValues v;
+        v.crown = 400.0;
+        v.springing = springing;
+        CArchive in(Store(*MakeArch(v)));
+        std::unique_ptr<CArch> read;
+        in >> read;
+        EXPECT_EQ(read->GetSpringingThickness(), 400.0);
+        EXPECT_EQ(read->GetCrownThickness(), 400.0);
+        std::vector<std::string> expected;
+        if (springing < v.crown)
+            expected.push_back("Data in .brg file has ring thickness at springing less than that "
+                               "at crown. Setting to equal.");
+        EXPECT_EQ(in.TakeNotices(), expected) << springing;
+    }
 }
 
 TEST(ArchRecordTest, DamagedRecordsAreRefused)

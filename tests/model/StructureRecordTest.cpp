@@ -44,14 +44,14 @@ void WriteExtentAndFlags(Bytes& w, const CRect& extent)
 }
 
 // The record of a circular arch (its class record or reference comes first).
-void WriteArchRecord(Bytes& w, int index, int segments)
+void WriteArchRecord(Bytes& w, int index, int segments, double springing = 400.0)
 {
     w.Int(0);
     w.Int(0);
     w.Pt(CDoublePoint(100, 50));
     w.Int(index);
     w.Str("Circular");
-    for (double v : {4000.0, 1000.0, 0.0, 300.0, 400.0, 5.5, 20.5})
+    for (double v : {4000.0, 1000.0, 0.0, 300.0, springing, 5.5, 20.5})
         w.Dbl(v);
     w.Int(3);
     w.Int(segments);
@@ -379,7 +379,9 @@ TEST(StructureRecord, ExtentIsKeptAsReadAndOrderedByItsHitTest)
 
 // ---- refused records ----
 
-TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
+// The read shows nothing itself (the test's message service fails on any message): what it
+// noticed is left on the archive in file order, the null arch last.
+TEST(StructureRecord, NullArchIsNoticedAfterTheRepairsBeforeItAndFailsTheLoad)
 {
     Bytes w;
     WriteCountsAndTexts(w, 2, 40, 1);
@@ -387,14 +389,17 @@ TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
     w.Word(0);
     WriteExtentAndFlags(w, CRect{});
     w.Class("CArch");
-    WriteArchRecord(w, 0, 40);
+    WriteArchRecord(w, 0, 40, 250.0);
     w.Word(0);
-    ScriptedMessageService messages;
-    messages.Expect("NULL Arch Object!1");
-    EXPECT_THROW(Load(w.b), CReportedArchiveException);
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "NULL Arch Object!1");
-    EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
+    CStructure s;
+    CArchive ar(w.b);
+    EXPECT_THROW(s.Serialize(ar), CReportedArchiveException);
+    const std::vector<std::string> expected = {
+        "Data in .brg file has ring thickness at springing less than that at crown. Setting to "
+        "equal.",
+        "NULL Arch Object!1"};
+    EXPECT_EQ(ar.TakeNotices(), expected);
+    EXPECT_TRUE(ar.TakeNotices().empty());
 }
 
 TEST(StructureRecord, NullPierIsAFormatError)
