@@ -153,7 +153,7 @@ void CArch::ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors&
         return;
     ComputeVerticalPressures(*this, road, FactoredWeights(*this, road, fill, factors));
     const double k0 = 1.0 - std::sin(fill.GetAngle() * PI / 180.0);
-    ComputeSegmentDeadLoads(*this, k0, m_unitWeight * factors.GetDeadLoad());
+    ComputeSegmentDeadLoads(*this, k0, GetUnitWeight() * factors.GetDeadLoad());
     AccumulateFromRight(m_effectiveIntrados, m_loads.deadH, m_loads.deadV, m_loads.deadM,
                         m_loads.cumulativeDeadH, m_loads.cumulativeDeadV, m_loads.cumulativeDeadM);
     m_loads.totalH = m_loads.cumulativeDeadH;

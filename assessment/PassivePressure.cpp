@@ -348,7 +348,7 @@ void CArch::ComputeStressIndicators()
     const std::vector<StressFrame>& frames = SolverStressFrames();
     if (frames.size() < I.size())
         return;
-    const double scale = std::hypot(I[1].x - I[0].x, I[1].y - I[0].y) / (2.0 * m_strength);
+    const double scale = std::hypot(I[1].x - I[0].x, I[1].y - I[0].y) / (2.0 * GetStrength());
     for (std::size_t i = 0; i < I.size(); ++i)
         WriteStressBlock(*this, frames[i], i, scale, &m_stressBlocks[4 * i]);
 }

@@ -281,7 +281,7 @@ bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi
 
 double CArch::GetDesignStrength(const CFactors& factors) const
 {
-    return m_strength / factors.GetMaterialStrength();
+    return GetStrength() / factors.GetMaterialStrength();
 }
 
 bool CArch::ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
@@ -514,7 +514,7 @@ void CArch::ApplyThrustAdjustment(const CFactors& factors)
     const double h0 = -A - l.totalH[m];
     const double v0 = l.totalV[m] * adj.vFactor + m_working.jointV[m] - l.totalV[m];
     const double z = A / GetDesignStrength(factors);
-    const double lever = (m_crownThickness - m_mortarLoss - z) * adj.position + z / 2.0;
+    const double lever = (GetCrownThickness() - GetMortarLoss() - z) * adj.position + z / 2.0;
     m_final.h0 = h0;
     m_final.v0 = v0;
     m_final.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0 +

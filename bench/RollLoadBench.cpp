@@ -48,9 +48,15 @@ std::unique_ptr<CStructure> MakeBridge()
     const double rises[3] = {3000.0, 2700.0, 3000.0};
     double x = 0.0;
     for (int i = 0; i < 3; ++i) {
-        s->InsertArch(i == 0 ? 0 : i - 1, i == 0, ArchShape::Circular, CDoublePoint(x, 0.0),
-                      spans[i], rises[i], 0.0, 500.0, 600.0, 5.0, 20.0, 0.0, nullptr, 0,
-                      SkewMode::CentresOnSquare);
+        s->InsertArch(i == 0 ? 0 : i - 1, i == 0,
+                      ArchInputs{.shape = ArchShape::Circular,
+                                 .lhs = CDoublePoint(x, 0.0),
+                                 .span = spans[i],
+                                 .rise = rises[i],
+                                 .crownThickness = 500.0,
+                                 .springingThickness = 600.0,
+                                 .strength = 5.0,
+                                 .unitWeight = 20.0});
         s->SetBacking(2 * i, BackingType::FlatTop, 0.0, 1000.0, 21.0);
         s->SetBacking(2 * i + 1, BackingType::FlatTop, 0.0, 1000.0, 21.0);
         x += spans[i] + 1500.0;

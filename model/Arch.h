@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ArchInputs.h"
 #include "model/Backing.h"
 #include "model/DoublePoint.h"
 #include "model/Envelope.h"
@@ -120,10 +121,8 @@ public:
     // Defaults only: no arrays, no backings, no measured shape.
     CArch();
     // Takes the measured shape (may be null); creates two None backings of the unit weight.
-    CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
-          double quarterRise, double crownThickness, double springingThickness, double strength,
-          double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
-          int skewAngle, SkewMode skewMode);
+    CArch(int segments, const ArchInputs& inputs,
+          std::unique_ptr<CTrueShapeData> trueShape = nullptr);
     // Copies the input values, backings, measured shape, segment count, thrust adjustment,
     // passive switch and proportion; skew, geometry and results start afresh (regenerate
     // before use).
@@ -178,37 +177,38 @@ public:
     static std::string GetShapeName(ArchShape shape);
 
     // ---- input values ----
-    ArchShape GetShape() const { return m_shape; }
-    CDoublePoint GetLHS() const { return m_lhs; }
+    const ArchInputs& GetInputs() const { return m_inputs; }
+    ArchShape GetShape() const { return m_inputs.shape; }
+    CDoublePoint GetLHS() const { return m_inputs.lhs; }
     // The left springing (side 0), or the last intrados point (side 1) once the ring is built.
     CDoublePoint GetSpringing(int side) const
     {
-        return side == 0 || m_intrados.empty() ? m_lhs : m_intrados.back();
+        return side == 0 || m_intrados.empty() ? m_inputs.lhs : m_intrados.back();
     }
-    double GetSpan() const { return m_span; }
-    double GetRise() const { return m_rise; }
-    double GetQuarterRise() const { return m_quarterRise; }
-    double GetCrownThickness() const { return m_crownThickness; }
-    double GetSpringingThickness() const { return m_springingThickness; }
-    double GetStrength() const { return m_strength; }     // MPa
-    double GetUnitWeight() const { return m_unitWeight; } // kN/m³
-    double GetMortarLoss() const { return m_mortarLoss; }
+    double GetSpan() const { return m_inputs.span; }
+    double GetRise() const { return m_inputs.rise; }
+    double GetQuarterRise() const { return m_inputs.quarterRise; }
+    double GetCrownThickness() const { return m_inputs.crownThickness; }
+    double GetSpringingThickness() const { return m_inputs.springingThickness; }
+    double GetStrength() const { return m_inputs.strength; }     // MPa
+    double GetUnitWeight() const { return m_inputs.unitWeight; } // kN/m³
+    double GetMortarLoss() const { return m_inputs.mortarLoss; }
     int GetSegmentCount() const { return m_segments; }
-    int GetSkewAngle() const { return m_skewAngle; }
-    SkewMode GetSkewMode() const { return m_skewMode; }
+    int GetSkewAngle() const { return m_inputs.skewAngle; }
+    SkewMode GetSkewMode() const { return m_inputs.skewMode; }
     int GetIndex() const { return m_index; }
     const CTrueShapeData* GetTrueShapeData() const { return m_trueShape.get(); }
 
-    void SetShape(ArchShape shape) { m_shape = shape; }
-    void SetLHS(const CDoublePoint& lhs) { m_lhs = lhs; }
-    void SetSpan(double span) { m_span = span; }
-    void SetRise(double rise) { m_rise = rise; }
-    void SetQuarterRise(double quarterRise) { m_quarterRise = quarterRise; }
-    void SetCrownThickness(double t) { m_crownThickness = t; }
-    void SetSpringingThickness(double t) { m_springingThickness = t; }
-    void SetStrength(double strength) { m_strength = strength; }
-    void SetUnitWeight(double unitWeight) { m_unitWeight = unitWeight; }
-    void SetMortarLoss(double mortarLoss) { m_mortarLoss = mortarLoss; }
+    void SetShape(ArchShape shape) { m_inputs.shape = shape; }
+    void SetLHS(const CDoublePoint& lhs) { m_inputs.lhs = lhs; }
+    void SetSpan(double span) { m_inputs.span = span; }
+    void SetRise(double rise) { m_inputs.rise = rise; }
+    void SetQuarterRise(double quarterRise) { m_inputs.quarterRise = quarterRise; }
+    void SetCrownThickness(double t) { m_inputs.crownThickness = t; }
+    void SetSpringingThickness(double t) { m_inputs.springingThickness = t; }
+    void SetStrength(double strength) { m_inputs.strength = strength; }
+    void SetUnitWeight(double unitWeight) { m_inputs.unitWeight = unitWeight; }
+    void SetMortarLoss(double mortarLoss) { m_inputs.mortarLoss = mortarLoss; }
     void SetIndex(int index) { m_index = index; }
     // A different count reallocates and regenerates; the same count changes nothing.
     void SetSegmentCount(int n);
@@ -297,27 +297,16 @@ private:
     std::array<double, 2> m_passiveMultiplier{};
     ThrustAdjustment m_adjustment;
     ThrustAdjustment m_savedAdjustment;
-    int32_t m_skewAngle = 0;
-    SkewMode m_skewMode = SkewMode::CentresOnSquare;
-    double m_strength = 0.0;
-    double m_unitWeight = 0.0;
+    ArchInputs m_inputs;
     std::unique_ptr<CBacking> m_leftBacking;
     std::unique_ptr<CBacking> m_rightBacking;
     Polyline m_segmentCentroids;
     std::vector<double> m_segmentAreas;
     CEnvelope m_envelope;
     std::unique_ptr<CTrueShapeData> m_trueShape;
-    double m_mortarLoss = 0.0;
     ArchLoads m_loads;
     ThrustSolution m_working;
     ThrustSolution m_final;
-    ArchShape m_shape = ArchShape::Circular;
-    CDoublePoint m_lhs;
-    double m_span = 0.0;
-    double m_rise = 0.0;
-    double m_quarterRise = 0.0;
-    double m_crownThickness = 0.0;
-    double m_springingThickness = 0.0;
     int32_t m_segments = 0;
     Polyline m_effectiveIntrados;
     Polyline m_intrados;

@@ -250,23 +250,19 @@ void CStructure::ClearThrustAdjustments()
 
 void CStructure::AddArch()
 {
-    m_arches.push_back(std::make_unique<CArch>(
-        m_segments, ArchShape::Circular, CDoublePoint(0.0, 0.0), 0.0, 0.0, 0.0, 0.0, 0.0,
-        kDefaultStrength, kDefaultUnitWeight, 0.0, nullptr, 0, SkewMode::CentresOnSquare));
+    ArchInputs inputs;
+    inputs.strength = kDefaultStrength;
+    inputs.unitWeight = kDefaultUnitWeight;
+    m_arches.push_back(std::make_unique<CArch>(m_segments, inputs));
     m_arches.back()->SetPassivePressureLimit(m_passiveLimit);
 }
 
-void CStructure::InsertArch(int i, bool before, ArchShape shape, const CDoublePoint& lhs,
-                            double span, double rise, double quarterRise, double crownThickness,
-                            double springingThickness, double strength, double unitWeight,
-                            double mortarLoss, const CTrueShapeData* trueShape, int skewAngle,
-                            SkewMode skewMode)
+void CStructure::InsertArch(int i, bool before, const ArchInputs& inputs,
+                            const CTrueShapeData* trueShape)
 {
     const std::size_t position = InsertPosition(i, before, m_arches.size());
     auto shapeCopy = trueShape ? std::make_unique<CTrueShapeData>(*trueShape) : nullptr;
-    auto arch = std::make_unique<CArch>(m_segments, shape, lhs, span, rise, quarterRise,
-                                        crownThickness, springingThickness, strength, unitWeight,
-                                        mortarLoss, std::move(shapeCopy), skewAngle, skewMode);
+    auto arch = std::make_unique<CArch>(m_segments, inputs, std::move(shapeCopy));
     arch->SetPassivePressureLimit(m_passiveLimit);
     m_arches.insert(m_arches.begin() + static_cast<std::ptrdiff_t>(position), std::move(arch));
 }

@@ -142,11 +142,8 @@ public:
     void AddArch();
     // A new arch with the structure's segment count and a copy of trueShape (the caller keeps
     // its own), placed at i when before is set, else at i + 1.
-    void InsertArch(int i, bool before, ArchShape shape, const CDoublePoint& lhs, double span,
-                    double rise, double quarterRise, double crownThickness,
-                    double springingThickness, double strength, double unitWeight,
-                    double mortarLoss, const CTrueShapeData* trueShape, int skewAngle,
-                    SkewMode skewMode);
+    void InsertArch(int i, bool before, const ArchInputs& inputs,
+                    const CTrueShapeData* trueShape = nullptr);
     // Takes arch i off the list; the caller owns it.
     std::unique_ptr<CArch> RemoveArch(int i);
     void AppendArch(std::unique_ptr<CArch> arch);

@@ -252,8 +252,14 @@ TEST(ThrustLineJointZone, ZeroLengthJointFailsToCalculateOffsets)
     // A flat ring whose whole thickness is lost mortar: every joint has length zero.
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Flat, CDoublePoint(0, 0), 4000, 0, 0, 400, 400, 5.0, 20, 400,
-                  nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::Flat,
+                             .span = 4000,
+                             .crownThickness = 400,
+                             .springingThickness = 400,
+                             .strength = 5.0,
+                             .unitWeight = 20,
+                             .mortarLoss = 400});
     s->RebuildGeometry();
     const CArch& arch = *s->GetArch(0);
     ASSERT_EQ(arch.GetJointLength(3), 0.0);

@@ -226,8 +226,7 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     TempFolder folder;
     CTolvanDoc doc;
     CStructure s;
-    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true, CircularArch(6000, 2000, 400, 500));
     doc.SetStructure(s);
     ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
     s.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 100, 23.0, 0, 0);

@@ -43,9 +43,18 @@ std::unique_ptr<CArch> MakeArch(const ArchValues& v)
     std::unique_ptr<CTrueShapeData> measured;
     if (v.shape == ArchShape::TrueShape)
         measured = std::make_unique<CTrueShapeData>(MeasuredSemicircle());
-    return std::make_unique<CArch>(v.segments, v.shape, v.lhs, v.span, v.rise, v.quarterRise,
-                                   v.crown, v.springing, 5.0, 20.0, v.mortarLoss,
-                                   std::move(measured), 0, SkewMode::CentresOnSquare);
+    return std::make_unique<CArch>(v.segments,
+                                   ArchInputs{.shape = v.shape,
+                                              .lhs = v.lhs,
+                                              .span = v.span,
+                                              .rise = v.rise,
+                                              .quarterRise = v.quarterRise,
+                                              .crownThickness = v.crown,
+                                              .springingThickness = v.springing,
+                                              .strength = 5.0,
+                                              .unitWeight = 20.0,
+                                              .mortarLoss = v.mortarLoss},
+                                   std::move(measured));
 }
 
 std::unique_ptr<CArch> MakeGenerated(const ArchValues& v)
@@ -174,9 +183,15 @@ TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
     ArchValues noMeasuredShape;
     noMeasuredShape.shape = ArchShape::TrueShape;
     for (const ArchValues& v : {zeroRise, noMeasuredShape}) {
-        auto arch = std::make_unique<CArch>(v.segments, v.shape, v.lhs, v.span, v.rise, 0.0,
-                                            v.crown, v.springing, 5.0, 20.0, 0.0, nullptr, 0,
-                                            SkewMode::CentresOnSquare);
+        auto arch =
+            std::make_unique<CArch>(v.segments, ArchInputs{.shape = v.shape,
+                                                           .lhs = v.lhs,
+                                                           .span = v.span,
+                                                           .rise = v.rise,
+                                                           .crownThickness = v.crown,
+                                                           .springingThickness = v.springing,
+                                                           .strength = 5.0,
+                                                           .unitWeight = 20.0});
         EXPECT_FALSE(arch->GenerateGeometry());
         EXPECT_FALSE(arch->HasGeometry());
         arch->ComputeSegmentAreas();

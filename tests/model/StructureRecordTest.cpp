@@ -138,8 +138,16 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     s.SetDetails(d);
     s.SetSameBaseLevelForAll(false);
     s.SetSameBackingForAll(false);
-    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(100, 50), 4000, 1000, 0, 300, 400, 5.5,
-                 20.5, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true,
+                 ArchInputs{.shape = ArchShape::Circular,
+                            .lhs = CDoublePoint(100, 50),
+                            .span = 4000,
+                            .rise = 1000,
+                            .crownThickness = 300,
+                            .springingThickness = 400,
+                            .strength = 5.5,
+                            .unitWeight = 20.5,
+                            .mortarLoss = 10});
     s.SetBacking(1, BackingType::FlatTop, 1200, 600, 19.5);
     s.SetFill(18.0, 32);
     s.SetRoad(RoadMethod::TwoPoint, {{-1000, 2500}, {5000, 2600}}, 2, 200, 23.0, 50, 18.5);
@@ -238,8 +246,16 @@ std::unique_ptr<CStructure> RoundTripBridge(const RoundTripCase& c)
                              tapes ? TrueShapeMethod::TwoTapes : TrueShapeMethod::XZDistances, 0,
                              0);
         s->RemoveArch(2 - k);
-        s->InsertArch(2 - k, true, ArchShape::TrueShape, CDoublePoint(16000 - 8000 * k, 0), 0, 0, 0,
-                      450, 500, 7.0, 22.0, 0, &shape, 10, SkewMode::CentresOnSkew);
+        s->InsertArch(2 - k, true,
+                      ArchInputs{.shape = ArchShape::TrueShape,
+                                 .lhs = CDoublePoint(16000 - 8000 * k, 0),
+                                 .crownThickness = 450,
+                                 .springingThickness = 500,
+                                 .strength = 7.0,
+                                 .unitWeight = 22.0,
+                                 .skewAngle = 10,
+                                 .skewMode = SkewMode::CentresOnSkew},
+                      &shape);
     }
     s->RebuildGeometry();
     return s;

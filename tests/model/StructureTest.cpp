@@ -377,8 +377,7 @@ TEST(StructureMembers, InsertPlacesBeforeOrAfterTheIndex)
 {
     CStructure s;
     const auto insert = [&s](int i, bool before, double span) {
-        s.InsertArch(i, before, ArchShape::Circular, CDoublePoint(0, 0), span, 1000, 0, 300, 300, 5,
-                     20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        s.InsertArch(i, before, test_bridges::CircularArch(span, 1000, 300, 300));
         s.InsertPier(i, before, span, 1000, 0, 20, 5);
     };
     insert(0, true, 1);
@@ -397,8 +396,15 @@ TEST(StructureMembers, InsertArchKeepsItsOwnCopyOfTheMeasuredShape)
 {
     CStructure s;
     CTrueShapeData shape({{0, 0}, {1000, 800}, {2000, 0}}, TrueShapeMethod::XZDistances, 0, 0);
-    s.InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 0, 0, 0, 300, 300, 5, 20, 0,
-                 &shape, 5, SkewMode::CentresOnSkew);
+    s.InsertArch(0, true,
+                 ArchInputs{.shape = ArchShape::TrueShape,
+                            .crownThickness = 300,
+                            .springingThickness = 300,
+                            .strength = 5,
+                            .unitWeight = 20,
+                            .skewAngle = 5,
+                            .skewMode = SkewMode::CentresOnSkew},
+                 &shape);
     const CTrueShapeData* held = s.GetArch(0)->GetTrueShapeData();
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, &shape);
@@ -429,8 +435,15 @@ TEST(StructureMembers, NewArchesTakeTheStructuresPassiveLimit)
     auto s = ThreeArchBridge();
     s->SetPassivePressureLimit(0.45);
     s->AddArch();
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(-5000, 0), 4000, 1000, 0, 300, 300, 5,
-                  20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::Circular,
+                             .lhs = CDoublePoint(-5000, 0),
+                             .span = 4000,
+                             .rise = 1000,
+                             .crownThickness = 300,
+                             .springingThickness = 300,
+                             .strength = 5,
+                             .unitWeight = 20});
     s->AppendArch(std::make_unique<CArch>());
     ASSERT_EQ(s->GetArchCount(), 6);
     for (int i = 0; i < s->GetArchCount(); ++i)
@@ -500,8 +513,14 @@ TEST(StructureMembers, IndexOutOfRangeThrowsInvalidArgument)
         [&] { r.RemovePier(-1); },
         [&] { r.InsertPier(2, false, 0, 0, 0, 0, 0); },
         [&] {
-            r.InsertArch(4, true, ArchShape::Flat, CDoublePoint(), 1, 1, 0, 1, 1, 1, 1, 0, nullptr,
-                         0, SkewMode::CentresOnSquare);
+            r.InsertArch(4, true,
+                         ArchInputs{.shape = ArchShape::Flat,
+                                    .span = 1,
+                                    .rise = 1,
+                                    .crownThickness = 1,
+                                    .springingThickness = 1,
+                                    .strength = 1,
+                                    .unitWeight = 1});
         },
         [&] { r.AppendArch(nullptr); },
     };

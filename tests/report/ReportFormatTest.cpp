@@ -8,6 +8,7 @@
 
 #include "model/Structure.h"
 #include "report/ReportFormat.h"
+#include "support/TestBridges.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ class ReportJointMarksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400,
-                               500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        m_structure.InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
         m_structure.SetSegmentCount(20);
         m_structure.SetBacking(0, BackingType::FlatTop, 1500, 1500, 21.0);
         m_structure.RebuildGeometry();

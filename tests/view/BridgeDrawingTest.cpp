@@ -14,6 +14,7 @@
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "model/TrueShapeData.h"
+#include "support/TestBridges.h"
 #include "view/BridgeDrawing.h"
 #include "view/DiagonalHatch.h"
 
@@ -115,8 +116,7 @@ std::unique_ptr<CStructure> BareSpan()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
     return s;
@@ -137,10 +137,16 @@ std::unique_ptr<CStructure> TwoSpans()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(7000, 0), 6000, 2000, 0, 400, 500,
-                  5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
+    s->InsertArch(0, false,
+                  ArchInputs{.shape = ArchShape::Circular,
+                             .lhs = CDoublePoint(7000, 0),
+                             .span = 6000,
+                             .rise = 2000,
+                             .crownThickness = 400,
+                             .springingThickness = 500,
+                             .strength = 5.0,
+                             .unitWeight = 20.0});
     s->InsertPier(0, true, -2000, 1000, 10, 22.0, 6.0);
     for (int k = 0; k < 4; ++k)
         s->SetBacking(k, BackingType::FlatTop, 0, 800, 21.0);
@@ -970,8 +976,15 @@ TEST_F(BridgeDrawingTest, MeasuredPointsAreCrossedFromTheLeftSpringing)
     const CTrueShapeData data(points, TrueShapeMethod::XZDistances, 0, 0);
     auto s = OneSpan();
     s->RemoveArch(0);
-    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, &data, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::TrueShape,
+                             .span = 6000,
+                             .rise = 2000,
+                             .crownThickness = 400,
+                             .springingThickness = 500,
+                             .strength = 5.0,
+                             .unitWeight = 20.0},
+                  &data);
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
     Analyse(*s);
