@@ -129,28 +129,17 @@ void AllocateSolution(ThrustSolution& solution, int segments)
     throw CArchiveException(ArchiveError::Format, what);
 }
 
-// The generator of shapes 0 to 4 (s: springing thickness, c: crown thickness).
+// The generator of shapes 0 to 4.
 bool GenerateByFormula(const CArch& arch, Polyline& intrados, Polyline& extrados)
 {
-    const CDoublePoint L = arch.GetLHS();
-    const double S = arch.GetSpan();
-    const double H = arch.GetRise();
-    const double Q = arch.GetQuarterRise();
-    const double s = arch.GetSpringingThickness();
-    const double c = arch.GetCrownThickness();
-    const SkewMode mode = arch.GetSkewMode();
-    const int angle = arch.GetSkewAngle();
+    const ArchInputs& inputs = arch.GetInputs();
     const int N = arch.GetSegmentCount() + 1;
-    switch (arch.GetShape()) {
-    case ArchShape::Circular:
-        return MakeCircularArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Elliptic:
-        return MakeEllipticArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::ThreeCentred:
-        return MakeThreeCentredArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Pointed:
-        return MakePointedArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Flat: return MakeFlatArch(L, S, c, N, intrados, extrados);
+    switch (inputs.shape) {
+    case ArchShape::Circular: return MakeCircularArch(inputs, N, intrados, extrados);
+    case ArchShape::Elliptic: return MakeEllipticArch(inputs, N, intrados, extrados);
+    case ArchShape::ThreeCentred: return MakeThreeCentredArch(inputs, N, intrados, extrados);
+    case ArchShape::Pointed: return MakePointedArch(inputs, N, intrados, extrados);
+    case ArchShape::Flat: return MakeFlatArch(inputs, N, intrados, extrados);
     default: return false;
     }
 }
@@ -353,9 +342,8 @@ bool CArch::FitTrueShape(Polyline& intrados, Polyline& extrados) const
         points = &converted;
     }
     bool xCorrected = false;
-    return CTrueShapeData::FitSpline(m_inputs.lhs, m_inputs.springingThickness,
-                                     m_inputs.crownThickness, m_inputs.skewMode, m_inputs.skewAngle,
-                                     *points, m_segments + 1, intrados, extrados, xCorrected);
+    return CTrueShapeData::FitSpline(m_inputs, *points, m_segments + 1, intrados, extrados,
+                                     xCorrected);
 }
 
 // Span, rise and quarter rise that the shape computes from its intrados rather than takes
