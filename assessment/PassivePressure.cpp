@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "assessment/Factors.h"
+#include "assessment/ThrustLineChecks.h"
 #include "model/Arch.h"
 #include "model/Geometry.h"
 
@@ -305,8 +306,9 @@ ThrustResult CArch::ComputePassiveThrust(bool left, bool right, double phi, cons
         ComputePassivePressure(kRight, phi, factors);
     AccumulatePassiveLoads(*this);
     ComputeFinalJointForces();
-    return m_final.line.ComputeJoints(*this, m_final.jointH, m_final.jointV, m_final.jointM,
-                                      GetDesignStrength(factors));
+    return ThrustLineChecks(*this, GetSolverJointFrames())
+        .ComputeJoints(m_final.line, m_final.jointH, m_final.jointV, m_final.jointM,
+                       GetDesignStrength(factors));
 }
 
 void CArch::ComputePassivePressure(int side, double phi, const CFactors& /*factors*/)

@@ -11,6 +11,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/ThrustLineChecks.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -264,7 +265,7 @@ ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
     for (int i = 0; i < GetArchCount(); ++i) {
         const CArch& arch = *m_arches[i];
         double o = 0.0, b = 0.0;
-        const ThrustLineVerdict v = arch.GetFinal().line.Evaluate(arch, o, b);
+        const ThrustLineVerdict v = ThrustLineChecks(arch).Evaluate(arch.GetFinal().line, o, b);
         verdicts.Merge(v, o, b, i);
     }
     offsetProportion = verdicts.offset;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "assessment/Factors.h"
+#include "assessment/ThrustLineChecks.h"
 #include "model/Arch.h"
 
 namespace {
@@ -136,7 +137,8 @@ int FindExtremeJoint(int start, int first, int last, double sign, Ratio ratio)
 ThrustResult ComputeWorkingLine(CArch& arch, double strength)
 {
     ThrustSolution& w = arch.GetWorking();
-    return w.line.ComputeJoints(arch, w.jointH, w.jointV, w.jointM, strength);
+    return ThrustLineChecks(arch, arch.GetSolverJointFrames())
+        .ComputeJoints(w.line, w.jointH, w.jointV, w.jointM, strength);
 }
 
 // Solve, joint forces and the working line: the start of every pass.
@@ -262,8 +264,9 @@ bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi
         CopyComputedJoints(w.line, f.line);
         f.result = ThrustResult::OK;
     } else {
-        f.result = f.line.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
-                                        arch.GetDesignStrength(factors));
+        f.result = ThrustLineChecks(arch, arch.GetSolverJointFrames())
+                       .ComputeJoints(f.line, f.jointH, f.jointV, f.jointM,
+                                      arch.GetDesignStrength(factors));
     }
     if (f.result != ThrustResult::OK)
         return false;
@@ -273,7 +276,7 @@ bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi
             return false;
     }
     arch.ComputeStressIndicators();
-    f.line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(f.line);
     return true;
 }
 

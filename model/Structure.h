@@ -23,6 +23,7 @@
 class CFactors;
 class CLoad;
 struct RollLoadOutputs;
+enum class ThrustLineVerdict : int32_t;
 
 // Raised by a loader that has already shown its own message for the fault: whoever catches
 // it shows no second message.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SolverTestSupport.h"
+#include "assessment/ThrustLineChecks.h"
 #include "support/TestBridges.h"
 
 using namespace solver_test;
@@ -246,8 +247,8 @@ TEST_P(MirrorTest, MirroredArchAndLoadMirrorTheHinges)
     for (int k = 3; k < 5; ++k)
         EXPECT_EQ(archA.GetHinge(k).GetJoint(), n - archB.GetHinge(MirrorHinge(k)).GetJoint());
     double offsetA = 0.0, backingA = 0.0, offsetB = 0.0, backingB = 0.0;
-    EXPECT_EQ(archA.GetFinal().line.Evaluate(archA, offsetA, backingA),
-              archB.GetFinal().line.Evaluate(archB, offsetB, backingB));
+    EXPECT_EQ(ThrustLineChecks(archA).Evaluate(archA.GetFinal().line, offsetA, backingA),
+              ThrustLineChecks(archB).Evaluate(archB.GetFinal().line, offsetB, backingB));
     EXPECT_NEAR(offsetA, offsetB, 1e-3);
 }
 
@@ -301,7 +302,9 @@ TEST(ThrustSolver, ScalingWeightsLoadsAndStrengthChangesNoHingeZoneOrVerdict)
                 EXPECT_NEAR(la.GetLowerLimits()[j] / length, lb.GetLowerLimits()[j] / length, 1e-9);
             }
             double oa = 0.0, ba = 0.0, ob = 0.0, bb = 0.0;
-            EXPECT_EQ(la.Evaluate(a, oa, ba), lb.Evaluate(b, ob, bb)) << c.name;
+            EXPECT_EQ(ThrustLineChecks(a).Evaluate(la, oa, ba),
+                      ThrustLineChecks(b).Evaluate(lb, ob, bb))
+                << c.name;
             EXPECT_NEAR(oa, ob, 1e-9) << c.name;
         }
     }
@@ -697,9 +700,9 @@ TEST(ThrustSolver, FinalLineIsTheLineOfTheFinalForces)
     ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
     const ThrustSolution& f = arch.GetFinal();
     CThrustLine direct(arch.GetSegmentCount());
-    ASSERT_EQ(
-        direct.ComputeJoints(arch, f.jointH, f.jointV, f.jointM, arch.GetDesignStrength(factors)),
-        ThrustResult::OK);
+    ASSERT_EQ(ThrustLineChecks(arch).ComputeJoints(direct, f.jointH, f.jointV, f.jointM,
+                                                   arch.GetDesignStrength(factors)),
+              ThrustResult::OK);
     EXPECT_EQ(f.line.GetLowerLimits(), direct.GetLowerLimits());
     EXPECT_EQ(f.line.GetUpperLimits(), direct.GetUpperLimits());
     EXPECT_EQ(f.line.GetThrustPoints(), direct.GetThrustPoints());

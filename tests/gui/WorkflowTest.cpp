@@ -25,6 +25,7 @@
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "assessment/Load.h"
+#include "assessment/ThrustLineChecks.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/InPlaceEdit.h"
