@@ -11,6 +11,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/PierCheck.h"
 #include "assessment/ThrustLineChecks.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
@@ -63,9 +64,9 @@ void ApplyAxleToMembers(CStructure& structure, double x, double load, double wid
     for (int i = 0; i < structure.GetPierCount(); ++i) {
         CPier* pier = PierBetweenSoundGeometry(structure, i);
         if (pier != nullptr)
-            pier->AddAxleLoad(x, load, width, spreadLength,
-                              structure.GetArch(i)->GetExtrados().back(),
-                              structure.GetArch(i + 1)->GetExtrados().front(), k);
+            PierCheck(*pier).AddAxleLoad(x, load, width, spreadLength,
+                                         structure.GetArch(i)->GetExtrados().back(),
+                                         structure.GetArch(i + 1)->GetExtrados().front(), k);
     }
 }
 
@@ -112,8 +113,9 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
         return;
     const ThrustSolution& fa = a.GetFinal();
     const ThrustSolution& fb = b.GetFinal();
-    pier.ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(), fb.jointH[0],
-                       fb.jointV[0], fb.jointM[0], b.GetEffectiveIntrados().front(), factors);
+    PierCheck(pier).ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(),
+                                  fb.jointH[0], fb.jointV[0], fb.jointM[0],
+                                  b.GetEffectiveIntrados().front(), factors);
 }
 
 // The thrust line of arch i unless the memo holds its result; true when it succeeded.
@@ -212,7 +214,8 @@ void CStructure::ApplyDeadLoads(const CFactors& factors)
     m_forceScale = ComputeForceScale();
     for (int i = 0; i < GetPierCount(); ++i) {
         if (i + 1 < GetArchCount())
-            m_piers[i]->ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill, factors);
+            PierCheck(*m_piers[i])
+                .ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill, factors);
     }
 }
 
@@ -246,7 +249,7 @@ void CStructure::DistributeLiveLoads(LoadList loads, const CFactors& factors)
     for (std::unique_ptr<CArch>& arch : m_arches)
         arch->ResetLiveLoads();
     for (std::unique_ptr<CPier>& pier : m_piers)
-        pier->ClearLiveLoads();
+        PierCheck(*pier).ClearLiveLoads();
     for (CLoad* load : loads)
         DistributeLoad(*this, m_extradosProfile, *load, factors, k);
     for (std::unique_ptr<CArch>& arch : m_arches)
@@ -278,7 +281,7 @@ double CStructure::GetMaxPierUtilisation() const
 {
     double utilisation = 0.0;
     for (int i = 0; i < GetPierCount() && i + 1 < GetArchCount(); ++i)
-        utilisation = std::max(utilisation, m_piers[i]->GetMaxUtilisation());
+        utilisation = std::max(utilisation, PierCheck(*m_piers[i]).GetMaxUtilisation());
     return utilisation;
 }
 

@@ -11,6 +11,7 @@
 
 #include "assessment/Factors.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/PierCheck.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "support/TestBridges.h"
@@ -103,10 +104,10 @@ TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(s->GetPier(i).HasSoundNeighbours()) << "pier " << i;
-        EXPECT_GT(s->GetPier(i).GetMaxUtilisation(), 0.5) << "pier " << i;
+        EXPECT_GT(PierCheck(s->GetPier(i)).GetMaxUtilisation(), 0.5) << "pier " << i;
     }
-    EXPECT_EQ(s->GetMaxPierUtilisation(),
-              std::max(s->GetPier(0).GetMaxUtilisation(), s->GetPier(1).GetMaxUtilisation()));
+    EXPECT_EQ(s->GetMaxPierUtilisation(), std::max(PierCheck(s->GetPier(0)).GetMaxUtilisation(),
+                                                   PierCheck(s->GetPier(1)).GetMaxUtilisation()));
     EXPECT_TRUE(s->AssessLiveLoads(List(vehicle), CFactors()));
     double o = 0, b = 0;
     int a = -1;
