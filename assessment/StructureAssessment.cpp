@@ -1,5 +1,7 @@
 // Assessment of the whole bridge: the full analysis, the live-load distribution, the
 // evaluation of arches and piers and the rolling search for a load case's worst position.
+#include "assessment/StructureAssessment.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -149,18 +151,20 @@ bool EvaluateMembers(CStructure& structure, const CFactors& factors, LiveLoadMem
 }
 
 // The live-load assessment of one position of a rolling search, as AssessLiveLoads.
-bool AssessPosition(CStructure& structure, CStructure::LoadList loads, const CFactors& factors,
+bool AssessPosition(StructureAssessment& assessment, CStructure& structure,
+                    StructureAssessment::LoadList loads, const CFactors& factors,
                     LiveLoadMemo& memo)
 {
     if (!structure.IsComplete())
         return false;
-    structure.DistributeLiveLoads(loads, factors);
+    assessment.DistributeLiveLoads(loads, factors);
     return EvaluateMembers(structure, factors, &memo);
 }
 
 // Position x after its assessment (ok: every arch succeeded), with the rolled load's minimum
 // effective width w.
-void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok, double x, int w)
+void RecordPosition(const StructureAssessment& assessment, RollingRecord& record, bool ok, double x,
+                    int w)
 {
     if (record.HasFailed())
         return;
@@ -170,103 +174,112 @@ void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok,
     }
     double o = 0.0, b = 0.0;
     int a = 0;
-    const ThrustLineVerdict v = structure.EvaluateThrustLines(o, b, a);
+    const ThrustLineVerdict v = assessment.EvaluateThrustLines(o, b, a);
     record.RecordVerdict(v, o, b, a, x, w);
-    record.RecordPierUtilisation(structure.GetMaxPierUtilisation(), x, w);
+    record.RecordPierUtilisation(assessment.GetMaxPierUtilisation(), x, w);
 }
 
 } // namespace
 
-void CStructure::Analyse(LoadList loads, const CFactors& factors)
+void StructureAssessment::Analyse(LoadList loads, const CFactors& factors)
 {
-    RebuildGeometry();
-    if (!IsComplete()) {
-        for (std::unique_ptr<CArch>& arch : m_arches)
-            MarkUnassessed(*arch);
-        for (std::unique_ptr<CPier>& pier : m_piers)
-            pier->SetSoundNeighbours(false);
+    CStructure& s = m_structure;
+    s.RebuildGeometry();
+    if (!s.IsComplete()) {
+        for (int i = 0; i < s.GetArchCount(); ++i)
+            MarkUnassessed(*s.GetArch(i));
+        for (int i = 0; i < s.GetPierCount(); ++i)
+            s.GetPier(i).SetSoundNeighbours(false);
         return;
     }
     PlaceLoads(loads);
-    if (m_propertySheetOpen)
+    if (s.IsPropertySheetOpen())
         return;
     ApplyDeadLoads(factors);
     AssessLiveLoads(loads, factors);
     ResetEnvelopes();
 }
 
-void CStructure::PlaceLoads(LoadList loads)
+void StructureAssessment::PlaceLoads(LoadList loads)
 {
-    if (m_road == nullptr)
+    const CRoad* road = m_structure.GetRoad();
+    if (road == nullptr)
         return;
     for (CLoad* load : loads) {
         CDoublePoint last;
-        load->PlaceAt(last, load->GetPosition(), *m_road);
+        load->PlaceAt(last, load->GetPosition(), *road);
     }
 }
 
-void CStructure::ApplyDeadLoads(const CFactors& factors)
+void StructureAssessment::ApplyDeadLoads(const CFactors& factors)
 {
-    if (m_road == nullptr || m_fill == nullptr)
+    CStructure& s = m_structure;
+    const CRoad* road = s.GetRoad();
+    const CFill* fill = s.GetFill();
+    if (road == nullptr || fill == nullptr)
         return;
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ApplyDeadLoads(*m_road, *m_fill, factors);
-    m_forceScale = ComputeForceScale();
-    for (int i = 0; i < GetPierCount(); ++i) {
-        if (i + 1 < GetArchCount())
-            PierCheck(*m_piers[i])
-                .ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill, factors);
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->ApplyDeadLoads(*road, *fill, factors);
+    s.SetForceScale(ComputeForceScale());
+    for (int i = 0; i < s.GetPierCount(); ++i) {
+        if (i + 1 < s.GetArchCount())
+            PierCheck(s.GetPier(i))
+                .ApplyDeadLoads(*s.GetArch(i), *s.GetArch(i + 1), *road, *fill, factors);
     }
 }
 
-double CStructure::ComputeForceScale() const
+double StructureAssessment::ComputeForceScale() const
 {
-    if (m_arches.empty())
+    const CStructure& s = m_structure;
+    if (s.GetArchCount() == 0)
         throw std::invalid_argument("The structure has no arch to scale the forces of.");
     double thinnest = std::numeric_limits<double>::max();
-    for (const std::unique_ptr<CArch>& arch : m_arches)
-        thinnest = std::min(thinnest, arch->GetCrownThickness());
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        thinnest = std::min(thinnest, s.GetArch(i)->GetCrownThickness());
     double scale = std::numeric_limits<double>::max();
-    for (const std::unique_ptr<CArch>& arch : m_arches)
-        scale = std::min(scale, arch->GetMinLoadScale(thinnest));
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        scale = std::min(scale, s.GetArch(i)->GetMinLoadScale(thinnest));
     return scale;
 }
 
-bool CStructure::AssessLiveLoads(LoadList loads, const CFactors& factors)
+bool StructureAssessment::AssessLiveLoads(LoadList loads, const CFactors& factors)
 {
-    if (!IsComplete())
+    if (!m_structure.IsComplete())
         return false;
     DistributeLiveLoads(loads, factors);
     return EvaluateArches(factors);
 }
 
-void CStructure::DistributeLiveLoads(LoadList loads, const CFactors& factors)
+void StructureAssessment::DistributeLiveLoads(LoadList loads, const CFactors& factors)
 {
-    if (m_road == nullptr)
+    CStructure& s = m_structure;
+    if (s.GetRoad() == nullptr)
         return;
-    const double k = ComputePressureCoefficient(FrictionAngle(m_fill.get()), m_liveLoadPressure);
-    FillExtradosProfile(*this, m_extradosProfile);
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ResetLiveLoads();
-    for (std::unique_ptr<CPier>& pier : m_piers)
-        PierCheck(*pier).ClearLiveLoads();
+    const double k =
+        ComputePressureCoefficient(FrictionAngle(s.GetFill()), s.GetLiveLoadPressure());
+    FillExtradosProfile(s, m_extradosProfile);
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->ResetLiveLoads();
+    for (int i = 0; i < s.GetPierCount(); ++i)
+        PierCheck(s.GetPier(i)).ClearLiveLoads();
     for (CLoad* load : loads)
-        DistributeLoad(*this, m_extradosProfile, *load, factors, k);
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->AccumulateLiveLoads();
+        DistributeLoad(s, m_extradosProfile, *load, factors, k);
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        s.GetArch(i)->AccumulateLiveLoads();
 }
 
-bool CStructure::EvaluateArches(const CFactors& factors)
+bool StructureAssessment::EvaluateArches(const CFactors& factors)
 {
-    return EvaluateMembers(*this, factors, nullptr);
+    return EvaluateMembers(m_structure, factors, nullptr);
 }
 
-ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
-                                                  double& backingProportion, int& archIndex) const
+ThrustLineVerdict StructureAssessment::EvaluateThrustLines(double& offsetProportion,
+                                                           double& backingProportion,
+                                                           int& archIndex) const
 {
     ArchVerdicts verdicts;
-    for (int i = 0; i < GetArchCount(); ++i) {
-        const CArch& arch = *m_arches[i];
+    for (int i = 0; i < m_structure.GetArchCount(); ++i) {
+        const CArch& arch = *m_structure.GetArch(i);
         double o = 0.0, b = 0.0;
         const ThrustLineVerdict v = ThrustLineChecks(arch).Evaluate(arch.GetFinal().line, o, b);
         verdicts.Merge(v, o, b, i);
@@ -277,64 +290,68 @@ ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
     return verdicts.worst;
 }
 
-double CStructure::GetMaxPierUtilisation() const
+double StructureAssessment::GetMaxPierUtilisation() const
 {
+    CStructure& s = m_structure;
     double utilisation = 0.0;
-    for (int i = 0; i < GetPierCount() && i + 1 < GetArchCount(); ++i)
-        utilisation = std::max(utilisation, PierCheck(*m_piers[i]).GetMaxUtilisation());
+    for (int i = 0; i < s.GetPierCount() && i + 1 < s.GetArchCount(); ++i)
+        utilisation = std::max(utilisation, PierCheck(s.GetPier(i)).GetMaxUtilisation());
     return utilisation;
 }
 
-int CStructure::GetEffectiveWidth(LoadList loads) const
+int StructureAssessment::GetEffectiveWidth(const CStructure& structure, LoadList loads)
 {
-    int width = m_availableWidth;
+    int width = structure.GetAvailableWidth();
     for (const CLoad* load : loads)
         width = std::min(width, load->GetMinEffectiveWidth());
     return width;
 }
 
-void CStructure::ResetEnvelopes()
+void StructureAssessment::ResetEnvelopes()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ResetEnvelope();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        m_structure.GetArch(i)->ResetEnvelope();
 }
 
-void CStructure::SaveAndClearAdjustments()
+void StructureAssessment::SaveAndClearAdjustments()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->SaveAndClearAdjustments();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        m_structure.GetArch(i)->SaveAndClearAdjustments();
 }
 
-void CStructure::RestoreAdjustments()
+void StructureAssessment::RestoreAdjustments()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->RestoreAdjustments();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        m_structure.GetArch(i)->RestoreAdjustments();
 }
 
-bool CStructure::RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
-                          double step, RollLoadOutputs& outputs)
+bool StructureAssessment::RollLoad(const CFactors& factors, double start, double end,
+                                   LoadList loads, int k, double step, RollLoadOutputs& outputs)
 {
     if (k < 0 || static_cast<std::size_t>(k) >= loads.size() || loads[k] == nullptr)
         throw std::invalid_argument("The load index lies outside the load list.");
     if (!(step > 0.0))
         throw std::invalid_argument("The rolling step must be positive.");
+    CStructure& s = m_structure;
     CLoad& load = *loads[k];
     const int d = load.GetDirection();
     double x = d == 1 ? start : end;
     const double bound = d == 1 ? end : start;
-    RollingRecord record(outputs, x, m_availableWidth, GetArchCount() > 1);
-    if (m_road == nullptr) {
-        record.RecordFailure(x, m_availableWidth);
+    const int available = s.GetAvailableWidth();
+    RollingRecord record(outputs, x, available, s.GetArchCount() > 1);
+    const CRoad* road = s.GetRoad();
+    if (road == nullptr) {
+        record.RecordFailure(x, available);
         return record.Finish();
     }
     CDoublePoint lastAxle;
-    load.PlaceAt(lastAxle, x, *m_road);
-    LiveLoadMemo memo(*this, m_rollingLiveLoads, m_rollingOutcomes);
+    load.PlaceAt(lastAxle, x, *road);
+    LiveLoadMemo memo(s, m_rollingLiveLoads, m_rollingOutcomes);
     while ((d == 1 && lastAxle.x <= bound) || (d == -1 && lastAxle.x >= bound)) {
-        const bool ok = AssessPosition(*this, loads, factors, memo);
+        const bool ok = AssessPosition(*this, s, loads, factors, memo);
         RecordPosition(*this, record, ok, x, load.GetMinEffectiveWidth());
         x += d * step;
-        load.PlaceAt(lastAxle, x, *m_road);
+        load.PlaceAt(lastAxle, x, *road);
     }
     return record.Finish();
 }
