@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "assessment/ArchLoading.h"
 #include "assessment/Factors.h"
 #include "assessment/LiveLoadMemo.h"
 #include "assessment/Load.h"
@@ -57,49 +58,6 @@ CPier* PierBetweenSoundGeometry(CStructure& structure, int i)
     return &structure.GetPier(i);
 }
 
-// One axle's share on every arch and on every pier top.
-void ApplyAxleToMembers(CStructure& structure, double x, double load, double width,
-                        double spreadLength, double k)
-{
-    for (int i = 0; i < structure.GetArchCount(); ++i)
-        structure.GetArch(i)->ApplyAxleLoad(x, load, width, spreadLength, k);
-    for (int i = 0; i < structure.GetPierCount(); ++i) {
-        CPier* pier = PierBetweenSoundGeometry(structure, i);
-        if (pier != nullptr)
-            PierCheck(*pier).AddAxleLoad(x, load, width, spreadLength,
-                                         structure.GetArch(i)->GetExtrados().back(),
-                                         structure.GetArch(i + 1)->GetExtrados().front(), k);
-    }
-}
-
-// Effective width, spread and distribution length of every axle of the load, their shares on
-// the members, and the load's smallest effective width.
-void DistributeLoad(CStructure& structure, const Polyline& profile, CLoad& load,
-                    const CFactors& factors, double k)
-{
-    const CRoad& road = *structure.GetRoad();
-    const double available = structure.GetAvailableWidth();
-    double minWidth = available;
-    for (int a = 0; a < load.GetAxleCount(); ++a) {
-        CAxle& axle = load.GetAxle(a);
-        const CDoublePoint& centre = axle.GetWheelCentre();
-        const double contact = centre.y - std::trunc(axle.GetWheelRadius());
-        const double depth = contact - InterpolateClamped(centre.x, profile);
-        const double layerDepth = contact - road.GetSurfacingBaseLevel(centre.x);
-        double width = 0.0, spread = 0.0, distribution = 0.0;
-        ComputeLoadDistribution(structure.GetDistributionMode(), available, load.GetAxleWidth(),
-                                depth, structure.GetDistributionParameters(), layerDepth, width,
-                                spread, distribution);
-        axle.SetEffectiveWidth(width);
-        axle.SetSpreadLength(spread);
-        axle.SetDistributionLength(distribution);
-        minWidth = std::min(minWidth, width);
-        ApplyAxleToMembers(structure, centre.x, axle.GetFactoredLoad(factors) * GRAVITY, width,
-                           spread, k);
-    }
-    load.SetMinEffectiveWidth(static_cast<int>(std::trunc(minWidth)));
-}
-
 // The pier between arches i and i + 1 is checked only when both thrust lines succeeded. The
 // left arch's thrust acts at its effective intrados point of joint n, the right arch's
 // joint-0 force at its effective intrados point of joint 0: the points their moments refer to.
@@ -118,47 +76,6 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
     PierCheck(pier).ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(),
                                   fb.jointH[0], fb.jointV[0], fb.jointM[0],
                                   b.GetEffectiveIntrados().front(), factors);
-}
-
-// The thrust line of arch i unless the memo holds its result; true when it succeeded.
-bool ComputeArch(CStructure& structure, int i, const CFactors& factors, LiveLoadMemo* memo)
-{
-    CArch& arch = *structure.GetArch(i);
-    if (memo != nullptr && memo->IsUnchanged(i, arch))
-        return memo->Succeeded(i);
-    const int last = structure.GetArchCount() - 1;
-    const bool ok =
-        arch.ComputeThrustLine(i == 0, i == last, FrictionAngle(structure.GetFill()), factors);
-    if (memo != nullptr)
-        memo->Store(i, arch, ok);
-    return ok;
-}
-
-// Every arch is computed, whether or not an earlier one failed; then the piers.
-bool EvaluateMembers(CStructure& structure, const CFactors& factors, LiveLoadMemo* memo)
-{
-    bool ok = true;
-    for (int i = 0; i < structure.GetArchCount(); ++i) {
-        if (!ComputeArch(structure, i, factors, memo))
-            ok = false;
-        CArch& arch = *structure.GetArch(i);
-        arch.ComputeForceVectors(structure.GetForceScale());
-        arch.UpdateEnvelope();
-    }
-    for (int i = 0; i < structure.GetPierCount() && i + 1 < structure.GetArchCount(); ++i)
-        EvaluatePier(structure, i, factors);
-    return ok;
-}
-
-// The live-load assessment of one position of a rolling search, as AssessLiveLoads.
-bool AssessPosition(StructureAssessment& assessment, CStructure& structure,
-                    StructureAssessment::LoadList loads, const CFactors& factors,
-                    LiveLoadMemo& memo)
-{
-    if (!structure.IsComplete())
-        return false;
-    assessment.DistributeLiveLoads(loads, factors);
-    return EvaluateMembers(structure, factors, &memo);
 }
 
 // Position x after its assessment (ok: every arch succeeded), with the rolled load's minimum
@@ -180,6 +97,106 @@ void RecordPosition(const StructureAssessment& assessment, RollingRecord& record
 }
 
 } // namespace
+
+std::vector<StructureAssessment::ArchSolution>& StructureAssessment::Solutions()
+{
+    const int count = m_structure.GetArchCount();
+    bool bound = m_solutions.size() == static_cast<std::size_t>(count);
+    for (int i = 0; bound && i < count; ++i)
+        bound = &m_solutions[static_cast<std::size_t>(i)].arch == m_structure.GetArch(i);
+    if (!bound) {
+        m_solutions.clear();
+        m_solutions.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            m_solutions.emplace_back(*m_structure.GetArch(i));
+    }
+    return m_solutions;
+}
+
+// One axle's share on every arch and on every pier top.
+void StructureAssessment::ApplyAxleToMembers(double x, double load, double width,
+                                             double spreadLength, double k)
+{
+    CStructure& structure = m_structure;
+    for (ArchSolution& solution : m_solutions)
+        solution.loading.ApplyAxleLoad(x, load, width, spreadLength, k);
+    for (int i = 0; i < structure.GetPierCount(); ++i) {
+        CPier* pier = PierBetweenSoundGeometry(structure, i);
+        if (pier != nullptr)
+            PierCheck(*pier).AddAxleLoad(x, load, width, spreadLength,
+                                         structure.GetArch(i)->GetExtrados().back(),
+                                         structure.GetArch(i + 1)->GetExtrados().front(), k);
+    }
+}
+
+// Effective width, spread and distribution length of every axle of the load, their shares on
+// the members, and the load's smallest effective width.
+void StructureAssessment::DistributeLoad(CLoad& load, const CFactors& factors, double k)
+{
+    const CStructure& structure = m_structure;
+    const CRoad& road = *structure.GetRoad();
+    const double available = structure.GetAvailableWidth();
+    double minWidth = available;
+    for (int a = 0; a < load.GetAxleCount(); ++a) {
+        CAxle& axle = load.GetAxle(a);
+        const CDoublePoint& centre = axle.GetWheelCentre();
+        const double contact = centre.y - std::trunc(axle.GetWheelRadius());
+        const double depth = contact - InterpolateClamped(centre.x, m_extradosProfile);
+        const double layerDepth = contact - road.GetSurfacingBaseLevel(centre.x);
+        double width = 0.0, spread = 0.0, distribution = 0.0;
+        ComputeLoadDistribution(structure.GetDistributionMode(), available, load.GetAxleWidth(),
+                                depth, structure.GetDistributionParameters(), layerDepth, width,
+                                spread, distribution);
+        axle.SetEffectiveWidth(width);
+        axle.SetSpreadLength(spread);
+        axle.SetDistributionLength(distribution);
+        minWidth = std::min(minWidth, width);
+        ApplyAxleToMembers(centre.x, axle.GetFactoredLoad(factors) * GRAVITY, width, spread, k);
+    }
+    load.SetMinEffectiveWidth(static_cast<int>(std::trunc(minWidth)));
+}
+
+// The thrust line of arch i unless the memo holds its result; true when it succeeded.
+bool StructureAssessment::ComputeArch(int i, const CFactors& factors, LiveLoadMemo* memo)
+{
+    CArch& arch = *m_structure.GetArch(i);
+    if (memo != nullptr && memo->IsUnchanged(i, arch))
+        return memo->Succeeded(i);
+    const int last = m_structure.GetArchCount() - 1;
+    const bool ok =
+        arch.ComputeThrustLine(i == 0, i == last, FrictionAngle(m_structure.GetFill()), factors);
+    if (memo != nullptr)
+        memo->Store(i, arch, ok);
+    return ok;
+}
+
+// Every arch is computed, whether or not an earlier one failed; then the piers.
+bool StructureAssessment::EvaluateMembers(const CFactors& factors, LiveLoadMemo* memo)
+{
+    CStructure& structure = m_structure;
+    std::vector<ArchSolution>& solutions = Solutions();
+    bool ok = true;
+    for (int i = 0; i < structure.GetArchCount(); ++i) {
+        if (!ComputeArch(i, factors, memo))
+            ok = false;
+        ArchSolution& solution = solutions[static_cast<std::size_t>(i)];
+        solution.loading.ComputeForceVectors(structure.GetForceScale());
+        solution.arch.UpdateEnvelope();
+    }
+    for (int i = 0; i < structure.GetPierCount() && i + 1 < structure.GetArchCount(); ++i)
+        EvaluatePier(structure, i, factors);
+    return ok;
+}
+
+// The live-load assessment of one position of a rolling search, as AssessLiveLoads.
+bool StructureAssessment::AssessPosition(LoadList loads, const CFactors& factors,
+                                         LiveLoadMemo& memo)
+{
+    if (!m_structure.IsComplete())
+        return false;
+    DistributeLiveLoads(loads, factors);
+    return EvaluateMembers(factors, &memo);
+}
 
 void StructureAssessment::Analyse(LoadList loads, const CFactors& factors)
 {
@@ -218,8 +235,8 @@ void StructureAssessment::ApplyDeadLoads(const CFactors& factors)
     const CFill* fill = s.GetFill();
     if (road == nullptr || fill == nullptr)
         return;
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->ApplyDeadLoads(*road, *fill, factors);
+    for (ArchSolution& solution : Solutions())
+        solution.loading.ApplyDeadLoads(*road, *fill, factors);
     s.SetForceScale(ComputeForceScale());
     for (int i = 0; i < s.GetPierCount(); ++i) {
         if (i + 1 < s.GetArchCount())
@@ -230,7 +247,7 @@ void StructureAssessment::ApplyDeadLoads(const CFactors& factors)
 
 double StructureAssessment::ComputeForceScale() const
 {
-    const CStructure& s = m_structure;
+    CStructure& s = m_structure;
     if (s.GetArchCount() == 0)
         throw std::invalid_argument("The structure has no arch to scale the forces of.");
     double thinnest = std::numeric_limits<double>::max();
@@ -238,7 +255,7 @@ double StructureAssessment::ComputeForceScale() const
         thinnest = std::min(thinnest, s.GetArch(i)->GetCrownThickness());
     double scale = std::numeric_limits<double>::max();
     for (int i = 0; i < s.GetArchCount(); ++i)
-        scale = std::min(scale, s.GetArch(i)->GetMinLoadScale(thinnest));
+        scale = std::min(scale, ArchLoading(*s.GetArch(i)).GetMinLoadScale(thinnest));
     return scale;
 }
 
@@ -258,19 +275,20 @@ void StructureAssessment::DistributeLiveLoads(LoadList loads, const CFactors& fa
     const double k =
         ComputePressureCoefficient(FrictionAngle(s.GetFill()), s.GetLiveLoadPressure());
     FillExtradosProfile(s, m_extradosProfile);
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->ResetLiveLoads();
+    std::vector<ArchSolution>& solutions = Solutions();
+    for (ArchSolution& solution : solutions)
+        solution.loading.ResetLiveLoads();
     for (int i = 0; i < s.GetPierCount(); ++i)
         PierCheck(s.GetPier(i)).ClearLiveLoads();
     for (CLoad* load : loads)
-        DistributeLoad(s, m_extradosProfile, *load, factors, k);
-    for (int i = 0; i < s.GetArchCount(); ++i)
-        s.GetArch(i)->AccumulateLiveLoads();
+        DistributeLoad(*load, factors, k);
+    for (ArchSolution& solution : solutions)
+        solution.loading.AccumulateLiveLoads();
 }
 
 bool StructureAssessment::EvaluateArches(const CFactors& factors)
 {
-    return EvaluateMembers(m_structure, factors, nullptr);
+    return EvaluateMembers(factors, nullptr);
 }
 
 ThrustLineVerdict StructureAssessment::EvaluateThrustLines(double& offsetProportion,
@@ -348,7 +366,7 @@ bool StructureAssessment::RollLoad(const CFactors& factors, double start, double
     load.PlaceAt(lastAxle, x, *road);
     LiveLoadMemo memo(s, m_rollingLiveLoads, m_rollingOutcomes);
     while ((d == 1 && lastAxle.x <= bound) || (d == -1 && lastAxle.x >= bound)) {
-        const bool ok = AssessPosition(*this, s, loads, factors, memo);
+        const bool ok = AssessPosition(loads, factors, memo);
         RecordPosition(*this, record, ok, x, load.GetMinEffectiveWidth());
         x += d * step;
         load.PlaceAt(lastAxle, x, *road);

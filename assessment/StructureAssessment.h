@@ -5,18 +5,21 @@
 #include <span>
 #include <vector>
 
+#include "assessment/ArchLoading.h"
 #include "assessment/ThrustLineChecks.h"
 #include "model/DoublePoint.h"
 
+class CArch;
 class CFactors;
 class CLoad;
 class CStructure;
+class LiveLoadMemo;
 struct RollLoadOutputs;
 
 // Runs the engine over the members of one structure, which receive every result. Between its
-// calls it keeps the storage the rolling search reuses, so that one assessment held across
-// load positions makes no heap allocation per position. Forces kN, moments kN·m per metre
-// width, x in mm.
+// calls it keeps the working state of each arch and the storage the rolling search reuses, so
+// that one assessment held across load positions makes no heap allocation per position.
+// Forces kN, moments kN·m per metre width, x in mm.
 class StructureAssessment {
 public:
     // The loads a live-load step works on; the list does not own them.
@@ -60,7 +63,24 @@ public:
                   double step, RollLoadOutputs& outputs);
 
 private:
+    // The engine's working state of one arch, held beside it.
+    struct ArchSolution {
+        explicit ArchSolution(CArch& a) : arch(a), loading(a) {}
+        CArch& arch;
+        ArchLoading loading;
+    };
+
+    // One solution per arch of the structure, made anew when its arches have changed.
+    std::vector<ArchSolution>& Solutions();
+    // With the solutions bound, as DistributeLiveLoads binds them.
+    void ApplyAxleToMembers(double x, double load, double width, double spreadLength, double k);
+    void DistributeLoad(CLoad& load, const CFactors& factors, double k);
+    bool ComputeArch(int i, const CFactors& factors, LiveLoadMemo* memo);
+    bool EvaluateMembers(const CFactors& factors, LiveLoadMemo* memo);
+    bool AssessPosition(LoadList loads, const CFactors& factors, LiveLoadMemo& memo);
+
     CStructure& m_structure;
+    std::vector<ArchSolution> m_solutions;
     // Every arch's extrados joint points, refilled by each live-load distribution.
     Polyline m_extradosProfile;
     // Kept from one rolling search to the next: every arch's live H, V and M at its last
