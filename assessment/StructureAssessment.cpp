@@ -159,12 +159,13 @@ void StructureAssessment::DistributeLoad(CLoad& load, const CFactors& factors, d
 // The thrust line of arch i unless the memo holds its result; true when it succeeded.
 bool StructureAssessment::ComputeArch(int i, const CFactors& factors, LiveLoadMemo* memo)
 {
-    CArch& arch = *m_structure.GetArch(i);
+    ArchSolution& solution = m_solutions[static_cast<std::size_t>(i)];
+    const CArch& arch = solution.arch;
     if (memo != nullptr && memo->IsUnchanged(i, arch))
         return memo->Succeeded(i);
     const int last = m_structure.GetArchCount() - 1;
-    const bool ok =
-        arch.ComputeThrustLine(i == 0, i == last, FrictionAngle(m_structure.GetFill()), factors);
+    const bool ok = solution.solver.ComputeThrustLine(
+        i == 0, i == last, FrictionAngle(m_structure.GetFill()), factors);
     if (memo != nullptr)
         memo->Store(i, arch, ok);
     return ok;
@@ -334,13 +335,13 @@ void StructureAssessment::ResetEnvelopes()
 void StructureAssessment::SaveAndClearAdjustments()
 {
     for (int i = 0; i < m_structure.GetArchCount(); ++i)
-        m_structure.GetArch(i)->SaveAndClearAdjustments();
+        ThrustSolver(*m_structure.GetArch(i)).SaveAndClearAdjustments();
 }
 
 void StructureAssessment::RestoreAdjustments()
 {
     for (int i = 0; i < m_structure.GetArchCount(); ++i)
-        m_structure.GetArch(i)->RestoreAdjustments();
+        ThrustSolver(*m_structure.GetArch(i)).RestoreAdjustments();
 }
 
 bool StructureAssessment::RollLoad(const CFactors& factors, double start, double end,

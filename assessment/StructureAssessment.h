@@ -7,6 +7,7 @@
 
 #include "assessment/ArchLoading.h"
 #include "assessment/ThrustLineChecks.h"
+#include "assessment/ThrustSolver.h"
 #include "model/DoublePoint.h"
 
 class CArch;
@@ -65,14 +66,15 @@ public:
 private:
     // The engine's working state of one arch, held beside it.
     struct ArchSolution {
-        explicit ArchSolution(CArch& a) : arch(a), loading(a) {}
+        explicit ArchSolution(CArch& a) : arch(a), loading(a), solver(a) {}
         CArch& arch;
         ArchLoading loading;
+        ThrustSolver solver;
     };
 
     // One solution per arch of the structure, made anew when its arches have changed.
     std::vector<ArchSolution>& Solutions();
-    // With the solutions bound, as DistributeLiveLoads binds them.
+    // These work on the solutions as DistributeLiveLoads and EvaluateMembers bound them.
     void ApplyAxleToMembers(double x, double load, double width, double spreadLength, double k);
     void DistributeLoad(CLoad& load, const CFactors& factors, double k);
     bool ComputeArch(int i, const CFactors& factors, LiveLoadMemo* memo);

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "model/Arch.h"
 #include "model/Backing.h"
 #include "model/Geometry.h"
+#include "model/ThrustLine.h"
 
 namespace {
 

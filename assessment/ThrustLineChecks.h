@@ -2,13 +2,15 @@
 // joint against the ring and the backing, the verdict on the whole line and its zone lines.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
-#include "model/Arch.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
-#include "model/ThrustLine.h"
+
+class CArch;
+class CThrustLine;
 
 // Result of the check of one joint's compressed zone against the ring and the backing.
 enum class JointCheck : int32_t {
@@ -25,6 +27,24 @@ enum class ThrustLineVerdict : int32_t {
     IntoBacking = 2,
     OutsideRing = 3,
     OutOfBacking = 4
+};
+
+// Joint i as the compressed-zone computation takes it: the vector from the effective intrados
+// point to the extrados point in metres, and its length as that computation takes it (which
+// may differ from GetJointLength in the last bit).
+struct JointFrame {
+    double dx = 0.0;
+    double dy = 0.0;
+    double length = 0.0;
+
+    static JointFrame Between(const CDoublePoint& intrados, const CDoublePoint& extrados)
+    {
+        JointFrame f;
+        f.dx = (extrados.x - intrados.x) / 1000.0;
+        f.dy = (extrados.y - intrados.y) / 1000.0;
+        f.length = std::sqrt(f.dx * f.dx + f.dy * f.dy);
+        return f;
+    }
 };
 
 // Any line of thrust through one arch. Joints are 0..n; zone limits are metres along joint i
