@@ -1,5 +1,5 @@
-// Pier between two neighbouring arches: record, outline and per-level layout, hit test, and
-// the values its check fills.
+// Pier between two neighbouring arches: record, outline and per-level layout, hit polygon,
+// and the values its check fills.
 #pragma once
 
 #include <array>
@@ -56,7 +56,6 @@ public:
     int LevelsBetween(const CDoublePoint& leftIntrados, const CDoublePoint& rightIntrados) const;
     // Reallocates every per-level array (zeros) when the number of levels changes.
     void SetSegmentCount(int levels);
-    bool HitTest(int x, int y) const;
 
     int GetBatter() const { return m_batter; }
     void SetBatter(int batter) { m_batter = batter; }

@@ -20,6 +20,8 @@ public:
     virtual bool SaveAllModified() = 0;
     // Closes every frame and document without asking.
     virtual void CloseAllDocuments() = 0;
+    // Closes the document's frames and the document without asking.
+    virtual void CloseDocument(const CTolvanDoc& document) = 0;
     virtual CRecentFileList& GetRecentFiles() = 0;
 
     // Called by the document windows.

@@ -1,7 +1,8 @@
 // Every modal dialog and question of the main window's menus, opened from its item with the
-// mouse, run in its own modal loop as the program runs it and closed as a user closes it. The
-// popup that started each command and the menu bar must outlive the command, whatever the
-// dialog's loop did to the windows and the menus.
+// mouse (the wizard also with the keys, and the drawing's context menu too), run in its own
+// modal loop as the program runs it and closed as a user closes it. The popup that started each
+// command and the menu bar must outlive the command, whatever the dialog's loop did to the
+// windows and the menus.
 #include <QMessageBox>
 #include <QPointer>
 #include <clocale>
@@ -29,6 +30,10 @@ private slots:
     void initTestCase();
     void menuItemOpensAndClosesItsDialog_data();
     void menuItemOpensAndClosesItsDialog();
+    void keysOpenTheWizardAsTheMenuDoes_data();
+    void keysOpenTheWizardAsTheMenuDoes();
+    void contextMenuItemOpensAndClosesItsDialog_data();
+    void contextMenuItemOpensAndClosesItsDialog();
     void cleanupTestCase();
 
 private:
@@ -122,12 +127,12 @@ void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog_data()
     } dialogs[] = {
         {"new bridge", Before::NoDocument, "&File", "&New...", "CMultiPropSheet"},
         {"open", Before::NoDocument, "&File", "&Open...", "QFileDialog"},
-        {"print setup", Before::NoDocument, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"print setup", Before::NoDocument, "&File", "P&rint Setup...", "CPageSetupDlg"},
         {"about", Before::NoDocument, "&Help", "&About Tolvan-K...", "CAboutDlg"},
         {"second bridge", Before::Bridge, "&File", "&New...", "CMultiPropSheet"},
         {"open beside", Before::Bridge, "&File", "&Open...", "QFileDialog"},
         {"save as", Before::Bridge, "&File", "Save &As...", "QFileDialog"},
-        {"print setup of a bridge", Before::Bridge, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"print setup of a bridge", Before::Bridge, "&File", "P&rint Setup...", "CPageSetupDlg"},
         {"print preview", Before::Bridge, "&File", "Print Pre&view", "QPrintPreviewDialog"},
         {"print", Before::Bridge, "&File", "&Print...", "QPrintDialog"},
         {"details", Before::Bridge, "&Structure", "Edit &details...", "CMultiPropSheet"},
@@ -144,7 +149,7 @@ void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog_data()
         {"options", Before::Bridge, "&Tools", "&Options...", "COptionsDlg"},
         {"distribution", Before::CustomDistribution, "&Tools", "&Distribution Parameters...",
          "CDistributionParamsDlg"},
-        {"report print setup", Before::Report, "&File", "P&rint Setup...", "QPageSetupDialog"},
+        {"report print setup", Before::Report, "&File", "P&rint Setup...", "CPageSetupDlg"},
         {"report print", Before::Report, "&File", "&Print...", "QPrintDialog"},
         {"report preview", Before::Report, "&File", "Print Prev&iew", "QPrintPreviewDialog"},
         {"report about", Before::Report, "&Help", "&About Tolvan-K...", "CAboutDlg"},
@@ -198,6 +203,66 @@ void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog()
     QCOMPARE(script.Shown().size(), shown + 1);
     if (!dialog.isEmpty())
         QCOMPARE(script.Shown().back().className, dialog);
+    FRAMES_CHECK_NO_PROBLEMS(*m_app);
+}
+
+void WorkflowDialogsTest::keysOpenTheWizardAsTheMenuDoes_data()
+{
+    QTest::addColumn<bool>("throughTheMenu");
+    QTest::newRow("Alt+F, N") << true;
+    QTest::newRow("Ctrl+N") << false;
+}
+
+// The wizard of a new bridge from the keyboard, left with Escape on its first page.
+void WorkflowDialogsTest::keysOpenTheWizardAsTheMenuDoes()
+{
+    QFETCH(bool, throughTheMenu);
+    Prepare(Before::NoDocument);
+    DialogScript& script = m_app->Script();
+    const int wizards = script.Count("CMultiPropSheet");
+    InModalLoop(script, "CMultiPropSheet");
+    CMainFrame& frame = m_app->Frame();
+    const QPointer<QMenu> file = Popup(frame, "&File");
+    if (throughTheMenu) {
+        KeyToFrame(frame, Qt::Key_F, Qt::AltModifier);
+        QVERIFY(file && QTest::qWaitForWindowExposed(file));
+        QTest::keyClick(file, Qt::Key_N);
+    } else {
+        KeyToFrame(frame, Qt::Key_N, Qt::ControlModifier);
+    }
+    FramesApp::Settle();
+    QCOMPARE(script.Count("CMultiPropSheet"), wizards + 1);
+    QVERIFY2(file, "the menu was deleted under its command");
+    QVERIFY(m_app->App().GetDocManager().GetDocuments().empty());
+    QCOMPARE(frame.GetMenuSetId(), 128u);
+    FRAMES_CHECK_NO_PROBLEMS(*m_app);
+}
+
+void WorkflowDialogsTest::contextMenuItemOpensAndClosesItsDialog_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("structure") << "Edit &structure..."
+                               << "CMultiPropSheet";
+    QTest::newRow("load case") << "Add &load case..."
+                               << "CLoadDlg";
+}
+
+// The context menu of the drawing's empty corner: its dialogs run in their loops while the
+// menu that started them waits.
+void WorkflowDialogsTest::contextMenuItemOpensAndClosesItsDialog()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    Prepare(Before::Bridge);
+    CSplitterFrame* splitter = m_app->Splitter();
+    QVERIFY(splitter && splitter->GetView());
+    DialogScript& script = m_app->Script();
+    const int shown = script.Count(dialog);
+    InModalLoop(script, dialog);
+    QVERIFY(ChooseFromContextMenu(*splitter->GetView(), QPoint(5, 5), item));
+    QCOMPARE(script.Count(dialog), shown + 1);
+    QVERIFY(m_app->Splitter() == splitter);
     FRAMES_CHECK_NO_PROBLEMS(*m_app);
 }
 

@@ -29,9 +29,9 @@
 #include "assessment/ThrustLineChecks.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
-#include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
@@ -73,9 +73,6 @@ private:
     QPoint InRing(const CArch& arch);
     // The pixel on the first wheel of an active load.
     QPoint OnWheel(int load);
-    // The item of the view's context menu clicked after a right click at the pixel; false when
-    // there is no menu or no enabled item of that text.
-    bool ChooseFromContextMenu(const QPoint& at, const QString& item);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FramesApp> m_app;
@@ -180,8 +177,8 @@ void FillPiersAbutmentsAndFill(QWidget& sheet)
     Type(sheet, "fillPhiEdit", "35");
 }
 
-// A backing of its own at each springing: flat-top ones, a tangential one at the right
-// abutment.
+// A backing of its own at each springing: a flat-top one at the left abutment, tangential ones
+// at the pier and at the right abutment.
 void FillBacking(QWidget& sheet)
 {
     auto* same = sheet.findChild<QCheckBox*>(QStringLiteral("sameBackingCheck"));
@@ -193,10 +190,10 @@ void FillBacking(QWidget& sheet)
     QVERIFY(grid);
     PickFromList(grid, 0, BackingTypeColumn, "Flat-top");
     TypeRow(grid, 0, BackingHeightColumn, {"1200", "1000"});
-    PickFromList(grid, 1, BackingTypeColumn, "Flat-top");
-    TypeRow(grid, 1, BackingHeightColumn, {"1400", "800"});
-    PickFromList(grid, 2, BackingTypeColumn, "Flat-top");
-    TypeRow(grid, 2, BackingHeightColumn, {"1800", "800"});
+    PickFromList(grid, 1, BackingTypeColumn, "Tangential");
+    TypeRow(grid, 1, BackingHeightColumn, {"1400"});
+    PickFromList(grid, 2, BackingTypeColumn, "Tangential");
+    TypeRow(grid, 2, BackingHeightColumn, {"1800"});
     PickFromList(grid, 3, BackingTypeColumn, "Tangential");
     TypeRow(grid, 3, BackingHeightColumn, {"1800"});
 }
@@ -326,17 +323,6 @@ QPoint WorkflowTest::OnWheel(int load)
     return At(axle.GetWheelCentre().x, axle.GetWheelCentre().y + 200);
 }
 
-bool WorkflowTest::ChooseFromContextMenu(const QPoint& at, const QString& item)
-{
-    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, at);
-    FramesApp::Settle();
-    auto* menu = View()->findChild<QMenu*>();
-    if (!menu || !ClickPopupItem(*menu, item))
-        return false;
-    FramesApp::Settle();
-    return true;
-}
-
 void WorkflowTest::initTestCase()
 {
     std::setlocale(LC_NUMERIC, "C");
@@ -388,8 +374,9 @@ void WorkflowTest::newBridgeThroughTheWizard()
     QCOMPARE(bridge.GetArch(1)->GetShape(), ArchShape::ThreeCentred);
     QCOMPARE(bridge.GetPierCount(), 1);
     QCOMPARE(bridge.GetArch(0)->GetBacking(0)->GetType(), BackingType::FlatTop);
-    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetType(), BackingType::FlatTop);
-    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetType(), BackingType::FlatTop);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetHeight(), 1400.0);
     QCOMPARE(bridge.GetArch(1)->GetBacking(1)->GetType(), BackingType::Tangential);
     QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetHeight(), 1800.0);
     QCOMPARE(bridge.GetRoad()->GetMethod(), RoadMethod::MultiPointSpline);
@@ -457,7 +444,7 @@ void WorkflowTest::loadCaseDraggedAcrossTheFirstSpan()
     QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(Doc().GetActiveLoad(0).GetPosition(), before + 1000);
 
-    QVERIFY(ChooseFromContextMenu(OnWheel(0), "Find worst position"));
+    QVERIFY(ChooseFromContextMenu(*View(), OnWheel(0), "Find worst position"));
     const double worst = Doc().GetActiveLoad(0).GetPosition();
     QVERIFY(worst != before + 1000);
     QCOMPARE(std::fmod(worst, 100.0), 0.0);
@@ -473,7 +460,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     // The rings where the view draws them, taken before the dialogs change them.
     const QPoint firstRing = InRing(*Doc().GetModifiedStructure().GetArch(0));
     const QPoint secondRing = InRing(*Doc().GetModifiedStructure().GetArch(1));
-    QVERIFY(ChooseFromContextMenu(firstRing, "Modify &arch..."));
+    QVERIFY(ChooseFromContextMenu(*View(), firstRing, "Modify &arch..."));
     QDialog* arch = view.GetArchModifyDialog(0);
     QVERIFY(arch && arch->isVisible());
     Press(arch, "mortarLossSlider", Qt::Key_Right);
@@ -501,7 +488,7 @@ void WorkflowTest::modificationDialogsMoveAndRevert()
     QVERIFY(!view.GetStructureModifyDialog() && !view.GetSafetyFactorsModifyDialog());
 
     // The thrust of the second span adjusted from its context menu, then let go.
-    QVERIFY(ChooseFromContextMenu(secondRing, "Adjust &thrust..."));
+    QVERIFY(ChooseFromContextMenu(*View(), secondRing, "Adjust &thrust..."));
     QDialog* thrust = view.GetThrustModifyDialog(1);
     QVERIFY(thrust && thrust->isVisible());
     Press(thrust, "positionSlider", Qt::Key_PageUp);

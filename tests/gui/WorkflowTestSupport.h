@@ -56,6 +56,19 @@ inline bool ClickMenuItem(CMainFrame& frame, const QString& menuTitle, const QSt
     return false;
 }
 
+// The item of the view's context menu clicked after a right click at the pixel; false when
+// there is no menu or no enabled item of that text.
+inline bool ChooseFromContextMenu(CTolvanView& view, const QPoint& at, const QString& item)
+{
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
+    FramesApp::Settle();
+    auto* menu = view.findChild<QMenu*>();
+    if (!menu || !ClickPopupItem(*menu, item))
+        return false;
+    FramesApp::Settle();
+    return true;
+}
+
 inline void KeyToFrame(CMainFrame& frame, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     frame.activateWindow();

@@ -1,9 +1,10 @@
 // Documents, their frames, the file dialogs and the recent files.
-#include "gui/app/DocManager.h"
+#include "gui/app/DocManagerEx.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <algorithm>
 
 #include "document/TolvanDoc.h"
@@ -342,12 +343,35 @@ CDocManagerEx::OpenDocument* CDocManagerEx::Find(const CTolvanDoc& document)
     return nullptr;
 }
 
+// The area keeps its maximized look only for windows it closes itself; these are deleted.
 void CDocManagerEx::CloseDocument(const CTolvanDoc& document)
 {
+    const bool maximized = IsActiveWindowMaximized();
     for (CChildFrame* frame : GetFrames(document))
         delete frame;
     m_documents.erase(
         std::remove_if(m_documents.begin(), m_documents.end(),
                        [&](const auto& open) { return open->document.get() == &document; }),
         m_documents.end());
+    if (maximized)
+        MaximizeActiveWindow();
+}
+
+bool CDocManagerEx::IsActiveWindowMaximized() const
+{
+    return m_mdiArea && m_mdiArea->activeSubWindow() && m_mdiArea->activeSubWindow()->isMaximized();
+}
+
+// The window last active before, when the area has none active.
+void CDocManagerEx::MaximizeActiveWindow()
+{
+    QMdiSubWindow* window = m_mdiArea->activeSubWindow();
+    const QList<QMdiSubWindow*> history =
+        m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!window && !history.isEmpty())
+        window = history.back();
+    if (!window)
+        return;
+    m_mdiArea->setActiveSubWindow(window);
+    window->showMaximized();
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
 
@@ -63,8 +63,9 @@ public:
     // Closes every frame and document without asking.
     void CloseAllDocuments() override;
     // Closes the document's frames and the document without asking; nothing for a document
-    // that is not open.
-    void CloseDocument(const CTolvanDoc& document);
+    // that is not open. When the active window was maximized, the window that becomes active
+    // is maximized too.
+    void CloseDocument(const CTolvanDoc& document) override;
 
     CRecentFileList& GetRecentFiles() override { return m_recentFiles; }
     // Opens recent file i; a file that no longer exists is reported and leaves the list.
@@ -93,6 +94,8 @@ private:
     OpenDocument* Find(const CTolvanDoc& document);
     void NumberFrames(OpenDocument& open);
     void ActivateFrame(CChildFrame& frame);
+    bool IsActiveWindowMaximized() const;
+    void MaximizeActiveWindow();
     void AddRecentFile(OpenDocument& open);
     bool PromptFileName(std::string& name, const QString& title, QFileDialog::Options flags,
                         bool open, const CDocTemplate* docTemplate);
