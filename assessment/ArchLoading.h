@@ -37,7 +37,6 @@ public:
     void ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors& factors);
     // Rebuilds the load geometry from the current ring, corners and backings.
     void PrepareLoadGeometry();
-    const ArchLoadGeometry& GetLoadGeometry() const { return m_loadGeometry; }
     // Zeroes live H, V and M (building the load geometry when it is missing).
     void ResetLiveLoads();
     // Adds one axle's share: x [mm], load [kN], effective width and spread length [mm],
