@@ -10,6 +10,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/LoadLibrary.h"
 #include "input/LogDlgLogic.h"
@@ -65,7 +66,7 @@ void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
 {
     Example example;
     CStructure& s = example.doc.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
+    StructureAssessment(s).SaveAndClearAdjustments();
     s.SetPassivePressure(false);
     const RollingExtent extent = GetRollingExtent(*s.GetRoad());
     RollLoadOutputs out;

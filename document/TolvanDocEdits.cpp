@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CTolvanDoc::RecomputeAll()
 
 void CTolvanDoc::ClearEnvelopes()
 {
-    m_modifiedStructure.ResetEnvelopes();
+    StructureAssessment(m_modifiedStructure).ResetEnvelopes();
     RefreshViews();
 }
 

@@ -7,6 +7,7 @@
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
@@ -96,7 +97,8 @@ struct CLogDlgLogic::Inputs {
 bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
                      const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)
 {
-    return structure.RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP, outputs);
+    return StructureAssessment(structure).RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP,
+                                                   outputs);
 }
 
 CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view,
@@ -139,17 +141,17 @@ void CLogDlgLogic::RunAutorun()
     m_inputs.reset();
     const RollingExtent extent = GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
-    CStructure& s = m_document.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
+    StructureAssessment assessment(m_document.GetModifiedStructureForSearch());
+    assessment.SaveAndClearAdjustments();
     try {
         RunCases(extent);
     } catch (...) {
-        s.RestoreAdjustments();
+        assessment.RestoreAdjustments();
         m_document.ReassessLiveLoads(false);
         m_view.ShowRerun(true);
         throw;
     }
-    s.RestoreAdjustments();
+    assessment.RestoreAdjustments();
     m_document.ReassessLiveLoads(false);
     if (m_links.setSelectedLoad)
         m_links.setSelectedLoad(0);
@@ -292,11 +294,12 @@ void CLogDlgLogic::BuildEnvelope(CLoad& load)
     const int span = static_cast<int>(load.GetAxleSpan());
     const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
     const CFactors& factors = m_document.GetCurrentFactors();
+    StructureAssessment assessment(s);
     for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
          x += ROLLING_LOAD_STEP) {
         CDoublePoint lastCentre;
         load.PlaceAt(lastCentre, x, road);
-        s.AssessLiveLoads(loads, factors);
+        assessment.AssessLiveLoads(loads, factors);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 #include "platform/MessageService.h"
@@ -29,7 +30,8 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
 {
     CStructure& s = document.GetModifiedStructureForSearch();
     const CFactors& factors = document.GetCurrentFactors();
-    if (!s.AssessLiveLoads(OtherLoads(document, selected), factors)) {
+    StructureAssessment assessment(s);
+    if (!assessment.AssessLiveLoads(OtherLoads(document, selected), factors)) {
         ShowMessage(THRUST_FAILURE_ALREADY, MessageIcon::Error);
         return;
     }
@@ -38,8 +40,8 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
         throw std::invalid_argument("The bridge has no road to roll the load along");
     const RollingExtent extent = GetRollingExtent(*road);
     RollLoadOutputs outputs;
-    s.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
-               ROLLING_LOAD_STEP, outputs);
+    assessment.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
+                        ROLLING_LOAD_STEP, outputs);
     const double worst =
         target == WorstPositionTarget::Piers ? outputs.worstPierPosition : outputs.worstPosition;
     moveLoad(selected, static_cast<int>(worst));
@@ -49,7 +51,7 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
 // arches is replaced by a fresh assessment.
 void Recover(CTolvanDoc& document, int selected, double position)
 {
-    document.GetModifiedStructureForSearch().RestoreAdjustments();
+    StructureAssessment(document.GetModifiedStructureForSearch()).RestoreAdjustments();
     document.PlaceActiveLoad(selected, position);
 }
 
@@ -59,14 +61,14 @@ void FindWorstPosition(CTolvanDoc& document, int selected, WorstPositionTarget t
                        const std::function<void(int load, double x)>& moveLoad)
 {
     const double position = document.GetActiveLoad(selected).GetPosition();
-    CStructure& s = document.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
+    StructureAssessment assessment(document.GetModifiedStructureForSearch());
+    assessment.SaveAndClearAdjustments();
     try {
         Search(document, selected, target, moveLoad);
     } catch (...) {
         Recover(document, selected, position);
         throw;
     }
-    s.RestoreAdjustments();
+    assessment.RestoreAdjustments();
     document.ReassessLiveLoads(false);
 }
