@@ -117,16 +117,14 @@ JointCheck CheckBackingJoint(const CThrustLine& line, int i, const CArch& arch, 
 
 // The compressed zone of one joint of an arch at one design strength (finite), from the
 // joint's extrados point and frame.
-struct JointZone {
+struct ZoneCalculation {
     const CArch& arch;
     double designStrength;
 
     // Inlined: the call would cost about as much as the arithmetic of a joint.
     [[gnu::always_inline]] ThrustResult Compute(int i, const CDoublePoint& E,
                                                 const JointFrame& frame, double H, double V,
-                                                double M, double& lower, double& upper,
-                                                CDoublePoint& thrustPoint, double& backingLower,
-                                                double& backingUpper, uint8_t& backingFlag) const
+                                                double M, JointZone& zone) const
     {
         if (!Finite(H, V) || !std::isfinite(M))
             return ThrustResult::FailedToCalculateOffsets;
@@ -153,12 +151,12 @@ struct JointZone {
         // Beyond the extrados (c < 0) the zone is measured on the vertical through E in a
         // backing.
         const bool inBacking = c < 0.0 && PresentBacking(arch, SideOf(arch, i));
-        if (inBacking && !BackingLimits(c, H, R, z, backingLower, backingUpper))
+        if (inBacking && !BackingLimits(c, H, R, z, zone.backingLower, zone.backingUpper))
             return ThrustResult::FailedToCalculateOffsets;
-        lower = lo;
-        upper = up;
-        thrustPoint = point;
-        backingFlag = inBacking ? 1 : 0;
+        zone.lower = lo;
+        zone.upper = up;
+        zone.thrustPoint = point;
+        zone.backingFlag = inBacking ? 1 : 0;
         return ThrustResult::OK;
     }
 };
@@ -166,9 +164,7 @@ struct JointZone {
 } // namespace
 
 ThrustResult ThrustLineChecks::ComputeJoint(int i, double H, double V, double M,
-                                            double designStrength, double& lower, double& upper,
-                                            CDoublePoint& thrustPoint, double& backingLower,
-                                            double& backingUpper, uint8_t& backingFlag) const
+                                            double designStrength, JointZone& zone) const
 {
     const CArch& arch = m_arch;
     CheckJointIndex(arch, i);
@@ -176,9 +172,8 @@ ThrustResult ThrustLineChecks::ComputeJoint(int i, double H, double V, double M,
         return ThrustResult::FailedToCalculateOffsets;
     const CDoublePoint& I = arch.GetEffectiveIntrados()[At(i)];
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
-    const JointZone zone{arch, designStrength};
-    return zone.Compute(i, E, JointFrame::Between(I, E), H, V, M, lower, upper, thrustPoint,
-                        backingLower, backingUpper, backingFlag);
+    const ZoneCalculation calculation{arch, designStrength};
+    return calculation.Compute(i, E, JointFrame::Between(I, E), H, V, M, zone);
 }
 
 ThrustResult ThrustLineChecks::ComputeJoints(CThrustLine& line, std::span<const double> H,
@@ -202,14 +197,22 @@ ThrustResult ThrustLineChecks::ComputeJoints(CThrustLine& line, std::span<const 
     std::vector<double>& backingLower = line.GetBackingLowerLimits();
     std::vector<double>& backingUpper = line.GetBackingUpperLimits();
     std::vector<uint8_t>& flags = line.GetBackingFlags();
-    const JointZone zone{arch, designStrength};
+    const ZoneCalculation calculation{arch, designStrength};
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
         const JointFrame frame = framed ? m_frames[k] : JointFrame::Between(I[k], E[k]);
-        const ThrustResult r = zone.Compute(i, E[k], frame, H[k], V[k], M[k], lower[k], upper[k],
-                                            points[k], backingLower[k], backingUpper[k], flags[k]);
+        JointZone zone;
+        const ThrustResult r = calculation.Compute(i, E[k], frame, H[k], V[k], M[k], zone);
         if (r != ThrustResult::OK)
             return r;
+        lower[k] = zone.lower;
+        upper[k] = zone.upper;
+        points[k] = zone.thrustPoint;
+        flags[k] = zone.backingFlag;
+        if (zone.backingFlag == 1) {
+            backingLower[k] = zone.backingLower;
+            backingUpper[k] = zone.backingUpper;
+        }
     }
     return ThrustResult::OK;
 }

@@ -47,6 +47,18 @@ struct JointFrame {
     }
 };
 
+// The compressed zone of one joint: its limits in metres along the joint from the effective
+// intrados point, the thrust point, and in a backing (flag 1) its limits in metres on the
+// vertical through the extrados point.
+struct JointZone {
+    double lower = 0.0;
+    double upper = 0.0;
+    CDoublePoint thrustPoint;
+    double backingLower = 0.0;
+    double backingUpper = 0.0;
+    uint8_t backingFlag = 0;
+};
+
 // Any line of thrust through one arch. Joints are 0..n; zone limits are metres along joint i
 // from its effective intrados point. Joint forces in kN and kN·m per metre width, moments
 // about the joint's effective intrados point, design strength in MPa.
@@ -58,13 +70,11 @@ public:
         : m_arch(arch), m_frames(frames)
     {}
 
-    // Zone limits, thrust point and backing values of joint i. OK, or NormalForceZeroOrTensile,
-    // or FailedToCalculateOffsets (zero-length joint, numbers not finite). The outputs are
-    // written only on OK, the backing limits only when the flag is 1.
+    // The compressed zone of joint i. OK, or NormalForceZeroOrTensile, or
+    // FailedToCalculateOffsets (zero-length joint, numbers not finite). The zone is written
+    // only on OK, its backing limits only when its flag is 1.
     ThrustResult ComputeJoint(int i, double H, double V, double M, double designStrength,
-                              double& lower, double& upper, CDoublePoint& thrustPoint,
-                              double& backingLower, double& backingUpper,
-                              uint8_t& backingFlag) const;
+                              JointZone& zone) const;
     // ComputeJoint for joints 0..n of line; stops at the first failure, later joints keep their
     // values. The arrays hold n + 1 joint values; a line of another count than the arch throws
     // std::invalid_argument.

@@ -95,20 +95,14 @@ JointForce ForceThrough(const CArch& arch, int i, double d, double n, double s)
     return {H, V, dy * H - dx * V};
 }
 
-struct ZoneOut {
-    double lower = 99.0;
-    double upper = 99.0;
-    CDoublePoint point{99.0, 99.0};
-    double backingLower = 99.0;
-    double backingUpper = 99.0;
-    uint8_t flag = 9;
+// A zone of marked values, to see which the computation writes.
+struct ZoneOut : JointZone {
+    ZoneOut() : JointZone{99.0, 99.0, {99.0, 99.0}, 99.0, 99.0, 9} {}
 };
 
 ThrustResult Compute(const CArch& arch, int i, const JointForce& f, double strength, ZoneOut& out)
 {
-    return ThrustLineChecks(arch).ComputeJoint(i, f.H, f.V, f.M, strength, out.lower, out.upper,
-                                               out.point, out.backingLower, out.backingUpper,
-                                               out.flag);
+    return ThrustLineChecks(arch).ComputeJoint(i, f.H, f.V, f.M, strength, out);
 }
 
 } // namespace
@@ -146,9 +140,9 @@ TEST_P(ThrustLineZone, IsCentredOnWhereTheLineCrossesTheJoint)
     EXPECT_NEAR(out.lower, d - halfZone, 1e-9);
     EXPECT_NEAR(out.upper, d + halfZone, 1e-9);
     const CDoublePoint expected = arch.PointOnJoint(c.joint, c.share);
-    EXPECT_NEAR(out.point.x, expected.x, 1e-6);
-    EXPECT_NEAR(out.point.y, expected.y, 1e-6);
-    EXPECT_EQ(out.flag, 0);
+    EXPECT_NEAR(out.thrustPoint.x, expected.x, 1e-6);
+    EXPECT_NEAR(out.thrustPoint.y, expected.y, 1e-6);
+    EXPECT_EQ(out.backingFlag, 0);
     EXPECT_EQ(out.backingUpper, 99.0);
 }
 
@@ -168,7 +162,7 @@ TEST(ThrustLineJointZone, LineBeyondTheExtradosRunsInThePresentBacking)
     const JointForce f = ForceThrough(arch, i, l + 0.05, 200.0, 40.0);
     ZoneOut out;
     ASSERT_EQ(Compute(arch, i, f, 5.0, out), ThrustResult::OK);
-    ASSERT_EQ(out.flag, 1);
+    ASSERT_EQ(out.backingFlag, 1);
     // Height above E of the line of action on the vertical through E.
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
     const CDoublePoint X = arch.PointOnJoint(i, (l + 0.05) / l);
@@ -186,7 +180,7 @@ TEST(ThrustLineJointZone, LineBeyondTheExtradosRunsInThePresentBacking)
     ASSERT_EQ(Compute(plain, i, ForceThrough(plain, i, plain.GetJointLength(i) + 0.05, 200, 40),
                       5.0, none),
               ThrustResult::OK);
-    EXPECT_EQ(none.flag, 0);
+    EXPECT_EQ(none.backingFlag, 0);
     EXPECT_EQ(none.backingUpper, 99.0);
 }
 
@@ -197,11 +191,11 @@ TEST(ThrustLineJointZone, ThrustPointExactlyOnTheExtradosStaysInTheRing)
     // The crown joint is vertical (0.4 m): a horizontal thrust of 100 kN at its top.
     ZoneOut on;
     ASSERT_EQ(Compute(arch, 6, JointForce{-100.0, 0.0, -40.0}, 5.0, on), ThrustResult::OK);
-    EXPECT_EQ(on.flag, 0);
-    EXPECT_NEAR(on.point.y, 2400.0, 1e-9);
+    EXPECT_EQ(on.backingFlag, 0);
+    EXPECT_NEAR(on.thrustPoint.y, 2400.0, 1e-9);
     ZoneOut above;
     ASSERT_EQ(Compute(arch, 6, JointForce{-100.0, 0.0, -40.5}, 5.0, above), ThrustResult::OK);
-    EXPECT_EQ(above.flag, 1);
+    EXPECT_EQ(above.backingFlag, 1);
     EXPECT_NEAR(above.backingLower + above.backingUpper, 2.0 * 0.005, 1e-12);
 }
 
@@ -227,8 +221,8 @@ TEST_P(ThrustLineZoneFailure, GivesItsCodeAndWritesNothing)
     EXPECT_EQ(Compute(arch, 3, GetParam().force, GetParam().strength, out), GetParam().expected);
     EXPECT_EQ(out.lower, 99.0);
     EXPECT_EQ(out.upper, 99.0);
-    EXPECT_EQ(out.point, CDoublePoint(99.0, 99.0));
-    EXPECT_EQ(out.flag, 9);
+    EXPECT_EQ(out.thrustPoint, CDoublePoint(99.0, 99.0));
+    EXPECT_EQ(out.backingFlag, 9);
 }
 
 namespace {
