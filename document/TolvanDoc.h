@@ -11,8 +11,10 @@
 
 #include "assessment/Factors.h"
 #include "document/ByteSink.h"
+#include "document/DisplayFlags.h"
 #include "document/DocumentObserver.h"
 #include "document/LoadLibraryDocument.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/Archive.h"
 #include "platform/Rect.h"
@@ -148,15 +150,20 @@ public:
     void SetBackingHeightIncrements(int span, double left, double right);
     double GetBackingHeightIncrement(int index) const;
     void SetAvailableWidthIncrement(int32_t mm);
-    int32_t GetAvailableWidthIncrement() const { return m_availableWidthIncrement; }
+    int32_t GetAvailableWidthIncrement() const { return m_modifications.availableWidth; }
     void SetOverlayDepthIncrement(double mm);
-    double GetOverlayDepthIncrement() const { return m_overlayDepthIncrement; }
+    double GetOverlayDepthIncrement() const { return m_modifications.overlayDepth; }
     void SetLiveLoadMultiplier(double m);
-    double GetLiveLoadMultiplier() const { return m_liveLoadMultiplier; }
+    double GetLiveLoadMultiplier() const { return m_modifications.liveLoadMultiplier; }
     void SetDeadLoadMultiplier(double m);
-    double GetDeadLoadMultiplier() const { return m_deadLoadMultiplier; }
+    double GetDeadLoadMultiplier() const { return m_modifications.deadLoadMultiplier; }
     void SetMaterialStrengthMultiplier(double m);
-    double GetMaterialStrengthMultiplier() const { return m_materialStrengthMultiplier; }
+    double GetMaterialStrengthMultiplier() const
+    {
+        return m_modifications.materialStrengthMultiplier;
+    }
+    // All of them, as the drawing, the report and Autorun read them.
+    const Modifications& GetModifications() const { return m_modifications; }
 
     // ---- load lists ----
     // Appends a copy of library load i; nothing for i at or past the library's end. No
@@ -200,24 +207,26 @@ public:
 
     // ---- display flags (not stored; each setter repaints the graphical views) ----
     void SetShowForceVectors(int on);
-    int GetShowForceVectors() const { return m_showForceVectors; }
+    int GetShowForceVectors() const { return m_displayFlags.forceVectors; }
     void SetShowHinges(int on);
-    int GetShowHinges() const { return m_showHinges; }
+    int GetShowHinges() const { return m_displayFlags.hinges; }
     void SetShowStressIndicators(int on);
-    int GetShowStressIndicators() const { return m_showStressIndicators; }
+    int GetShowStressIndicators() const { return m_displayFlags.stressIndicators; }
     void SetShowPierMiddleThird(int on);
-    int GetShowPierMiddleThird() const { return m_showPierMiddleThird; }
+    int GetShowPierMiddleThird() const { return m_displayFlags.pierMiddleThird; }
     void SetShowEnvelope(int on);
-    int GetShowEnvelope() const { return m_showEnvelope; }
+    int GetShowEnvelope() const { return m_displayFlags.envelope; }
     void SetShowPiers(int on);
     void SetShowLoadWheels(int on);
-    int GetShowLoadWheels() const { return m_showLoadWheels; }
+    int GetShowLoadWheels() const { return m_displayFlags.loadWheels; }
     void SetShowArchSegments(int on);
-    int GetShowArchSegments() const { return m_showArchSegments; }
+    int GetShowArchSegments() const { return m_displayFlags.archSegments; }
     void SetShowPierSegments(int on);
-    int GetShowPierSegments() const { return m_showPierSegments; }
+    int GetShowPierSegments() const { return m_displayFlags.pierSegments; }
     void SetShowTrueShapePoints(int on);
-    int GetShowTrueShapePoints() const { return m_showTrueShapePoints; }
+    int GetShowTrueShapePoints() const { return m_displayFlags.trueShapePoints; }
+    // All of them, as the drawing reads them.
+    const DisplayFlags& GetDisplayFlags() const { return m_displayFlags; }
 
     // ---- the file ----
     // Stores the header, the structure record, the notes, the drawing size and, in version
@@ -276,7 +285,7 @@ private:
     // Every graphical view repainted (a display flag changed).
     void RepaintViews();
     void ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const;
-    void SetFlag(int& flag, int on);
+    void SetFlag(bool& flag, int on);
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
     void Store(CArchive& ar);
@@ -304,26 +313,9 @@ private:
     CStructure m_currentStructure;
     CStructure m_modifiedStructure;
     CStructure m_backupStructure;
-    std::vector<double> m_mortarLossIncrements;
-    std::vector<double> m_ringThicknessIncrements;
-    std::vector<double> m_backingHeightIncrements;
-    std::vector<double> m_quarterRiseIncrements;
-    int32_t m_availableWidthIncrement = 0;
-    double m_overlayDepthIncrement = 0.0;
-    double m_liveLoadMultiplier = 1.0;
-    double m_deadLoadMultiplier = 1.0;
-    double m_materialStrengthMultiplier = 1.0;
+    Modifications m_modifications;
     std::vector<TabTable> m_report;
-    int m_showForceVectors = 1;
-    int m_showHinges = 1;
-    int m_showStressIndicators = 0;
-    int m_showPierMiddleThird = 0;
-    int m_showEnvelope = 0;
-    int m_showPiers = 1;
-    int m_showLoadWheels = 1;
-    int m_showArchSegments = 1;
-    int m_showPierSegments = 1;
-    int m_showTrueShapePoints = 1;
+    DisplayFlags m_displayFlags;
     std::string m_notes;
     std::string m_savedNotes;
 

@@ -1,7 +1,6 @@
 // Autorun: the rolls, the results rows, the worst cases and the row actions.
 #include "input/LogDlgLogic.h"
 
-#include <cstdint>
 #include <stdexcept>
 
 #include "assessment/Factors.h"
@@ -10,6 +9,7 @@
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -63,33 +63,19 @@ struct CLogDlgLogic::Inputs {
     CStructure structure;
     CFactors factors;
     CDistributionParameters parameters;
-    std::vector<double> increments;
-    std::int32_t availableWidthIncrement;
-    double overlayDepthIncrement;
-    std::array<double, 3> multipliers;
+    Modifications modifications;
 
     explicit Inputs(const CTolvanDoc& d)
         : structure(d.GetCurrentStructure()),
           factors(d.GetCurrentFactors()),
           parameters(d.GetCurrentStructure().GetDistributionParameters()),
-          availableWidthIncrement(d.GetAvailableWidthIncrement()),
-          overlayDepthIncrement(d.GetOverlayDepthIncrement()),
-          multipliers{d.GetLiveLoadMultiplier(), d.GetDeadLoadMultiplier(),
-                      d.GetMaterialStrengthMultiplier()}
-    {
-        for (int i = 0; i < structure.GetArchCount(); ++i) {
-            increments.insert(increments.end(),
-                              {d.GetMortarLossIncrement(i), d.GetRingThicknessIncrement(i),
-                               d.GetQuarterRiseIncrement(i), d.GetBackingHeightIncrement(2 * i),
-                               d.GetBackingHeightIncrement(2 * i + 1)});
-        }
-    }
+          modifications(d.GetModifications())
+    {}
 
     bool operator==(const Inputs& o) const
     {
         return structure == o.structure && factors == o.factors && parameters == o.parameters &&
-               increments == o.increments && availableWidthIncrement == o.availableWidthIncrement &&
-               overlayDepthIncrement == o.overlayDepthIncrement && multipliers == o.multipliers;
+               modifications == o.modifications;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "document/TolvanDoc.h"
 #include "model/Arch.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -44,35 +45,12 @@ int Truncate(double v)
 
 } // namespace
 
-double BridgeIncrements::Get(const std::vector<double>& values, int i)
-{
-    if (i < 0 || static_cast<std::size_t>(i) >= values.size())
-        return 0.0;
-    return values[static_cast<std::size_t>(i)];
-}
-
 BridgeScene MakeBridgeScene(const CTolvanDoc& document)
 {
     BridgeScene scene;
-    const CStructure& structure = document.GetModifiedStructure();
-    scene.structure = &structure;
-    scene.flags.forceVectors = document.GetShowForceVectors() != 0;
-    scene.flags.hinges = document.GetShowHinges() != 0;
-    scene.flags.stressIndicators = document.GetShowStressIndicators() != 0;
-    scene.flags.pierMiddleThird = document.GetShowPierMiddleThird() != 0;
-    scene.flags.envelope = document.GetShowEnvelope() != 0;
-    scene.flags.loadWheels = document.GetShowLoadWheels() != 0;
-    scene.flags.archSegments = document.GetShowArchSegments() != 0;
-    scene.flags.pierSegments = document.GetShowPierSegments() != 0;
-    scene.flags.trueShapePoints = document.GetShowTrueShapePoints() != 0;
-    BridgeIncrements& inc = scene.increments;
-    for (int i = 0; i < structure.GetArchCount(); ++i) {
-        inc.mortarLoss.push_back(document.GetMortarLossIncrement(i));
-        inc.ringThickness.push_back(document.GetRingThicknessIncrement(i));
-        inc.quarterRise.push_back(document.GetQuarterRiseIncrement(i));
-        inc.backingHeight.push_back(document.GetBackingHeightIncrement(2 * i));
-        inc.backingHeight.push_back(document.GetBackingHeightIncrement(2 * i + 1));
-    }
+    scene.structure = &document.GetModifiedStructure();
+    scene.flags = document.GetDisplayFlags();
+    scene.modifications = &document.GetModifications();
     for (int j = 0; j < document.GetActiveLoadCount(); ++j)
         scene.loads.push_back(&document.GetActiveLoad(j));
     scene.factors = &document.GetCurrentFactors();
@@ -311,10 +289,10 @@ std::vector<std::string> CBridgeDrawing::StatusTexts(int i, const CArch& arch) c
 void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
                                           std::vector<std::string>& out) const
 {
-    const BridgeIncrements& inc = m_scene.increments;
-    if (BridgeIncrements::Get(inc.mortarLoss, i) != 0.0)
+    const Modifications& m = *m_scene.modifications;
+    if (m.GetMortarLoss(i) != 0.0)
         out.push_back(FormatText("Modified mortar loss : %.0fmm", arch.GetMortarLoss()));
-    if (BridgeIncrements::Get(inc.ringThickness, i) != 0.0) {
+    if (m.GetRingThickness(i) != 0.0) {
         if (Truncate(arch.GetCrownThickness()) == Truncate(arch.GetSpringingThickness())) {
             out.push_back(FormatText("Modified ring thickness : %.0fmm", arch.GetCrownThickness()));
         } else {
@@ -328,11 +306,11 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
                                                    "Modified backing height, right: %.0fmm"};
     for (int side = 0; side < 2; ++side) {
         const CBacking* backing = arch.GetBacking(side);
-        if (BridgeIncrements::Get(inc.backingHeight, 2 * i + side) != 0.0 && backing &&
+        if (m.GetBackingHeight(2 * i + side) != 0.0 && backing &&
             backing->GetType() != BackingType::None)
             out.push_back(FormatText(kBackingFormats[side], backing->GetHeight()));
     }
-    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 && IsQuarterRiseInput(arch.GetShape()))
+    if (m.GetQuarterRise(i) != 0.0 && IsQuarterRiseInput(arch.GetShape()))
         out.push_back(FormatText("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
 }
 
