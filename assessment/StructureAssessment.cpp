@@ -174,7 +174,7 @@ void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok,
 
 } // namespace
 
-void CStructure::Analyse(LoadList loads, const CFactors& factors)
+void CStructure::Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps)
 {
     RebuildGeometry();
     if (!IsComplete()) {
@@ -185,7 +185,7 @@ void CStructure::Analyse(LoadList loads, const CFactors& factors)
         return;
     }
     PlaceLoads(loads);
-    if (m_propertySheetOpen)
+    if (steps == AnalyseSteps::UntilLoadsPlaced)
         return;
     ApplyDeadLoads(factors);
     AssessLiveLoads(loads, factors);

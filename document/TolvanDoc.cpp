@@ -41,7 +41,7 @@ void CTolvanDoc::Recompute(bool updateModified)
     if (updateModified)
         UpdateModified();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_currentStructure.Analyse(loads, m_currentFactors);
+    m_currentStructure.Analyse(loads, m_currentFactors, StepsToAnalyse());
     BuildModifiedStructure();
     RefreshViews();
 }
@@ -61,7 +61,12 @@ void CTolvanDoc::BuildModifiedStructure()
     ApplyIncrements(m_modifiedStructure);
     m_modifiedFactors = MakeModifiedFactors();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_modifiedStructure.Analyse(loads, m_modifiedFactors);
+    m_modifiedStructure.Analyse(loads, m_modifiedFactors, StepsToAnalyse());
+}
+
+AnalyseSteps CTolvanDoc::StepsToAnalyse() const
+{
+    return m_propertySheetOpen ? AnalyseSteps::UntilLoadsPlaced : AnalyseSteps::All;
 }
 
 void CTolvanDoc::ApplyIncrements(CStructure& structure) const

@@ -60,8 +60,8 @@ public:
     void BackupStructure();
     // Current structure := backup structure; full recompute; modified test (Cancel).
     void RestoreStructure();
-    // The property-sheet flag of the current structure, so that assessments stop after placing
-    // the loads while the pages are open; no recompute (the pages' checks recompute).
+    // The property-sheet flag, so that assessments stop after placing the loads while the
+    // pages are open; no recompute (the pages' checks recompute).
     void BeginPropertySheet();
     // OK and Finish of the property sheet: the property-sheet and new-bridge flags cleared;
     // modified test; full recompute.
@@ -135,6 +135,9 @@ public:
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
+    // While it is set, assessments stop after placing the loads, the drawing shows no results
+    // and the report keeps its tables.
+    bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
 
     // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
     // A setter grows its array with zeros up to the index; a getter gives 0 past the end.
@@ -301,6 +304,7 @@ private:
                     std::string& reason);
     void ApplyIncrements(CStructure& structure) const;
     CFactors MakeModifiedFactors() const;
+    AnalyseSteps StepsToAnalyse() const;
 
     DrawingSize m_drawingSize;
     LoadList m_activeLoads;
@@ -316,6 +320,7 @@ private:
     Modifications m_modifications;
     std::vector<TabTable> m_report;
     DisplayFlags m_displayFlags;
+    bool m_propertySheetOpen = false;
     std::string m_notes;
     std::string m_savedNotes;
 

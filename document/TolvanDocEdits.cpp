@@ -29,18 +29,19 @@ void CTolvanDoc::BackupStructure()
 void CTolvanDoc::RestoreStructure()
 {
     m_currentStructure = m_backupStructure;
+    m_propertySheetOpen = false;
     Recompute(false);
     UpdateModified();
 }
 
 void CTolvanDoc::BeginPropertySheet()
 {
-    m_currentStructure.SetPropertySheetOpen(true);
+    m_propertySheetOpen = true;
 }
 
 void CTolvanDoc::ApplyPropertySheet()
 {
-    m_currentStructure.SetPropertySheetOpen(false);
+    m_propertySheetOpen = false;
     m_currentStructure.SetNewBridge(false);
     Recompute(true);
 }

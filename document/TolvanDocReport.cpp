@@ -15,7 +15,7 @@ ReportInputs ReadReportInputs(const CTolvanDoc& doc)
 void CTolvanDoc::BuildReport(const CStructure& structure)
 {
     // While the property sheet is open the report keeps its previous tables.
-    if (structure.IsPropertySheetOpen())
+    if (m_propertySheetOpen)
         return;
     m_report = BuildReportTables(ReadReportInputs(*this), structure);
 }

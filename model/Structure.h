@@ -46,6 +46,10 @@ struct BridgeDetails {
     friend bool operator==(const BridgeDetails&, const BridgeDetails&) = default;
 };
 
+// How far CStructure::Analyse goes: every step, or the rebuild and the loads placed on the
+// road only (while the property sheet is open).
+enum class AnalyseSteps { All, UntilLoadsPlaced };
+
 // Arches are listed left to right; pier i stands between arch i and arch i + 1; abutment 0 is
 // the left one, 1 the right one. Backing k belongs to arch k / 2, left side when k is even.
 // Index arguments out of range throw std::invalid_argument.
@@ -117,8 +121,6 @@ public:
     // Stores n and gives it to every arch (a changed count reallocates and regenerates it).
     void SetSegmentCount(int n);
 
-    bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
-    void SetPropertySheetOpen(bool open) { m_propertySheetOpen = open; }
     bool IsNewBridge() const { return m_newBridge; }
     void SetNewBridge(bool isNew) { m_newBridge = isNew; }
     // Left, low edge (top), right, high edge (bottom) in mm; see ComputeExtent.
@@ -289,7 +291,6 @@ private:
     std::vector<std::unique_ptr<CPier>> m_piers;
     std::unique_ptr<CFill> m_fill;
     std::unique_ptr<CRoad> m_road;
-    bool m_propertySheetOpen = false;
     bool m_newBridge = true;
     CRect m_extent;
     double m_forceScale = 0.0;
@@ -300,9 +301,8 @@ public:
     using LoadList = std::span<CLoad* const>;
 
     // Rebuild, place the loads, dead loads, live loads, envelopes restarted. A structure that
-    // is not complete stops after the rebuild; one whose property sheet is open stops after
-    // placing the loads.
-    void Analyse(LoadList loads, const CFactors& factors);
+    // is not complete stops after the rebuild.
+    void Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps = AnalyseSteps::All);
     // Every load at its stored position on the road.
     void PlaceLoads(LoadList loads);
     // Dead loads of every arch, the force scale, then the dead loads of every pier.

@@ -54,6 +54,7 @@ BridgeScene MakeBridgeScene(const CTolvanDoc& document)
     for (int j = 0; j < document.GetActiveLoadCount(); ++j)
         scene.loads.push_back(&document.GetActiveLoad(j));
     scene.factors = &document.GetCurrentFactors();
+    scene.propertySheetOpen = document.IsPropertySheetOpen();
     return scene;
 }
 
@@ -126,7 +127,7 @@ void CBridgeDrawing::DrawStructure()
 
 bool CBridgeDrawing::PropertySheetOpen() const
 {
-    return m_structure.IsPropertySheetOpen();
+    return m_scene.propertySheetOpen;
 }
 
 bool CBridgeDrawing::IsSoundSpan(int i) const

@@ -35,12 +35,13 @@ struct BridgeScene {
     const CFactors* factors = nullptr;  // the current factors, for the axle labels
     std::vector<int> openThrustDialogs; // spans with an open thrust modification dialog
     bool passivePressureShown = false;
+    bool propertySheetOpen = false; // no results drawn
     bool showAbutments = true;
     bool showPiers = true;
 };
 
 // The document's part of a scene: its modified structure, display flags, increments, active
-// loads and current factors. The view adds its own state (selection, dialogs, switches).
+// loads, current factors and property-sheet flag. The view adds its own state (selection, dialogs, switches).
 BridgeScene MakeBridgeScene(const CTolvanDoc& document);
 
 // Where the drawing goes: the mapping from millimetres to its pixels, the kind of device and

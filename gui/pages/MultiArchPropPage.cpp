@@ -146,6 +146,7 @@ CMultiArchPropPageLogic::PageCommands CMultiArchPropPage::Commands()
 
 void CMultiArchPropPage::OnInitDialog()
 {
+    GetDocument().BeginPropertySheet();
     m_logic.Attach(GetDocument().GetCurrentStructure(),
                    [this](const CStructure& edited) { ApplyAndRefresh(edited); });
     m_logic.SetSpanListChanging([this] { GetDocument().BeginSpanListChange(); });

@@ -242,15 +242,16 @@ TEST(TolvanDocEditsTest, PropertySheetFlagsAreSetAndClearedByTheDocument)
 {
     EditFixture f;
     f.doc.BeginPropertySheet();
-    EXPECT_TRUE(f.doc.GetCurrentStructure().IsPropertySheetOpen());
+    EXPECT_TRUE(f.doc.IsPropertySheetOpen());
     CStructure edited = f.doc.GetCurrentStructure();
     edited.SetAvailableWidth(4000);
     f.doc.SetStructure(edited);
-    EXPECT_TRUE(f.doc.GetModifiedStructure().IsPropertySheetOpen());
+    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result,
+              ThrustResult::Uninitialised);
     EXPECT_TRUE(f.doc.GetCurrentStructure().IsNewBridge()) << "the copy leaves the flag alone";
     f.doc.ApplyPropertySheet();
-    EXPECT_FALSE(f.doc.GetCurrentStructure().IsPropertySheetOpen());
-    EXPECT_FALSE(f.doc.GetModifiedStructure().IsPropertySheetOpen());
+    EXPECT_FALSE(f.doc.IsPropertySheetOpen());
+    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
     EXPECT_FALSE(f.doc.GetCurrentStructure().IsNewBridge());
     EXPECT_EQ(f.doc.GetModifiedStructure().GetAvailableWidth(), 4000);
     EXPECT_TRUE(f.doc.IsModified());

@@ -247,7 +247,7 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
     QCOMPARE(structure.GetDetails().companyName, std::string("County works"));
     QCOMPARE(QString::fromStdString(structure.GetDetails().date), Today());
     QVERIFY(!structure.IsNewBridge());
-    QVERIFY(!structure.IsPropertySheetOpen());
+    QVERIFY(!document->IsPropertySheetOpen());
     QVERIFY(document->IsModified());
     QVERIFY(QString::fromStdString(document->GetTitle()).endsWith(" *"));
     FRAMES_CHECK_NO_PROBLEMS(app);

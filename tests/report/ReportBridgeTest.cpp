@@ -305,11 +305,11 @@ TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
 TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
 {
     const std::string before = ReportText(Report(test_bridges::SingleArchBridge()));
-    CStructure changed = *test_bridges::ThreeSpanBridge();
-    changed.SetPropertySheetOpen(true);
+    const CStructure changed = *test_bridges::ThreeSpanBridge();
+    m_doc.BeginPropertySheet();
     m_doc.BuildReport(changed);
     EXPECT_EQ(ReportText(m_doc.GetReportTables()), before);
-    changed.SetPropertySheetOpen(false);
+    m_doc.ApplyPropertySheet();
     m_doc.BuildReport(changed);
     EXPECT_NE(ReportText(m_doc.GetReportTables()), before);
 }

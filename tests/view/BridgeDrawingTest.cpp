@@ -377,8 +377,8 @@ TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStr
     auto load = Lorry(*s, 4000);
     Analyse(*s, {load.get()});
     s->GetArch(0)->GetFinal().result = ThrustResult::FailedToCalculateOffsets;
-    s->SetPropertySheetOpen(true);
     BridgeScene scene = SceneOf(*s);
+    scene.propertySheetOpen = true;
     scene.flags.envelope = true;
     scene.flags.stressIndicators = true;
     scene.loads = {load.get()};
@@ -413,10 +413,10 @@ TEST_F(BridgeDrawingTest, AnOpenThrustDialogShowsTheAdjustmentInPlaceOfTheFailur
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{"Span1", "Thrust adjustment H: 150.00kN",
                                         "Thrust adjustment V: 20.00kN", "Thrust position: 25%"}));
-    s->SetPropertySheetOpen(true);
+    scene.propertySheetOpen = true;
     arch.GetFinal().result = ThrustResult::NormalForceZeroOrTensile;
     EXPECT_EQ(Texts(Draw(scene)).size(), 4u);
-    s->SetPropertySheetOpen(false);
+    scene.propertySheetOpen = false;
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{
                   "Span1", "Thrust calculation failed: Normal force zero or tensile"}));
