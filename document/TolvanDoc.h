@@ -56,20 +56,8 @@ public:
     // The bridge as edited in a copy (property pages): current structure := edited (the
     // new-bridge flag stays); modified test; full recompute.
     void SetStructure(const CStructure& edited);
-    // Backup structure := current structure (before the property sheet opens, and on Apply).
-    void BackupStructure();
-    // Current structure := backup structure; full recompute; modified test (Cancel).
-    void RestoreStructure();
-    // The property-sheet flag, so that assessments stop after placing the loads while the
-    // pages are open; no recompute (the pages' checks recompute).
-    void BeginPropertySheet();
-    // OK and Finish of the property sheet: the property-sheet and new-bridge flags cleared;
-    // modified test; full recompute.
-    void ApplyPropertySheet();
-    // Arches are about to be inserted, deleted or moved: every graphical view's arch and thrust
-    // modification dialogs take their changes back and close, then every per-span increment
-    // and thrust adjustment is cleared, so that none passes to another span; full recompute.
-    void BeginSpanListChange();
+    // The property sheet's begin, Apply, OK, Cancel and span-list changes are a CEditSession's
+    // (document/EditSession.h).
     // The six current factors; modified test; full recompute.
     void SetCurrentFactors(const FactorSet& factors);
     // The notes; modified test.
@@ -130,13 +118,12 @@ public:
     // end with ReassessLiveLoads.
     CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
-    const CStructure& GetBackupStructure() const { return m_backupStructure; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
-    // While it is set, assessments stop after placing the loads, the drawing shows no results
-    // and the report keeps its tables.
+    // While an edit session is open: assessments stop after placing the loads, the drawing
+    // shows no results and the report keeps its tables.
     bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
 
     // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
@@ -277,6 +264,19 @@ public:
     void SetByteSinkFactory(ByteSinkFactory factory) { m_sinkFactory = std::move(factory); }
 
 private:
+    friend class CEditSession;
+
+    // ---- for the edit session ----
+    // The property-sheet and new-bridge flags cleared; modified test; full recompute; every
+    // graphical view's modification dialogs follow.
+    void ApplyPropertySheet();
+    // Current structure := kept, the property-sheet flag cleared; full recompute; modified
+    // test; the modification dialogs follow.
+    void RestoreStructure(const CStructure& kept);
+    // Every graphical view's arch and thrust modification dialogs take their changes back and
+    // close, then every per-span increment and thrust adjustment is cleared; full recompute.
+    void ClearSpanModifications();
+
     // Modified test (when asked), assessment of the current structure, the modified one
     // rebuilt and assessed, views refreshed.
     void Recompute(bool updateModified);
@@ -316,7 +316,6 @@ private:
     CStructure m_savedStructure;
     CStructure m_currentStructure;
     CStructure m_modifiedStructure;
-    CStructure m_backupStructure;
     Modifications m_modifications;
     std::vector<TabTable> m_report;
     DisplayFlags m_displayFlags;

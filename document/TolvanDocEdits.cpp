@@ -21,38 +21,30 @@ void CTolvanDoc::SetStructure(const CStructure& edited)
     Recompute(true);
 }
 
-void CTolvanDoc::BackupStructure()
-{
-    m_backupStructure = m_currentStructure;
-}
-
-void CTolvanDoc::RestoreStructure()
-{
-    m_currentStructure = m_backupStructure;
-    m_propertySheetOpen = false;
-    Recompute(false);
-    UpdateModified();
-}
-
-void CTolvanDoc::BeginPropertySheet()
-{
-    m_propertySheetOpen = true;
-}
+// ---- for the edit session ----
 
 void CTolvanDoc::ApplyPropertySheet()
 {
     m_propertySheetOpen = false;
     m_currentStructure.SetNewBridge(false);
     Recompute(true);
+    RefreshAdjustmentDialogs();
 }
 
-void CTolvanDoc::BeginSpanListChange()
+void CTolvanDoc::RestoreStructure(const CStructure& kept)
+{
+    m_currentStructure = kept;
+    m_propertySheetOpen = false;
+    Recompute(false);
+    UpdateModified();
+    RefreshAdjustmentDialogs();
+}
+
+void CTolvanDoc::ClearSpanModifications()
 {
     ForEachGraphicalView([](IDocumentObserver& view) { view.CloseSpanDialogs(); });
     m_modifications.ClearSpans();
-    // The backup too, as Cancel of the property sheet brings it back.
     m_currentStructure.ClearThrustAdjustments();
-    m_backupStructure.ClearThrustAdjustments();
     Recompute(false);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "document/EditSession.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -306,10 +307,10 @@ TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
 {
     const std::string before = ReportText(Report(test_bridges::SingleArchBridge()));
     const CStructure changed = *test_bridges::ThreeSpanBridge();
-    m_doc.BeginPropertySheet();
+    CEditSession session(m_doc);
     m_doc.BuildReport(changed);
     EXPECT_EQ(ReportText(m_doc.GetReportTables()), before);
-    m_doc.ApplyPropertySheet();
+    session.Commit();
     m_doc.BuildReport(changed);
     EXPECT_NE(ReportText(m_doc.GetReportTables()), before);
 }
