@@ -113,9 +113,9 @@ public:
     const CStructure& GetCurrentStructure() const { return m_currentStructure; }
     const CStructure& GetModifiedStructure() const override { return m_modifiedStructure; }
     // Raw access for the rolling searches (the worst position, Autorun and its envelope roll):
-    // they set the thrust adjustments aside, switch passive pressure off in the modified
-    // structure only and assess position after position without refreshing the views, and
-    // end with ReassessLiveLoads.
+    // they switch passive pressure off in the modified structure only and assess position
+    // after position without refreshing the views. The searches hold it through a
+    // CSearchSession (document/SearchSession.h), which sets the thrust adjustments aside.
     CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }

@@ -6,6 +6,7 @@
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
@@ -125,18 +126,14 @@ void CLogDlgLogic::RunAutorun()
     m_inputs.reset();
     const RollingExtent extent = GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
-    CStructure& s = m_document.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
     try {
-        RunCases(extent);
+        CSearchSession search(m_document);
+        RunCases(search.GetStructure(), extent);
+        search.End();
     } catch (...) {
-        s.RestoreAdjustments();
-        m_document.ReassessLiveLoads(false);
         m_view.ShowRerun(true);
         throw;
     }
-    s.RestoreAdjustments();
-    m_document.ReassessLiveLoads(false);
     if (m_links.setSelectedLoad)
         m_links.setSelectedLoad(0);
     m_inputs = std::move(inputs);
@@ -144,10 +141,9 @@ void CLogDlgLogic::RunAutorun()
 }
 
 // Steps 3 to 7: no active loads, passive pressure off, then every case.
-void CLogDlgLogic::RunCases(const RollingExtent& extent)
+void CLogDlgLogic::RunCases(CStructure& s, const RollingExtent& extent)
 {
     m_document.RemoveAllActiveLoads();
-    CStructure& s = m_document.GetModifiedStructureForSearch();
     s.SetPassivePressure(false);
     if (m_links.setPassivePressureShown)
         m_links.setPassivePressureShown(s.IsPassivePressureOn() ? 1 : 0);
@@ -160,10 +156,10 @@ void CLogDlgLogic::RunCases(const RollingExtent& extent)
     m_hasRun = true;
     const int count = static_cast<int>(m_cases.size());
     for (int entry = 0; entry < count; ++entry)
-        RunCase(entry, count, extent);
+        RunCase(s, entry, count, extent);
 }
 
-void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
+void CLogDlgLogic::RunCase(CStructure& s, int entry, int count, const RollingExtent& extent)
 {
     CLoad& load = GetCase(entry);
     const int row = FirstRowOf(entry);
@@ -173,8 +169,7 @@ void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
     m_view.Repaint();
     RollLoadOutputs out;
     const std::vector<CLoad*> loads{&load};
-    const bool ok = m_roll(m_document.GetModifiedStructureForSearch(),
-                           m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
+    const bool ok = m_roll(s, m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
     if (!ok)
         RecordFailure(out, entry);
     FillArchRow(row, load, ok, out);
