@@ -8,7 +8,7 @@
 #include "document/BridgeFile.h"
 #include "document/TolvanDoc.h"
 #include "platform/BoundedFile.h"
-#include "platform/BusyIndicator.h"
+#include "platform/BusyScope.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"

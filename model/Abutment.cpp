@@ -1,4 +1,4 @@
-// Abutment outline, hit test, equality and record.
+// Abutment outline, equality and record.
 #include "model/Abutment.h"
 
 #include <cmath>
@@ -7,7 +7,6 @@
 
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CAbutment);
 
@@ -48,15 +47,6 @@ void CAbutment::BuildOutline(int side, const CDoublePoint* intrados, const CDoub
     m_extent = CRect{TruncateToInt(i.x), TruncateToInt(m_baseLevel), TruncateToInt(outerX),
                      TruncateToInt(e.y)};
     m_extent.Normalize();
-}
-
-bool CAbutment::HitTest(int x, int y) const
-{
-    std::vector<CPoint> points;
-    points.reserve(OUTLINE_POINTS);
-    for (const CDoublePoint& p : m_outline)
-        points.push_back(CPoint{RoundToInt(p.x), RoundToInt(p.y)});
-    return CPolygonRegion(std::move(points)).Contains(CPoint{x, y});
 }
 
 bool CAbutment::operator!=(const CAbutment& other) const

@@ -1,4 +1,4 @@
-// Abutment at one end of the bridge: record, outline from the end arch's springing, hit test.
+// Abutment at one end of the bridge: record and outline from the end arch's springing.
 #pragma once
 
 #include <array>
@@ -25,7 +25,6 @@ public:
     // side 0: left abutment, springing joint 0; side 1: right, joint pointCount - 1.
     void BuildOutline(int side, const CDoublePoint* intrados, const CDoublePoint* extrados,
                       int pointCount);
-    bool HitTest(int x, int y) const;
 
     bool Exists() const { return m_exists != 0; }
     void SetExists(bool exists) { m_exists = exists ? 1 : 0; }

@@ -11,7 +11,6 @@
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "platform/MessageService.h"
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CArch);
 
@@ -53,11 +52,6 @@ int32_t TruncToInt(double v)
     if (t >= std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(t);
-}
-
-CPoint RoundedPoint(const CDoublePoint& p)
-{
-    return CPoint{RoundToInt(p.x), RoundToInt(p.y)};
 }
 
 double HighestLevel(const Polyline& points)
@@ -671,19 +665,6 @@ double CArch::GetSpringingWidth(int side) const
     if (side == 0)
         return m_intrados.front().x - m_extrados.front().x;
     return m_extrados.back().x - m_intrados.back().x;
-}
-
-bool CArch::HitTest(int x, int y) const
-{
-    if (m_segments <= 0 || !m_hasGeometry)
-        return false;
-    for (std::size_t j = 0; j < ArraySize(m_segments); ++j) {
-        const CPolygonRegion region({RoundedPoint(m_intrados[j]), RoundedPoint(m_intrados[j + 1]),
-                                     RoundedPoint(m_extrados[j + 1]), RoundedPoint(m_extrados[j])});
-        if (region.Contains(CPoint{x, y}))
-            return true;
-    }
-    return false;
 }
 
 std::string CArch::GetShapeName() const

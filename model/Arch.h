@@ -172,7 +172,6 @@ public:
     double GetExtradosTop() const;
     CRect GetBoundingRect() const;
     double GetIntradosSpan() const;
-    bool HitTest(int x, int y) const;
     std::string GetShapeName() const;
     static std::string GetShapeName(ArchShape shape);
 

@@ -1,4 +1,4 @@
-// Backing record, geometry from its arch and support, level queries and hit test.
+// Backing record, geometry from its arch and support, and level queries.
 #include "model/Backing.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "model/Arch.h"
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CBacking);
 
@@ -285,15 +284,6 @@ double CBacking::GetHeightAbove(double x, double level, bool allowNegative) cons
         return 0.0;
     const double height = a.y + (z.y - a.y) * (x - a.x) / (z.x - a.x) - level;
     return allowNegative ? height : std::max(0.0, height);
-}
-
-bool CBacking::HitTest(int x, int y) const
-{
-    std::vector<CPoint> points;
-    points.reserve(m_polygon.size());
-    for (const CDoublePoint& p : m_polygon)
-        points.push_back(CPoint{RoundToInt(p.x), RoundToInt(p.y)});
-    return CPolygonRegion(std::move(points)).Contains(CPoint{x, y});
 }
 
 // ---- record ----

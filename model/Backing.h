@@ -27,7 +27,6 @@ public:
                        bool supportIsAbutment);
     // Replaces the polygon by k points at the origin when k differs from its count.
     void SetPointCount(int k);
-    bool HitTest(int x, int y) const;
     // Level of the top line at x; false when x lies outside it.
     bool GetTopLevel(double x, double& level) const;
     // Height of the top line above `level` at x; 0 outside the top line.

@@ -1,10 +1,8 @@
-// Fill record, equality and hit test.
+// Fill record and equality.
 #include "model/Fill.h"
 
 #include <cmath>
 #include <limits>
-
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CFill);
 
@@ -32,11 +30,6 @@ CFill::CFill(double unitWeight, double angle)
 
 CFill::CFill(const CFill& other) : m_unitWeight(other.m_unitWeight), m_angle(other.m_angle)
 {}
-
-bool CFill::HitTest(int x, int y) const
-{
-    return CPolygonRegion(m_outline).Contains(CPoint{x, y});
-}
 
 bool CFill::operator!=(const CFill& other) const
 {

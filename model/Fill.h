@@ -1,4 +1,4 @@
-// Fill between the arches and the road: record, integer outline and hit test.
+// Fill between the arches and the road: record and integer outline.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,6 @@ public:
     CFill& operator=(const CFill&) = delete;
 
     void Serialize(CArchive& ar) override;
-    bool HitTest(int x, int y) const;
 
     double GetUnitWeight() const { return m_unitWeight; }
     int GetAngle() const { return m_angle; }

@@ -1,4 +1,4 @@
-// Pier outline, per-level layout, hit test, equality and record.
+// Pier outline, per-level layout, hit polygon, equality and record.
 #include "model/Pier.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CPier);
 
@@ -134,12 +133,6 @@ void CPier::BuildHitPolygon()
 {
     for (int k = 0; k < HIT_POINTS; ++k)
         m_hitPolygon[k] = CPoint{RoundToInt(m_outline[k].x), RoundToInt(m_outline[k].y)};
-}
-
-bool CPier::HitTest(int x, int y) const
-{
-    std::vector<CPoint> points(m_hitPolygon.begin(), m_hitPolygon.end());
-    return CPolygonRegion(std::move(points)).Contains(CPoint{x, y});
 }
 
 bool CPier::operator!=(const CPier& other) const

@@ -1,4 +1,4 @@
-// Pier between two neighbouring arches: record, outline and per-level layout, hit test.
+// Pier between two neighbouring arches: record, outline and per-level layout, hit polygon.
 #pragma once
 
 #include <array>
@@ -60,7 +60,6 @@ public:
     int LevelsBetween(const CDoublePoint& leftIntrados, const CDoublePoint& rightIntrados) const;
     // Reallocates every per-level array (zeros) when the number of levels changes.
     void SetSegmentCount(int levels);
-    bool HitTest(int x, int y) const;
 
     int GetBatter() const { return m_batter; }
     void SetBatter(int batter) { m_batter = batter; }

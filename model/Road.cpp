@@ -9,7 +9,6 @@
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
 #include "model/RoadSpline.h"
-#include "platform/Region.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CRoad);
 
@@ -459,11 +458,6 @@ Polyline CRoad::GetOverlayBaseLineBetween(double a, double b) const
 Polyline CRoad::GetLowestLineBetween(double a, double b) const
 {
     return LineBetween(m_lowestLine, a, b);
-}
-
-bool CRoad::HitTest(int x, int y) const
-{
-    return CPolygonRegion(m_polygon).Contains(CPoint{x, y});
 }
 
 bool CRoad::operator!=(const CRoad& other) const

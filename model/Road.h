@@ -54,9 +54,6 @@ public:
     Polyline GetOverlayBaseLineBetween(double a, double b) const;
     Polyline GetLowestLineBetween(double a, double b) const;
 
-    // True when the point lies in the road region (non-zero winding).
-    bool HitTest(int x, int y) const;
-
     bool GetOverlayAsTrack() const { return m_overlayAsTrack; }
     void SetOverlayAsTrack(bool onTrack) { m_overlayAsTrack = onTrack; }
     // Number of arches written into the record; set by the structure before storing.

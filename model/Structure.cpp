@@ -1,5 +1,5 @@
 // The structure: construction, deep copy, equality, accessors and mutators of its members,
-// the rebuild steps, drawing extent, top profiles, hit tests and the structure record.
+// the rebuild steps, drawing extent, top profiles and the structure record.
 #include "model/Structure.h"
 
 #include <algorithm>
@@ -704,74 +704,6 @@ Polyline CStructure::GetBridgeProfile() const
         AppendArchProfile(*m_arches[static_cast<std::size_t>(i)], i == built.front(),
                           i == built.back(), profile);
     return MergeSameMillimetre(profile);
-}
-
-// ---- hit tests ----
-
-bool CStructure::HitTestExtent(int x, int y)
-{
-    m_extent.Normalize();
-    return m_extent.PtInRect(CPoint{x, y});
-}
-
-bool CStructure::HitTestRoad(int x, int y) const
-{
-    return m_road && m_road->HitTest(x, y);
-}
-
-bool CStructure::HitTestAbutments(int x, int y, int& index) const
-{
-    if (!m_abutments[0]->Exists() && !m_abutments[1]->Exists())
-        return false;
-    for (int i = 0; i < 2; ++i) {
-        if (m_abutments[static_cast<std::size_t>(i)]->HitTest(x, y)) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Backings of an arch without geometry are not drawn and not hit.
-bool CStructure::HitTestBackings(int x, int y, int& index) const
-{
-    const std::vector<const CBacking*> backings = GetBackings();
-    for (std::size_t k = 0; k < backings.size(); ++k) {
-        const bool drawn = backings[k] && m_arches[k / 2]->HasGeometry();
-        if (drawn && backings[k]->HitTest(x, y)) {
-            index = static_cast<int>(k);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CStructure::HitTestFill(int x, int y) const
-{
-    return m_fill && m_fill->HitTest(x, y);
-}
-
-bool CStructure::HitTestArches(int x, int y, int& index) const
-{
-    for (std::size_t i = 0; i < m_arches.size(); ++i) {
-        const CArch& arch = *m_arches[i];
-        if (arch.GetBoundingRect().PtInRect(CPoint{x, y}) && arch.HitTest(x, y)) {
-            index = static_cast<int>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CStructure::HitTestPiers(int x, int y, int& index) const
-{
-    for (std::size_t i = 0; i < m_piers.size(); ++i) {
-        if (m_piers[i]->HitTest(x, y)) {
-            index = static_cast<int>(i);
-            return true;
-        }
-    }
-    return false;
 }
 
 // ---- the structure record ----

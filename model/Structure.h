@@ -1,5 +1,5 @@
 // The whole bridge: bridge details, structure-wide settings and the owned members (arches,
-// abutments, piers, fill, road), their rebuild, drawing extent, hit tests and file record.
+// abutments, piers, fill, road), their rebuild, drawing extent and file record.
 #pragma once
 
 #include <array>
@@ -228,16 +228,6 @@ public:
     // Outline of the fill from the arches' extrados and the road's lowest line, whole mm;
     // empty without a road line or an arch with geometry.
     std::vector<CPoint> BuildFillOutline() const;
-
-    // ---- hit tests (whole millimetres) ----
-    // Puts the extent's edges in order first.
-    bool HitTestExtent(int x, int y);
-    bool HitTestRoad(int x, int y) const;
-    bool HitTestAbutments(int x, int y, int& index) const;
-    bool HitTestBackings(int x, int y, int& index) const;
-    bool HitTestFill(int x, int y) const;
-    bool HitTestArches(int x, int y, int& index) const;
-    bool HitTestPiers(int x, int y, int& index) const;
 
     // The structure record of the bridge file, written inline by the document after its
     // header. Loading replaces the record's content and keeps the header's fields (skew,

@@ -164,6 +164,8 @@ private:
     void DrawLoadAxle(const CAxle& axle, int r, const DlPen& axlePen, bool wheels);
     double BaseCornerX(const CArch& arch, int side) const;
 
+    // A millimetre value cut towards zero, held within ±2·10⁹ so that it fits an int.
+    static int Truncate(double v);
     CPoint Dev(const CDoublePoint& p) const;
     CPoint Dev(int x, int y) const;
     std::vector<CPoint> Dev(const Polyline& points) const;

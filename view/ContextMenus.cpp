@@ -2,7 +2,6 @@
 #include "view/ContextMenus.h"
 
 #include "app/CommandIds.h"
-#include "platform/StringTable.h"
 
 using namespace CommandIds;
 
@@ -59,10 +58,4 @@ const ContextMenu& ContextMenuForHit(ViewHit hit)
             return menu;
     }
     return ContextMenus().back();
-}
-
-std::string CommandStatusText(unsigned id)
-{
-    const std::string prompt = LoadResourceString(id);
-    return prompt.substr(0, prompt.find('\n'));
 }

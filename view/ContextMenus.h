@@ -1,8 +1,7 @@
 // The graphical view's context menus: which member a click hit, the menu of each member and
-// the items of every menu.
+// the items of every menu; each item shows its command's state and prompt.
 #pragma once
 
-#include <string>
 #include <vector>
 
 // What a point of the view lies on, in the order the view tests them.
@@ -34,5 +33,3 @@ inline constexpr unsigned MENU_CONTEXT_BACKING = 212;
 const std::vector<ContextMenu>& ContextMenus();
 // The menu of a kind of hit.
 const ContextMenu& ContextMenuForHit(ViewHit hit);
-// The status-bar half of a command's prompt; empty when the command has none.
-std::string CommandStatusText(unsigned id);

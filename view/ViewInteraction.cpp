@@ -8,6 +8,7 @@
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
+#include "view/StructureHitTests.h"
 #include "view/ViewHost.h"
 
 namespace {
@@ -25,13 +26,9 @@ int PageOf(ViewHit hit)
 
 } // namespace
 
-// Inside the modified structure's extent with its edges in order; the structure's own hit
-// test orders the stored extent, which the view only reads.
 bool CViewInteraction::InExtent(CPoint logical) const
 {
-    CRect extent = m_document.GetModifiedStructure().GetExtent();
-    extent.Normalize();
-    return extent.PtInRect(logical);
+    return HitTestExtent(m_document.GetModifiedStructure(), logical.x, logical.y);
 }
 
 CViewInteraction::CViewInteraction(CTolvanDoc& document, IViewHost& host)
@@ -126,21 +123,21 @@ ViewHit CViewInteraction::HitTestMembers(CPoint p)
 {
     const CStructure& s = m_document.GetModifiedStructure();
     int index = 0;
-    if (s.HitTestRoad(p.x, p.y))
+    if (HitTestRoad(s, p.x, p.y))
         return ViewHit::Road;
-    if (s.HitTestAbutments(p.x, p.y, index))
+    if (HitTestAbutments(s, p.x, p.y, index))
         return ViewHit::Abutment;
-    if (s.HitTestBackings(p.x, p.y, index)) {
+    if (HitTestBackings(s, p.x, p.y, index)) {
         m_hitBacking = index;
         return ViewHit::Backing;
     }
-    if (s.HitTestFill(p.x, p.y))
+    if (HitTestFill(s, p.x, p.y))
         return ViewHit::Fill;
-    if (s.HitTestArches(p.x, p.y, index)) {
+    if (HitTestArches(s, p.x, p.y, index)) {
         m_hitArch = index;
         return ViewHit::Arch;
     }
-    if (s.HitTestPiers(p.x, p.y, index)) {
+    if (HitTestPiers(s, p.x, p.y, index)) {
         m_hitPier = index;
         return ViewHit::Pier;
     }

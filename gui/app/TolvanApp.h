@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/app/DocManager.h"
+#include "gui/app/DocManagerEx.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
 #include "gui/shared/ProgramServices.h"

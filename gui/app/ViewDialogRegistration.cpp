@@ -4,18 +4,19 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/CommandIds.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/dialogs/ArchModifyDlg.h"
 #include "gui/dialogs/AutoLoadDlg.h"
-#include "gui/dialogs/DistributionParametersDialog.h"
+#include "gui/dialogs/CommentDlg.h"
+#include "gui/dialogs/DistributionParamsDlg.h"
 #include "gui/dialogs/LoadDlg.h"
 #include "gui/dialogs/LoadPositionDlg.h"
 #include "gui/dialogs/LogDlg.h"
-#include "gui/dialogs/NotesDialog.h"
 #include "gui/dialogs/SafetyFactorsModifyDlg.h"
-#include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/dialogs/SegmentNumberDlg.h"
 #include "gui/dialogs/StructureModifyDlg.h"
 #include "gui/dialogs/ThrustModifyDlg.h"
 #include "gui/frames/ChildFrame.h"
@@ -118,9 +119,9 @@ void RegisterViewDialogs(CTolvanApp& app)
         return RunPropertySheet(v.GetDocument(), page, wizard,
                                 CTolvanApp::GetProgramServices().openAddress, &v);
     };
-    f.segmentCount = RunSegmentCountCommand;
-    f.notes = RunNotesCommand;
-    f.distributionParameters = RunDistributionParametersCommand;
+    f.commandDialogs = {{CommandIds::SEGMENT_COUNT, RunSegmentCountCommand},
+                        {CommandIds::NOTES, RunNotesCommand},
+                        {CommandIds::DISTRIBUTION_PARAMETERS, RunDistributionParametersCommand}};
     f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
     RegisterLoadDialogs(app, f);
     RegisterModifyDialogs(f);

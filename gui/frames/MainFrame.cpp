@@ -19,6 +19,7 @@
 #include "gui/frames/DocumentWindows.h"
 #include "gui/frames/KeyIndicators.h"
 #include "gui/frames/ZoomCombo.h"
+#include "gui/shared/ActionState.h"
 #include "gui/shared/DpiScale.h"
 #include "gui/view/TolvanView.h"
 #include "platform/Settings.h"
@@ -29,7 +30,6 @@ using namespace CommandIds;
 
 namespace {
 
-constexpr int TOOLBAR_UPDATE_MS = 200;
 constexpr int ZOOM_PLACE_WIDTH = 205;
 
 } // namespace
@@ -49,7 +49,12 @@ CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* wind
             [this] { QTimer::singleShot(0, this, [this] { OnActiveWindowChanged(); }); });
 }
 
-CMainFrame::~CMainFrame() = default;
+// The active view's changes stop reaching this frame before its windows go.
+CMainFrame::~CMainFrame()
+{
+    if (m_activeView)
+        disconnect(m_activeView, nullptr, this, nullptr);
+}
 
 bool CMainFrame::LoadFrame()
 {
@@ -60,13 +65,11 @@ bool CMainFrame::LoadFrame()
     CreateStatusBar();
     CreateMenus();
     InstallMenus(MENU_NO_DOCUMENT);
+    RegisterHandlers();
     m_accelerators = CActionTable::InstallAccelerators(*this, [this](unsigned id) {
-        if (UpdateCommand(id).IsEnabled())
+        if (UpdateCommand(id).enabled)
             OnCommand(id);
     });
-    m_updateTimer = new QTimer(this);
-    connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateToolBar);
-    m_updateTimer->start(TOOLBAR_UPDATE_MS);
     return true;
 }
 
@@ -119,7 +122,7 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    for (const MenuSet& set : CActionTable::MenuSets()) {
+    for (const MenuSet& set : MenuSets()) {
         std::vector<QMenu*> menus =
             CActionTable::BuildMenus(set, bar, [this](unsigned id) { OnCommand(id); });
         for (QMenu* menu : menus)
@@ -132,7 +135,7 @@ void CMainFrame::CreateMenus()
 // a modal dialog is still handling that command while the dialog's loop changes the set.
 void CMainFrame::InstallMenus(unsigned menuSetId)
 {
-    m_menuSetId = CActionTable::GetMenuSet(menuSetId).resourceId;
+    m_menuSetId = GetMenuSet(menuSetId).resourceId;
     QMenuBar* bar = menuBar();
     for (QAction* popup : bar->actions())
         bar->removeAction(popup);
@@ -156,21 +159,27 @@ void CMainFrame::UpdateMenu(QMenu& menu)
     FillRecentFiles(menu);
     FillWindowList(menu);
     for (QAction* action : menu.actions()) {
-        const unsigned id = CActionTable::CommandId(action);
-        if (id == 0)
-            continue;
-        const CCmdUI state = UpdateCommand(id);
-        action->setEnabled(state.IsEnabled());
-        action->setCheckable(state.IsCheckable());
-        action->setChecked(state.IsChecked());
+        if (const unsigned id = CActionTable::CommandId(action))
+            ShowCommandState(*action, UpdateCommand(id));
     }
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (const QMenu* menu : m_menuSets.at(m_menuSetId)) {
+        for (QAction* action : menu->actions()) {
+            if (const unsigned id = CActionTable::CommandId(action))
+                ShowCommandState(*action, UpdateCommand(id));
+        }
+    }
+    UpdateToolBar();
 }
 
 void CMainFrame::UpdateToolBar()
 {
     for (QAction* action : m_toolBar->actions()) {
         if (const unsigned id = CActionTable::CommandId(action))
-            action->setEnabled(UpdateCommand(id).IsEnabled());
+            ShowCommandState(*action, UpdateCommand(id));
     }
 }
 
@@ -182,17 +191,21 @@ void CMainFrame::OnActiveWindowChanged()
     const unsigned menuSetId = frame ? frame->GetTemplate().GetResourceId() : MENU_NO_DOCUMENT;
     if (menuSetId != m_menuSetId)
         InstallMenus(menuSetId);
-    UpdateZoomComboState();
-    UpdateToolBar();
+    TrackActiveView();
+    UpdateCommandStates();
 }
 
-// The graphical view that becomes active takes the zoom box; without one it is disabled.
-void CMainFrame::UpdateZoomComboState()
+// The graphical view that becomes active takes the zoom box and reports its changes to the
+// commands' states; without one the zoom box is disabled.
+void CMainFrame::TrackActiveView()
 {
-    const CChildFrame* frame = MDIGetActive();
-    auto* view = frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
-    if (m_activeView && m_activeView != view)
+    CTolvanView* view = ActiveGraphicalView();
+    if (m_activeView && m_activeView != view) {
         m_activeView->OnActivateView(false);
+        disconnect(m_activeView, &CTolvanView::CommandStatesChanged, this, nullptr);
+    }
+    if (view && view != m_activeView)
+        connect(view, &CTolvanView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
     m_activeView = view;
     if (view)
         view->OnActivateView(true);

@@ -2,6 +2,7 @@
 // toolbar with the zoom box, the status bar, and its placement kept in the profile.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "gui/shared/CommandTarget.h"
+#include "view/CommandRecord.h"
 
 class CChildFrame;
 class CTolvanView;
@@ -22,10 +23,9 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QStatusBar;
-class QTimer;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public ICommandTarget {
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // The application's commands and the documents' windows are not owned; without them the
@@ -53,17 +53,16 @@ public:
     QAction* FindMenuAction(unsigned id) const;
 
     // ---- commands ----
-    // Runs a command through the active view, this frame and the application, the first
-    // that handles it.
+    // Runs a command when it is enabled: a view command in the active graphical view, any
+    // other through its record or the handler this frame registered for it.
     void OnCommand(unsigned id);
-    // The command's state from the first target that handles it; disabled when none does.
-    CCmdUI UpdateCommand(unsigned id);
-    // The frame's own commands and those it passes to the application and the documents.
-    bool OnCmdMsg(unsigned id, CCmdUI* state) override;
+    // The command's state from its record in the active window; disabled for an unknown id.
+    CommandState UpdateCommand(unsigned id);
     // After a print job that wrote a file (a PDF when no printer is installed), the status
     // bar says where; nothing for an empty path.
     void ShowPdfPrinted(const std::string& pdfPath);
-    // Menu items, toolbar buttons and the zoom box take the states of their commands.
+    // Menu items, toolbar buttons and the zoom box take the states of their commands; a menu
+    // also fills its lists (recent files, windows) as it opens.
     void UpdateMenu(QMenu& menu);
     void UpdateToolBar();
 
@@ -80,16 +79,19 @@ private:
     void CreateMenus();
     void InstallMenus(unsigned menuSetId);
     void OnActiveWindowChanged();
-    void UpdateZoomComboState();
+    void TrackActiveView();
+    // The shown menus' items and the toolbar's buttons take their commands' states.
+    void UpdateCommandStates();
     void SaveWindowState();
     void RestoreWindowState();
 
-    // Command handlers by target (defined with the routing).
-    bool OnApplicationCommand(unsigned id, CCmdUI* state);
-    bool OnDocumentCommand(unsigned id, CCmdUI* state);
-    bool OnWindowCommand(unsigned id, CCmdUI* state);
-    // Print, direct print, preview and copy of the graphical and the text view.
-    bool OnPrintCommand(unsigned id, CCmdUI* state);
+    // ---- commands (MainFrameCommands.cpp) ----
+    // The handlers of the frame's, the documents' and the application's commands.
+    void RegisterHandlers();
+    void RegisterApplicationHandlers();
+    void RegisterPrintHandlers();
+    CommandContext MakeContext() const;
+    CTolvanView* ActiveGraphicalView() const;
     void RunPrintJob(CViewPrinter job, bool withDialog);
     void FillRecentFiles(QMenu& menu);
     void FillWindowList(QMenu& menu);
@@ -102,10 +104,12 @@ private:
     CZoomCombo* m_zoomCombo = nullptr;
     bool m_restorePlacement = true; // the stored placement waits for the first activation
     QMdiArea* m_mdiArea;
-    QTimer* m_updateTimer = nullptr;
     std::vector<QAction*> m_accelerators;
+    // The handlers of the commands this frame runs whose records have none.
+    std::map<unsigned, std::function<void()>> m_handlers;
     unsigned m_menuSetId = 0;
     // The popups of each menu set, made once and owned by the one menu bar.
     std::map<unsigned, std::vector<QMenu*>> m_menuSets;
-    QPointer<CTolvanView> m_activeView; // the graphical view that holds the zoom box
+    // The graphical view that holds the zoom box and reports its changes.
+    QPointer<CTolvanView> m_activeView;
 };

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 #include "document/TolvanDoc.h"
 #include "gui/frames/ActionTable.h"
 #include "gui/frames/ApplicationCommands.h"
@@ -31,19 +31,6 @@ using namespace CommandIds;
 namespace {
 
 const char* const DYNAMIC_ITEM_PROPERTY = "tolvanDynamicItem";
-
-// Runs a command or fills its state: enabled as given, checked when check is 0 or 1.
-bool Handle(CCmdUI* state, bool enabled, const std::function<void()>& run, int check = -1)
-{
-    if (state) {
-        state->Enable(enabled);
-        if (check >= 0)
-            state->SetCheck(check);
-    } else if (enabled) {
-        RunGuarded(run);
-    }
-    return true;
-}
 
 void RemoveDynamicItems(QMenu& menu)
 {
@@ -70,74 +57,106 @@ QAction* FindItem(const QMenu& menu, unsigned id)
 
 void CMainFrame::OnCommand(unsigned id)
 {
-    CChildFrame* frame = MDIGetActive();
-    auto* view = frame ? dynamic_cast<ICommandTarget*>(frame->GetActiveView()) : nullptr;
+    const CommandRecord* record = FindCommand(id);
+    if (!record)
+        return;
+    if (record->scope == CommandScope::View) {
+        if (CTolvanView* view = ActiveGraphicalView())
+            view->OnCommand(id);
+        return;
+    }
     RunGuarded([&] {
-        if (!view || !view->OnCmdMsg(id, nullptr))
-            OnCmdMsg(id, nullptr);
+        if (!UpdateCommand(id).enabled)
+            return;
+        if (record->run) {
+            CommandContext context = MakeContext();
+            record->run(context);
+        } else {
+            m_handlers.at(id)();
+        }
     });
 }
 
-// A state that cannot be found disables the command quietly: the toolbar asks several times
-// a second, so a message would repeat without end.
-CCmdUI CMainFrame::UpdateCommand(unsigned id)
+// A state that cannot be found disables the command quietly: the states are asked again and
+// again, so a message would repeat without end.
+CommandState CMainFrame::UpdateCommand(unsigned id)
 {
-    CCmdUI state(id);
-    CChildFrame* frame = MDIGetActive();
-    auto* view = frame ? dynamic_cast<ICommandTarget*>(frame->GetActiveView()) : nullptr;
+    const CommandRecord* record = FindCommand(id);
+    if (!record)
+        return {false};
     try {
-        if ((!view || !view->OnCmdMsg(id, &state)) && !OnCmdMsg(id, &state))
-            state.Enable(false);
+        if (record->scope == CommandScope::View) {
+            CTolvanView* view = ActiveGraphicalView();
+            return view ? view->GetCommandState(id) : CommandState{false};
+        }
+        return record->StateIn(MakeContext(), m_handlers.count(id) > 0);
     } catch (const std::exception&) {
-        state.Enable(false);
+        return {false};
     }
-    return state;
 }
 
-bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* state)
+CommandContext CMainFrame::MakeContext() const
 {
-    return OnPrintCommand(id, state) || OnDocumentCommand(id, state) ||
-           OnWindowCommand(id, state) || OnApplicationCommand(id, state);
+    CommandContext context;
+    CChildFrame* frame = MDIGetActive();
+    if (frame) {
+        context.document = &frame->GetDocument();
+        const IDocumentObserver* view = frame->GetActiveView();
+        context.activeView = view ? view->GetViewKind() : ViewKind::Other;
+        context.panes = qobject_cast<CSplitterFrame*>(frame->widget()) != nullptr;
+    }
+    context.printer = m_application && m_application->GetPrinter();
+    context.toolbarShown = !m_toolBar->isHidden();
+    context.statusBarShown = !m_statusBar->isHidden();
+    context.newWindows = m_windows != nullptr;
+    context.recentFiles =
+        m_windows ? static_cast<int>(m_windows->GetRecentFiles().Entries().size()) : 0;
+    return context;
 }
 
-// ---- the application ----
+CTolvanView* CMainFrame::ActiveGraphicalView() const
+{
+    const CChildFrame* frame = MDIGetActive();
+    return frame ? dynamic_cast<CTolvanView*>(frame->GetActiveView()) : nullptr;
+}
 
-bool CMainFrame::OnApplicationCommand(unsigned id, CCmdUI* state)
+// ---- handlers ----
+
+void CMainFrame::RegisterHandlers()
+{
+    m_handlers[FILE_CLOSE] = [this] { CloseActiveDocument(); };
+    m_handlers[VIEW_TOOLBAR] = [this] { m_toolBar->setVisible(m_toolBar->isHidden()); };
+    m_handlers[VIEW_STATUS_BAR] = [this] { m_statusBar->setVisible(m_statusBar->isHidden()); };
+    m_handlers[WINDOW_NEW] = [this] {
+        CChildFrame* frame = MDIGetActive();
+        m_windows->CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
+    };
+    m_handlers[WINDOW_CASCADE] = [this] { m_mdiArea->cascadeSubWindows(); };
+    m_handlers[WINDOW_TILE] = [this] { m_mdiArea->tileSubWindows(); };
+    const auto otherPane = [this] {
+        qobject_cast<CSplitterFrame*>(MDIGetActive()->widget())->FocusOtherPane();
+    };
+    m_handlers[NEXT_PANE] = otherPane;
+    m_handlers[PREV_PANE] = otherPane;
+    RegisterPrintHandlers();
+    if (m_application)
+        RegisterApplicationHandlers();
+}
+
+void CMainFrame::RegisterApplicationHandlers()
 {
     IApplicationCommands* app = m_application;
-    if (!app)
-        return false;
-    if (id >= FILE_MRU_FIRST && id <= FILE_MRU_LAST) {
+    m_handlers[FILE_NEW] = [app] { app->OnFileNew(); };
+    m_handlers[FILE_OPEN] = [app] { app->OnFileOpen(); };
+    m_handlers[FILE_PRINT_SETUP] = [app] { app->OnFilePrintSetup(); };
+    m_handlers[APP_EXIT] = [app] { app->OnAppExit(); };
+    m_handlers[APP_ABOUT] = [app] { app->OnAppAbout(); };
+    m_handlers[SUPPORT_WEBSITE] = [app] { app->OpenSupportWebsite(); };
+    m_handlers[SUPPORT_MAIL] = [app] { app->SendSupportMail(); };
+    m_handlers[UPDATES] = [app] { app->OnUpdates(); };
+    for (unsigned id = FILE_MRU_FIRST; id <= FILE_MRU_LAST; ++id) {
         const int index = static_cast<int>(id - FILE_MRU_FIRST);
-        const int count =
-            m_windows ? static_cast<int>(m_windows->GetRecentFiles().Entries().size()) : 0;
-        return Handle(state, index < count, [app, index] { app->OnOpenRecentFile(index); });
-    }
-    switch (id) {
-    case FILE_NEW: return Handle(state, true, [app] { app->OnFileNew(); });
-    case FILE_OPEN: return Handle(state, true, [app] { app->OnFileOpen(); });
-    case FILE_PRINT_SETUP: return Handle(state, true, [app] { app->OnFilePrintSetup(); });
-    case APP_EXIT: return Handle(state, true, [app] { app->OnAppExit(); });
-    case APP_ABOUT: return Handle(state, true, [app] { app->OnAppAbout(); });
-    case SUPPORT_WEBSITE: return Handle(state, true, [app] { app->OpenSupportWebsite(); });
-    case SUPPORT_MAIL: return Handle(state, true, [app] { app->SendSupportMail(); });
-    case UPDATES: return Handle(state, true, [app] { app->OnUpdates(); });
-    default: return false;
-    }
-}
-
-// ---- the active document ----
-
-bool CMainFrame::OnDocumentCommand(unsigned id, CCmdUI* state)
-{
-    CChildFrame* frame = MDIGetActive();
-    if (!frame || (id != FILE_SAVE && id != FILE_SAVE_AS && id != FILE_CLOSE))
-        return false;
-    CTolvanDoc& document = frame->GetDocument();
-    switch (id) {
-    case FILE_SAVE: return Handle(state, true, [&document] { document.DoFileSave(); });
-    case FILE_SAVE_AS: return Handle(state, true, [&document] { document.DoSave("", true); });
-    default: return Handle(state, true, [this] { CloseActiveDocument(); });
+        m_handlers[id] = [app, index] { app->OnOpenRecentFile(index); };
     }
 }
 
@@ -150,73 +169,34 @@ void CMainFrame::CloseActiveDocument()
     m_windows->CloseDocument(frame->GetDocument());
 }
 
-// ---- the frame and its windows ----
-
-bool CMainFrame::OnWindowCommand(unsigned id, CCmdUI* state)
-{
-    CChildFrame* frame = MDIGetActive();
-    auto* splitter = frame ? qobject_cast<CSplitterFrame*>(frame->widget()) : nullptr;
-    IDocumentWindows* windows = m_windows;
-    switch (id) {
-    case VIEW_TOOLBAR:
-        return Handle(
-            state, true, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
-            m_toolBar->isHidden() ? 0 : 1);
-    case VIEW_STATUS_BAR:
-        return Handle(
-            state, true, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
-            m_statusBar->isHidden() ? 0 : 1);
-    case WINDOW_NEW:
-        return Handle(state, frame && windows, [frame, windows] {
-            windows->CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
-        });
-    case WINDOW_CASCADE:
-        return Handle(state, frame != nullptr, [this] { m_mdiArea->cascadeSubWindows(); });
-    case WINDOW_TILE:
-        return Handle(state, frame != nullptr, [this] { m_mdiArea->tileSubWindows(); });
-    case NEXT_PANE:
-    case PREV_PANE:
-        return Handle(state, splitter != nullptr, [splitter] { splitter->FocusOtherPane(); });
-    case ZOOM_LEVEL_LABEL: return Handle(state, true, [] {});
-    default: return false;
-    }
-}
-
 // ---- printing and copy ----
 
-bool CMainFrame::OnPrintCommand(unsigned id, CCmdUI* state)
+// Print, direct print, preview and copy of the graphical and the text view.
+void CMainFrame::RegisterPrintHandlers()
 {
-    if (id != FILE_PRINT && id != FILE_PRINT_DIRECT && id != FILE_PRINT_PREVIEW && id != EDIT_COPY)
-        return false;
-    CChildFrame* frame = MDIGetActive();
-    IDocumentObserver* active = frame ? frame->GetActiveView() : nullptr;
-    QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr;
-    if (auto* view = dynamic_cast<CTolvanView*>(active)) {
-        const bool complete = view->GetDocument().GetModifiedStructure().IsComplete();
-        CViewPrinter job(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
-        switch (id) {
-        case FILE_PRINT:
-            return Handle(state, complete && printer, [this, job] { RunPrintJob(job, true); });
-        case FILE_PRINT_DIRECT:
-            return Handle(state, printer != nullptr, [this, job] { RunPrintJob(job, false); });
-        case FILE_PRINT_PREVIEW:
-            return Handle(state, printer != nullptr,
-                          [this, job, printer]() mutable { job.Preview(*printer, this); });
-        default: return Handle(state, complete, [view] { CViewClipboard::CopyDrawing(*view); });
-        }
-    }
-    auto* text = dynamic_cast<CTolvanTextView*>(active);
-    if (!text || id == FILE_PRINT_DIRECT)
-        return false;
-    switch (id) {
-    case FILE_PRINT:
-        return Handle(state, printer != nullptr,
-                      [this, text] { RunPrintJob(text->PrintJob(), true); });
-    case FILE_PRINT_PREVIEW:
-        return Handle(state, printer != nullptr,
-                      [this, text, printer] { text->PrintJob().Preview(*printer, this); });
-    default: return Handle(state, true, [text] { text->OnEditCopy(); });
-    }
+    const auto graphical = [this] {
+        CTolvanView* view = ActiveGraphicalView();
+        return CViewPrinter(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
+    };
+    const auto text = [this] {
+        return dynamic_cast<CTolvanTextView*>(MDIGetActive()->GetActiveView());
+    };
+    const auto job = [graphical, text] {
+        CTolvanTextView* report = text();
+        return report ? report->PrintJob() : graphical();
+    };
+    m_handlers[FILE_PRINT] = [this, job] { RunPrintJob(job(), true); };
+    m_handlers[FILE_PRINT_DIRECT] = [this, graphical] { RunPrintJob(graphical(), false); };
+    m_handlers[FILE_PRINT_PREVIEW] = [this, job] {
+        if (QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr)
+            job().Preview(*printer, this);
+    };
+    m_handlers[EDIT_COPY] = [this, text] {
+        if (CTolvanTextView* report = text())
+            report->OnEditCopy();
+        else
+            CViewClipboard::CopyDrawing(*ActiveGraphicalView());
+    };
 }
 
 void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)

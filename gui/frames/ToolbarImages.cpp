@@ -5,10 +5,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "gui/frames/ActionTable.h"
-
-using namespace CommandIds;
-
 namespace {
 
 const QColor kInk(40, 40, 40);
@@ -147,47 +143,47 @@ void Play(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(10, 0.5), QPointF(15, 3), QPointF(10, 5.5)}));
 }
 
-// False for a command without an image.
-bool Draw(QPainter& p, unsigned id)
+// False for None.
+bool Draw(QPainter& p, CommandIcon icon)
 {
-    switch (id) {
-    case FILE_NEW: Page(p, QRectF(3, 1, 10, 13)); break;
-    case FILE_OPEN: Folder(p); break;
-    case FILE_SAVE: Floppy(p); break;
-    case EDIT_COPY:
+    switch (icon) {
+    case CommandIcon::NewBridge: Page(p, QRectF(3, 1, 10, 13)); break;
+    case CommandIcon::OpenFile: Folder(p); break;
+    case CommandIcon::SaveFile: Floppy(p); break;
+    case CommandIcon::Copy:
         Page(p, QRectF(1, 1, 8, 10));
         Page(p, QRectF(6, 4, 8, 10));
         break;
-    case FILE_PRINT: Printer(p); break;
-    case APP_ABOUT: Help(p); break;
-    case ADD_LOAD:
+    case CommandIcon::Print: Printer(p); break;
+    case CommandIcon::About: Help(p); break;
+    case CommandIcon::AddLoad:
         Vehicle(p);
         Plus(p);
         break;
-    case AUTORUN:
+    case CommandIcon::Autorun:
         Vehicle(p);
         Play(p);
         break;
-    case REMOVE_ALL_LOADS:
+    case CommandIcon::RemoveAllLoads:
         Vehicle(p);
         Cross(p, QColor(200, 0, 0));
         break;
-    case EDIT_BACKING: Backing(p); break;
-    case NOTES:
+    case CommandIcon::Backing: Backing(p); break;
+    case CommandIcon::Notes:
         Page(p, QRectF(3, 1, 10, 13));
         Lines(p, QRectF(3, 1, 10, 13), 4);
         break;
-    case SHOW_RESULTS: Table(p); break;
-    case ZOOM_OUT: Magnifier(p, false); break;
-    case ZOOM_IN: Magnifier(p, true); break;
-    default: return false;
+    case CommandIcon::ResultsTable: Table(p); break;
+    case CommandIcon::ZoomOut: Magnifier(p, false); break;
+    case CommandIcon::ZoomIn: Magnifier(p, true); break;
+    case CommandIcon::None: return false;
     }
     return true;
 }
 
 } // namespace
 
-QIcon ToolbarImage(unsigned commandId, bool large)
+QIcon ToolbarImage(CommandIcon icon, bool large)
 {
     const int scale = large ? 2 : 1;
     QPixmap pixmap(16 * scale, 15 * scale);
@@ -195,7 +191,7 @@ QIcon ToolbarImage(unsigned commandId, bool large)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    const bool drawn = Draw(painter, commandId);
+    const bool drawn = Draw(painter, icon);
     painter.end();
     return drawn ? QIcon(pixmap) : QIcon();
 }

@@ -3,5 +3,7 @@
 
 #include <QIcon>
 
-// The image of a toolbar command; an empty icon for a command without one.
-QIcon ToolbarImage(unsigned commandId, bool large);
+#include "view/CommandRecord.h"
+
+// A command's toolbar image; an empty icon for None.
+QIcon ToolbarImage(CommandIcon icon, bool large);

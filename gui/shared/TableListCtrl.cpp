@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "gui/shared/CtrlListHeaderEx.h"
-#include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
+#include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableCellDelegate.h"
 #include "gui/shared/TableGridModel.h"
 

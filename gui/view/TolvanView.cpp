@@ -68,6 +68,8 @@ CTolvanView::CTolvanView(CTolvanDoc& document, QWidget* parent)
 
 CTolvanView::~CTolvanView()
 {
+    // Nothing asks a view in destruction for its states.
+    disconnect(this, &CTolvanView::CommandStatesChanged, nullptr, nullptr);
     for (DialogSlot& slot : m_thrustModifyDlgs)
         slot.Delete();
     for (DialogSlot& slot : m_archModifyDlgs)
@@ -84,12 +86,14 @@ CTolvanView::~CTolvanView()
 void CTolvanView::InvalidateView()
 {
     viewport()->update();
+    emit CommandStatesChanged();
 }
 
 void CTolvanView::OnDocumentUpdate(IDocumentObserver*, int)
 {
     UpdateScrollSizes();
     viewport()->update();
+    emit CommandStatesChanged();
 }
 
 void CTolvanView::OnInitialUpdate()

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QPointer>
 
 #include "document/DocumentObserver.h"
-#include "gui/shared/CommandTarget.h"
 #include "platform/Rect.h"
 #include "view/BridgeDrawing.h"
 #include "view/ViewCommands.h"
@@ -23,10 +23,7 @@ class QDialog;
 class QPainter;
 struct ModelessDialog;
 
-class CTolvanView : public QAbstractScrollArea,
-                    public IDocumentObserver,
-                    public ICommandTarget,
-                    private IViewHost {
+class CTolvanView : public QAbstractScrollArea, public IDocumentObserver, private IViewHost {
     Q_OBJECT
 public:
     explicit CTolvanView(CTolvanDoc& document, QWidget* parent = nullptr);
@@ -76,7 +73,8 @@ public:
     static std::string ThrustFailureText(int code);
 
     // ---- commands ----
-    bool OnCmdMsg(unsigned id, CCmdUI* state) override;
+    // The state of a command of the view (its record's scope); disabled for any other.
+    CommandState GetCommandState(unsigned id);
     // Runs a command when it is enabled; what it throws is shown.
     void OnCommand(unsigned id);
     // The property sheet at a page (0 bridge details, 1 arches, 2 piers, abutments and fill,
@@ -118,6 +116,11 @@ public:
     void SetPassivePressureShown(int shown) { m_commands.SetPassivePressureShown(shown); }
     // Spans whose thrust modification dialog is open.
     std::vector<int> OpenThrustDialogSpans() const;
+
+signals:
+    // The document or the view changed what the commands' states depend on: a repaint, an
+    // update, a dialog slot filled or emptied.
+    void CommandStatesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -164,10 +167,13 @@ private:
     void ReportAutorunException(const std::string& error, int line);
 
     // ---- commands (TolvanViewCommands.cpp) ----
+    using Handler = std::function<void(CTolvanView&)>;
+    // The view's own handlers of the commands whose records have none.
+    static const std::map<unsigned, Handler>& Handlers();
+    // Its own handler or a dialog of the application runs the command.
+    bool HasHandler(unsigned id) const;
     ViewDialogSlots GetDialogSlots() const;
     void RunViewCommand(unsigned id);
-    bool RunDialogCommand(unsigned id);
-    bool RunModalCommand(unsigned id);
     void OnAddLoad();
     void OnSetLoadPosition();
     void OnOptions();

@@ -1,5 +1,5 @@
-// The graphical view's commands: their states from the view's command rules, and what each
-// runs, the dialogs through the application's table of factories.
+// The graphical view's commands: their states from their records, and the handlers of those
+// the view runs itself or through the application's dialogs.
 #include <exception>
 
 #include <QAction>
@@ -10,12 +10,64 @@
 #include "app/CommandIds.h"
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
+#include "gui/shared/ActionState.h"
 #include "gui/shared/WaitCursor.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
 #include "platform/MessageService.h"
+#include "view/WorstPosition.h"
 
 using namespace CommandIds;
+
+// The handlers of the view's commands that open its dialogs and windows or need the window.
+const std::map<unsigned, CTolvanView::Handler>& CTolvanView::Handlers()
+{
+    const auto page = [](int p) { return [p](CTolvanView& v) { v.EditStructure(p, false); }; };
+    static const std::map<unsigned, Handler> handlers = {
+        {EDIT_DETAILS, page(PROPERTY_PAGE_DETAILS)},
+        {EDIT_ARCH, page(PROPERTY_PAGE_ARCHES)},
+        {EDIT_PIER, page(PROPERTY_PAGE_PIERS)},
+        {EDIT_ABUTMENT, page(PROPERTY_PAGE_PIERS)},
+        {EDIT_FILL, page(PROPERTY_PAGE_PIERS)},
+        {EDIT_BACKING, page(PROPERTY_PAGE_BACKING)},
+        {EDIT_ROAD, page(PROPERTY_PAGE_ROAD)},
+        {MODIFY_ARCH,
+         [](CTolvanView& v) {
+             v.OpenSpanDialog(v.m_archModifyDlgs, v.m_interaction.GetHitArch(),
+                              GetViewDialogFactories().archModify);
+         }},
+        {ADJUST_THRUST,
+         [](CTolvanView& v) {
+             v.OpenSpanDialog(v.m_thrustModifyDlgs, v.m_interaction.GetHitArch(),
+                              GetViewDialogFactories().thrustModify);
+         }},
+        {MODIFY_STRUCTURE,
+         [](CTolvanView& v) {
+             v.OpenSingleDialog(v.m_structureModifyDlg, GetViewDialogFactories().structureModify);
+         }},
+        {MODIFY_SAFETY_FACTORS,
+         [](CTolvanView& v) {
+             v.OpenSingleDialog(v.m_safetyFactorsModifyDlg,
+                                GetViewDialogFactories().safetyFactorsModify);
+         }},
+        {AUTORUN, [](CTolvanView& v) { v.OnAutorun(); }},
+        {SHOW_RESULTS, [](CTolvanView& v) { v.OnShowResults(); }},
+        {SHOW_RESULTS_WINDOW, [](CTolvanView& v) { v.OnShowResults(); }},
+        {ADD_LOAD, [](CTolvanView& v) { v.OnAddLoad(); }},
+        {SET_LOAD_POSITION, [](CTolvanView& v) { v.OnSetLoadPosition(); }},
+        {OPTIONS, [](CTolvanView& v) { v.OnOptions(); }},
+        {ZOOM_IN, [](CTolvanView& v) { v.OnZoom(ZOOM_IN); }},
+        {ZOOM_OUT, [](CTolvanView& v) { v.OnZoom(ZOOM_OUT); }},
+        {FIND_WORST_POSITION, [](CTolvanView& v) { v.FindWorstPosition(false); }},
+        {FIND_WORST_POSITION_PIER, [](CTolvanView& v) { v.FindWorstPosition(true); }},
+    };
+    return handlers;
+}
+
+bool CTolvanView::HasHandler(unsigned id) const
+{
+    return Handlers().count(id) > 0 || GetViewDialogFactories().commandDialogs.count(id) > 0;
+}
 
 ViewDialogSlots CTolvanView::GetDialogSlots() const
 {
@@ -30,92 +82,42 @@ ViewDialogSlots CTolvanView::GetDialogSlots() const
     dialogSlots.available = [](ViewDialog kind) {
         return GetViewDialogFactories().IsAvailable(kind);
     };
+    dialogSlots.handled = [this](unsigned id) { return HasHandler(id); };
     return dialogSlots;
 }
 
-bool CTolvanView::OnCmdMsg(unsigned id, CCmdUI* state)
+CommandState CTolvanView::GetCommandState(unsigned id)
 {
-    const std::optional<ViewCommandState> rule = m_commands.GetState(id, GetDialogSlots());
-    if (!rule)
-        return false;
-    if (state) {
-        state->Enable(rule->enabled);
-        if (rule->check >= 0)
-            state->SetCheck(rule->check);
-    } else if (rule->enabled) {
-        RunViewCommand(id);
-    }
-    return true;
+    return m_commands.GetState(id, GetDialogSlots()).value_or(CommandState{false});
 }
 
 void CTolvanView::OnCommand(unsigned id)
 {
-    RunGuarded([this, id] { OnCmdMsg(id, nullptr); });
+    RunGuarded([this, id] {
+        if (GetCommandState(id).enabled)
+            RunViewCommand(id);
+    });
 }
 
 void CTolvanView::RunViewCommand(unsigned id)
 {
-    if (RunDialogCommand(id) || RunModalCommand(id))
+    if (m_commands.Run(id))
         return;
-    if (id == ZOOM_IN || id == ZOOM_OUT) {
-        OnZoom(id);
-        return;
-    }
-    if (id == FIND_WORST_POSITION || id == FIND_WORST_POSITION_PIER) {
-        FindWorstPosition(id == FIND_WORST_POSITION_PIER);
+    const auto own = Handlers().find(id);
+    if (own != Handlers().end()) {
+        own->second(*this);
         return;
     }
-    m_commands.Run(id);
-}
-
-// The property sheet and the modeless dialogs and windows.
-bool CTolvanView::RunDialogCommand(unsigned id)
-{
-    const ViewDialogFactories& f = GetViewDialogFactories();
-    switch (id) {
-    case EDIT_DETAILS: EditStructure(PROPERTY_PAGE_DETAILS, false); return true;
-    case EDIT_ARCH: EditStructure(PROPERTY_PAGE_ARCHES, false); return true;
-    case EDIT_PIER:
-    case EDIT_ABUTMENT:
-    case EDIT_FILL: EditStructure(PROPERTY_PAGE_PIERS, false); return true;
-    case EDIT_BACKING: EditStructure(PROPERTY_PAGE_BACKING, false); return true;
-    case EDIT_ROAD: EditStructure(PROPERTY_PAGE_ROAD, false); return true;
-    case MODIFY_ARCH:
-        OpenSpanDialog(m_archModifyDlgs, m_interaction.GetHitArch(), f.archModify);
-        return true;
-    case ADJUST_THRUST:
-        OpenSpanDialog(m_thrustModifyDlgs, m_interaction.GetHitArch(), f.thrustModify);
-        return true;
-    case MODIFY_STRUCTURE: OpenSingleDialog(m_structureModifyDlg, f.structureModify); return true;
-    case MODIFY_SAFETY_FACTORS:
-        OpenSingleDialog(m_safetyFactorsModifyDlg, f.safetyFactorsModify);
-        return true;
-    case AUTORUN: OnAutorun(); return true;
-    case SHOW_RESULTS:
-    case SHOW_RESULTS_WINDOW: OnShowResults(); return true;
-    default: return false;
-    }
-}
-
-bool CTolvanView::RunModalCommand(unsigned id)
-{
-    const ViewDialogFactories& f = GetViewDialogFactories();
-    switch (id) {
-    case SEGMENT_COUNT: f.segmentCount(m_document, this); return true;
-    case NOTES: f.notes(m_document, this); return true;
-    case DISTRIBUTION_PARAMETERS: OnDistributionParameters(); return true;
-    case ADD_LOAD: OnAddLoad(); return true;
-    case SET_LOAD_POSITION: OnSetLoadPosition(); return true;
-    case OPTIONS: OnOptions(); return true;
-    default: return false;
-    }
+    const auto& dialogs = GetViewDialogFactories().commandDialogs;
+    if (const auto dialog = dialogs.find(id); dialog != dialogs.end())
+        dialog->second(m_document, this);
 }
 
 void CTolvanView::OnDistributionParameters()
 {
-    const ViewDialogFactories& f = GetViewDialogFactories();
-    if (f.distributionParameters)
-        f.distributionParameters(m_document, this);
+    const auto& dialogs = GetViewDialogFactories().commandDialogs;
+    if (const auto dialog = dialogs.find(DISTRIBUTION_PARAMETERS); dialog != dialogs.end())
+        dialog->second(m_document, this);
 }
 
 void CTolvanView::OnAddLoad()
@@ -153,7 +155,9 @@ void CTolvanView::OnZoom(unsigned id)
 void CTolvanView::FindWorstPosition(bool forPier)
 {
     const CWaitCursor wait;
-    m_commands.Run(forPier ? FIND_WORST_POSITION_PIER : FIND_WORST_POSITION);
+    ::FindWorstPosition(m_document, m_interaction.GetSelectedLoad(),
+                        forPier ? WorstPositionTarget::Piers : WorstPositionTarget::Spans,
+                        [this](int i, double x) { m_interaction.MoveLoad(i, x); });
 }
 
 void CTolvanView::MoveLoad(int i, double x)
@@ -174,15 +178,11 @@ void CTolvanView::ShowContextMenu(const ContextMenu& menu, CPoint client)
         }
         QAction* action = popup->addAction(QString::fromLatin1(item.text));
         action->setStatusTip(QString::fromStdString(CommandStatusText(item.id)));
-        CCmdUI state(item.id);
+        CommandState state{false};
         try {
-            OnCmdMsg(item.id, &state);
-        } catch (const std::exception&) {
-            state.Enable(false);
-        }
-        action->setEnabled(state.IsEnabled());
-        action->setCheckable(state.IsCheckable());
-        action->setChecked(state.IsChecked());
+            state = GetCommandState(item.id);
+        } catch (const std::exception&) {}
+        ShowCommandState(*action, state);
         const unsigned id = item.id;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }

@@ -146,6 +146,7 @@ void CTolvanView::ShowInSlot(DialogSlot& slot, const ModelessDialog& dialog)
     if (!dialog.window)
         return;
     dialog.window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog.window, &QDialog::finished, this, &CTolvanView::CommandStatesChanged);
     slot.window = dialog.window;
     slot.refreshFromDocument = dialog.refreshFromDocument;
     MoveOntoScreen(*dialog.window, QCursor::pos());

@@ -7,13 +7,10 @@ bool ViewDialogFactories::IsAvailable(ViewDialog kind) const
 {
     switch (kind) {
     case ViewDialog::PropertySheet: return static_cast<bool>(propertySheet);
-    case ViewDialog::SegmentCount: return static_cast<bool>(segmentCount);
-    case ViewDialog::Notes: return static_cast<bool>(notes);
     case ViewDialog::LoadCases: return static_cast<bool>(loadCases);
     case ViewDialog::LoadPosition: return static_cast<bool>(loadPosition);
     case ViewDialog::AutorunSelection: return static_cast<bool>(autorunSelection);
     case ViewDialog::AutorunResults: return static_cast<bool>(autorunResults);
-    case ViewDialog::DistributionParameters: return static_cast<bool>(distributionParameters);
     case ViewDialog::Options: return static_cast<bool>(options);
     case ViewDialog::ReportWindow: return static_cast<bool>(reportWindow);
     case ViewDialog::ArchModify: return static_cast<bool>(archModify);

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
-#include "view/ViewCommands.h"
+#include "view/CommandContext.h"
 
 class CTolvanDoc;
 class CTolvanView;
@@ -31,9 +32,9 @@ struct ViewDialogFactories {
     // with OK ----
     // The property sheet at a page; wizard for a new bridge.
     std::function<bool(CTolvanView& view, int page, bool wizard)> propertySheet;
-    std::function<bool(CTolvanDoc& document, QWidget* parent)> segmentCount;
-    std::function<bool(CTolvanDoc& document, QWidget* parent)> notes;
-    std::function<bool(CTolvanDoc& document, QWidget* parent)> distributionParameters;
+    // The commands that only run a dialog on the document, by command id (the notes, the
+    // segment count, the distribution parameters).
+    std::map<unsigned, std::function<bool(CTolvanDoc& document, QWidget* parent)>> commandDialogs;
     // The add/remove load-case dialog.
     std::function<bool(CTolvanDoc& document, QWidget* parent)> loadCases;
     // The Autorun selection.

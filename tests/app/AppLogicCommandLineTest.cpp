@@ -1,7 +1,7 @@
 // The command line: the file to open and the print switches.
 #include <gtest/gtest.h>
 
-#include "app/AppLogicCommandLine.h"
+#include "app/CustomCommandLineInfo.h"
 
 using Shell = CCustomCommandLineInfo::ShellCommand;
 

@@ -1,7 +1,7 @@
 // The recent-file list: order, size limit and its profile values.
 #include <gtest/gtest.h>
 
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 #include "platform/Settings.h"
 
 namespace {

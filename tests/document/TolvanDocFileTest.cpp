@@ -7,7 +7,7 @@
 
 #include "document/AtomicFileSink.h"
 #include "document/TolvanDoc.h"
-#include "platform/BusyIndicator.h"
+#include "platform/BusyScope.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 

@@ -14,7 +14,7 @@
 #include "PrintTestSupport.h"
 #include "WidgetTestSupport.h"
 #include "gui/dialogs/TrueShapeSingleDlg.h"
-#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
 #include "support/QtTestMain.h"
 

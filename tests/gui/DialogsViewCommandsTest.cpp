@@ -162,9 +162,9 @@ void DialogsViewCommandsTest::autorunCommandRunsIntoTheResultsSlot()
     ViewApp app("single-arch.brg");
     UserLoads loads(app.App().App());
     app.AddLorry(2000);
-    if (!app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).IsChecked())
+    if (app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).check != 1)
         Command(app, PASSIVE_PRESSURE);
-    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).IsChecked());
+    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).check == 1);
     QCOMPARE(app.View().GetPassivePressureShown(), 1);
     app.View().SetSelectedLoad(-1);
     OnTreeDialog(app.App(), "CAutoLoadDlg", [](QDialog& dialog, CLoadTreeWidget& tree) {
@@ -182,7 +182,7 @@ void DialogsViewCommandsTest::autorunCommandRunsIntoTheResultsSlot()
     auto* status = Child<QLabel>(*results, "statusText");
     QCOMPARE(status->text(), QStringLiteral("Autorun has finished."));
     QCOMPARE(app.Doc().GetActiveLoadCount(), 0);
-    QVERIFY(!app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).IsChecked());
+    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).check != 1);
     QCOMPARE(app.View().GetPassivePressureShown(), 0);
     QCOMPARE(app.View().GetSelectedLoad(), 0);
     QVERIFY(!Enabled(app, AUTORUN));

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "FramesTestSupport.h"
-#include "gui/dialogs/DistributionParametersDialog.h"
-#include "gui/dialogs/NotesDialog.h"
-#include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/dialogs/CommentDlg.h"
+#include "gui/dialogs/DistributionParamsDlg.h"
+#include "gui/dialogs/SegmentNumberDlg.h"
 #include "gui/frames/ActionTable.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
@@ -285,7 +285,7 @@ void FramesDialogsTest::distributionCommandCopiesTheFourValuesBack()
         dialog.accept();
         return dialog.result();
     });
-    QVERIFY(app.Frame().UpdateCommand(CommandIds::DISTRIBUTION_PARAMETERS).IsEnabled());
+    QVERIFY(app.Frame().UpdateCommand(CommandIds::DISTRIBUTION_PARAMETERS).enabled);
     app.Frame().OnCommand(CommandIds::DISTRIBUTION_PARAMETERS);
     QCOMPARE(document->GetCurrentStructure().GetDistributionParameters(),
              CDistributionParameters(1.5, 0.0, 0.8, 250.0));

@@ -6,7 +6,7 @@
 
 #include "FramesTestSupport.h"
 #include "WorkflowTestSupport.h"
-#include "gui/app/DocManager.h"
+#include "gui/app/DocManagerEx.h"
 #include "support/QtTestMain.h"
 
 using namespace workflow_test;

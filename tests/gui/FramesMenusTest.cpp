@@ -123,8 +123,8 @@ void FramesMenusTest::menuItems()
     QFETCH(QStringList, items);
     QWidget owner;
     const std::vector<QMenu*> popups =
-        CActionTable::BuildMenus(CActionTable::GetMenuSet(set), &owner, [](unsigned) {});
-    QCOMPARE(popups.size(), CActionTable::GetMenuSet(set).popups.size());
+        CActionTable::BuildMenus(GetMenuSet(set), &owner, [](unsigned) {});
+    QCOMPARE(popups.size(), GetMenuSet(set).popups.size());
     QVERIFY(popup < int(popups.size()));
     QCOMPARE(popups[popup]->title(), title);
     QCOMPARE(ItemTexts(*popups[popup]), items);
@@ -180,13 +180,12 @@ void FramesMenusTest::toolbarButtonsInOrder()
 
 void FramesMenusTest::promptsGiveStatusTextAndToolTip()
 {
-    QCOMPARE(QString::fromStdString(CActionTable::StatusText(FILE_NEW)),
-             QString("Create a new bridge"));
-    QCOMPARE(QString::fromStdString(CActionTable::ToolTip(FILE_NEW)), QString("New"));
-    QCOMPARE(QString::fromStdString(CActionTable::StatusText(VIEW_HINGES)),
+    QCOMPARE(QString::fromStdString(CommandStatusText(FILE_NEW)), QString("Create a new bridge"));
+    QCOMPARE(QString::fromStdString(CommandToolTip(FILE_NEW)), QString("New"));
+    QCOMPARE(QString::fromStdString(CommandStatusText(VIEW_HINGES)),
              QString("Toggle hinge display"));
-    QCOMPARE(QString::fromStdString(CActionTable::ToolTip(VIEW_HINGES)), QString());
-    QCOMPARE(QString::fromStdString(CActionTable::StatusText(DISTRIBUTION_PARAMETERS)), QString());
+    QCOMPARE(QString::fromStdString(CommandToolTip(VIEW_HINGES)), QString());
+    QCOMPARE(QString::fromStdString(CommandStatusText(DISTRIBUTION_PARAMETERS)), QString());
     FramesApp app;
     QVERIFY(app.Started());
     for (QAction* action : app.Frame().GetToolBar()->actions()) {
@@ -245,14 +244,14 @@ void FramesMenusTest::toolbarToggleHidesAndChecks()
 {
     FramesApp app;
     QVERIFY(app.Started());
-    QVERIFY(app.Frame().UpdateCommand(VIEW_TOOLBAR).IsChecked());
+    QVERIFY(app.Frame().UpdateCommand(VIEW_TOOLBAR).check == 1);
     app.Frame().OnCommand(VIEW_TOOLBAR);
     QVERIFY(app.Frame().GetToolBar()->isHidden());
-    QVERIFY(!app.Frame().UpdateCommand(VIEW_TOOLBAR).IsChecked());
+    QVERIFY(app.Frame().UpdateCommand(VIEW_TOOLBAR).check != 1);
     app.Frame().OnCommand(VIEW_TOOLBAR);
     QVERIFY(!app.Frame().GetToolBar()->isHidden());
     app.Frame().OnCommand(VIEW_STATUS_BAR);
-    QVERIFY(!app.Frame().UpdateCommand(VIEW_STATUS_BAR).IsChecked());
+    QVERIFY(app.Frame().UpdateCommand(VIEW_STATUS_BAR).check != 1);
 }
 
 void FramesMenusTest::laterCommandsStandDisabled()
@@ -261,14 +260,14 @@ void FramesMenusTest::laterCommandsStandDisabled()
     QVERIFY(app.Started());
     FramesApp::Settle();
     for (unsigned id : {EDIT_CUT})
-        QVERIFY2(!app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
+        QVERIFY2(!app.Frame().UpdateCommand(id).enabled, qPrintable(QString::number(id)));
     for (unsigned id :
          {FILE_NEW, FILE_SAVE, FILE_CLOSE, NOTES, SEGMENT_COUNT, WINDOW_NEW, NEXT_PANE, APP_ABOUT,
           UPDATES, FILE_PRINT, FILE_PRINT_PREVIEW, EDIT_COPY, SHOW_RESULTS_WINDOW, EDIT_DETAILS,
           EDIT_ARCH, ADD_LOAD, AUTORUN, MODIFY_STRUCTURE})
-        QVERIFY2(app.Frame().UpdateCommand(id).IsEnabled(), qPrintable(QString::number(id)));
+        QVERIFY2(app.Frame().UpdateCommand(id).enabled, qPrintable(QString::number(id)));
     // The distribution parameters belong to the Custom mode only.
-    QVERIFY(!app.Frame().UpdateCommand(DISTRIBUTION_PARAMETERS).IsEnabled());
+    QVERIFY(!app.Frame().UpdateCommand(DISTRIBUTION_PARAMETERS).enabled);
     QMenu* tools = app.Frame().menuBar()->actions().at(5)->menu();
     app.Frame().UpdateMenu(*tools);
     QVERIFY(!app.Frame().FindMenuAction(DISTRIBUTION_PARAMETERS)->isEnabled());

@@ -21,7 +21,7 @@
 
 #include "FramesTestSupport.h"
 #include "assessment/Load.h"
-#include "gui/app/DocManager.h"
+#include "gui/app/DocManagerEx.h"
 #include "gui/frames/ParameterForm.h"
 #include "gui/view/TolvanView.h"
 #include "model/Structure.h"

@@ -105,7 +105,7 @@ void FramesPrintTest::previewShowsTheJobsPages()
     FramesApp::Settle();
     int shown = -1;
     CountPreviewPages(app.Script(), shown);
-    QVERIFY(app.Frame().UpdateCommand(FILE_PRINT_PREVIEW).IsEnabled());
+    QVERIFY(app.Frame().UpdateCommand(FILE_PRINT_PREVIEW).enabled);
     app.Frame().OnCommand(FILE_PRINT_PREVIEW);
     QCOMPARE(app.Script().Count("QPrintPreviewDialog"), 1);
     QVERIFY(shown >= 3);

@@ -119,7 +119,7 @@ void TextViewTest::copyKeyPutsTheReportAsPlainText()
     app.Frame().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
     QGuiApplication::clipboard()->clear();
-    QVERIFY(app.Frame().UpdateCommand(EDIT_COPY).IsEnabled());
+    QVERIFY(app.Frame().UpdateCommand(EDIT_COPY).enabled);
     QTest::keyClick(&app.Frame(), Qt::Key_C, Qt::ControlModifier);
     const QString text = QGuiApplication::clipboard()->text();
     QCOMPARE(text.toStdString(), FreshReport("single-arch.brg"));
@@ -164,7 +164,7 @@ void TextViewTest::printsTheDrawingThenTheReport()
     CountPreviewPages(app.Script(), shown);
     app.Frame().OnCommand(FILE_PRINT_PREVIEW);
     QCOMPARE(shown, expected);
-    QVERIFY(!app.Frame().UpdateCommand(FILE_PRINT_DIRECT).IsEnabled());
+    QVERIFY(!app.Frame().UpdateCommand(FILE_PRINT_DIRECT).enabled);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -2,6 +2,7 @@
 // carry it, the prompt the user sees, and its state on a one-span and on a three-span bridge
 // with a two-axle lorry selected by a right click on its first wheel.
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <map>
 #include <set>
@@ -9,8 +10,8 @@
 #include "ViewWidgetSupport.h"
 #include "app/CommandIds.h"
 #include "gui/frames/ActionTable.h"
-#include "platform/StringTable.h"
 #include "support/QtTestMain.h"
+#include "view/CommandRecord.h"
 #include "view/ContextMenus.h"
 
 using namespace CommandIds;
@@ -130,11 +131,11 @@ QString ContextsOf(unsigned id)
     return menus.join(',');
 }
 
-QString StateText(const CCmdUI& state)
+QString StateText(const CommandState& state)
 {
-    QString text = state.IsEnabled() ? "on" : "off";
-    if (state.IsCheckable())
-        text += state.IsChecked() ? "/1" : "/0";
+    QString text = state.enabled ? "on" : "off";
+    if (state.check >= 0)
+        text += state.check == 1 ? "/1" : "/0";
     return text;
 }
 
@@ -151,7 +152,7 @@ std::set<unsigned> DisabledCommands(CMainFrame& frame)
     }
     for (const ContextMenu& menu : ContextMenus()) {
         for (const ContextMenuItem& item : menu.items) {
-            if (item.id && !frame.UpdateCommand(item.id).IsEnabled())
+            if (item.id && !frame.UpdateCommand(item.id).enabled)
                 ids.insert(item.id);
         }
     }
@@ -171,6 +172,7 @@ private slots:
     void theEightContextMenus();
     void everyItemReachesItsTargetInTheApplication_data();
     void everyItemReachesItsTargetInTheApplication();
+    void statesFollowTheDocumentAndTheViewAtOnce();
 };
 
 void ViewWidgetCommandsTest::everyCommandsEntriesAndPrompt()
@@ -185,7 +187,9 @@ void ViewWidgetCommandsTest::everyCommandsEntriesAndPrompt()
         QCOMPARE(popup + " " + id, QString(row.popup) + " " + id);
         QCOMPARE(ToolbarButton(frame, row.id) != nullptr, row.toolbar);
         QCOMPARE(ContextsOf(row.id) + " " + id, QString(row.contexts) + " " + id);
-        const std::string prompt = LoadResourceString(row.id);
+        const CommandRecord* record = FindCommand(row.id);
+        QVERIFY(record);
+        const std::string prompt = record->prompt;
         const QString status = QString::fromStdString(prompt.substr(0, prompt.find('\n')));
         QCOMPARE(status + " " + id, QString(row.status) + " " + id);
         if (item)
@@ -304,6 +308,38 @@ void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
     for (QStringList* list : {&found, &expected})
         list->sort(Qt::CaseInsensitive);
     QCOMPARE(found.join(", "), expected.join(", "));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+// No timer polls the states: each check follows its change before any event is processed.
+void ViewWidgetCommandsTest::statesFollowTheDocumentAndTheViewAtOnce()
+{
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    CMainFrame& frame = app.App().Frame();
+    for (const QTimer* timer : frame.findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive() || timer->isSingleShot(), "a timer repeats");
+    QAction* removeAll = ToolbarButton(frame, REMOVE_ALL_LOADS);
+    QAction* autorun = ToolbarButton(frame, AUTORUN);
+    QAction* envelope = frame.FindMenuAction(VIEW_ENVELOPE);
+    QVERIFY(removeAll && autorun && envelope);
+    QVERIFY(!removeAll->isEnabled());
+    QVERIFY(!envelope->isChecked());
+    // The document changes.
+    app.AddLorry(3000);
+    QVERIFY(removeAll->isEnabled());
+    app.Doc().SetShowEnvelope(1);
+    QVERIFY(envelope->isChecked());
+    app.Doc().RemoveAllActiveLoads();
+    QVERIFY(!removeAll->isEnabled());
+    // The view's Autorun results slot fills and empties.
+    QVERIFY(autorun->isEnabled());
+    app.View().OnCommand(AUTORUN);
+    QVERIFY(app.View().GetAutorunResultsDialog());
+    QVERIFY(!autorun->isEnabled());
+    app.View().GetAutorunResultsDialog()->reject();
+    QVERIFY(!app.View().GetAutorunResultsDialog());
+    QVERIFY(autorun->isEnabled());
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 

@@ -140,7 +140,7 @@ void ViewWidgetDialogsTest::disabledWhileTheirStateForbids()
     QVERIFY(!Enabled(app, PASSIVE_PRESSURE));
     app.Doc().SetThrustAdjustment(0, 0, 1.0, 0.0, 0.5);
     app.App().Frame().OnCommand(PASSIVE_PRESSURE);
-    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).IsChecked());
+    QVERIFY(app.App().Frame().UpdateCommand(PASSIVE_PRESSURE).check == 1);
     QCOMPARE(app.View().GetPassivePressureShown(), 1);
     QVERIFY(!Enabled(app, ADJUST_THRUST));
     app.App().Frame().OnCommand(ADJUST_THRUST);

@@ -33,9 +33,9 @@ public:
             opened.push_back("sheet " + std::to_string(page) + (wizard ? " wizard" : ""));
             return sheet ? sheet(view, page, wizard) : accept;
         };
-        f.segmentCount = Modal("segments");
-        f.notes = Modal("notes");
-        f.distributionParameters = Modal("distribution");
+        f.commandDialogs = {{CommandIds::SEGMENT_COUNT, Modal("segments")},
+                            {CommandIds::NOTES, Modal("notes")},
+                            {CommandIds::DISTRIBUTION_PARAMETERS, Modal("distribution")}};
         f.loadCases = [this](CTolvanDoc& doc, QWidget*) {
             opened.push_back("loads");
             return loadCases ? loadCases(doc) : accept;
@@ -195,7 +195,7 @@ private:
 // Whether the main window enables the command.
 inline bool Enabled(ViewApp& app, unsigned id)
 {
-    return app.App().Frame().UpdateCommand(id).IsEnabled();
+    return app.App().Frame().UpdateCommand(id).enabled;
 }
 
 // The view with its context menu drawn at the click (a viewport point), as the user sees them

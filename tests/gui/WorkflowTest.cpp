@@ -27,9 +27,9 @@
 #include "assessment/Load.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
-#include "gui/shared/InPlaceEdit.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
@@ -175,8 +175,8 @@ void FillPiersAbutmentsAndFill(QWidget& sheet)
     Type(sheet, "fillPhiEdit", "35");
 }
 
-// A backing of its own at each springing: flat-top ones, a tangential one at the right
-// abutment.
+// A backing of its own at each springing: a flat-top one at the left abutment, tangential ones
+// at the pier and at the right abutment.
 void FillBacking(QWidget& sheet)
 {
     auto* same = sheet.findChild<QCheckBox*>(QStringLiteral("sameBackingCheck"));
@@ -188,10 +188,10 @@ void FillBacking(QWidget& sheet)
     QVERIFY(grid);
     PickFromList(grid, 0, BackingTypeColumn, "Flat-top");
     TypeRow(grid, 0, BackingHeightColumn, {"1200", "1000"});
-    PickFromList(grid, 1, BackingTypeColumn, "Flat-top");
-    TypeRow(grid, 1, BackingHeightColumn, {"1400", "800"});
-    PickFromList(grid, 2, BackingTypeColumn, "Flat-top");
-    TypeRow(grid, 2, BackingHeightColumn, {"1800", "800"});
+    PickFromList(grid, 1, BackingTypeColumn, "Tangential");
+    TypeRow(grid, 1, BackingHeightColumn, {"1400"});
+    PickFromList(grid, 2, BackingTypeColumn, "Tangential");
+    TypeRow(grid, 2, BackingHeightColumn, {"1800"});
     PickFromList(grid, 3, BackingTypeColumn, "Tangential");
     TypeRow(grid, 3, BackingHeightColumn, {"1800"});
 }
@@ -372,8 +372,9 @@ void WorkflowTest::newBridgeThroughTheWizard()
     QCOMPARE(bridge.GetArch(1)->GetShape(), ArchShape::ThreeCentred);
     QCOMPARE(bridge.GetPierCount(), 1);
     QCOMPARE(bridge.GetArch(0)->GetBacking(0)->GetType(), BackingType::FlatTop);
-    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetType(), BackingType::FlatTop);
-    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetType(), BackingType::FlatTop);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetType(), BackingType::Tangential);
+    QCOMPARE(bridge.GetArch(0)->GetBacking(1)->GetHeight(), 1400.0);
     QCOMPARE(bridge.GetArch(1)->GetBacking(1)->GetType(), BackingType::Tangential);
     QCOMPARE(bridge.GetArch(1)->GetBacking(0)->GetHeight(), 1800.0);
     QCOMPARE(bridge.GetRoad()->GetMethod(), RoadMethod::MultiPointSpline);

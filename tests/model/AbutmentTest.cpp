@@ -1,4 +1,4 @@
-// Abutment outline, hit test, copy, equality and record.
+// Abutment outline, copy, equality and record.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -104,40 +104,6 @@ CAbutment LeftAbutment(double thickness, bool exists = true)
     const CDoublePoint i(0, 0), e(-300, 200);
     a.BuildOutline(0, &i, &e, 1);
     return a;
-}
-
-struct HitCase {
-    double thickness;
-    bool exists;
-    int x, y;
-    bool hit;
-};
-
-TEST(AbutmentHitTest, InsideOutsideAndOnTheEdges)
-{
-    // Outline (0,0) (-300,200) (-1000,200) (-1000,-2000) (0,-2000); a whole-millimetre point
-    // counts by its cell's centre, so left and low edges are in, right and high edges out.
-    const HitCase cases[] = {
-        {1000, true, -600, -1000, true},
-        {1000, true, -1100, 0, false},
-        {1000, true, 50, 0, false},
-        {1000, true, -1000, -1000, true},
-        {1000, true, 0, -1000, false},
-        {1000, true, -1, -1000, true},
-        {1000, true, -500, -2000, true},
-        {1000, true, -500, -2001, false},
-        {1000, true, -500, 200, false},
-        {1000, true, -500, 199, true},
-        // The outer edge at -999.5 rounds away from zero to -1000.
-        {999.5, true, -1000, -1000, true},
-        // A missing abutment collapses to a line and is never hit.
-        {1000, false, -150, 100, false},
-        {1000, false, -1, 0, false},
-    };
-    for (const HitCase& c : cases) {
-        const CAbutment a = LeftAbutment(c.thickness, c.exists);
-        EXPECT_EQ(c.hit, a.HitTest(c.x, c.y)) << c.x << "," << c.y << " exists " << c.exists;
-    }
 }
 
 TEST(AbutmentTest, LoadingDefaultsAreZeroAndExisting)

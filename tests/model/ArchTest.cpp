@@ -184,7 +184,6 @@ TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
         for (double area : arch->GetSegmentAreas())
             EXPECT_EQ(area, 0.0);
         EXPECT_TRUE(arch->GetBoundingRect().IsEmpty());
-        EXPECT_FALSE(arch->HitTest(0, 0));
         EXPECT_FALSE(arch->ClipJointsAtCorners());
         EXPECT_EQ(arch->GetIntrados().size(), static_cast<std::size_t>(kSegments + 1));
     }
@@ -379,27 +378,6 @@ TEST(ArchQueryTest, BoundingRectIsTruncatedTowardsZero)
         v.lhs = c.lhs;
         EXPECT_EQ(MakeGenerated(v)->GetBoundingRect(), c.expected) << c.lhs.x;
     }
-}
-
-TEST(ArchQueryTest, HitTestInsideOutsideAndOnEdges)
-{
-    const auto arch = MakeGenerated(FlatValues()); // ring from y 200 to 600, x 1000 .. 5000
-    struct Case {
-        int x;
-        int y;
-        bool hit;
-    };
-    const Case cases[] = {
-        {3000, 400, true},  {3000, 700, false}, {3000, 100, false},
-        {6000, 400, false}, {3000, 200, true}, // low edge inside
-        {3000, 600, false},                    // high edge outside
-        {3000, 599, true},  {1000, 200, true},  {999, 200, false},
-        {1200, 400, true}, // on a joint shared by two segments
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(arch->HitTest(c.x, c.y), c.hit) << c.x << ", " << c.y;
-    CArch empty;
-    EXPECT_FALSE(empty.HitTest(3000, 400));
 }
 
 TEST(ArchQueryTest, PointOnJointAndIndexErrors)

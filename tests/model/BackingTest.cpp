@@ -1,4 +1,4 @@
-// Backing geometry from real arches, level queries, hit test, copy, equality and record.
+// Backing geometry from real arches, level queries, copy, equality and record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -356,7 +356,6 @@ TEST(BackingGeometryTest, AnArchWithoutGeometryLeavesNoPolygon)
     const CArch empty;
     backing.BuildGeometry(empty, {-1000, 400}, 0, true);
     EXPECT_TRUE(backing.GetPolygon().empty());
-    EXPECT_FALSE(backing.HitTest(0, 700));
 }
 
 // Left tangential backing of height 2000 on the semicircle: the top line runs from
@@ -426,23 +425,6 @@ TEST(BackingLevelTest, AShortTopLineGivesItsLevelAndNoHeight)
     EXPECT_TRUE(backing.GetTopLevel(-500.2, level));
     EXPECT_DOUBLE_EQ(0.0, level);
     EXPECT_EQ(0.0, backing.GetHeightAbove(-500.2, -100, true));
-}
-
-TEST(BackingHitTest, InsideOutsideAndOnTheEdges)
-{
-    // Left flat-top of height 1000 on the flat arch: from x -1000 to 1000, level 400 to 1000.
-    const auto arch = FlatArch();
-    CBacking backing(BackingType::FlatTop, 1000, 1000, 21.0);
-    backing.BuildGeometry(*arch, {-1000, 400}, 0, true);
-    const struct {
-        int x, y;
-        bool hit;
-    } cases[] = {{0, 700, true},     {-1000, 700, true}, {-1001, 700, false}, {999, 700, true},
-                 {1000, 700, false}, {0, 999, true},     {0, 1000, false},    {0, 400, true},
-                 {0, 399, false},    {3000, 700, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.hit, backing.HitTest(c.x, c.y)) << c.x << "," << c.y;
-    EXPECT_FALSE(CBacking().HitTest(0, 0));
 }
 
 TEST(BackingTest, SetPointCountReplacesOnlyADifferentCount)

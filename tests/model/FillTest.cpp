@@ -1,4 +1,4 @@
-// Fill record, copy, equality and hit test.
+// Fill record, copy and equality.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,22 +29,6 @@ TEST(FillTest, DefaultsAndAngleCutTowardsZero)
                  {1e12, 2147483647}};
     for (const auto& c : cases)
         EXPECT_EQ(c.whole, CFill(19.0, c.angle).GetAngle()) << c.angle;
-}
-
-TEST(FillTest, HitTestUsesTheIntegerOutline)
-{
-    CFill fill;
-    EXPECT_FALSE(fill.HitTest(0, 0));
-    fill.SetOutline({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}});
-    const struct {
-        int x, y;
-        bool hit;
-    } cases[] = {{500, 250, true},  {0, 0, true},     {999, 499, true}, {1000, 250, false},
-                 {500, 500, false}, {-1, 250, false}, {500, -1, false}, {2000, 250, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.hit, fill.HitTest(c.x, c.y)) << c.x << "," << c.y;
-    fill.SetOutline({{0, 0}, {10, 0}});
-    EXPECT_FALSE(fill.HitTest(5, 0));
 }
 
 TEST(FillTest, CopyTakesTheValuesAndStartsWithoutAnOutline)

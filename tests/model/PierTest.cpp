@@ -1,4 +1,4 @@
-// Pier outline, levels, hit test, copy, equality and record.
+// Pier outline, levels, hit polygon, copy, equality and record.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -185,32 +185,6 @@ TEST(PierTest, LoadingDefaultsHaveNoLevels)
     EXPECT_FALSE(pier.HasSoundNeighbours());
 }
 
-TEST(PierHitTest, UsesTheFirstSixOutlinePoints)
-{
-    // Hit polygon (9500,0) (10500,0) (10500,1200) (10500,1200) (10200,1500) (9800,1500):
-    // its left edge runs straight from P2 to the left base corner.
-    const CPier pier = BuiltPier(0, 0, kLevel);
-    const struct {
-        int x, y;
-        bool hit;
-    } cases[] = {
-        {10000, 500, true},
-        {9000, 500, false},
-        {11000, 500, false},
-        {10000, 1499, true},
-        {10000, 1500, false},
-        {10000, 0, true},
-        {10000, -1, false},
-        {10499, 500, true},
-        {10500, 500, false},
-        {9500, 0, true},
-        // Inside the eight-point outline but left of the hit polygon's edge P2-base.
-        {9550, 1100, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.hit, pier.HitTest(c.x, c.y)) << c.x << "," << c.y;
-}
-
 TEST(PierHitTest, HitPolygonRoundsHalvesAwayFromZero)
 {
     const Springings s{{9500.5, 1200}, {9800.5, 1500.5}, {10499.5, 1200}, {10200, -1.5}};
@@ -218,8 +192,6 @@ TEST(PierHitTest, HitPolygonRoundsHalvesAwayFromZero)
     const std::array<CPoint, 6> expected = {
         {{9501, -1}, {10500, -1}, {10500, 1200}, {10500, 1200}, {10200, -2}, {9801, 1501}}};
     EXPECT_EQ(expected, pier.GetHitPolygon());
-    CPier unbuilt;
-    EXPECT_FALSE(unbuilt.HitTest(0, 0));
 }
 
 TEST(PierTest, CopyTakesInputValuesAndTopCornersOnly)

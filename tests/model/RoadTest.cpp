@@ -369,7 +369,6 @@ TEST(RoadLines, UnusablePointsLeaveTheLinesEmpty)
         EXPECT_TRUE(road->GetOverlayBaseLine().empty());
         EXPECT_TRUE(road->GetLowestLine().empty());
         EXPECT_TRUE(road->GetPolygon().empty());
-        EXPECT_FALSE(road->HitTest(1000, 5000));
     }
 }
 
@@ -426,7 +425,7 @@ TEST(RoadLevels, EmptyLinesHaveLevelZero)
     EXPECT_TRUE(road.GetSurfaceLineBetween(0, 1000).empty());
     EXPECT_TRUE(road.GetOverlayBaseLineBetween(0, 1000).empty());
     EXPECT_TRUE(road.GetLowestLineBetween(0, 1000).empty());
-    EXPECT_FALSE(road.HitTest(1000, 5000));
+    EXPECT_TRUE(road.GetPolygon().empty());
 }
 
 TEST(RoadLevels, LinePartsEndOnTheLine)
@@ -440,24 +439,6 @@ TEST(RoadLevels, LinePartsEndOnTheLine)
                road->GetSurfaceLineBetween(3500, 8000), "surface line");
     ExpectLine({{500, 2900}, {935.4838710, 2900}, {1000, 3100}, {1500, 3100}},
                road->GetLowestLineBetween(500, 1500), "lowest line");
-}
-
-TEST(RoadRegion, HitTestKeepsTheLowAndLeftEdges)
-{
-    // Lowest line at 4800, surface at 5100, from -4000 to 14000.
-    const auto road =
-        BuildRoad({RoadMethod::OnePoint, {{0, 5000}}, 200, 100}, FlatProfile(0, 10000));
-    EXPECT_EQ((CRect{-4000, 4800, 14000, 5100}), road->GetRect());
-    const struct {
-        int x, y;
-        bool hit;
-    } cases[] = {
-        {5000, 5000, true},   {5000, 6000, false}, {5000, 4700, false}, {-5000, 5000, false},
-        {15000, 5000, false}, {5000, 4800, true},  {5000, 5100, false}, {-4000, 5000, true},
-        {14000, 5000, false}, {13999, 5099, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.hit, road->HitTest(c.x, c.y)) << c.x << ", " << c.y;
 }
 
 TEST(RoadCompare, CopyKeepsTheInputsAndLeavesTheLines)

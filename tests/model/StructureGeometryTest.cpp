@@ -268,17 +268,6 @@ TEST(StructureRebuild, ArchWithoutGeometryIsLeftOut)
     const std::size_t d = s->GetRoad()->GetLowestLine().size();
     EXPECT_EQ(s->GetFill()->GetOutline().size(), 2u * 41u + d + 2u);
     EXPECT_EQ(s->GetArch(0)->GetBacking(1)->GetBaseCorner(), s->GetArch(0)->GetExtrados().back());
-    int index = -1;
-    EXPECT_FALSE(s->HitTestArches(11000, 1500, index));
-
-    s->GetArch(1)->SetRise(2500);
-    s->RebuildGeometry();
-    const CPoint probe{15450, 700}; // behind the right springing of arch 1
-    ASSERT_TRUE(s->HitTestBackings(probe.x, probe.y, index));
-    EXPECT_EQ(index, 3);
-    s->GetArch(1)->SetRise(0);
-    s->RebuildGeometry();
-    EXPECT_FALSE(s->HitTestBackings(probe.x, probe.y, index)) << "its backings are not hit";
 }
 
 TEST(StructureRebuild, NoArchWithGeometryBuildsNoRoadOrFill)

@@ -361,7 +361,7 @@ TEST(StructureRecord, ArchesTakeTheStructureSegmentCount)
         EXPECT_EQ(read->GetArch(i)->GetSegmentCount(), 20);
 }
 
-TEST(StructureRecord, ExtentIsKeptAsReadAndOrderedByItsHitTest)
+TEST(StructureRecord, ExtentIsKeptAsRead)
 {
     Bytes w;
     WriteCountsAndTexts(w, 0, 40, 0);
@@ -372,8 +372,6 @@ TEST(StructureRecord, ExtentIsKeptAsReadAndOrderedByItsHitTest)
     w.Word(0);
     const auto read = Load(w.b);
     EXPECT_EQ(read->GetExtent(), (CRect{500, 300, -500, -300}));
-    EXPECT_TRUE(read->HitTestExtent(0, 0));
-    EXPECT_EQ(read->GetExtent(), (CRect{-500, -300, 500, 300}));
     EXPECT_FALSE(read->GetAbutment(0).Exists());
 }
 

@@ -1,5 +1,5 @@
 // Polygon regions: the half-pixel boundary rule, the non-zero winding rule and degenerate shapes.
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -79,8 +79,6 @@ TEST(StringTable, StoredTextsFromSeveralAreas)
                                  "values (%.2f and %.2f) will be used in line %d"},
         {IDS_POINT_FILE_FILTER, "DSV files (*.sur;*.csv;*.tsv;*.txt)|*.sur;*.csv;*.tsv;*.txt|"
                                 "All files (*.*)|*.*||"},
-        {IDS_PROMPT_AXLE_LIFT_OFF, "Toggle Lift-off for current axle\\Lift-off"},
-        {IDS_PROMPT_EDIT_STRUCTURE, "Edit structure parameters\nEdit structure"},
         {IDS_DOC_STRING_REPORT, "Data\nStructure\n\n\n\nTolvan-K.Document\nTolvan-K Document"},
     };
     for (const auto& [id, text] : cases)

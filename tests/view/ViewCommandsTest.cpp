@@ -20,13 +20,15 @@ protected:
         ViewLogicTest::Open(example);
         commands = std::make_unique<CViewCommands>(*doc, *view);
         all.available = [](ViewDialog) { return true; };
+        all.handled = [](unsigned) { return true; };
         none.available = [](ViewDialog) { return false; };
+        none.handled = [](unsigned) { return false; };
     }
-    ViewCommandState State(unsigned id, const ViewDialogSlots& slots)
+    CommandState State(unsigned id, const ViewDialogSlots& slots)
     {
-        const std::optional<ViewCommandState> state = commands->GetState(id, slots);
+        const std::optional<CommandState> state = commands->GetState(id, slots);
         EXPECT_TRUE(state.has_value()) << id;
-        return state.value_or(ViewCommandState{false, -2});
+        return state.value_or(CommandState{false, -2});
     }
     bool Enabled(unsigned id) { return State(id, all).enabled; }
     // A vehicle with the given number of 4 t axles 1500 mm apart, selected, its axle hit.
@@ -57,7 +59,8 @@ TEST_F(ViewCommandsTest, CommandsOfOtherTargetsAreNotTheViews)
         EXPECT_FALSE(commands->GetState(id, all).has_value()) << id;
 }
 
-// Each dialog command stands disabled while nobody provides its dialog.
+// Each dialog command stands disabled while nobody provides its dialog, or, for a command
+// that only runs a dialog, while nobody runs it.
 TEST_F(ViewCommandsTest, ADialogNobodyProvidesDisablesItsCommands)
 {
     const std::map<unsigned, ViewDialog> kinds = {
@@ -68,12 +71,9 @@ TEST_F(ViewCommandsTest, ADialogNobodyProvidesDisablesItsCommands)
         {EDIT_FILL, ViewDialog::PropertySheet},
         {EDIT_BACKING, ViewDialog::PropertySheet},
         {EDIT_ROAD, ViewDialog::PropertySheet},
-        {SEGMENT_COUNT, ViewDialog::SegmentCount},
-        {NOTES, ViewDialog::Notes},
         {ADD_LOAD, ViewDialog::LoadCases},
         {SET_LOAD_POSITION, ViewDialog::LoadPosition},
         {AUTORUN, ViewDialog::AutorunSelection},
-        {DISTRIBUTION_PARAMETERS, ViewDialog::DistributionParameters},
         {OPTIONS, ViewDialog::Options},
         {SHOW_RESULTS, ViewDialog::ReportWindow},
         {SHOW_RESULTS_WINDOW, ViewDialog::ReportWindow},
@@ -86,11 +86,18 @@ TEST_F(ViewCommandsTest, ADialogNobodyProvidesDisablesItsCommands)
     for (const auto& [id, kind] : kinds) {
         EXPECT_TRUE(State(id, all).enabled) << id;
         EXPECT_FALSE(State(id, none).enabled) << id;
-        ViewDialogSlots allBut;
+        ViewDialogSlots allBut = all;
         allBut.available = [missing = kind](ViewDialog k) { return k != missing; };
         EXPECT_FALSE(State(id, allBut).enabled) << id;
     }
-    ViewDialogSlots noResults;
+    for (unsigned id : {SEGMENT_COUNT, NOTES, DISTRIBUTION_PARAMETERS}) {
+        EXPECT_TRUE(State(id, all).enabled) << id;
+        EXPECT_FALSE(State(id, none).enabled) << id;
+        ViewDialogSlots allBut = all;
+        allBut.handled = [missing = id](unsigned k) { return k != missing; };
+        EXPECT_FALSE(State(id, allBut).enabled) << id;
+    }
+    ViewDialogSlots noResults = all;
     noResults.available = [](ViewDialog k) { return k != ViewDialog::AutorunResults; };
     EXPECT_FALSE(State(AUTORUN, noResults).enabled);
 }
@@ -102,6 +109,7 @@ TEST_F(ViewCommandsTest, AnIncompleteBridgeKeepsOnlyThePagesAndTheViewCommands)
     view = std::make_unique<CViewInteraction>(*doc, *host);
     commands = std::make_unique<CViewCommands>(*doc, *view);
     all.available = [](ViewDialog) { return true; };
+    all.handled = [](unsigned) { return true; };
     for (unsigned id :
          {EDIT_DETAILS, SEGMENT_COUNT, NOTES, ADD_LOAD, REMOVE_ALL_LOADS, DISTRIBUTION_PARAMETERS,
           PASSIVE_PRESSURE, VIEW_PIER_SEGMENTS, ADJUST_THRUST})
@@ -141,7 +149,7 @@ TEST_F(ViewCommandsTest, AxleCommandsFollowTheVehicleAndTheAxleHit)
         Open("single-arch.brg");
         SelectVehicle(c.axles, c.hit);
         ASSERT_EQ(view->GetHitAxle(), c.hit) << c.axles << " axles, hit " << c.hit;
-        EXPECT_EQ(State(AXLE_LIFT_OFF, all), (ViewCommandState{c.liftOff, 0}))
+        EXPECT_EQ(State(AXLE_LIFT_OFF, all), (CommandState{c.liftOff, 0}))
             << c.axles << " axles, hit " << c.hit;
         EXPECT_EQ(Enabled(CHANGE_DIRECTION), c.changeDirection) << c.axles;
     }
@@ -153,7 +161,7 @@ TEST_F(ViewCommandsTest, LiftOffChecksAndTurnsTheHitAxle)
     SelectVehicle(2, 1);
     ASSERT_TRUE(commands->Run(AXLE_LIFT_OFF));
     EXPECT_TRUE(doc->IsAxleLifted(0, 1));
-    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (ViewCommandState{true, 1}));
+    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (CommandState{true, 1}));
     commands->Run(AXLE_LIFT_OFF);
     EXPECT_FALSE(doc->IsAxleLifted(0, 1));
 }
@@ -163,13 +171,13 @@ TEST_F(ViewCommandsTest, LoadCommandsWithoutAValidSelection)
     Open("single-arch.brg");
     EXPECT_FALSE(Enabled(REMOVE_ALL_LOADS));
     EXPECT_FALSE(Enabled(CHANGE_DIRECTION));
-    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (ViewCommandState{false, 0}));
+    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (CommandState{false, 0}));
     AddVehicle(*doc, 3000);
     view->SetSelectedLoad(3);
     EXPECT_TRUE(Enabled(REMOVE_ALL_LOADS));
     EXPECT_TRUE(Enabled(REMOVE_LOAD));
     EXPECT_FALSE(Enabled(CHANGE_DIRECTION));
-    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (ViewCommandState{false, 0}));
+    EXPECT_EQ(State(AXLE_LIFT_OFF, all), (CommandState{false, 0}));
 }
 
 TEST_F(ViewCommandsTest, RemovingALoadKeepsTheSelectionIndex)
@@ -195,11 +203,11 @@ TEST_F(ViewCommandsTest, ChangingDirectionReversesTheSelectedLoad)
 TEST_F(ViewCommandsTest, PassivePressureBelongsToASingleSpanWithoutThrustAdjustment)
 {
     Open("three-span.brg");
-    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (ViewCommandState{false, 0}));
+    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (CommandState{false, 0}));
     Open("single-arch.brg");
-    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (ViewCommandState{true, 0}));
+    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (CommandState{true, 0}));
     doc->SetThrustAdjustment(0, 1, 1.0, 0.0, 0.5);
-    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (ViewCommandState{false, 0}));
+    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (CommandState{false, 0}));
 }
 
 TEST_F(ViewCommandsTest, PassivePressureTurnsBothStructuresAndRestartsTheEnvelopes)
@@ -211,7 +219,7 @@ TEST_F(ViewCommandsTest, PassivePressureTurnsBothStructuresAndRestartsTheEnvelop
     EXPECT_TRUE(doc->GetModifiedStructure().IsPassivePressureOn());
     EXPECT_TRUE(doc->GetCurrentStructure().GetPassivePressureSwitch());
     EXPECT_EQ(commands->GetPassivePressureShown(), 1);
-    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (ViewCommandState{true, 1}));
+    EXPECT_EQ(State(PASSIVE_PRESSURE, all), (CommandState{true, 1}));
     const CArch& arch = *doc->GetModifiedStructure().GetArch(0);
     EXPECT_EQ(arch.GetEnvelope().GetUpperExtremes(), arch.GetFinal().line.GetUpperLimits());
     EXPECT_EQ(arch.GetEnvelope().GetLowerExtremes(), arch.GetFinal().line.GetLowerLimits());
@@ -285,7 +293,7 @@ TEST_F(ViewCommandsTest, DisplaySwitchesTurnOverWhileTheirItemIsEnabled)
         Open(example);
         for (const Case& c : cases) {
             const int before = (doc.get()->*c.get)();
-            const ViewCommandState state = State(c.id, none);
+            const CommandState state = State(c.id, none);
             EXPECT_EQ(state.check, before) << c.id;
             EXPECT_EQ(commands->ToggleMenuCheck(c.id, before), state.enabled ? 1 - before : before);
             commands->Run(c.id);

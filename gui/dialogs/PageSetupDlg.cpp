@@ -1,5 +1,5 @@
 // The page setup of a PDF printer.
-#include "gui/dialogs/PageSetupDialog.h"
+#include "gui/dialogs/PageSetupDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 // Rules of the recent-file list and its profile values.
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The distribution-parameters dialog and the command around it.
-#include "gui/dialogs/DistributionParametersDialog.h"
+#include "gui/dialogs/DistributionParamsDlg.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // The About box.
-#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

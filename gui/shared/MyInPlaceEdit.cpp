@@ -1,5 +1,5 @@
 // The text editor over a grid cell.
-#include "gui/shared/InPlaceEdit.h"
+#include "gui/shared/MyInPlaceEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

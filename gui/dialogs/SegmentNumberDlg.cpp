@@ -1,5 +1,5 @@
 // The number-of-segments dialog and the command around it.
-#include "gui/dialogs/SegmentCountDialog.h"
+#include "gui/dialogs/SegmentNumberDlg.h"
 
 #include <optional>
 

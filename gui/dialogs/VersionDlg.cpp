@@ -1,5 +1,5 @@
 // The version notice.
-#include "gui/dialogs/VersionNoticeDialog.h"
+#include "gui/dialogs/VersionDlg.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // The busy indicator the application installs.
-#include "platform/BusyIndicator.h"
+#include "platform/BusyScope.h"
 
 #include <utility>
 

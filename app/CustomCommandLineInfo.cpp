@@ -1,6 +1,6 @@
 // Parsing of the command line: the first plain parameter names the file; "-p" prints it, and
 // "-pt" prints it on the printer named after it.
-#include "app/AppLogicCommandLine.h"
+#include "app/CustomCommandLineInfo.h"
 
 #include <cctype>
 

@@ -1,5 +1,5 @@
 // The options dialog.
-#include "gui/dialogs/OptionsDialog.h"
+#include "gui/dialogs/OptionsDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

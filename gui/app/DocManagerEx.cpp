@@ -1,5 +1,5 @@
 // Documents, their frames, the file dialogs and the recent files.
-#include "gui/app/DocManager.h"
+#include "gui/app/DocManagerEx.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Point-in-polygon test by the non-zero winding rule, in exact integer arithmetic.
-#include "platform/Region.h"
+#include "platform/PolygonRegion.h"
 
 #include <cstdint>
 #include <utility>

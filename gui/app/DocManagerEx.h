@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppLogicRecentFiles.h"
+#include "app/RecentFileList.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
 

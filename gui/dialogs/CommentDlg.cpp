@@ -1,5 +1,5 @@
 // The notes dialog and the command around it.
-#include "gui/dialogs/NotesDialog.h"
+#include "gui/dialogs/CommentDlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,0 +1,36 @@
+// The states of the command records and their look-up.
+#include "view/CommandRecord.h"
+
+CommandState CommandRecord::StateIn(const CommandContext& context, bool handled) const
+{
+    if ((scope == CommandScope::View && !context.view) || (!run && !handled))
+        return {false};
+    CommandState state{!enabled || enabled(context)};
+    if (checked)
+        state.check = checked(context);
+    return state;
+}
+
+const CommandRecord* FindCommand(unsigned id)
+{
+    for (const CommandRecord& record : CommandRecords()) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+std::string CommandStatusText(unsigned id)
+{
+    const CommandRecord* record = FindCommand(id);
+    const std::string prompt = record ? record->prompt : "";
+    return prompt.substr(0, prompt.find('\n'));
+}
+
+std::string CommandToolTip(unsigned id)
+{
+    const CommandRecord* record = FindCommand(id);
+    const std::string prompt = record ? record->prompt : "";
+    const std::size_t lineFeed = prompt.find('\n');
+    return lineFeed == std::string::npos ? std::string() : prompt.substr(lineFeed + 1);
+}

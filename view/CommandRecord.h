@@ -1,0 +1,69 @@
+// One record per command: its texts, keys and image, who handles it, what it runs and the
+// rules of its enable and check states. The menus, the toolbar, the accelerators, the context
+// menus and the status-bar prompts are built from these records.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "view/CommandContext.h"
+
+// Who handles a command: the main window, or the active graphical view (disabled without one).
+enum class CommandScope { Window, View };
+
+// The toolbar's images.
+enum class CommandIcon {
+    None,
+    NewBridge,
+    OpenFile,
+    SaveFile,
+    Copy,
+    Print,
+    About,
+    AddLoad,
+    Autorun,
+    RemoveAllLoads,
+    Backing,
+    Notes,
+    ResultsTable,
+    ZoomOut,
+    ZoomIn
+};
+
+// A command's state: enabled, and its check mark (-1 none, 0 unchecked, 1 checked).
+struct CommandState {
+    bool enabled = true;
+    int check = -1;
+    friend bool operator==(const CommandState&, const CommandState&) = default;
+};
+
+struct CommandRecord {
+    unsigned id = 0;
+    // The menu text, a shortcut shown after a tab.
+    const char* label = "";
+    // The accelerator keys, in the platform's portable key text.
+    std::vector<const char*> keys = {};
+    // The status-bar text, then the tooltip after a line feed; empty for none.
+    const char* prompt = "";
+    CommandIcon icon = CommandIcon::None;
+    CommandScope scope = CommandScope::Window;
+    // What the command runs; empty when a window registers the handler (a dialog, the frame).
+    std::function<void(CommandContext&)> run = {};
+    // Enabled in a context; empty for always.
+    std::function<bool(const CommandContext&)> enabled = {};
+    // The check mark (0 or 1) in a context; empty for none.
+    std::function<int(const CommandContext&)> checked = {};
+
+    // The state in a context; handled tells whether a window runs a command without run. A
+    // command that nobody runs, or a view command without a graphical view, stands disabled.
+    CommandState StateIn(const CommandContext& context, bool handled) const;
+};
+
+// Every command, in the order of the accelerators.
+const std::vector<CommandRecord>& CommandRecords();
+// The record of a command; null for an id no record holds.
+const CommandRecord* FindCommand(unsigned id);
+// The two halves of a command's prompt; empty when it has none.
+std::string CommandStatusText(unsigned id);
+std::string CommandToolTip(unsigned id);
