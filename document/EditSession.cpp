@@ -8,8 +8,9 @@
 CEditSession::CEditSession(CTolvanDoc& document)
     : m_document(document), m_kept(document.GetCurrentStructure())
 {
-    if (document.m_propertySheetOpen)
+    if (document.m_editSessionOpen)
         throw std::logic_error("The bridge is being edited already.");
+    document.m_editSessionOpen = true;
     document.m_propertySheetOpen = true;
 }
 
@@ -35,6 +36,11 @@ void CEditSession::Apply()
     CheckOpen();
     m_document.ApplyPropertySheet();
     m_kept = m_document.GetCurrentStructure();
+}
+
+void CEditSession::Resume()
+{
+    CheckOpen();
     m_document.m_propertySheetOpen = true;
 }
 
@@ -42,14 +48,20 @@ void CEditSession::Commit()
 {
     CheckOpen();
     m_document.ApplyPropertySheet();
-    m_open = false;
+    End();
 }
 
 void CEditSession::Rollback()
 {
     CheckOpen();
-    m_open = false;
+    End();
     m_document.RestoreStructure(m_kept);
+}
+
+void CEditSession::End()
+{
+    m_open = false;
+    m_document.m_editSessionOpen = false;
 }
 
 void CEditSession::BeginSpanListChange()

@@ -20,8 +20,11 @@ public:
     CEditSession& operator=(const CEditSession&) = delete;
 
     // Apply: the property-sheet and new-bridge flags cleared, modified test, full recompute,
-    // the modification dialogs follow; then the structure is kept again and the edit goes on.
+    // the modification dialogs follow; then the structure is kept again and the edit goes on,
+    // with the applied results shown until the sheet shows a page again.
     void Apply();
+    // A page of the sheet is shown: the property-sheet flag is set again after an Apply.
+    void Resume();
     // OK and Finish: as Apply, and the edit ends.
     void Commit();
     // Cancel: the kept structure back, full recompute, modified test, the modification
@@ -37,6 +40,7 @@ public:
 private:
     // Throws std::logic_error once the edit has ended.
     void CheckOpen() const;
+    void End();
 
     CTolvanDoc& m_document;
     CStructure m_kept;

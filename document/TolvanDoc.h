@@ -320,6 +320,7 @@ private:
     std::vector<TabTable> m_report;
     DisplayFlags m_displayFlags;
     bool m_propertySheetOpen = false;
+    bool m_editSessionOpen = false;
     std::string m_notes;
     std::string m_savedNotes;
 

@@ -144,6 +144,8 @@ void CMultiPropSheet::Activate(int index)
     }
     setWindowTitle(QString::fromStdString(m_captions[index]));
     CBasePropertyPage& page = ActivePage();
+    if (m_session.IsOpen())
+        m_session.Resume();
     if (!m_initialized[index]) {
         m_initialized[index] = true;
         page.OnInitDialog();

@@ -395,8 +395,11 @@ void PagesPropertySheetTest::applyThenCancelKeepsTheAppliedState()
         Click(sheet, "applyButton");
         QVERIFY(!Button(sheet, "applyButton")->isEnabled());
         QVERIFY(counter.refreshes > 0);
+        QVERIFY2(!document.IsPropertySheetOpen(), "the applied results are shown");
+        QCOMPARE(document.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
         Type(sheet, "nameEdit", "Cancelled name");
         ClickTab(sheet, 1);
+        QVERIFY2(document.IsPropertySheetOpen(), "editing goes on on the next page");
         QCOMPARE(BridgeName(document), std::string("Cancelled name"));
         Click(sheet, "cancelButton");
     });
