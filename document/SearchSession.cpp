@@ -3,20 +3,21 @@
 
 #include <stdexcept>
 
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 
 CSearchSession::CSearchSession(CTolvanDoc& document)
     : m_document(document), m_structure(document.GetModifiedStructureForSearch())
 {
-    m_structure.SaveAndClearAdjustments();
+    StructureAssessment(m_structure).SaveAndClearAdjustments();
 }
 
 CSearchSession::~CSearchSession()
 {
     if (!m_open)
         return;
-    m_structure.RestoreAdjustments();
+    StructureAssessment(m_structure).RestoreAdjustments();
     try {
         m_document.ReassessLiveLoads(false);
     } catch (...) {
@@ -29,6 +30,6 @@ void CSearchSession::End()
     if (!m_open)
         throw std::logic_error("The search has ended.");
     m_open = false;
-    m_structure.RestoreAdjustments();
+    StructureAssessment(m_structure).RestoreAdjustments();
     m_document.ReassessLiveLoads(false);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
 #include "model/DistributionModes.h"
 #include "platform/HelpMessageBox.h"
 
@@ -41,7 +42,7 @@ void CTolvanDoc::Recompute(bool updateModified)
     if (updateModified)
         UpdateModified();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_currentStructure.Analyse(loads, m_currentFactors, StepsToAnalyse());
+    StructureAssessment(m_currentStructure).Analyse(loads, m_currentFactors, StepsToAnalyse());
     BuildModifiedStructure();
     RefreshViews();
 }
@@ -49,9 +50,10 @@ void CTolvanDoc::Recompute(bool updateModified)
 void CTolvanDoc::ReassessLiveLoads(bool resetEnvelopes)
 {
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_modifiedStructure.AssessLiveLoads(loads, m_modifiedFactors);
+    StructureAssessment assessment(m_modifiedStructure);
+    assessment.AssessLiveLoads(loads, m_modifiedFactors);
     if (resetEnvelopes)
-        m_modifiedStructure.ResetEnvelopes();
+        assessment.ResetEnvelopes();
     RefreshViews();
 }
 
@@ -61,7 +63,7 @@ void CTolvanDoc::BuildModifiedStructure()
     ApplyIncrements(m_modifiedStructure);
     m_modifiedFactors = MakeModifiedFactors();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_modifiedStructure.Analyse(loads, m_modifiedFactors, StepsToAnalyse());
+    StructureAssessment(m_modifiedStructure).Analyse(loads, m_modifiedFactors, StepsToAnalyse());
 }
 
 AnalyseSteps CTolvanDoc::StepsToAnalyse() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assessment/Factors.h"
+#include "assessment/StructureAssessment.h"
 #include "document/ByteSink.h"
 #include "document/DisplayFlags.h"
 #include "document/DocumentObserver.h"

@@ -1,5 +1,6 @@
 // The document's edit path: every change of the bridge, the factors, the notes, the
 // modifications and the display flags, each with its follow-up.
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 
 void CTolvanDoc::RecomputeAll()
@@ -9,7 +10,7 @@ void CTolvanDoc::RecomputeAll()
 
 void CTolvanDoc::ClearEnvelopes()
 {
-    m_modifiedStructure.ResetEnvelopes();
+    StructureAssessment(m_modifiedStructure).ResetEnvelopes();
     RefreshViews();
 }
 

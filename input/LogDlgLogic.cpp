@@ -6,6 +6,7 @@
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
 #include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
@@ -83,7 +84,8 @@ struct CLogDlgLogic::Inputs {
 bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
                      const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)
 {
-    return structure.RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP, outputs);
+    return StructureAssessment(structure).RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP,
+                                                   outputs);
 }
 
 CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view,
@@ -273,11 +275,12 @@ void CLogDlgLogic::BuildEnvelope(CLoad& load)
     const int span = static_cast<int>(load.GetAxleSpan());
     const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
     const CFactors& factors = m_document.GetCurrentFactors();
+    StructureAssessment assessment(s);
     for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
          x += ROLLING_LOAD_STEP) {
         CDoublePoint lastCentre;
         load.PlaceAt(lastCentre, x, road);
-        s.AssessLiveLoads(loads, factors);
+        assessment.AssessLiveLoads(loads, factors);
     }
 }
 

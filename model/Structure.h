@@ -4,7 +4,6 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@
 #include "model/TrueShapeData.h"
 #include "platform/Archive.h"
 #include "platform/Rect.h"
-
-class CFactors;
-class CLoad;
-struct RollLoadOutputs;
 
 // Raised by a loader that has already shown its own message for the fault: whoever catches
 // it shows no second message.
@@ -45,10 +40,6 @@ struct BridgeDetails {
     std::string companyName;
     friend bool operator==(const BridgeDetails&, const BridgeDetails&) = default;
 };
-
-// How far CStructure::Analyse goes: every step, or the rebuild and the loads placed on the
-// road only (while the property sheet is open).
-enum class AnalyseSteps { All, UntilLoadsPlaced };
 
 // Arches are listed left to right; pier i stands between arch i and arch i + 1; abutment 0 is
 // the left one, 1 the right one. Backing k belongs to arch k / 2, left side when k is even.
@@ -284,50 +275,4 @@ private:
     bool m_newBridge = true;
     CRect m_extent;
     double m_forceScale = 0.0;
-
-    // ---- assessment (forces kN, moments kN·m per metre width, x in mm) ----
-public:
-    // The loads a live-load step works on; the list does not own them.
-    using LoadList = std::span<CLoad* const>;
-
-    // Rebuild, place the loads, dead loads, live loads, envelopes restarted. A structure that
-    // is not complete stops after the rebuild.
-    void Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps = AnalyseSteps::All);
-    // Every load at its stored position on the road.
-    void PlaceLoads(LoadList loads);
-    // Dead loads of every arch, the force scale, then the dead loads of every pier.
-    void ApplyDeadLoads(const CFactors& factors);
-    // Thinnest crown ring over the largest |dead V| of any segment; throws
-    // std::invalid_argument without arches.
-    double ComputeForceScale() const;
-    // Distribution then evaluation; true when every arch's thrust calculation succeeded.
-    // False at once for a structure that is not complete.
-    bool AssessLiveLoads(LoadList loads, const CFactors& factors);
-    // Every axle of every load spread onto the arches and the piers.
-    void DistributeLiveLoads(LoadList loads, const CFactors& factors);
-    // Thrust line of every arch, then the piers between two sound arches.
-    bool EvaluateArches(const CFactors& factors);
-    // Worst verdict over the arches' final lines with its proportions and arch.
-    ThrustLineVerdict EvaluateThrustLines(double& offsetProportion, double& backingProportion,
-                                          int& archIndex) const;
-    // Largest utilisation over the piers; 0 without piers.
-    double GetMaxPierUtilisation() const;
-    // Smallest of the available width and every load's minimum effective width (mm).
-    int GetEffectiveWidth(LoadList loads) const;
-    void ResetEnvelopes();
-    // Every arch's thrust adjustment set aside and cleared, and every one put back.
-    void SaveAndClearAdjustments();
-    void RestoreAdjustments();
-    // Rolls load k from start to end (mm) in steps, the other loads staying put; false when
-    // a thrust calculation failed at some position. The load stays at the last position tried.
-    bool RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
-                  double step, RollLoadOutputs& outputs);
-
-private:
-    // Every arch's extrados joint points, refilled by each live-load distribution.
-    Polyline m_extradosProfile;
-    // Kept by the rolling search from one search to the next: every arch's live H, V and M
-    // at its last thrust calculation and that calculation's outcome.
-    std::vector<double> m_rollingLiveLoads;
-    std::vector<int> m_rollingOutcomes;
 };

@@ -7,6 +7,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
 #include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
@@ -29,7 +30,8 @@ void Search(CTolvanDoc& document, CStructure& s, int selected, WorstPositionTarg
             const std::function<void(int, double)>& moveLoad)
 {
     const CFactors& factors = document.GetCurrentFactors();
-    if (!s.AssessLiveLoads(OtherLoads(document, selected), factors)) {
+    StructureAssessment assessment(s);
+    if (!assessment.AssessLiveLoads(OtherLoads(document, selected), factors)) {
         ShowMessage(THRUST_FAILURE_ALREADY, MessageIcon::Error);
         return;
     }
@@ -38,8 +40,8 @@ void Search(CTolvanDoc& document, CStructure& s, int selected, WorstPositionTarg
         throw std::invalid_argument("The bridge has no road to roll the load along");
     const RollingExtent extent = GetRollingExtent(*road);
     RollLoadOutputs outputs;
-    s.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
-               ROLLING_LOAD_STEP, outputs);
+    assessment.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
+                        ROLLING_LOAD_STEP, outputs);
     const double worst =
         target == WorstPositionTarget::Piers ? outputs.worstPierPosition : outputs.worstPosition;
     moveLoad(selected, static_cast<int>(worst));

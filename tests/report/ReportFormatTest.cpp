@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assessment/ThrustLineChecks.h"
 #include "model/Structure.h"
 #include "report/ReportFormat.h"
 
@@ -102,7 +103,7 @@ protected:
         line.GetLowerLimits()[j] = lower;
         line.GetUpperLimits()[j] = upper;
         line.GetBackingFlags()[j] = 0;
-        line.BuildZoneLines(*m_arch);
+        ThrustLineChecks(*m_arch).BuildZoneLines(line);
     }
 
     // Zone of joint j leaving the extrados into the backing, its upper edge `above` m over
@@ -113,7 +114,7 @@ protected:
         line.GetBackingFlags()[j] = 1;
         line.GetBackingLowerLimits()[j] = 0.0;
         line.GetBackingUpperLimits()[j] = above;
-        line.BuildZoneLines(*m_arch);
+        ThrustLineChecks(*m_arch).BuildZoneLines(line);
     }
 
     CStructure m_structure;

@@ -11,6 +11,7 @@
 
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
 #include "model/Geometry.h"
 #include "model/Modifications.h"
 #include "model/Structure.h"
@@ -166,7 +167,8 @@ class BridgeDrawingTest : public ::testing::Test {
 protected:
     void Analyse(CStructure& s, const std::vector<CLoad*>& loads = {})
     {
-        s.Analyse(CStructure::LoadList(loads.data(), loads.size()), factors);
+        StructureAssessment(s).Analyse(StructureAssessment::LoadList(loads.data(), loads.size()),
+                                       factors);
     }
 
     BridgeScene SceneOf(const CStructure& s) const
@@ -679,7 +681,7 @@ TEST_F(BridgeDrawingTest, NoBackingHingeIsRedOnceTheFinalLineFails)
     ASSERT_EQ(redCircles(), 1u);
     s->SetThrustAdjustment(0, 1, -1.0, 0.0, 1.0);
     const std::vector<CLoad*> loads{load.get()};
-    EXPECT_FALSE(s->AssessLiveLoads(loads, factors));
+    EXPECT_FALSE(StructureAssessment(*s).AssessLiveLoads(loads, factors));
     EXPECT_EQ(redCircles(), 0u);
 }
 
