@@ -199,7 +199,7 @@ bool StructureAssessment::AssessPosition(LoadList loads, const CFactors& factors
     return EvaluateMembers(factors, &memo);
 }
 
-void StructureAssessment::Analyse(LoadList loads, const CFactors& factors)
+void StructureAssessment::Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps)
 {
     CStructure& s = m_structure;
     s.RebuildGeometry();
@@ -211,7 +211,7 @@ void StructureAssessment::Analyse(LoadList loads, const CFactors& factors)
         return;
     }
     PlaceLoads(loads);
-    if (s.IsPropertySheetOpen())
+    if (steps == AnalyseSteps::UntilLoadsPlaced)
         return;
     ApplyDeadLoads(factors);
     AssessLiveLoads(loads, factors);

@@ -17,6 +17,10 @@ class CStructure;
 class LiveLoadMemo;
 struct RollLoadOutputs;
 
+// How far StructureAssessment::Analyse goes: every step, or the rebuild and the loads placed on
+// the road only (while the property sheet is open).
+enum class AnalyseSteps { All, UntilLoadsPlaced };
+
 // Runs the engine over the members of one structure, which receive every result. Between its
 // calls it keeps the working state of each arch and the storage the rolling search reuses, so
 // that one assessment held across load positions makes no heap allocation per position.
@@ -29,9 +33,8 @@ public:
     explicit StructureAssessment(CStructure& structure) : m_structure(structure) {}
 
     // Rebuild, place the loads, dead loads, live loads, envelopes restarted. A structure that
-    // is not complete stops after the rebuild; one whose property sheet is open stops after
-    // placing the loads.
-    void Analyse(LoadList loads, const CFactors& factors);
+    // is not complete stops after the rebuild.
+    void Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps = AnalyseSteps::All);
     // Every load at its stored position on the road.
     void PlaceLoads(LoadList loads);
     // Dead loads of every arch, the force scale, then the dead loads of every pier.

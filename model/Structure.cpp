@@ -82,7 +82,6 @@ CStructure& CStructure::operator=(const CStructure& other)
     m_liveLoadPressure = other.m_liveLoadPressure;
     m_passivePressure = other.m_passivePressure;
     m_passiveLimit = other.m_passiveLimit;
-    m_propertySheetOpen = other.m_propertySheetOpen;
     m_forceScale = other.m_forceScale;
     m_parameters = other.m_parameters;
     return *this;

@@ -112,8 +112,6 @@ public:
     // Stores n and gives it to every arch (a changed count reallocates and regenerates it).
     void SetSegmentCount(int n);
 
-    bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
-    void SetPropertySheetOpen(bool open) { m_propertySheetOpen = open; }
     bool IsNewBridge() const { return m_newBridge; }
     void SetNewBridge(bool isNew) { m_newBridge = isNew; }
     // Left, low edge (top), right, high edge (bottom) in mm; see ComputeExtent.
@@ -272,7 +270,6 @@ private:
     std::vector<std::unique_ptr<CPier>> m_piers;
     std::unique_ptr<CFill> m_fill;
     std::unique_ptr<CRoad> m_road;
-    bool m_propertySheetOpen = false;
     bool m_newBridge = true;
     CRect m_extent;
     double m_forceScale = 0.0;

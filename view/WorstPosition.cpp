@@ -8,6 +8,7 @@
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 #include "platform/MessageService.h"
@@ -24,11 +25,10 @@ std::vector<CLoad*> OtherLoads(const CTolvanDoc& document, int selected)
     return loads;
 }
 
-// Steps 2 and 3 of the search, with the adjustments cleared.
-void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
+// Steps 2 and 3 of the search, with the adjustments set aside.
+void Search(CTolvanDoc& document, CStructure& s, int selected, WorstPositionTarget target,
             const std::function<void(int, double)>& moveLoad)
 {
-    CStructure& s = document.GetModifiedStructureForSearch();
     const CFactors& factors = document.GetCurrentFactors();
     StructureAssessment assessment(s);
     if (!assessment.AssessLiveLoads(OtherLoads(document, selected), factors)) {
@@ -47,28 +47,19 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
     moveLoad(selected, static_cast<int>(worst));
 }
 
-// After a failed search the load goes back to where it stood; what the search left on the
-// arches is replaced by a fresh assessment.
-void Recover(CTolvanDoc& document, int selected, double position)
-{
-    StructureAssessment(document.GetModifiedStructureForSearch()).RestoreAdjustments();
-    document.PlaceActiveLoad(selected, position);
-}
-
 } // namespace
 
 void FindWorstPosition(CTolvanDoc& document, int selected, WorstPositionTarget target,
                        const std::function<void(int load, double x)>& moveLoad)
 {
     const double position = document.GetActiveLoad(selected).GetPosition();
-    StructureAssessment assessment(document.GetModifiedStructureForSearch());
-    assessment.SaveAndClearAdjustments();
     try {
-        Search(document, selected, target, moveLoad);
+        CSearchSession search(document);
+        Search(document, search.GetStructure(), selected, target, moveLoad);
+        search.End();
     } catch (...) {
-        Recover(document, selected, position);
+        // What the failed search left on the arches goes with the load back where it stood.
+        document.PlaceActiveLoad(selected, position);
         throw;
     }
-    assessment.RestoreAdjustments();
-    document.ReassessLiveLoads(false);
 }

@@ -73,14 +73,13 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
     }
 }
 
-TEST(StructureAnalyse, OpenPropertySheetStopsAfterPlacingTheLoads)
+TEST(StructureAnalyse, UntilLoadsPlacedStopsAfterPlacingTheLoads)
 {
     auto s = BuildBridge(ThreeSpanDescription());
-    s->SetPropertySheetOpen(true);
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 12000.0, CRoad());
-    StructureAssessment(*s).Analyse(List(vehicle), CFactors());
+    StructureAssessment(*s).Analyse(List(vehicle), CFactors(), AnalyseSteps::UntilLoadsPlaced);
     const CAxle& axle = vehicle->GetAxle(0);
     EXPECT_EQ(axle.GetWheelCentre().x, 12000.0);
     EXPECT_NEAR(axle.GetWheelCentre().y,

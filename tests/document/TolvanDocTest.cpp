@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/EditSession.h"
 #include "document/TolvanDoc.h"
 #include "platform/HelpMessageBox.h"
 #include "support/DocumentTestSupport.h"
@@ -235,21 +236,19 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
 }
 
-TEST(TolvanDocTest, BackupAndRestore)
+TEST(TolvanDocTest, EditRolledBack)
 {
-    ScriptedMessageService messages;
-    TempFolder folder;
-    CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
-    ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
-    doc.BackupStructure();
+    SavedSingleArchDocument saved;
+    CTolvanDoc& doc = saved.doc;
+    const CStructure before = doc.GetCurrentStructure();
+    CEditSession session(doc);
     CStructure edited = doc.GetCurrentStructure();
     edited.SetAvailableWidth(1234);
     edited.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3500}}, 1, 0, 0, 0, 0);
     doc.SetStructure(edited);
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
-    doc.RestoreStructure();
-    EXPECT_FALSE(doc.GetCurrentStructure() != doc.GetBackupStructure());
+    session.Rollback();
+    EXPECT_TRUE(doc.GetCurrentStructure() == before);
     EXPECT_EQ(doc.GetModifiedStructure().GetAvailableWidth(), 6000);
     EXPECT_EQ(doc.GetModifiedStructure().GetRoad()->GetPoints()[0].y, 3000);
     EXPECT_FALSE(doc.IsModified());

@@ -163,7 +163,7 @@ void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
     QCOMPARE(s.Current().GetPier(1).GetBatter(), 3);
     QVERIFY(!s.Current().GetSameBatterForAll());
     QVERIFY(s.ErrorLabel()->isHidden());
-    QVERIFY(s.Current().IsPropertySheetOpen());
+    QVERIFY(s.document.IsPropertySheetOpen());
     CHECK_NO_PROBLEMS(s);
 }
 

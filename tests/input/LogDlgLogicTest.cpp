@@ -655,6 +655,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       StaleCase{"MortarLossIncrement",
                                 [](CTolvanDoc& d) { d.SetMortarLossIncrement(1, 5.0); }, true},
+                      StaleCase{"IncrementSetAndTakenBack",
+                                [](CTolvanDoc& d) {
+                                    d.SetMortarLossIncrement(1, 5.0);
+                                    d.SetMortarLossIncrement(1, 0.0);
+                                },
+                                false},
                       StaleCase{"BackingIncrement",
                                 [](CTolvanDoc& d) { d.SetBackingHeightIncrement(5, 50.0); }, true},
                       StaleCase{"WidthIncrement",

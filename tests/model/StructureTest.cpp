@@ -28,7 +28,6 @@ TEST(StructureDefaults, NewStructureHasTheDocumentedDefaults)
     EXPECT_TRUE(s.GetSameBaseLevelForAll());
     EXPECT_TRUE(s.GetSameBatterForAll());
     EXPECT_TRUE(s.IsNewBridge());
-    EXPECT_FALSE(s.IsPropertySheetOpen());
     EXPECT_EQ(s.GetForceScale(), 0.0);
     EXPECT_EQ(s.GetExtent(), CRect{});
     EXPECT_TRUE(s.GetDistributionParameters().IsDefault());
@@ -134,7 +133,6 @@ const EqualityCase kEqualityCases[] = {
     {"DistributionParameters",
      [](CStructure& s) { s.SetDistributionParameters(CDistributionParameters(2, 1000, 3, 200)); },
      false},
-    {"PropertySheetFlag", [](CStructure& s) { s.SetPropertySheetOpen(true); }, false},
     {"NewBridgeFlag", [](CStructure& s) { s.SetNewBridge(false); }, false},
     {"ExtentAndGeometry", [](CStructure& s) { s.RebuildGeometry(); }, false},
     {"ForceScale", [](CStructure& s) { s.SetForceScale(2.5); }, false},
@@ -164,7 +162,6 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     source->SetSkew(12, SkewMode::CentresOnSkew);
     source->SetPassivePressure(true);
     source->SetPassivePressureLimit(0.45);
-    source->SetPropertySheetOpen(true);
     source->SetForceScale(3.5);
     source->SetDistributionParameters(CDistributionParameters(1.5, 1200, 0.5, 250));
     source->SetNewBridge(false);
@@ -176,7 +173,6 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     EXPECT_TRUE(copy.IsNewBridge());
     EXPECT_TRUE(copy.GetPassivePressureSwitch());
     EXPECT_EQ(copy.GetPassivePressureLimit(), 0.45);
-    EXPECT_TRUE(copy.IsPropertySheetOpen());
     EXPECT_EQ(copy.GetForceScale(), 3.5);
     EXPECT_EQ(copy.GetExtent(), source->GetExtent());
     EXPECT_EQ(copy.GetDistributionParameters(), source->GetDistributionParameters());

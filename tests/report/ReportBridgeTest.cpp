@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "document/EditSession.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -303,11 +304,11 @@ TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
 TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
 {
     const std::string before = ReportText(Report(test_bridges::SingleArchBridge()));
-    CStructure changed = *test_bridges::ThreeSpanBridge();
-    changed.SetPropertySheetOpen(true);
+    const CStructure changed = *test_bridges::ThreeSpanBridge();
+    CEditSession session(m_doc);
     m_doc.BuildReport(changed);
     EXPECT_EQ(ReportText(m_doc.GetReportTables()), before);
-    changed.SetPropertySheetOpen(false);
+    session.Commit();
     m_doc.BuildReport(changed);
     EXPECT_NE(ReportText(m_doc.GetReportTables()), before);
 }

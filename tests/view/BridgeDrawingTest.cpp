@@ -13,6 +13,7 @@
 #include "assessment/Load.h"
 #include "assessment/StructureAssessment.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "model/TrueShapeData.h"
 #include "support/TestBridges.h"
@@ -181,6 +182,7 @@ protected:
         BridgeScene scene;
         scene.structure = &s;
         scene.factors = &factors;
+        scene.modifications = &noModifications;
         return scene;
     }
 
@@ -193,6 +195,7 @@ protected:
     }
 
     CFactors factors;
+    Modifications noModifications;
 };
 
 } // namespace
@@ -247,52 +250,54 @@ TEST_F(BridgeDrawingTest, ModificationTextsStackBelowTheLabel)
 {
     struct Case {
         const char* name;
-        std::function<void(CArch&, BridgeIncrements&)> set;
+        std::function<void(CArch&, Modifications&)> set;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
         {"mortar loss",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetMortarLoss(15.4);
              inc.mortarLoss = {5.0};
          },
          {"Modified mortar loss : 15mm"}},
         {"equal ring thickness",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetCrownThickness(450.2);
              a.SetSpringingThickness(450.9);
              inc.ringThickness = {50.0};
          },
          {"Modified ring thickness : 450mm"}},
         {"different ring thickness",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetCrownThickness(450.0);
              a.SetSpringingThickness(550.0);
              inc.ringThickness = {50.0};
          },
          {"Modified ring thickness crown: 450mm", "Modified ring thickness springing: 550mm"}},
         {"backing heights",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.GetBacking(0)->SetHeight(900.0);
              a.GetBacking(1)->SetHeight(700.0);
              inc.backingHeight = {100.0, -100.0};
          },
          {"Modified backing height, left: 900mm", "Modified backing height, right: 700mm"}},
         {"backing of type None",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.GetBacking(1)->SetType(BackingType::None);
              inc.backingHeight = {0.0, 100.0};
          },
          {}},
         {"quarter rise of a circular arch",
-         [](CArch&, BridgeIncrements& inc) { inc.quarterRise = {100.0}; },
+         [](CArch&, Modifications& inc) { inc.quarterRise = {100.0}; },
          {}},
     };
     for (const Case& c : cases) {
         auto s = OneSpan();
         Analyse(*s);
         BridgeScene scene = SceneOf(*s);
-        c.set(*s->GetArch(0), scene.increments);
+        Modifications modifications;
+        c.set(*s->GetArch(0), modifications);
+        scene.modifications = &modifications;
         const CDisplayList list = Draw(scene);
         std::vector<std::string> texts = Texts(list);
         texts.erase(std::remove(texts.begin(), texts.end(), "Span1"), texts.end());
@@ -317,7 +322,9 @@ TEST_F(BridgeDrawingTest, QuarterRiseTextOnlyForThreeCentredAndPointedArches)
     s->GetArch(0)->SetQuarterRise(1600.0);
     Analyse(*s);
     BridgeScene scene = SceneOf(*s);
-    scene.increments.quarterRise = {100.0};
+    Modifications modifications;
+    modifications.quarterRise = {100.0};
+    scene.modifications = &modifications;
     EXPECT_NE(FindText(Draw(scene), "Modified quarter rise: 1600mm"), nullptr);
 }
 
@@ -378,8 +385,8 @@ TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStr
     auto load = Lorry(*s, 4000);
     Analyse(*s, {load.get()});
     s->GetArch(0)->GetFinal().result = ThrustResult::FailedToCalculateOffsets;
-    s->SetPropertySheetOpen(true);
     BridgeScene scene = SceneOf(*s);
+    scene.propertySheetOpen = true;
     scene.flags.envelope = true;
     scene.flags.stressIndicators = true;
     scene.loads = {load.get()};
@@ -414,10 +421,10 @@ TEST_F(BridgeDrawingTest, AnOpenThrustDialogShowsTheAdjustmentInPlaceOfTheFailur
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{"Span1", "Thrust adjustment H: 150.00kN",
                                         "Thrust adjustment V: 20.00kN", "Thrust position: 25%"}));
-    s->SetPropertySheetOpen(true);
+    scene.propertySheetOpen = true;
     arch.GetFinal().result = ThrustResult::NormalForceZeroOrTensile;
     EXPECT_EQ(Texts(Draw(scene)).size(), 4u);
-    s->SetPropertySheetOpen(false);
+    scene.propertySheetOpen = false;
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{
                   "Span1", "Thrust calculation failed: Normal force zero or tensile"}));
