@@ -8,7 +8,6 @@ struct DisplayFlags {
     bool stressIndicators = false;
     bool pierMiddleThird = false;
     bool envelope = false;
-    bool piers = true; // set only: the view keeps its own copy
     bool loadWheels = true;
     bool archSegments = true;
     bool pierSegments = true;

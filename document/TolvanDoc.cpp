@@ -142,6 +142,13 @@ void CTolvanDoc::ForEachGraphicalView(const std::function<void(IDocumentObserver
     }
 }
 
+std::string CTolvanDoc::WithoutModifiedMark(std::string title)
+{
+    if (EndsWithMark(title))
+        title.resize(title.size() - std::string(kModifiedMark).size());
+    return title;
+}
+
 void CTolvanDoc::UpdateModified()
 {
     const bool modified = m_currentStructure != m_savedStructure ||
@@ -149,9 +156,7 @@ void CTolvanDoc::UpdateModified()
                           m_currentStructure.GetDistributionParameters() !=
                               m_savedStructure.GetDistributionParameters();
     SetModifiedFlag(modified);
-    std::string title = m_title;
-    if (EndsWithMark(title))
-        title.resize(title.size() - std::string(kModifiedMark).size());
+    std::string title = WithoutModifiedMark(m_title);
     if (modified)
         title += kModifiedMark;
     SetTitle(title);

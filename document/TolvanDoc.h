@@ -207,7 +207,6 @@ public:
     int GetShowPierMiddleThird() const { return m_displayFlags.pierMiddleThird; }
     void SetShowEnvelope(int on);
     int GetShowEnvelope() const { return m_displayFlags.envelope; }
-    void SetShowPiers(int on);
     void SetShowLoadWheels(int on);
     int GetShowLoadWheels() const { return m_displayFlags.loadWheels; }
     void SetShowArchSegments(int on);
@@ -292,6 +291,7 @@ private:
     void SetFlag(bool& flag, int on);
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
+    static std::string WithoutModifiedMark(std::string title);
     void Store(CArchive& ar);
     void Load(CArchive& ar);
     void TakeSavedCopies();

@@ -225,11 +225,6 @@ void CTolvanDoc::SetShowEnvelope(int on)
     SetFlag(m_displayFlags.envelope, on);
 }
 
-void CTolvanDoc::SetShowPiers(int on)
-{
-    SetFlag(m_displayFlags.piers, on);
-}
-
 void CTolvanDoc::SetShowLoadWheels(int on)
 {
     SetFlag(m_displayFlags.loadWheels, on);

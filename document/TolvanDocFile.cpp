@@ -21,13 +21,6 @@ constexpr std::size_t kMaxProposedNameLength = 256;
 // Field of the document string that holds the filter's extensions.
 constexpr std::size_t kFilterExtensionField = 4;
 
-std::string WithoutModifiedMark(std::string name)
-{
-    if (name.size() >= 2 && name.compare(name.size() - 2, 2, " *") == 0)
-        name.resize(name.size() - 2);
-    return name;
-}
-
 // At most maxBytes bytes, not splitting a UTF-8 character.
 std::string CutUtf8(const std::string& text, std::size_t maxBytes)
 {

@@ -21,13 +21,6 @@ std::string FormatNumber(double value)
     return FormatText("%g", value);
 }
 
-bool RefuseEdit(IEditControl& control, bool focusOnError)
-{
-    if (focusOnError)
-        control.SelectAllAndFocus();
-    return false;
-}
-
 } // namespace
 
 bool ParseEditDouble(const std::string& text, double& value)
@@ -60,19 +53,6 @@ bool ParseEditDoubleInRange(const std::string& text, double lo, double hi, doubl
 bool ParseEditIntInRange(const std::string& text, int lo, int hi, int& value)
 {
     return ParseEditInt(text, value) && lo <= value && value <= hi;
-}
-
-bool GetEditDoubleInRange(IEditControl& control, double& value, double lo, double hi,
-                          bool focusOnError)
-{
-    return ParseEditDoubleInRange(control.GetText(), lo, hi, value) ||
-           RefuseEdit(control, focusOnError);
-}
-
-bool GetEditIntInRange(IEditControl& control, int& value, int lo, int hi, bool focusOnError)
-{
-    return ParseEditIntInRange(control.GetText(), lo, hi, value) ||
-           RefuseEdit(control, focusOnError);
 }
 
 bool DDV_EvenInt(IDataExchange& exchange, int value)

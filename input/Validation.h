@@ -15,21 +15,6 @@ bool ParseEditInt(const std::string& text, int& value);
 bool ParseEditDoubleInRange(const std::string& text, double lo, double hi, double& value);
 bool ParseEditIntInRange(const std::string& text, int lo, int hi, int& value);
 
-// An edit control as the in-range readers see it.
-class IEditControl {
-public:
-    virtual ~IEditControl() = default;
-    virtual std::string GetText() const = 0;
-    // Selects the whole text, scrolls to the caret and gives the control the focus.
-    virtual void SelectAllAndFocus() = 0;
-};
-
-// The control's text read by ParseEditDouble / ParseEditInt and within lo..hi; otherwise false,
-// and with focusOnError the control gets the focus with its whole text selected.
-bool GetEditDoubleInRange(IEditControl& control, double& value, double lo, double hi,
-                          bool focusOnError);
-bool GetEditIntInRange(IEditControl& control, int& value, int lo, int hi, bool focusOnError);
-
 // One exchange between a dialog's controls and its values.
 class IDataExchange {
 public:

@@ -224,11 +224,6 @@ CArch::CArch(const CArch& other)
 
 CArch::~CArch() = default;
 
-std::unique_ptr<CObject> CArch::CreateObject()
-{
-    return std::make_unique<CArch>();
-}
-
 bool CArch::operator==(const CArch& other) const
 {
     const ArchInputs& a = m_inputs;

@@ -80,8 +80,6 @@ public:
     CArch& operator=(const CArch&) = delete;
     ~CArch() override;
 
-    static std::unique_ptr<CObject> CreateObject();
-
     // The arch record of the bridge file. Loading throws CArchiveException(Format) for a shape
     // code out of range, a bad segment count, a value outside its range (FileLimits.h; values
     // the shape computes need only be finite) or a measured-shape arch without its shape. A

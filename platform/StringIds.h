@@ -1,4 +1,5 @@
-// Numbers of the texts in the string table (res/strings.tsv).
+// Numbers of the texts in the string table (res/strings.tsv). A command's prompt (status-bar
+// text, then the tooltip after a line feed) is stored under the command's id (app/CommandIds.h).
 #pragma once
 
 // Application, frame and file dialogs

@@ -142,11 +142,6 @@ double CViewMapping::LogicalWidthToDevice(double width) const
     return std::fabs(width * m_viewportExtent.width / m_windowExtent.width);
 }
 
-double CViewMapping::DeviceWidthToLogical(double width) const
-{
-    return std::fabs(width * m_windowExtent.width / m_viewportExtent.width);
-}
-
 double ClampZoom(double zoom)
 {
     if (std::isnan(zoom))

@@ -61,8 +61,6 @@ public:
     ViewSize LogicalSizeToDevice(ViewSize size) const;
     // A length along x in logical units as device pixels (absolute, not rounded).
     double LogicalWidthToDevice(double width) const;
-    // A length along x in device pixels as logical units (absolute, not rounded).
-    double DeviceWidthToLogical(double width) const;
 
     CPoint GetWindowOrigin() const { return m_windowOrigin; }
     ViewSize GetWindowExtent() const { return m_windowExtent; }

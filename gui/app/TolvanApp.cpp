@@ -394,12 +394,6 @@ std::string CTolvanApp::GetBuildString()
     return LoadResourceString(IDS_BUILD_TEXT);
 }
 
-bool CTolvanApp::GetProductVersion(std::string& version)
-{
-    version = GetVersionString();
-    return !version.empty();
-}
-
 std::string CTolvanApp::GetLegalNotice()
 {
     return LEGAL_NOTICE;

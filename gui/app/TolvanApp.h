@@ -69,8 +69,6 @@ public:
     // ---- versions ----
     static std::string GetVersionString();
     static std::string GetBuildString();
-    // The product version; false when it is not available or empty.
-    static bool GetProductVersion(std::string& version);
     // The legal notice of the program: its copyright line.
     static std::string GetLegalNotice();
     // The texts above and OpenURL, for the dialogs that show or open them.

@@ -63,12 +63,6 @@ const LoadTreeNode* CLoadTreeWidget::NodeOf(const QTreeWidgetItem* item) const
     return found != m_nodes.end() ? found->second : nullptr;
 }
 
-QTreeWidgetItem* CLoadTreeWidget::ItemOf(const LoadTreeNode& node) const
-{
-    const auto found = m_items.find(&node);
-    return found != m_items.end() ? found->second : nullptr;
-}
-
 // The tree has toggled the box its own way; the owner decides the states and shows them.
 void CLoadTreeWidget::OnItemChanged(QTreeWidgetItem* item, int column)
 {

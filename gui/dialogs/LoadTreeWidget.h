@@ -25,7 +25,6 @@ public:
     // The node of the current item, or null.
     const LoadTreeNode* CurrentNode() const;
     const LoadTreeNode* NodeOf(const QTreeWidgetItem* item) const;
-    QTreeWidgetItem* ItemOf(const LoadTreeNode& node) const;
 
 signals:
     // The user clicked a node's check box (or pressed the space bar on it).

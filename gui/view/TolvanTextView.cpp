@@ -60,11 +60,6 @@ void CTolvanTextView::SetOwnerView(CTolvanView* view)
     m_ownerView = view;
 }
 
-CTolvanView* CTolvanTextView::GetOwnerView() const
-{
-    return m_ownerView.data();
-}
-
 CTolvanView* CTolvanTextView::DrawingView() const
 {
     return m_ownerView ? m_ownerView.data() : CViewPrinter::FindGraphicalView(m_document);

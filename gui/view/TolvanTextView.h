@@ -30,7 +30,6 @@ public:
 
     // The graphical view that opened this window.
     void SetOwnerView(CTolvanView* view);
-    CTolvanView* GetOwnerView() const;
     // The view whose drawing is the printed page 1: the owner, else the document's first
     // graphical view; null without one.
     CTolvanView* DrawingView() const;

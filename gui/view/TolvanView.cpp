@@ -142,11 +142,6 @@ CPoint CTolvanView::LogicalToDevice(CPoint point)
     return OnPrepareDC().LogicalToDevice(point);
 }
 
-CRect CTolvanView::LogicalRectToDevice(const CRect& rect)
-{
-    return OnPrepareDC().LogicalRectToDevice(rect);
-}
-
 // ---- scroll sizes and zoom ----
 
 void CTolvanView::UpdateScrollSizes()
@@ -232,7 +227,6 @@ void CTolvanView::OnDraw(QPainter& painter, const QRect& area)
 {
     painter.fillRect(area, Qt::white);
     const CStructure& structure = m_document.GetModifiedStructure();
-    m_segmentCount = structure.GetSegmentCount();
     if (!structure.HasArchShapes())
         return;
     DrawDevice device;
@@ -243,11 +237,6 @@ void CTolvanView::OnDraw(QPainter& painter, const QRect& area)
     DrawStructure(list, device);
     painter.setClipRect(area);
     CQtDisplayListPainter::Paint(painter, list);
-}
-
-std::string CTolvanView::ThrustFailureText(int code)
-{
-    return CBridgeDrawing::ThrustFailureText(code);
 }
 
 // ---- events ----

@@ -51,7 +51,6 @@ public:
     CViewMapping OnPrepareDC();
     CPoint DeviceToLogical(CPoint point);
     CPoint LogicalToDevice(CPoint point);
-    CRect LogicalRectToDevice(const CRect& rect);
     void UpdateScrollSizes();
     // The zoom, held within 1 .. 10; scroll sizes updated and the window repainted.
     void SetZoom(double zoom) override;
@@ -70,7 +69,6 @@ public:
     // White background of area, then the drawing under the screen mapping (what a paint
     // of the window shows, also for the clipboard copy).
     void OnDraw(QPainter& painter, const QRect& area);
-    static std::string ThrustFailureText(int code);
 
     // ---- commands ----
     // The state of a command of the view (its record's scope); disabled for any other.
@@ -202,7 +200,6 @@ private:
     double m_zoom = 1.0;
     int m_showAbutments = 1;
     int m_showPiers = 1;
-    int m_segmentCount = 40;
     ViewSize m_baseDeviceSize{};
     bool m_errorPending = false; // a failure waits to be shown after its event
 };

@@ -201,7 +201,6 @@ const EditCase kEditCases[] = {
     {"pier middle third shown", [](CTolvanDoc& d) { d.SetShowPierMiddleThird(1); }, false, A::None,
      0, 1},
     {"envelope shown", [](CTolvanDoc& d) { d.SetShowEnvelope(1); }, false, A::None, 0, 1},
-    {"piers shown", [](CTolvanDoc& d) { d.SetShowPiers(0); }, false, A::None, 0, 1},
     {"load wheels shown", [](CTolvanDoc& d) { d.SetShowLoadWheels(0); }, false, A::None, 0, 1},
     {"arch segments shown", [](CTolvanDoc& d) { d.SetShowArchSegments(0); }, false, A::None, 0, 1},
     {"pier segments shown", [](CTolvanDoc& d) { d.SetShowPierSegments(0); }, false, A::None, 0, 1},

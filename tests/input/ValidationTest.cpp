@@ -83,47 +83,28 @@ TEST(Validation, ParseEditInt)
     }
 }
 
-class FakeEdit : public IEditControl {
-public:
-    explicit FakeEdit(std::string text) : m_text(std::move(text)) {}
-    std::string GetText() const override { return m_text; }
-    void SelectAllAndFocus() override { ++focused; }
-    int focused = 0;
-
-private:
-    std::string m_text;
-};
-
 struct RangeCase {
     const char* text;
     bool ok;
 };
 
-TEST(Validation, GetEditIntInRangeFocusesRefusedText)
+TEST(Validation, ParseEditIntInRange)
 {
     const RangeCase cases[] = {{"0", true},   {"60", true},  {" 30 ", true},
                                {"61", false}, {"-1", false}, {"3O", false}};
     for (const RangeCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        for (bool focus : {false, true}) {
-            FakeEdit edit(c.text);
-            int value = -5;
-            EXPECT_EQ(c.ok, GetEditIntInRange(edit, value, 0, 60, focus));
-            EXPECT_EQ(!c.ok && focus ? 1 : 0, edit.focused);
-        }
+        int value = -5;
+        EXPECT_EQ(c.ok, ParseEditIntInRange(c.text, 0, 60, value)) << c.text;
     }
 }
 
-TEST(Validation, GetEditDoubleInRange)
+TEST(Validation, ParseEditDoubleInRange)
 {
     const RangeCase cases[] = {{"0.1", true},     {"1e1", true},  {"10.0001", false},
                                {"0.0999", false}, {"5 m", false}, {"nan", false}};
     for (const RangeCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        FakeEdit edit(c.text);
         double value = 0;
-        EXPECT_EQ(c.ok, GetEditDoubleInRange(edit, value, 0.1, 10, true));
-        EXPECT_EQ(c.ok ? 0 : 1, edit.focused);
+        EXPECT_EQ(c.ok, ParseEditDoubleInRange(c.text, 0.1, 10, value)) << c.text;
     }
 }
 

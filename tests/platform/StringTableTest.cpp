@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -83,6 +85,140 @@ TEST(StringTable, StoredTextsFromSeveralAreas)
     };
     for (const auto& [id, text] : cases)
         EXPECT_EQ(LoadResourceString(id), text) << id;
+}
+
+// The printf conversions of a format as the arguments they take: "%.2f" gives "%f", a "*"
+// width or precision an int "%d", "%%" nothing; a conversion printf does not know gives "%?".
+std::string Conversions(const std::string& format)
+{
+    // flags, width, precision, length, conversion
+    static const std::regex conversion(
+        R"(%([-+ #0]*)(\*|\d*)(\.(\*|\d*))?(hh|h|ll|l|j|z|t|L)?(.?))");
+    static const std::string kPrintfConversions = "diouxXeEfFgGaAcsp";
+    constexpr std::size_t npos = std::string::npos;
+    std::string result;
+    const auto add = [&result](const std::string& item) {
+        result += (result.empty() ? "" : " ") + item;
+    };
+    for (auto it = std::sregex_iterator(format.begin(), format.end(), conversion);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[6] == "%" && m.length() == 2)
+            continue;
+        if (m[2] == "*")
+            add("%d");
+        if (m[4] == "*")
+            add("%d");
+        const bool known = m[6].length() == 1 && kPrintfConversions.find(m.str(6)) != npos;
+        add(known ? "%" + m.str(5) + m.str(6) : "%?");
+    }
+    return result;
+}
+
+TEST(StringTable, ConversionsOfAFormat)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"no conversions", ""},
+        {"%s\n\nline %d", "%s %d"},
+        {"(%.2f and %.2f) in line %d", "%f %f %d"},
+        {"100%% of %ld", "%ld"},
+        {"%*d", "%d %d"},
+        {"100% sure", "%s"},
+        {"a stray %", "%?"},
+        {"%q", "%?"},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(Conversions(format), expected) << format;
+}
+
+// The texts that reach printf as its format, with the conversions of what their call sites
+// pass. Every id that a file of kRunTimeFormatFiles loads from the table belongs here.
+const std::map<unsigned, std::string> kTableFormats = {
+    {IDS_LDF_FAMILY_NO_DESCRIPTION, "%s %d"}, {IDS_LDF_FAMILY_UNEXPECTED, "%s %d"},
+    {IDS_LDF_GROUP_UNEXPECTED, "%s %d"},      {IDS_LDF_GROUP_NO_DESCRIPTION, "%s %d"},
+    {IDS_LDF_DEFINITION_UNEXPECTED, "%s %d"}, {IDS_LDF_TOO_FEW_ITEMS, "%s %d"},
+    {IDS_LDF_TOO_MANY_ITEMS, "%s %d"},        {IDS_LDF_BAD_GROSS_WEIGHT, "%s %d"},
+    {IDS_LDF_BAD_AXLE_COUNT, "%s %d"},        {IDS_LDF_INVALID_AXLE_COUNT, "%s %d"},
+    {IDS_LDF_BAD_FRONT_OVERHANG, "%s %d"},    {IDS_LDF_BAD_FIRST_AXLE_LOAD, "%s %d"},
+    {IDS_LDF_BAD_AXLE_LOAD, "%s %d %d"},      {IDS_LDF_BAD_AXLE_POSITION, "%s %d %d"},
+    {IDS_LDF_BAD_REAR_OVERHANG, "%s %d"},     {IDS_LDF_BAD_AXLE_WIDTH, "%s %d"},
+    {IDS_LDF_BAD_MIN_WIDTH, "%s %d"},         {IDS_LDF_NO_FAMILY, "%s"},
+    {IDS_LDF_FAMILY_NO_GROUPS, "%s %s"},      {IDS_LDF_GROUP_NO_DEFINITIONS, "%s %s"},
+    {IDS_LDF_ERROR_OPENING_FILE, "%s"},       {IDS_LDF_WIDTHS_MISSING, "%f %f %d"},
+    {IDS_LDF_MIN_WIDTH_MISSING, "%f %d"},
+};
+
+// The sources that hand a text of the table to printf.
+const std::set<std::string> kRunTimeFormatFiles = {"input/LoadCaseFile.cpp"};
+
+TEST(StringTable, FormatsOfTheTableMatchTheirCallSites)
+{
+    const StringTableMap table = ParseStringTable(ReadSourceFile("res/strings.tsv"));
+    for (const auto& [id, passed] : kTableFormats) {
+        const auto text = table.find(id);
+        ASSERT_NE(text, table.end()) << id;
+        EXPECT_EQ(Conversions(text->second), passed) << id << "\t" << text->second;
+    }
+}
+
+// The first argument of a call whose opening parenthesis is at `open`.
+std::string FirstArgument(const std::string& text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if ((c == ',' && depth == 1) || depth == 0)
+            return text.substr(open + 1, i - open - 1);
+    }
+    return {};
+}
+
+// A printf format that is not a literal of the code but a string's text, as the table's are.
+bool IsStringText(const std::string& format)
+{
+    static const std::regex text(R"(\.\s*(c_str|data)\s*\(\s*\)\s*$)");
+    return std::regex_search(format, text);
+}
+
+std::vector<std::string> SourceFiles()
+{
+    namespace fs = std::filesystem;
+    const fs::path root = TOLVAN_SOURCE_ROOT;
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string relative = fs::relative(it->path(), root).generic_string();
+        if (it->is_directory() &&
+            (relative == "tests" || relative.rfind("build", 0) == 0 || relative.rfind('.', 0) == 0))
+            it.disable_recursion_pending();
+        const std::string extension = it->path().extension().string();
+        if (it->is_regular_file() && (extension == ".cpp" || extension == ".h"))
+            files.push_back(relative);
+    }
+    return files;
+}
+
+TEST(StringTable, EveryTableFormatIsListed)
+{
+    static const std::regex call(R"(\b(FormatTextV?|AddRow)\s*\()");
+    static const std::regex load(R"(LoadResourceString\s*\(\s*(IDS_\w+)\s*\))");
+    const auto ids = DeclaredIds();
+    for (const std::string& file : SourceFiles()) {
+        const std::string text = ReadSourceFile(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call);
+             it != std::sregex_iterator(); ++it) {
+            const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
+            const std::string format = FirstArgument(text, open);
+            EXPECT_TRUE(!IsStringText(format) || kRunTimeFormatFiles.count(file) > 0)
+                << file << ": a run-time format, list its texts: " << format;
+        }
+        if (kRunTimeFormatFiles.count(file) == 0)
+            continue;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), load);
+             it != std::sregex_iterator(); ++it)
+            EXPECT_EQ(kTableFormats.count(ids.at((*it)[1])), 1u) << file << ": " << (*it)[1];
+    }
 }
 
 // The short name of the source tree's HEAD commit; empty without git.
