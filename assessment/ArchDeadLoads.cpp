@@ -1,5 +1,7 @@
 // Dead loads on an arch ring: self weight, the weight of backing, fill and road layers above
 // the extrados with their horizontal earth pressure, and their running sums.
+#include "assessment/ArchLoading.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,10 +94,9 @@ struct SegmentLoad {
 };
 
 // The trapezoidal layer load on the loaded outline of segment j, as two triangles.
-SegmentLoad LayerLoad(const CArch& arch, int j, double k0)
+SegmentLoad LayerLoad(const CArch& arch, const ArchLoadGeometry& g, int j, double k0)
 {
     const std::size_t s = static_cast<std::size_t>(j);
-    const ArchLoadGeometry& g = arch.GetLoadGeometry();
     const CDoublePoint& A = g.start[s];
     const CDoublePoint& B = g.end[s];
     const CDoublePoint& I = arch.GetEffectiveIntrados()[s];
@@ -118,14 +119,14 @@ SegmentLoad LayerLoad(const CArch& arch, int j, double k0)
     return load;
 }
 
-void ComputeSegmentDeadLoads(CArch& arch, double k0, double ringUnitWeight)
+void ComputeSegmentDeadLoads(CArch& arch, const ArchLoadGeometry& g, double k0,
+                             double ringUnitWeight)
 {
     ArchLoads& loads = arch.GetLoads();
-    const ArchLoadGeometry& g = arch.GetLoadGeometry();
     for (int j = 0; j < arch.GetSegmentCount(); ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
         const SegmentLoad layers =
-            j >= g.first && j <= g.last ? LayerLoad(arch, j, k0) : SegmentLoad{};
+            j >= g.first && j <= g.last ? LayerLoad(arch, g, j, k0) : SegmentLoad{};
         const double ringWeight = -ringUnitWeight * arch.GetSegmentAreas()[s];
         loads.ringWeight[s] = ringWeight;
         loads.deadH[s + 1] = layers.h;
@@ -145,18 +146,20 @@ void ClearDeadLoads(ArchLoads& loads)
 
 } // namespace
 
-void CArch::ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors& factors)
+void ArchLoading::ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors& factors)
 {
+    CArch& arch = m_arch;
+    ArchLoads& loads = arch.GetLoads();
     PrepareLoadGeometry();
-    ClearDeadLoads(m_loads);
-    if (!m_hasGeometry)
+    ClearDeadLoads(loads);
+    if (!arch.HasGeometry())
         return;
-    ComputeVerticalPressures(*this, road, FactoredWeights(*this, road, fill, factors));
+    ComputeVerticalPressures(arch, road, FactoredWeights(arch, road, fill, factors));
     const double k0 = 1.0 - std::sin(fill.GetAngle() * PI / 180.0);
-    ComputeSegmentDeadLoads(*this, k0, m_unitWeight * factors.GetDeadLoad());
-    AccumulateFromRight(m_effectiveIntrados, m_loads.deadH, m_loads.deadV, m_loads.deadM,
-                        m_loads.cumulativeDeadH, m_loads.cumulativeDeadV, m_loads.cumulativeDeadM);
-    m_loads.totalH = m_loads.cumulativeDeadH;
-    m_loads.totalV = m_loads.cumulativeDeadV;
-    m_loads.totalM = m_loads.cumulativeDeadM;
+    ComputeSegmentDeadLoads(arch, m_loadGeometry, k0, arch.GetUnitWeight() * factors.GetDeadLoad());
+    AccumulateFromRight(arch.GetEffectiveIntrados(), loads.deadH, loads.deadV, loads.deadM,
+                        loads.cumulativeDeadH, loads.cumulativeDeadV, loads.cumulativeDeadM);
+    loads.totalH = loads.cumulativeDeadH;
+    loads.totalV = loads.cumulativeDeadV;
+    loads.totalM = loads.cumulativeDeadM;
 }

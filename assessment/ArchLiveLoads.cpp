@@ -1,5 +1,7 @@
 // Axle loads on an arch ring, their running sums, the drawn force vectors and the ring
 // geometry the axle loads read at every load position.
+#include "assessment/ArchLoading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,12 +35,13 @@ bool AllFinite(double a, double b, double c, double d)
 
 } // namespace
 
-void CArch::PrepareLoadGeometry()
+void ArchLoading::PrepareLoadGeometry()
 {
+    const CArch& arch = m_arch;
     ArchLoadGeometry& g = m_loadGeometry;
-    const int n = std::max(m_segments, 0);
+    const int n = std::max(arch.GetSegmentCount(), 0);
     const std::size_t count = static_cast<std::size_t>(n);
-    g.segments = m_segments;
+    g.segments = arch.GetSegmentCount();
     g.start.resize(count);
     g.end.resize(count);
     g.lowX.resize(count);
@@ -46,39 +49,43 @@ void CArch::PrepareLoadGeometry()
     g.keepLiveH.resize(count);
     g.first = 0;
     g.last = -1;
-    if (!m_hasGeometry)
+    if (!arch.HasGeometry())
         return;
-    const int a = m_cornerJoints[0];
-    const int b = m_cornerJoints[1];
+    const int a = arch.GetCornerJoint(0);
+    const int b = arch.GetCornerJoint(1);
+    const Polyline& E = arch.GetExtrados();
     g.first = std::max(a, 0);
     g.last = std::min(b, n - 1);
     for (std::size_t s = 0; s < count; ++s) {
         const int j = static_cast<int>(s);
-        g.start[s] = j == a ? m_corners[0] : m_extrados[s];
-        g.end[s] = j == b ? m_corners[1] : m_extrados[s + 1];
+        g.start[s] = j == a ? arch.GetCorner(0) : E[s];
+        g.end[s] = j == b ? arch.GetCorner(1) : E[s + 1];
         g.lowX[s] = std::min(g.start[s].x, g.end[s].x);
         g.highX[s] = std::max(g.start[s].x, g.end[s].x);
-        g.keepLiveH[s] = LiveBelowTouchPoint(*this, j, g.start[s], g.end[s]) ? 0 : 1;
+        g.keepLiveH[s] = LiveBelowTouchPoint(arch, j, g.start[s], g.end[s]) ? 0 : 1;
     }
 }
 
-void CArch::ResetLiveLoads()
+void ArchLoading::ResetLiveLoads()
 {
-    if (m_loadGeometry.segments != m_segments)
+    if (m_loadGeometry.segments != m_arch.GetSegmentCount())
         PrepareLoadGeometry();
-    std::fill(m_loads.liveH.begin(), m_loads.liveH.end(), 0.0);
-    std::fill(m_loads.liveV.begin(), m_loads.liveV.end(), 0.0);
-    std::fill(m_loads.liveM.begin(), m_loads.liveM.end(), 0.0);
+    ArchLoads& loads = m_arch.GetLoads();
+    std::fill(loads.liveH.begin(), loads.liveH.end(), 0.0);
+    std::fill(loads.liveV.begin(), loads.liveV.end(), 0.0);
+    std::fill(loads.liveM.begin(), loads.liveM.end(), 0.0);
 }
 
-void CArch::ApplyAxleLoad(double x, double load, double width, double spreadLength, double k)
+void ArchLoading::ApplyAxleLoad(double x, double load, double width, double spreadLength, double k)
 {
-    if (!m_hasGeometry || !(width > 0.0) || !(spreadLength > 0.0) ||
+    if (!m_arch.HasGeometry() || !(width > 0.0) || !(spreadLength > 0.0) ||
         !AllFinite(x, load, width, k) || !std::isfinite(spreadLength))
         return;
-    if (m_loadGeometry.segments != m_segments)
+    if (m_loadGeometry.segments != m_arch.GetSegmentCount())
         PrepareLoadGeometry();
     const ArchLoadGeometry& g = m_loadGeometry;
+    const Polyline& effectiveIntrados = m_arch.GetEffectiveIntrados();
+    ArchLoads& loads = m_arch.GetLoads();
     const double p = load * 1000.0 / width;
     const double half = 0.5 * spreadLength;
     for (int j = g.first; j <= g.last; ++j) {
@@ -94,22 +101,22 @@ void CArch::ApplyAxleLoad(double x, double load, double width, double spreadLeng
                             k, hs, vs, ax, az);
         if (!g.keepLiveH[s])
             hs = 0.0;
-        const CDoublePoint& I = m_effectiveIntrados[s];
-        m_loads.liveV[s + 1] += vs;
-        m_loads.liveH[s + 1] += hs;
-        m_loads.liveM[s + 1] += (az - I.y) * 0.001 * hs - (ax - I.x) * 0.001 * vs;
+        const CDoublePoint& I = effectiveIntrados[s];
+        loads.liveV[s + 1] += vs;
+        loads.liveH[s + 1] += hs;
+        loads.liveM[s + 1] += (az - I.y) * 0.001 * hs - (ax - I.x) * 0.001 * vs;
     }
 }
 
-void CArch::AccumulateLiveLoads()
+void ArchLoading::AccumulateLiveLoads()
 {
-    ArchLoads& l = m_loads;
-    if (!m_hasGeometry) {
+    ArchLoads& l = m_arch.GetLoads();
+    if (!m_arch.HasGeometry()) {
         for (std::vector<double>* a : {&l.cumulativeLiveH, &l.cumulativeLiveV, &l.cumulativeLiveM})
             std::fill(a->begin(), a->end(), 0.0);
     } else {
-        AccumulateFromRight(m_effectiveIntrados, l.liveH, l.liveV, l.liveM, l.cumulativeLiveH,
-                            l.cumulativeLiveV, l.cumulativeLiveM);
+        AccumulateFromRight(m_arch.GetEffectiveIntrados(), l.liveH, l.liveV, l.liveM,
+                            l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM);
     }
     for (std::size_t i = 0; i < l.totalH.size(); ++i) {
         l.totalH[i] = l.cumulativeDeadH[i] + l.cumulativeLiveH[i];
@@ -118,29 +125,31 @@ void CArch::AccumulateLiveLoads()
     }
 }
 
-double CArch::GetMinLoadScale(double s) const
+double ArchLoading::GetMinLoadScale(double s) const
 {
+    const std::vector<double>& deadV = m_arch.GetLoads().deadV;
     double scale = std::numeric_limits<double>::max();
-    for (int j = 0; j < m_segments; ++j) {
-        const double v = m_loads.deadV[static_cast<std::size_t>(j) + 1];
+    for (int j = 0; j < m_arch.GetSegmentCount(); ++j) {
+        const double v = deadV[static_cast<std::size_t>(j) + 1];
         if (v != 0.0)
             scale = std::min(scale, std::fabs(s / v));
     }
     return scale;
 }
 
-void CArch::ComputeForceVectors(double scale)
+void ArchLoading::ComputeForceVectors(double scale)
 {
-    if (!m_hasGeometry)
+    if (!m_arch.HasGeometry())
         return;
-    const ArchLoads& l = m_loads;
-    for (std::size_t s = 0; s < static_cast<std::size_t>(std::max(m_segments, 0)); ++s) {
-        const CDoublePoint mid((m_extrados[s].x + m_extrados[s + 1].x) / 2.0,
-                               (m_extrados[s].y + m_extrados[s + 1].y) / 2.0);
+    ArchLoads& l = m_arch.GetLoads();
+    const Polyline& E = m_arch.GetExtrados();
+    for (std::size_t s = 0; s < static_cast<std::size_t>(std::max(m_arch.GetSegmentCount(), 0));
+         ++s) {
+        const CDoublePoint mid((E[s].x + E[s + 1].x) / 2.0, (E[s].y + E[s + 1].y) / 2.0);
         const double h = l.liveH[s + 1] + l.deadH[s + 1] + l.passiveH[s + 1];
         const double v = l.liveV[s + 1] + l.deadV[s + 1];
         const CDoublePoint end(mid.x - h * scale, mid.y - v * scale);
         // A scale that overflows draws no arrow rather than one at infinity.
-        m_loads.forceVectorEnds[s] = std::isfinite(end.x) && std::isfinite(end.y) ? end : mid;
+        l.forceVectorEnds[s] = std::isfinite(end.x) && std::isfinite(end.y) ? end : mid;
     }
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "assessment/Factors.h"
+#include "assessment/ThrustSolver.h"
 #include "model/Arch.h"
 #include "model/Geometry.h"
 
@@ -268,18 +269,21 @@ void WriteStressBlock(const CArch& arch, const StressFrame& frame, std::size_t i
 
 } // namespace
 
-ThrustResult CArch::ApplyPassivePressure(bool left, bool right, double phi, const CFactors& factors)
+ThrustResult ThrustSolver::ApplyPassivePressure(bool left, bool right, double phi,
+                                                const CFactors& factors)
 {
-    m_passiveActive = {0, 0};
-    std::array<int, 2> before = {m_hinges[kRightBacking].GetJoint(),
-                                 m_hinges[kLeftBacking].GetJoint()};
+    CArch& arch = m_arch;
+    arch.SetPassiveActive(kLeft, 0);
+    arch.SetPassiveActive(kRight, 0);
+    std::array<int, 2> before = {arch.GetHinge(kRightBacking).GetJoint(),
+                                 arch.GetHinge(kLeftBacking).GetJoint()};
     ThrustResult code = ComputePassiveThrust(left, right, phi, factors);
-    std::array<int, 2> previous = {m_hinges[kRightBacking].GetJoint(),
-                                   m_hinges[kLeftBacking].GetJoint()};
+    std::array<int, 2> previous = {arch.GetHinge(kRightBacking).GetJoint(),
+                                   arch.GetHinge(kLeftBacking).GetJoint()};
     for (int k = 0; code == ThrustResult::OK && k < kFurtherRecomputations; ++k) {
         code = ComputePassiveThrust(left, right, phi, factors);
-        const std::array<int, 2> now = {m_hinges[kRightBacking].GetJoint(),
-                                        m_hinges[kLeftBacking].GetJoint()};
+        const std::array<int, 2> now = {arch.GetHinge(kRightBacking).GetJoint(),
+                                        arch.GetHinge(kLeftBacking).GetJoint()};
         // A hinge that alternates between two joints counts as settled.
         bool settled = true;
         for (std::size_t h = 0; h < now.size(); ++h)
@@ -291,66 +295,71 @@ ThrustResult CArch::ApplyPassivePressure(bool left, bool right, double phi, cons
     }
     if (code != ThrustResult::OK)
         return code;
-    PlacePassiveHinges(*this, SolverJointLengths());
+    PlacePassiveHinges(arch, SolverJointLengths());
     return ThrustResult::OK;
 }
 
-ThrustResult CArch::ComputePassiveThrust(bool left, bool right, double phi, const CFactors& factors)
+ThrustResult ThrustSolver::ComputePassiveThrust(bool left, bool right, double phi,
+                                                const CFactors& factors)
 {
-    std::fill(m_loads.passiveH.begin(), m_loads.passiveH.end(), 0.0);
-    std::fill(m_loads.passiveM.begin(), m_loads.passiveM.end(), 0.0);
+    ArchLoads& loads = m_arch.GetLoads();
+    std::fill(loads.passiveH.begin(), loads.passiveH.end(), 0.0);
+    std::fill(loads.passiveM.begin(), loads.passiveM.end(), 0.0);
     if (left)
         ComputePassivePressure(kLeft, phi, factors);
     if (right)
         ComputePassivePressure(kRight, phi, factors);
-    AccumulatePassiveLoads(*this);
+    AccumulatePassiveLoads(m_arch);
     ComputeFinalJointForces();
-    return m_final.line.ComputeJoints(*this, m_final.jointH, m_final.jointV, m_final.jointM,
-                                      GetDesignStrength(factors));
+    ThrustSolution& f = m_arch.GetFinal();
+    return Checks().ComputeJoints(f.line, f.jointH, f.jointV, f.jointM, GetDesignStrength(factors));
 }
 
-void CArch::ComputePassivePressure(int side, double phi, const CFactors& /*factors*/)
+void ThrustSolver::ComputePassivePressure(int side, double phi, const CFactors& /*factors*/)
 {
+    CArch& arch = m_arch;
     const int s = side == 0 ? kLeft : kRight;
     const int dir = s == kLeft ? -1 : 1;
-    const int js = m_hinges[s == kLeft ? kLeftSpringing : kRightSpringing].GetJoint();
-    CHinge& backingHinge = m_hinges[s == kLeft ? kLeftBacking : kRightBacking];
+    const int js = arch.GetHinge(s == kLeft ? kLeftSpringing : kRightSpringing).GetJoint();
+    CHinge& backingHinge = arch.GetHinge(s == kLeft ? kLeftBacking : kRightBacking);
     const int jb = backingHinge.GetJoint();
-    if ((jb - js) * dir <= 0 || !(m_working.line.GetUpperLimits()[At(js)] >= 0.0))
+    if ((jb - js) * dir <= 0 || !(arch.GetWorking().line.GetUpperLimits()[At(js)] >= 0.0))
         return;
     const std::vector<double>& L = SolverJointLengths();
-    int jp = FindPassiveJoint(*this, js, jb, dir, L);
+    int jp = FindPassiveJoint(arch, js, jb, dir, L);
     if (jp >= 0) {
-        m_passiveActive[At(s)] = 1;
+        arch.SetPassiveActive(s, 1);
         backingHinge.SetJoint(jp);
-    } else if (m_passiveActive[At(s)] == 0) {
+    } else if (arch.GetPassiveActive(s) == 0) {
         return;
     } else {
         jp = jb;
     }
-    const CDoublePoint Pp = PassiveHingePoint(*this, jp, L[At(jp)]);
+    const CDoublePoint Pp = PassiveHingePoint(arch, jp, L[At(jp)]);
     const int lo = std::min(js, jp);
     const int hi = std::max(js, jp);
-    const PassiveSums sums = AddPassiveLoads(*this, lo, hi, js, Pp, phi);
-    const double lambda = PassiveMultiplier(*this, jp, lo, dir, Pp, sums);
-    ScalePassiveLoads(*this, lo, hi, lambda);
-    m_passiveMultiplier[At(s)] = lambda;
+    const PassiveSums sums = AddPassiveLoads(arch, lo, hi, js, Pp, phi);
+    const double lambda = PassiveMultiplier(arch, jp, lo, dir, Pp, sums);
+    ScalePassiveLoads(arch, lo, hi, lambda);
+    arch.SetPassiveMultiplier(s, lambda);
     if (s == kRight)
-        ShiftRightThrust(*this, js, lambda != 0.0 ? lambda * sums.h : 0.0,
+        ShiftRightThrust(arch, js, lambda != 0.0 ? lambda * sums.h : 0.0,
                          lambda != 0.0 ? lambda * sums.m : 0.0);
 }
 
-void CArch::ComputeStressIndicators()
+void ThrustSolver::ComputeStressIndicators()
 {
-    const Polyline& I = m_effectiveIntrados;
-    if (I.size() < 2 || m_stressBlocks.size() < 4 * I.size())
+    const Polyline& I = m_arch.GetEffectiveIntrados();
+    std::vector<CPoint>& blocks = m_arch.GetStressBlocks();
+    if (I.size() < 2 || blocks.size() < 4 * I.size())
         return;
     const std::vector<StressFrame>& frames = SolverStressFrames();
     if (frames.size() < I.size())
         return;
-    const double scale = std::hypot(I[1].x - I[0].x, I[1].y - I[0].y) / (2.0 * m_strength);
+    const double scale =
+        std::hypot(I[1].x - I[0].x, I[1].y - I[0].y) / (2.0 * m_arch.GetStrength());
     for (std::size_t i = 0; i < I.size(); ++i)
-        WriteStressBlock(*this, frames[i], i, scale, &m_stressBlocks[4 * i]);
+        WriteStressBlock(m_arch, frames[i], i, scale, &blocks[4 * i]);
 }
 
 StressFrame StressFrame::Between(const CDoublePoint& intrados, const CDoublePoint& extrados)

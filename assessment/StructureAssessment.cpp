@@ -1,16 +1,21 @@
 // Assessment of the whole bridge: the full analysis, the live-load distribution, the
 // evaluation of arches and piers and the rolling search for a load case's worst position.
+#include "assessment/StructureAssessment.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
 
+#include "assessment/ArchLoading.h"
 #include "assessment/Factors.h"
 #include "assessment/LiveLoadMemo.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/PierCheck.h"
+#include "assessment/ThrustLineChecks.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
@@ -53,49 +58,6 @@ CPier* PierBetweenSoundGeometry(CStructure& structure, int i)
     return &structure.GetPier(i);
 }
 
-// One axle's share on every arch and on every pier top.
-void ApplyAxleToMembers(CStructure& structure, double x, double load, double width,
-                        double spreadLength, double k)
-{
-    for (int i = 0; i < structure.GetArchCount(); ++i)
-        structure.GetArch(i)->ApplyAxleLoad(x, load, width, spreadLength, k);
-    for (int i = 0; i < structure.GetPierCount(); ++i) {
-        CPier* pier = PierBetweenSoundGeometry(structure, i);
-        if (pier != nullptr)
-            pier->AddAxleLoad(x, load, width, spreadLength,
-                              structure.GetArch(i)->GetExtrados().back(),
-                              structure.GetArch(i + 1)->GetExtrados().front(), k);
-    }
-}
-
-// Effective width, spread and distribution length of every axle of the load, their shares on
-// the members, and the load's smallest effective width.
-void DistributeLoad(CStructure& structure, const Polyline& profile, CLoad& load,
-                    const CFactors& factors, double k)
-{
-    const CRoad& road = *structure.GetRoad();
-    const double available = structure.GetAvailableWidth();
-    double minWidth = available;
-    for (int a = 0; a < load.GetAxleCount(); ++a) {
-        CAxle& axle = load.GetAxle(a);
-        const CDoublePoint& centre = axle.GetWheelCentre();
-        const double contact = centre.y - std::trunc(axle.GetWheelRadius());
-        const double depth = contact - InterpolateClamped(centre.x, profile);
-        const double layerDepth = contact - road.GetSurfacingBaseLevel(centre.x);
-        double width = 0.0, spread = 0.0, distribution = 0.0;
-        ComputeLoadDistribution(structure.GetDistributionMode(), available, load.GetAxleWidth(),
-                                depth, structure.GetDistributionParameters(), layerDepth, width,
-                                spread, distribution);
-        axle.SetEffectiveWidth(width);
-        axle.SetSpreadLength(spread);
-        axle.SetDistributionLength(distribution);
-        minWidth = std::min(minWidth, width);
-        ApplyAxleToMembers(structure, centre.x, axle.GetFactoredLoad(factors) * GRAVITY, width,
-                           spread, k);
-    }
-    load.SetMinEffectiveWidth(static_cast<int>(std::trunc(minWidth)));
-}
-
 // The pier between arches i and i + 1 is checked only when both thrust lines succeeded. The
 // left arch's thrust acts at its effective intrados point of joint n, the right arch's
 // joint-0 force at its effective intrados point of joint 0: the points their moments refer to.
@@ -111,53 +73,15 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
         return;
     const ThrustSolution& fa = a.GetFinal();
     const ThrustSolution& fb = b.GetFinal();
-    pier.ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(), fb.jointH[0],
-                       fb.jointV[0], fb.jointM[0], b.GetEffectiveIntrados().front(), factors);
-}
-
-// The thrust line of arch i unless the memo holds its result; true when it succeeded.
-bool ComputeArch(CStructure& structure, int i, const CFactors& factors, LiveLoadMemo* memo)
-{
-    CArch& arch = *structure.GetArch(i);
-    if (memo != nullptr && memo->IsUnchanged(i, arch))
-        return memo->Succeeded(i);
-    const int last = structure.GetArchCount() - 1;
-    const bool ok =
-        arch.ComputeThrustLine(i == 0, i == last, FrictionAngle(structure.GetFill()), factors);
-    if (memo != nullptr)
-        memo->Store(i, arch, ok);
-    return ok;
-}
-
-// Every arch is computed, whether or not an earlier one failed; then the piers.
-bool EvaluateMembers(CStructure& structure, const CFactors& factors, LiveLoadMemo* memo)
-{
-    bool ok = true;
-    for (int i = 0; i < structure.GetArchCount(); ++i) {
-        if (!ComputeArch(structure, i, factors, memo))
-            ok = false;
-        CArch& arch = *structure.GetArch(i);
-        arch.ComputeForceVectors(structure.GetForceScale());
-        arch.UpdateEnvelope();
-    }
-    for (int i = 0; i < structure.GetPierCount() && i + 1 < structure.GetArchCount(); ++i)
-        EvaluatePier(structure, i, factors);
-    return ok;
-}
-
-// The live-load assessment of one position of a rolling search, as AssessLiveLoads.
-bool AssessPosition(CStructure& structure, CStructure::LoadList loads, const CFactors& factors,
-                    LiveLoadMemo& memo)
-{
-    if (!structure.IsComplete())
-        return false;
-    structure.DistributeLiveLoads(loads, factors);
-    return EvaluateMembers(structure, factors, &memo);
+    PierCheck(pier).ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(),
+                                  fb.jointH[0], fb.jointV[0], fb.jointM[0],
+                                  b.GetEffectiveIntrados().front(), factors);
 }
 
 // Position x after its assessment (ok: every arch succeeded), with the rolled load's minimum
 // effective width w.
-void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok, double x, int w)
+void RecordPosition(const StructureAssessment& assessment, RollingRecord& record, bool ok, double x,
+                    int w)
 {
     if (record.HasFailed())
         return;
@@ -167,104 +91,216 @@ void RecordPosition(const CStructure& structure, RollingRecord& record, bool ok,
     }
     double o = 0.0, b = 0.0;
     int a = 0;
-    const ThrustLineVerdict v = structure.EvaluateThrustLines(o, b, a);
+    const ThrustLineVerdict v = assessment.EvaluateThrustLines(o, b, a);
     record.RecordVerdict(v, o, b, a, x, w);
-    record.RecordPierUtilisation(structure.GetMaxPierUtilisation(), x, w);
+    record.RecordPierUtilisation(assessment.GetMaxPierUtilisation(), x, w);
 }
 
 } // namespace
 
-void CStructure::Analyse(LoadList loads, const CFactors& factors)
+std::vector<StructureAssessment::ArchSolution>& StructureAssessment::Solutions()
 {
-    RebuildGeometry();
-    if (!IsComplete()) {
-        for (std::unique_ptr<CArch>& arch : m_arches)
-            MarkUnassessed(*arch);
-        for (std::unique_ptr<CPier>& pier : m_piers)
-            pier->SetSoundNeighbours(false);
+    const int count = m_structure.GetArchCount();
+    bool bound = m_solutions.size() == static_cast<std::size_t>(count);
+    for (int i = 0; bound && i < count; ++i)
+        bound = &m_solutions[static_cast<std::size_t>(i)].arch == m_structure.GetArch(i);
+    if (!bound) {
+        m_solutions.clear();
+        m_solutions.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            m_solutions.emplace_back(*m_structure.GetArch(i));
+    }
+    return m_solutions;
+}
+
+// One axle's share on every arch and on every pier top.
+void StructureAssessment::ApplyAxleToMembers(double x, double load, double width,
+                                             double spreadLength, double k)
+{
+    CStructure& structure = m_structure;
+    for (ArchSolution& solution : m_solutions)
+        solution.loading.ApplyAxleLoad(x, load, width, spreadLength, k);
+    for (int i = 0; i < structure.GetPierCount(); ++i) {
+        CPier* pier = PierBetweenSoundGeometry(structure, i);
+        if (pier != nullptr)
+            PierCheck(*pier).AddAxleLoad(x, load, width, spreadLength,
+                                         structure.GetArch(i)->GetExtrados().back(),
+                                         structure.GetArch(i + 1)->GetExtrados().front(), k);
+    }
+}
+
+// Effective width, spread and distribution length of every axle of the load, their shares on
+// the members, and the load's smallest effective width.
+void StructureAssessment::DistributeLoad(CLoad& load, const CFactors& factors, double k)
+{
+    const CStructure& structure = m_structure;
+    const CRoad& road = *structure.GetRoad();
+    const double available = structure.GetAvailableWidth();
+    double minWidth = available;
+    for (int a = 0; a < load.GetAxleCount(); ++a) {
+        CAxle& axle = load.GetAxle(a);
+        const CDoublePoint& centre = axle.GetWheelCentre();
+        const double contact = centre.y - std::trunc(axle.GetWheelRadius());
+        const double depth = contact - InterpolateClamped(centre.x, m_extradosProfile);
+        const double layerDepth = contact - road.GetSurfacingBaseLevel(centre.x);
+        double width = 0.0, spread = 0.0, distribution = 0.0;
+        ComputeLoadDistribution(structure.GetDistributionMode(), available, load.GetAxleWidth(),
+                                depth, structure.GetDistributionParameters(), layerDepth, width,
+                                spread, distribution);
+        axle.SetEffectiveWidth(width);
+        axle.SetSpreadLength(spread);
+        axle.SetDistributionLength(distribution);
+        minWidth = std::min(minWidth, width);
+        ApplyAxleToMembers(centre.x, axle.GetFactoredLoad(factors) * GRAVITY, width, spread, k);
+    }
+    load.SetMinEffectiveWidth(static_cast<int>(std::trunc(minWidth)));
+}
+
+// The thrust line of arch i unless the memo holds its result; true when it succeeded.
+bool StructureAssessment::ComputeArch(int i, const CFactors& factors, LiveLoadMemo* memo)
+{
+    ArchSolution& solution = m_solutions[static_cast<std::size_t>(i)];
+    const CArch& arch = solution.arch;
+    if (memo != nullptr && memo->IsUnchanged(i, arch))
+        return memo->Succeeded(i);
+    const int last = m_structure.GetArchCount() - 1;
+    const bool ok = solution.solver.ComputeThrustLine(
+        i == 0, i == last, FrictionAngle(m_structure.GetFill()), factors);
+    if (memo != nullptr)
+        memo->Store(i, arch, ok);
+    return ok;
+}
+
+// Every arch is computed, whether or not an earlier one failed; then the piers.
+bool StructureAssessment::EvaluateMembers(const CFactors& factors, LiveLoadMemo* memo)
+{
+    CStructure& structure = m_structure;
+    std::vector<ArchSolution>& solutions = Solutions();
+    bool ok = true;
+    for (int i = 0; i < structure.GetArchCount(); ++i) {
+        if (!ComputeArch(i, factors, memo))
+            ok = false;
+        ArchSolution& solution = solutions[static_cast<std::size_t>(i)];
+        solution.loading.ComputeForceVectors(structure.GetForceScale());
+        solution.arch.UpdateEnvelope();
+    }
+    for (int i = 0; i < structure.GetPierCount() && i + 1 < structure.GetArchCount(); ++i)
+        EvaluatePier(structure, i, factors);
+    return ok;
+}
+
+// The live-load assessment of one position of a rolling search, as AssessLiveLoads.
+bool StructureAssessment::AssessPosition(LoadList loads, const CFactors& factors,
+                                         LiveLoadMemo& memo)
+{
+    if (!m_structure.IsComplete())
+        return false;
+    DistributeLiveLoads(loads, factors);
+    return EvaluateMembers(factors, &memo);
+}
+
+void StructureAssessment::Analyse(LoadList loads, const CFactors& factors, AnalyseSteps steps)
+{
+    CStructure& s = m_structure;
+    s.RebuildGeometry();
+    if (!s.IsComplete()) {
+        for (int i = 0; i < s.GetArchCount(); ++i)
+            MarkUnassessed(*s.GetArch(i));
+        for (int i = 0; i < s.GetPierCount(); ++i)
+            s.GetPier(i).SetSoundNeighbours(false);
         return;
     }
     PlaceLoads(loads);
-    if (m_propertySheetOpen)
+    if (steps == AnalyseSteps::UntilLoadsPlaced)
         return;
     ApplyDeadLoads(factors);
     AssessLiveLoads(loads, factors);
     ResetEnvelopes();
 }
 
-void CStructure::PlaceLoads(LoadList loads)
+void StructureAssessment::PlaceLoads(LoadList loads)
 {
-    if (m_road == nullptr)
+    const CRoad* road = m_structure.GetRoad();
+    if (road == nullptr)
         return;
     for (CLoad* load : loads) {
         CDoublePoint last;
-        load->PlaceAt(last, load->GetPosition(), *m_road);
+        load->PlaceAt(last, load->GetPosition(), *road);
     }
 }
 
-void CStructure::ApplyDeadLoads(const CFactors& factors)
+void StructureAssessment::ApplyDeadLoads(const CFactors& factors)
 {
-    if (m_road == nullptr || m_fill == nullptr)
+    CStructure& s = m_structure;
+    const CRoad* road = s.GetRoad();
+    const CFill* fill = s.GetFill();
+    if (road == nullptr || fill == nullptr)
         return;
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ApplyDeadLoads(*m_road, *m_fill, factors);
-    m_forceScale = ComputeForceScale();
-    for (int i = 0; i < GetPierCount(); ++i) {
-        if (i + 1 < GetArchCount())
-            m_piers[i]->ApplyDeadLoads(*m_arches[i], *m_arches[i + 1], *m_road, *m_fill, factors);
+    for (ArchSolution& solution : Solutions())
+        solution.loading.ApplyDeadLoads(*road, *fill, factors);
+    s.SetForceScale(ComputeForceScale());
+    for (int i = 0; i < s.GetPierCount(); ++i) {
+        if (i + 1 < s.GetArchCount())
+            PierCheck(s.GetPier(i))
+                .ApplyDeadLoads(*s.GetArch(i), *s.GetArch(i + 1), *road, *fill, factors);
     }
 }
 
-double CStructure::ComputeForceScale() const
+double StructureAssessment::ComputeForceScale() const
 {
-    if (m_arches.empty())
+    CStructure& s = m_structure;
+    if (s.GetArchCount() == 0)
         throw std::invalid_argument("The structure has no arch to scale the forces of.");
     double thinnest = std::numeric_limits<double>::max();
-    for (const std::unique_ptr<CArch>& arch : m_arches)
-        thinnest = std::min(thinnest, arch->GetCrownThickness());
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        thinnest = std::min(thinnest, s.GetArch(i)->GetCrownThickness());
     double scale = std::numeric_limits<double>::max();
-    for (const std::unique_ptr<CArch>& arch : m_arches)
-        scale = std::min(scale, arch->GetMinLoadScale(thinnest));
+    for (int i = 0; i < s.GetArchCount(); ++i)
+        scale = std::min(scale, ArchLoading(*s.GetArch(i)).GetMinLoadScale(thinnest));
     return scale;
 }
 
-bool CStructure::AssessLiveLoads(LoadList loads, const CFactors& factors)
+bool StructureAssessment::AssessLiveLoads(LoadList loads, const CFactors& factors)
 {
-    if (!IsComplete())
+    if (!m_structure.IsComplete())
         return false;
     DistributeLiveLoads(loads, factors);
     return EvaluateArches(factors);
 }
 
-void CStructure::DistributeLiveLoads(LoadList loads, const CFactors& factors)
+void StructureAssessment::DistributeLiveLoads(LoadList loads, const CFactors& factors)
 {
-    if (m_road == nullptr)
+    CStructure& s = m_structure;
+    if (s.GetRoad() == nullptr)
         return;
-    const double k = ComputePressureCoefficient(FrictionAngle(m_fill.get()), m_liveLoadPressure);
-    FillExtradosProfile(*this, m_extradosProfile);
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ResetLiveLoads();
-    for (std::unique_ptr<CPier>& pier : m_piers)
-        pier->ClearLiveLoads();
+    const double k =
+        ComputePressureCoefficient(FrictionAngle(s.GetFill()), s.GetLiveLoadPressure());
+    FillExtradosProfile(s, m_extradosProfile);
+    std::vector<ArchSolution>& solutions = Solutions();
+    for (ArchSolution& solution : solutions)
+        solution.loading.ResetLiveLoads();
+    for (int i = 0; i < s.GetPierCount(); ++i)
+        PierCheck(s.GetPier(i)).ClearLiveLoads();
     for (CLoad* load : loads)
-        DistributeLoad(*this, m_extradosProfile, *load, factors, k);
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->AccumulateLiveLoads();
+        DistributeLoad(*load, factors, k);
+    for (ArchSolution& solution : solutions)
+        solution.loading.AccumulateLiveLoads();
 }
 
-bool CStructure::EvaluateArches(const CFactors& factors)
+bool StructureAssessment::EvaluateArches(const CFactors& factors)
 {
-    return EvaluateMembers(*this, factors, nullptr);
+    return EvaluateMembers(factors, nullptr);
 }
 
-ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
-                                                  double& backingProportion, int& archIndex) const
+ThrustLineVerdict StructureAssessment::EvaluateThrustLines(double& offsetProportion,
+                                                           double& backingProportion,
+                                                           int& archIndex) const
 {
     ArchVerdicts verdicts;
-    for (int i = 0; i < GetArchCount(); ++i) {
-        const CArch& arch = *m_arches[i];
+    for (int i = 0; i < m_structure.GetArchCount(); ++i) {
+        const CArch& arch = *m_structure.GetArch(i);
         double o = 0.0, b = 0.0;
-        const ThrustLineVerdict v = arch.GetFinal().line.Evaluate(arch, o, b);
+        const ThrustLineVerdict v = ThrustLineChecks(arch).Evaluate(arch.GetFinal().line, o, b);
         verdicts.Merge(v, o, b, i);
     }
     offsetProportion = verdicts.offset;
@@ -273,64 +309,68 @@ ThrustLineVerdict CStructure::EvaluateThrustLines(double& offsetProportion,
     return verdicts.worst;
 }
 
-double CStructure::GetMaxPierUtilisation() const
+double StructureAssessment::GetMaxPierUtilisation() const
 {
+    CStructure& s = m_structure;
     double utilisation = 0.0;
-    for (int i = 0; i < GetPierCount() && i + 1 < GetArchCount(); ++i)
-        utilisation = std::max(utilisation, m_piers[i]->GetMaxUtilisation());
+    for (int i = 0; i < s.GetPierCount() && i + 1 < s.GetArchCount(); ++i)
+        utilisation = std::max(utilisation, PierCheck(s.GetPier(i)).GetMaxUtilisation());
     return utilisation;
 }
 
-int CStructure::GetEffectiveWidth(LoadList loads) const
+int StructureAssessment::GetEffectiveWidth(const CStructure& structure, LoadList loads)
 {
-    int width = m_availableWidth;
+    int width = structure.GetAvailableWidth();
     for (const CLoad* load : loads)
         width = std::min(width, load->GetMinEffectiveWidth());
     return width;
 }
 
-void CStructure::ResetEnvelopes()
+void StructureAssessment::ResetEnvelopes()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->ResetEnvelope();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        m_structure.GetArch(i)->ResetEnvelope();
 }
 
-void CStructure::SaveAndClearAdjustments()
+void StructureAssessment::SaveAndClearAdjustments()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->SaveAndClearAdjustments();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        ThrustSolver(*m_structure.GetArch(i)).SaveAndClearAdjustments();
 }
 
-void CStructure::RestoreAdjustments()
+void StructureAssessment::RestoreAdjustments()
 {
-    for (std::unique_ptr<CArch>& arch : m_arches)
-        arch->RestoreAdjustments();
+    for (int i = 0; i < m_structure.GetArchCount(); ++i)
+        ThrustSolver(*m_structure.GetArch(i)).RestoreAdjustments();
 }
 
-bool CStructure::RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
-                          double step, RollLoadOutputs& outputs)
+bool StructureAssessment::RollLoad(const CFactors& factors, double start, double end,
+                                   LoadList loads, int k, double step, RollLoadOutputs& outputs)
 {
     if (k < 0 || static_cast<std::size_t>(k) >= loads.size() || loads[k] == nullptr)
         throw std::invalid_argument("The load index lies outside the load list.");
     if (!(step > 0.0))
         throw std::invalid_argument("The rolling step must be positive.");
+    CStructure& s = m_structure;
     CLoad& load = *loads[k];
     const int d = load.GetDirection();
     double x = d == 1 ? start : end;
     const double bound = d == 1 ? end : start;
-    RollingRecord record(outputs, x, m_availableWidth, GetArchCount() > 1);
-    if (m_road == nullptr) {
-        record.RecordFailure(x, m_availableWidth);
+    const int available = s.GetAvailableWidth();
+    RollingRecord record(outputs, x, available, s.GetArchCount() > 1);
+    const CRoad* road = s.GetRoad();
+    if (road == nullptr) {
+        record.RecordFailure(x, available);
         return record.Finish();
     }
     CDoublePoint lastAxle;
-    load.PlaceAt(lastAxle, x, *m_road);
-    LiveLoadMemo memo(*this, m_rollingLiveLoads, m_rollingOutcomes);
+    load.PlaceAt(lastAxle, x, *road);
+    LiveLoadMemo memo(s, m_rollingLiveLoads, m_rollingOutcomes);
     while ((d == 1 && lastAxle.x <= bound) || (d == -1 && lastAxle.x >= bound)) {
-        const bool ok = AssessPosition(*this, loads, factors, memo);
+        const bool ok = AssessPosition(loads, factors, memo);
         RecordPosition(*this, record, ok, x, load.GetMinEffectiveWidth());
         x += d * step;
-        load.PlaceAt(lastAxle, x, *m_road);
+        load.PlaceAt(lastAxle, x, *road);
     }
     return record.Finish();
 }

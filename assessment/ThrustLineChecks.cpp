@@ -1,5 +1,7 @@
 // The compressed zone of a line of thrust per joint, the checks of each joint against the ring
 // and the backing, the verdict on the whole line and the zone lines that are drawn.
+#include "assessment/ThrustLineChecks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -115,16 +117,14 @@ JointCheck CheckBackingJoint(const CThrustLine& line, int i, const CArch& arch, 
 
 // The compressed zone of one joint of an arch at one design strength (finite), from the
 // joint's extrados point and frame.
-struct JointZone {
+struct ZoneCalculation {
     const CArch& arch;
     double designStrength;
 
     // Inlined: the call would cost about as much as the arithmetic of a joint.
     [[gnu::always_inline]] ThrustResult Compute(int i, const CDoublePoint& E,
                                                 const JointFrame& frame, double H, double V,
-                                                double M, double& lower, double& upper,
-                                                CDoublePoint& thrustPoint, double& backingLower,
-                                                double& backingUpper, uint8_t& backingFlag) const
+                                                double M, JointZone& zone) const
     {
         if (!Finite(H, V) || !std::isfinite(M))
             return ThrustResult::FailedToCalculateOffsets;
@@ -151,38 +151,37 @@ struct JointZone {
         // Beyond the extrados (c < 0) the zone is measured on the vertical through E in a
         // backing.
         const bool inBacking = c < 0.0 && PresentBacking(arch, SideOf(arch, i));
-        if (inBacking && !BackingLimits(c, H, R, z, backingLower, backingUpper))
+        if (inBacking && !BackingLimits(c, H, R, z, zone.backingLower, zone.backingUpper))
             return ThrustResult::FailedToCalculateOffsets;
-        lower = lo;
-        upper = up;
-        thrustPoint = point;
-        backingFlag = inBacking ? 1 : 0;
+        zone.lower = lo;
+        zone.upper = up;
+        zone.thrustPoint = point;
+        zone.backingFlag = inBacking ? 1 : 0;
         return ThrustResult::OK;
     }
 };
 
 } // namespace
 
-ThrustResult CThrustLine::ComputeJoint(const CArch& arch, int i, double H, double V, double M,
-                                       double designStrength, double& lower, double& upper,
-                                       CDoublePoint& thrustPoint, double& backingLower,
-                                       double& backingUpper, uint8_t& backingFlag)
+ThrustResult ThrustLineChecks::ComputeJoint(int i, double H, double V, double M,
+                                            double designStrength, JointZone& zone) const
 {
+    const CArch& arch = m_arch;
     CheckJointIndex(arch, i);
     if (!arch.HasGeometry() || !std::isfinite(designStrength))
         return ThrustResult::FailedToCalculateOffsets;
     const CDoublePoint& I = arch.GetEffectiveIntrados()[At(i)];
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
-    const JointZone zone{arch, designStrength};
-    return zone.Compute(i, E, JointFrame::Between(I, E), H, V, M, lower, upper, thrustPoint,
-                        backingLower, backingUpper, backingFlag);
+    const ZoneCalculation calculation{arch, designStrength};
+    return calculation.Compute(i, E, JointFrame::Between(I, E), H, V, M, zone);
 }
 
-ThrustResult CThrustLine::ComputeJoints(const CArch& arch, std::span<const double> H,
-                                        std::span<const double> V, std::span<const double> M,
-                                        double designStrength)
+ThrustResult ThrustLineChecks::ComputeJoints(CThrustLine& line, std::span<const double> H,
+                                             std::span<const double> V, std::span<const double> M,
+                                             double designStrength) const
 {
-    const int n = m_segments;
+    const CArch& arch = m_arch;
+    const int n = line.GetSegmentCount();
     if (arch.GetSegmentCount() != n || H.size() <= At(n) || V.size() <= At(n) || M.size() <= At(n))
         throw std::invalid_argument("thrust line and arch differ in their joints");
     // Either fails every joint, the first one before it writes anything.
@@ -190,53 +189,69 @@ ThrustResult CThrustLine::ComputeJoints(const CArch& arch, std::span<const doubl
         return ThrustResult::FailedToCalculateOffsets;
     const Polyline& I = arch.GetEffectiveIntrados();
     const Polyline& E = arch.GetExtrados();
-    // The solver holds the frames of its ring; they are the same numbers as computed here.
-    const std::span<const JointFrame> frames = arch.GetSolverJointFrames();
-    const bool framed = frames.size() > At(n);
-    const JointZone zone{arch, designStrength};
+    // The solver's frames of its ring are the same numbers as computed here.
+    const bool framed = m_frames.size() > At(n);
+    std::vector<double>& lower = line.GetLowerLimits();
+    std::vector<double>& upper = line.GetUpperLimits();
+    Polyline& points = line.GetThrustPoints();
+    std::vector<double>& backingLower = line.GetBackingLowerLimits();
+    std::vector<double>& backingUpper = line.GetBackingUpperLimits();
+    std::vector<uint8_t>& flags = line.GetBackingFlags();
+    const ZoneCalculation calculation{arch, designStrength};
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
-        const JointFrame frame = framed ? frames[k] : JointFrame::Between(I[k], E[k]);
-        const ThrustResult r = zone.Compute(
-            i, E[k], frame, H[k], V[k], M[k], m_lowerLimit[k], m_upperLimit[k], m_thrustPoint[k],
-            m_backingLowerLimit[k], m_backingUpperLimit[k], m_backingFlag[k]);
+        const JointFrame frame = framed ? m_frames[k] : JointFrame::Between(I[k], E[k]);
+        JointZone zone;
+        const ThrustResult r = calculation.Compute(i, E[k], frame, H[k], V[k], M[k], zone);
         if (r != ThrustResult::OK)
             return r;
+        lower[k] = zone.lower;
+        upper[k] = zone.upper;
+        points[k] = zone.thrustPoint;
+        flags[k] = zone.backingFlag;
+        if (zone.backingFlag == 1) {
+            backingLower[k] = zone.backingLower;
+            backingUpper[k] = zone.backingUpper;
+        }
     }
     return ThrustResult::OK;
 }
 
-JointCheck CThrustLine::CheckJoint(int i, const CArch& arch, int& excess, int& ringFlag) const
+JointCheck ThrustLineChecks::CheckJoint(const CThrustLine& line, int i, int& excess,
+                                        int& ringFlag) const
 {
+    const CArch& arch = m_arch;
     CheckJointIndex(arch, i);
     excess = 0;
     ringFlag = 1;
-    if (!arch.HasGeometry() || arch.GetSegmentCount() != m_segments)
+    if (!arch.HasGeometry() || arch.GetSegmentCount() != line.GetSegmentCount())
         return JointCheck::Inside;
-    if (m_backingFlag[At(i)] == 0)
-        return CheckRingJoint(*this, i, arch, excess);
+    if (line.GetBackingFlags()[At(i)] == 0)
+        return CheckRingJoint(line, i, arch, excess);
     ringFlag = 0;
-    return CheckBackingJoint(*this, i, arch, excess);
+    return CheckBackingJoint(line, i, arch, excess);
 }
 
-JointCheck CThrustLine::CheckSpringingJoint(bool leftSide, const CArch& arch, int& excess,
-                                            int& ringFlag) const
+JointCheck ThrustLineChecks::CheckSpringingJoint(const CThrustLine& line, bool leftSide,
+                                                 int& excess, int& ringFlag) const
 {
+    const CArch& arch = m_arch;
     excess = 0;
     ringFlag = 1;
     const int n = arch.GetSegmentCount();
     const int k = arch.GetCornerJoint(leftSide ? 0 : 1);
-    if (k < 0 || k >= n || !arch.HasGeometry() || n != m_segments)
+    if (k < 0 || k >= n || !arch.HasGeometry() || n != line.GetSegmentCount())
         return JointCheck::Inside;
     const CDoublePoint C = arch.GetCorner(leftSide ? 0 : 1);
     const int j = leftSide ? k : k + 1;
     const Polyline& E = arch.GetExtrados();
-    const double u1 = Ratio(m_upperLimit[At(k)], arch.GetGeneratedJointLength(k));
-    const double u2 = Ratio(m_upperLimit[At(k + 1)], arch.GetGeneratedJointLength(k + 1));
+    const std::vector<double>& upper = line.GetUpperLimits();
+    const double u1 = Ratio(upper[At(k)], arch.GetGeneratedJointLength(k));
+    const double u2 = Ratio(upper[At(k + 1)], arch.GetGeneratedJointLength(k + 1));
     const double e = LevelShare(C.y, E[At(k)].y, E[At(k + 1)].y);
     if (!((1.0 - e) * u1 + e * u2 > 1.0))
         return JointCheck::Inside;
-    const JointCheck r = CheckJoint(j, arch, excess, ringFlag);
+    const JointCheck r = CheckJoint(line, j, excess, ringFlag);
     if (ringFlag == 0) {
         excess -= RoundToInt(C.y - E[At(j)].y);
         return r;
@@ -245,28 +260,30 @@ JointCheck CThrustLine::CheckSpringingJoint(bool leftSide, const CArch& arch, in
     return JointCheck::Inside;
 }
 
-JointCheck CThrustLine::CheckAboveBacking(bool leftSide, const CArch& arch, int& excess,
-                                          double& proportion, int& joint) const
+JointCheck ThrustLineChecks::CheckAboveBacking(const CThrustLine& line, bool leftSide, int& excess,
+                                               double& proportion, int& joint) const
 {
+    const CArch& arch = m_arch;
     excess = 0;
     proportion = 0.0;
     joint = -1;
     const CBacking* backing = PresentBacking(arch, leftSide ? 0 : 1);
-    if (!backing || !arch.HasGeometry() || arch.GetSegmentCount() != m_segments)
+    if (!backing || !arch.HasGeometry() || arch.GetSegmentCount() != line.GetSegmentCount())
         return JointCheck::Inside;
     const CDoublePoint T = backing->GetTouchPoint();
     const Polyline& E = arch.GetExtrados();
-    for (std::size_t i = 1; i < m_upperZoneLine.size(); ++i) {
+    const Polyline& zone = line.GetUpperZoneLine();
+    for (std::size_t i = 1; i < zone.size(); ++i) {
         CDoublePoint Q;
-        if (!IntersectSegmentWithVertical(m_upperZoneLine[i - 1], m_upperZoneLine[i], T.x, Q))
+        if (!IntersectSegmentWithVertical(zone[i - 1], zone[i], T.x, Q))
             continue;
         if (RoundToInt(Q.y - T.y) < 1)
             return JointCheck::Inside;
         const int j = static_cast<int>(i) - 1;
         const double L0 = arch.GetJointLength(j);
         const double L1 = arch.GetJointLength(j + 1);
-        const double u0 = m_upperLimit[i - 1];
-        const double u1 = m_upperLimit[i];
+        const double u0 = line.GetUpperLimits()[i - 1];
+        const double u1 = line.GetUpperLimits()[i];
         const double e = LevelShare(T.y, E[i - 1].y, E[i].y);
         excess = RoundToInt(((u0 - L0) * (1.0 - e) + (u1 - L1) * e) * 1000.0);
         proportion = (1.0 - e) * Ratio(u0, L0) + e * Ratio(u1, L1);
@@ -353,13 +370,14 @@ void TakeProportions(ThrustLineVerdict verdict, const VerdictMaxima& m, double& 
 
 } // namespace
 
-ThrustLineVerdict CThrustLine::Evaluate(const CArch& arch, double& offsetProportion,
-                                        double& backingProportion) const
+ThrustLineVerdict ThrustLineChecks::Evaluate(const CThrustLine& line, double& offsetProportion,
+                                             double& backingProportion) const
 {
+    const CArch& arch = m_arch;
     offsetProportion = UNSET_PROPORTION;
     backingProportion = UNSET_PROPORTION;
     const int n = arch.GetSegmentCount();
-    if (!arch.HasGeometry() || n != m_segments)
+    if (!arch.HasGeometry() || n != line.GetSegmentCount())
         return ThrustLineVerdict::Ok;
     const int a = arch.GetCornerJoint(0);
     const int b = arch.GetCornerJoint(1);
@@ -373,19 +391,20 @@ ThrustLineVerdict CThrustLine::Evaluate(const CArch& arch, double& offsetProport
             continue;
         int excess = 0;
         int ringFlag = 1;
-        const JointCheck r = i == a       ? CheckSpringingJoint(true, arch, excess, ringFlag)
-                             : i == b + 1 ? CheckSpringingJoint(false, arch, excess, ringFlag)
-                                          : CheckJoint(i, arch, excess, ringFlag);
+        const JointCheck r = i == a       ? CheckSpringingJoint(line, true, excess, ringFlag)
+                             : i == b + 1 ? CheckSpringingJoint(line, false, excess, ringFlag)
+                                          : CheckJoint(line, i, excess, ringFlag);
         const bool inBacking = r == JointCheck::IntoBacking || r == JointCheck::OutOfBacking;
-        const double share = inBacking ? BackingShare(*this, arch, i, ringFlag) : 0.0;
-        TakeJoint(r, Ratio(m_upperLimit[At(i)], arch.GetJointLength(i)), share, m, verdict);
+        const double share = inBacking ? BackingShare(line, arch, i, ringFlag) : 0.0;
+        TakeJoint(r, Ratio(line.GetUpperLimits()[At(i)], arch.GetJointLength(i)), share, m,
+                  verdict);
     }
     backingProportion = std::max(m.backing2, m.backing4);
     for (bool left : {true, false}) {
         int excess = 0;
         double proportion = 0.0;
         int joint = -1;
-        if (CheckAboveBacking(left, arch, excess, proportion, joint) == JointCheck::PastExtrados) {
+        if (CheckAboveBacking(line, left, excess, proportion, joint) == JointCheck::PastExtrados) {
             verdict = ThrustLineVerdict::OutsideRing;
             TakeLarger(m.offset3, proportion);
         }
@@ -394,25 +413,29 @@ ThrustLineVerdict CThrustLine::Evaluate(const CArch& arch, double& offsetProport
     return verdict;
 }
 
-void CThrustLine::BuildZoneLines(const CArch& arch)
+void ThrustLineChecks::BuildZoneLines(CThrustLine& line) const
 {
-    if (!arch.HasGeometry() || arch.GetSegmentCount() != m_segments)
+    const CArch& arch = m_arch;
+    const int n = line.GetSegmentCount();
+    if (!arch.HasGeometry() || arch.GetSegmentCount() != n)
         return;
     const Polyline& I = arch.GetEffectiveIntrados();
     const Polyline& E = arch.GetExtrados();
-    for (int i = 0; i <= m_segments; ++i) {
+    Polyline& upperLine = line.GetUpperZoneLine();
+    Polyline& lowerLine = line.GetLowerZoneLine();
+    for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
-        if (m_backingFlag[k]) {
-            m_lowerZoneLine[k] = CDoublePoint(E[k].x, E[k].y + m_backingLowerLimit[k] * 1000.0);
-            m_upperZoneLine[k] = CDoublePoint(E[k].x, E[k].y + m_backingUpperLimit[k] * 1000.0);
+        if (line.GetBackingFlags()[k]) {
+            lowerLine[k] = CDoublePoint(E[k].x, E[k].y + line.GetBackingLowerLimits()[k] * 1000.0);
+            upperLine[k] = CDoublePoint(E[k].x, E[k].y + line.GetBackingUpperLimits()[k] * 1000.0);
             continue;
         }
         const double L = arch.GetJointLength(i);
         const double ux = L > 0.0 ? (E[k].x - I[k].x) / 1000.0 / L : 0.0;
         const double uy = L > 0.0 ? (E[k].y - I[k].y) / 1000.0 / L : 0.0;
-        m_upperZoneLine[k] = CDoublePoint(I[k].x + ux * m_upperLimit[k] * 1000.0,
-                                          I[k].y + uy * m_upperLimit[k] * 1000.0);
-        m_lowerZoneLine[k] = CDoublePoint(I[k].x + ux * m_lowerLimit[k] * 1000.0,
-                                          I[k].y + uy * m_lowerLimit[k] * 1000.0);
+        const double upper = line.GetUpperLimits()[k];
+        const double lower = line.GetLowerLimits()[k];
+        upperLine[k] = CDoublePoint(I[k].x + ux * upper * 1000.0, I[k].y + uy * upper * 1000.0);
+        lowerLine[k] = CDoublePoint(I[k].x + ux * lower * 1000.0, I[k].y + uy * lower * 1000.0);
     }
 }

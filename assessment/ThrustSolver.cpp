@@ -1,5 +1,7 @@
 // Thrust solver of one arch: the line of thrust through three hinges, the search for the hinge
 // joints, the refinement of the hinge positions and the final line with the user's adjustment.
+#include "assessment/ThrustSolver.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -59,7 +61,7 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
-// What CThrustLine::ComputeJoints writes: zone limits, thrust points, backing flags and,
+// What ThrustLineChecks::ComputeJoints writes: zone limits, thrust points, backing flags and,
 // where a flag is set, the backing limits.
 void CopyComputedJoints(const CThrustLine& from, CThrustLine& to)
 {
@@ -133,89 +135,6 @@ int FindExtremeJoint(int start, int first, int last, double sign, Ratio ratio)
     return best;
 }
 
-ThrustResult ComputeWorkingLine(CArch& arch, double strength)
-{
-    ThrustSolution& w = arch.GetWorking();
-    return w.line.ComputeJoints(arch, w.jointH, w.jointV, w.jointM, strength);
-}
-
-// Solve, joint forces and the working line: the start of every pass.
-ThrustResult SolveWorkingLine(CArch& arch, double strength)
-{
-    const ThrustResult solved = arch.SolveThreeHingeThrust();
-    if (solved != ThrustResult::OK)
-        return solved;
-    arch.ComputeWorkingJointForces();
-    return ComputeWorkingLine(arch, strength);
-}
-
-// Re-solves until no parameter of hinges 0..2 moves by 0.001. When the working line already
-// belongs to the current hinges, the first iteration takes it instead of solving again: the
-// result is the same.
-ThrustResult Refine(CArch& arch, int j0, int j1, int j2, int iterationLimit, double strength,
-                    bool lineIsCurrent)
-{
-    std::array<double, 3> last{};
-    for (std::size_t k = 0; k < last.size(); ++k)
-        last[k] = arch.GetHinge(static_cast<int>(k)).GetParameter();
-    for (int iteration = 0; iteration < iterationLimit; ++iteration) {
-        ThrustResult code = ThrustResult::OK;
-        if (iteration > 0 || !lineIsCurrent)
-            code = SolveWorkingLine(arch, strength);
-        if (code == ThrustResult::OK)
-            code = arch.PlaceHingesAtZones(j0, j1, j2);
-        if (code != ThrustResult::OK)
-            return code;
-        bool settled = true;
-        for (std::size_t k = 0; k < last.size(); ++k) {
-            const double t = arch.GetHinge(static_cast<int>(k)).GetParameter();
-            settled = settled && std::fabs(t - last[k]) < kSettledParameter;
-            last[k] = t;
-        }
-        if (settled)
-            return ThrustResult::OK;
-    }
-    return ThrustResult::FailedToRefineHingeOffsets;
-}
-
-// One pass of the hinge search; `changed` says whether the critical joints moved.
-ThrustResult RunHingePass(CArch& arch, const CFactors& factors, bool& changed)
-{
-    const ThrustResult line = SolveWorkingLine(arch, arch.GetDesignStrength(factors));
-    if (line != ThrustResult::OK)
-        return line;
-    int j0 = 0;
-    int j1 = 0;
-    int j2 = 0;
-    changed = arch.FindCriticalJoints(j0, j1, j2);
-    const ThrustResult placed = arch.PlaceHingesAtZones(j0, j1, j2);
-    if (placed != ThrustResult::OK)
-        return placed;
-    return arch.RefineHinges(j0, j1, j2, kPassRefinements, factors);
-}
-
-// The last refinement keeps the hinge joints and only moves the hinges along them.
-ThrustResult RunFinalPass(CArch& arch, const CFactors& factors)
-{
-    const double strength = arch.GetDesignStrength(factors);
-    const ThrustResult line = SolveWorkingLine(arch, strength);
-    if (line != ThrustResult::OK)
-        return line;
-    return Refine(arch, arch.GetHinge(kLeftSpringing).GetJoint(), arch.GetHinge(kCrown).GetJoint(),
-                  arch.GetHinge(kRightSpringing).GetJoint(), kFinalRefinements, strength, true);
-}
-
-ThrustResult SearchHinges(CArch& arch, const CFactors& factors)
-{
-    bool changed = true; // taken as changed before the first pass
-    for (int pass = 0; pass < kPasses || (pass < kPassesWhileChanged && changed); ++pass) {
-        const ThrustResult code = RunHingePass(arch, factors, changed);
-        if (code != ThrustResult::OK)
-            return code;
-    }
-    return RunFinalPass(arch, factors);
-}
-
 // Nothing of the last calculation's passive pressure stays, so that a line that then fails
 // shows none of it.
 void ClearPassiveLoads(CArch& arch)
@@ -230,105 +149,193 @@ void ClearPassiveLoads(CArch& arch)
     }
 }
 
-void PlaceInitialHinges(CArch& arch)
+} // namespace
+
+double ThrustSolver::GetDesignStrength(const CFactors& factors) const
 {
+    return m_arch.GetStrength() / factors.GetMaterialStrength();
+}
+
+bool ThrustSolver::ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
+                                     const CFactors& factors)
+{
+    ThrustSolution& w = m_arch.GetWorking();
+    ThrustSolution& f = m_arch.GetFinal();
+    w.result = ThrustResult::Uninitialised;
+    f.result = ThrustResult::Uninitialised;
+    if (!m_arch.HasGeometry() || m_arch.GetSegmentCount() < 2) {
+        // Nothing to assess: the arrays hold no ring.
+        w.result = ThrustResult::FailedToCalculateOffsets;
+        f.result = ThrustResult::FailedToCalculateOffsets;
+        return false;
+    }
+    // The ring does not change during the calculation: its joint lengths are read from a cache.
+    struct LengthCacheScope {
+        ThrustSolver& solver;
+        explicit LengthCacheScope(ThrustSolver& s) : solver(s) { solver.CacheJointLengths(); }
+        ~LengthCacheScope() { solver.m_jointLengthsCached = false; }
+    } lengthCache(*this);
+    ClearPassiveLoads(m_arch);
+    PlaceInitialHinges();
+    w.result = SearchHinges(factors);
+    if (w.result != ThrustResult::OK) {
+        f.result = w.result;
+        return false;
+    }
+    return BuildFinalLine(leftPassive, rightPassive, phi, factors);
+}
+
+void ThrustSolver::PlaceInitialHinges()
+{
+    CArch& arch = m_arch;
     const int n = arch.GetSegmentCount();
     arch.GetHinge(kLeftSpringing).SetPosition(0, 0.0, arch);
     arch.GetHinge(kCrown).SetPosition(n / 2, 1.0, arch);
     arch.GetHinge(kRightSpringing).SetPosition(n, 0.0, arch);
-    arch.PlaceBackingHinges();
+    PlaceBackingHinges();
+}
+
+ThrustResult ThrustSolver::SearchHinges(const CFactors& factors)
+{
+    bool changed = true; // taken as changed before the first pass
+    for (int pass = 0; pass < kPasses || (pass < kPassesWhileChanged && changed); ++pass) {
+        const ThrustResult code = RunHingePass(factors, changed);
+        if (code != ThrustResult::OK)
+            return code;
+    }
+    return RunFinalPass(factors);
+}
+
+// One pass of the hinge search; `changed` says whether the critical joints moved.
+ThrustResult ThrustSolver::RunHingePass(const CFactors& factors, bool& changed)
+{
+    const ThrustResult line = SolveWorkingLine(GetDesignStrength(factors));
+    if (line != ThrustResult::OK)
+        return line;
+    int j0 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    changed = FindCriticalJoints(j0, j1, j2);
+    const ThrustResult placed = PlaceHingesAtZones(j0, j1, j2);
+    if (placed != ThrustResult::OK)
+        return placed;
+    return RefineHinges(j0, j1, j2, kPassRefinements, factors);
+}
+
+// The last refinement keeps the hinge joints and only moves the hinges along them.
+ThrustResult ThrustSolver::RunFinalPass(const CFactors& factors)
+{
+    const double strength = GetDesignStrength(factors);
+    const ThrustResult line = SolveWorkingLine(strength);
+    if (line != ThrustResult::OK)
+        return line;
+    return Refine(m_arch.GetHinge(kLeftSpringing).GetJoint(), m_arch.GetHinge(kCrown).GetJoint(),
+                  m_arch.GetHinge(kRightSpringing).GetJoint(), kFinalRefinements, strength, true);
+}
+
+// Re-solves until no parameter of hinges 0..2 moves by 0.001. When the working line already
+// belongs to the current hinges, the first iteration takes it instead of solving again: the
+// result is the same.
+ThrustResult ThrustSolver::Refine(int j0, int j1, int j2, int iterationLimit, double strength,
+                                  bool lineIsCurrent)
+{
+    std::array<double, 3> last{};
+    for (std::size_t k = 0; k < last.size(); ++k)
+        last[k] = m_arch.GetHinge(static_cast<int>(k)).GetParameter();
+    for (int iteration = 0; iteration < iterationLimit; ++iteration) {
+        ThrustResult code = ThrustResult::OK;
+        if (iteration > 0 || !lineIsCurrent)
+            code = SolveWorkingLine(strength);
+        if (code == ThrustResult::OK)
+            code = PlaceHingesAtZones(j0, j1, j2);
+        if (code != ThrustResult::OK)
+            return code;
+        bool settled = true;
+        for (std::size_t k = 0; k < last.size(); ++k) {
+            const double t = m_arch.GetHinge(static_cast<int>(k)).GetParameter();
+            settled = settled && std::fabs(t - last[k]) < kSettledParameter;
+            last[k] = t;
+        }
+        if (settled)
+            return ThrustResult::OK;
+    }
+    return ThrustResult::FailedToRefineHingeOffsets;
+}
+
+// Solve, joint forces and the working line: the start of every pass.
+ThrustResult ThrustSolver::SolveWorkingLine(double strength)
+{
+    const ThrustResult solved = SolveThreeHingeThrust();
+    if (solved != ThrustResult::OK)
+        return solved;
+    ComputeWorkingJointForces();
+    return ComputeWorkingLine(strength);
+}
+
+ThrustResult ThrustSolver::ComputeWorkingLine(double strength)
+{
+    ThrustSolution& w = m_arch.GetWorking();
+    return Checks().ComputeJoints(w.line, w.jointH, w.jointV, w.jointM, strength);
 }
 
 // Steps after a successful hinge search: final thrust, adjustment, passive pressure and the
 // stress indicators.
-bool BuildFinalLine(CArch& arch, bool leftPassive, bool rightPassive, double phi,
-                    const CFactors& factors)
+bool ThrustSolver::BuildFinalLine(bool leftPassive, bool rightPassive, double phi,
+                                  const CFactors& factors)
 {
-    ThrustSolution& w = arch.GetWorking();
-    ThrustSolution& f = arch.GetFinal();
+    ThrustSolution& w = m_arch.GetWorking();
+    ThrustSolution& f = m_arch.GetFinal();
     f.h0 = w.h0;
     f.v0 = w.v0;
     f.m0 = w.m0;
-    if (arch.GetThrustAdjustment().active != 0)
-        arch.ApplyThrustAdjustment(factors);
+    if (m_arch.GetThrustAdjustment().active != 0)
+        ApplyThrustAdjustment(factors);
     if (!AllFinite(f.h0, f.v0, f.m0)) {
         f.result = ThrustResult::FailedToComputeReactions;
         return false;
     }
-    arch.ComputeFinalJointForces();
+    ComputeFinalJointForces();
     if (SameBits(f.jointH, w.jointH) && SameBits(f.jointV, w.jointV) &&
         SameBits(f.jointM, w.jointM)) {
         // The working line was computed from these forces: the same line, computed already.
         CopyComputedJoints(w.line, f.line);
         f.result = ThrustResult::OK;
     } else {
-        f.result = f.line.ComputeJoints(arch, f.jointH, f.jointV, f.jointM,
-                                        arch.GetDesignStrength(factors));
+        f.result = Checks().ComputeJoints(f.line, f.jointH, f.jointV, f.jointM,
+                                          GetDesignStrength(factors));
     }
     if (f.result != ThrustResult::OK)
         return false;
-    if (arch.GetPassivePressure() != 0) {
-        f.result = arch.ApplyPassivePressure(leftPassive, rightPassive, phi, factors);
+    if (m_arch.GetPassivePressure() != 0) {
+        f.result = ApplyPassivePressure(leftPassive, rightPassive, phi, factors);
         if (f.result != ThrustResult::OK)
             return false;
     }
-    arch.ComputeStressIndicators();
-    f.line.BuildZoneLines(arch);
+    ComputeStressIndicators();
+    Checks().BuildZoneLines(f.line);
     return true;
 }
 
-} // namespace
-
-double CArch::GetDesignStrength(const CFactors& factors) const
+ThrustLineChecks ThrustSolver::Checks() const
 {
-    return m_strength / factors.GetMaterialStrength();
+    if (!m_jointLengthsCached)
+        return ThrustLineChecks(m_arch);
+    return ThrustLineChecks(m_arch, m_jointFrames);
 }
 
-bool CArch::ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
-                              const CFactors& factors)
-{
-    m_working.result = ThrustResult::Uninitialised;
-    m_final.result = ThrustResult::Uninitialised;
-    if (!m_hasGeometry || m_segments < 2) {
-        // Nothing to assess: the arrays hold no ring.
-        m_working.result = ThrustResult::FailedToCalculateOffsets;
-        m_final.result = ThrustResult::FailedToCalculateOffsets;
-        return false;
-    }
-    // The ring does not change during the calculation: its joint lengths are read from a cache.
-    struct LengthCacheScope {
-        CArch& arch;
-        explicit LengthCacheScope(CArch& a) : arch(a) { arch.CacheJointLengths(); }
-        ~LengthCacheScope() { arch.m_jointLengthsCached = false; }
-    } lengthCache(*this);
-    ClearPassiveLoads(*this);
-    PlaceInitialHinges(*this);
-    m_working.result = SearchHinges(*this, factors);
-    if (m_working.result != ThrustResult::OK) {
-        m_final.result = m_working.result;
-        return false;
-    }
-    return BuildFinalLine(*this, leftPassive, rightPassive, phi, factors);
-}
-
-void CArch::CacheJointLengths()
+void ThrustSolver::CacheJointLengths()
 {
     FillJointLengths();
     m_jointLengthsCached = true;
 }
 
-std::span<const JointFrame> CArch::GetSolverJointFrames() const
-{
-    if (!m_jointLengthsCached)
-        return {};
-    return m_jointFrames;
-}
-
 // The lengths are the same values as GetJointLength, bit for bit: the checks and the report
 // divide by those. Every value of a joint depends on its two points alone.
-void CArch::FillJointLengths() const
+void ThrustSolver::FillJointLengths() const
 {
-    const std::size_t joints = std::min(m_effectiveIntrados.size(), m_extrados.size());
+    const Polyline& effectiveIntrados = m_arch.GetEffectiveIntrados();
+    const Polyline& extrados = m_arch.GetExtrados();
+    const std::size_t joints = std::min(effectiveIntrados.size(), extrados.size());
     const bool resized = m_jointKeys.size() != joints;
     if (resized) {
         m_jointLengths.resize(joints);
@@ -337,43 +344,45 @@ void CArch::FillJointLengths() const
         m_jointKeys.resize(joints);
     }
     for (std::size_t i = 0; i < joints; ++i) {
-        const CDoublePoint& I = m_effectiveIntrados[i];
-        const CDoublePoint& E = m_extrados[i];
+        const CDoublePoint& I = effectiveIntrados[i];
+        const CDoublePoint& E = extrados[i];
         std::array<CDoublePoint, 2>& key = m_jointKeys[i];
         if (!resized && SameBits(key[0], I) && SameBits(key[1], E))
             continue;
         key = {I, E};
-        m_jointLengths[i] = GetJointLength(static_cast<int>(i));
+        m_jointLengths[i] = m_arch.GetJointLength(static_cast<int>(i));
         m_jointFrames[i] = JointFrame::Between(I, E);
         m_stressFrames[i] = StressFrame::Between(I, E);
     }
 }
 
-const std::vector<StressFrame>& CArch::SolverStressFrames() const
+const std::vector<StressFrame>& ThrustSolver::SolverStressFrames() const
 {
     if (!m_jointLengthsCached)
         FillJointLengths();
     return m_stressFrames;
 }
 
-const std::vector<double>& CArch::SolverJointLengths() const
+const std::vector<double>& ThrustSolver::SolverJointLengths() const
 {
     if (!m_jointLengthsCached)
         FillJointLengths();
     return m_jointLengths;
 }
 
-void CArch::ComputeJointForces(double h0, double v0, double m0, const std::vector<double>& deadH,
-                               const std::vector<double>& deadV, const std::vector<double>& deadM,
-                               const std::vector<double>& liveH, const std::vector<double>& liveV,
-                               const std::vector<double>& liveM,
-                               const std::vector<double>* passiveH,
-                               const std::vector<double>* passiveM, std::vector<double>& outH,
-                               std::vector<double>& outV, std::vector<double>& outM) const
+void ThrustSolver::ComputeJointForces(
+    double h0, double v0, double m0, const std::vector<double>& deadH,
+    const std::vector<double>& deadV, const std::vector<double>& deadM,
+    const std::vector<double>& liveH, const std::vector<double>& liveV,
+    const std::vector<double>& liveM, const std::vector<double>* passiveH,
+    const std::vector<double>* passiveM, std::vector<double>& outH, std::vector<double>& outV,
+    std::vector<double>& outM) const
 {
-    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
-    for (std::size_t i = At(m_segments) + 1; i-- > 0;) {
-        const CDoublePoint& Ii = m_effectiveIntrados[i];
+    const Polyline& I = m_arch.GetEffectiveIntrados();
+    const std::size_t n = At(m_arch.GetSegmentCount());
+    const CDoublePoint& In = I[n];
+    for (std::size_t i = n + 1; i-- > 0;) {
+        const CDoublePoint& Ii = I[i];
         double h = h0 + deadH[i] + liveH[i];
         double m = liveM[i] + deadM[i];
         if (passiveH != nullptr && passiveM != nullptr) {
@@ -389,77 +398,83 @@ void CArch::ComputeJointForces(double h0, double v0, double m0, const std::vecto
     }
 }
 
-void CArch::ComputeWorkingJointForces()
+void ThrustSolver::ComputeWorkingJointForces()
 {
-    const ArchLoads& l = m_loads;
-    ThrustSolution& w = m_working;
+    const ArchLoads& l = m_arch.GetLoads();
+    ThrustSolution& w = m_arch.GetWorking();
     ComputeJointForces(w.h0, w.v0, w.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
                        l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM, nullptr, nullptr,
                        w.jointH, w.jointV, w.jointM);
 }
 
-void CArch::ComputeFinalJointForces()
+void ThrustSolver::ComputeFinalJointForces()
 {
-    const ArchLoads& l = m_loads;
-    ThrustSolution& f = m_final;
+    const ArchLoads& l = m_arch.GetLoads();
+    ThrustSolution& f = m_arch.GetFinal();
     ComputeJointForces(f.h0, f.v0, f.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
                        l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM,
                        &l.cumulativePassiveH, &l.cumulativePassiveM, f.jointH, f.jointV, f.jointM);
 }
 
-ThrustResult CArch::SolveThreeHingeThrust()
+ThrustResult ThrustSolver::SolveThreeHingeThrust()
 {
-    const std::vector<double>& TH = m_loads.totalH;
-    const std::vector<double>& TV = m_loads.totalV;
-    const std::vector<double>& TM = m_loads.totalM;
-    const CHinge& h0 = m_hinges[kLeftSpringing];
-    const CHinge& h1 = m_hinges[kCrown];
-    const CHinge& h2 = m_hinges[kRightSpringing];
+    const ArchLoads& loads = m_arch.GetLoads();
+    const std::vector<double>& TH = loads.totalH;
+    const std::vector<double>& TV = loads.totalV;
+    const std::vector<double>& TM = loads.totalM;
+    const CHinge& h0 = m_arch.GetHinge(kLeftSpringing);
+    const CHinge& h1 = m_arch.GetHinge(kCrown);
+    const CHinge& h2 = m_arch.GetHinge(kRightSpringing);
     const std::size_t j2 = At(h2.GetJoint());
     const CDoublePoint& P2 = h2.GetPoint();
     const CDoublePoint D02((P2.x - h0.GetPoint().x) / 1000.0, (P2.y - h0.GetPoint().y) / 1000.0);
     const CDoublePoint D12((P2.x - h1.GetPoint().x) / 1000.0, (P2.y - h1.GetPoint().y) / 1000.0);
     if (!HingesGiveReactions(D02, D12))
         return ThrustResult::FailedToComputeReactions;
-    const double a0 = HingeEquationTerm(*this, h0, j2);
-    const double a1 = HingeEquationTerm(*this, h1, j2);
+    const double a0 = HingeEquationTerm(m_arch, h0, j2);
+    const double a1 = HingeEquationTerm(m_arch, h1, j2);
     const double k = D02.x / D12.x;
     const double H = -(a0 - a1 * k) / (D02.y - D12.y * k);
     const double V = (a0 + H * D02.y) / D02.x;
-    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
-    const CDoublePoint& I2 = m_effectiveIntrados[j2];
+    const Polyline& I = m_arch.GetEffectiveIntrados();
+    const CDoublePoint& In = I[At(m_arch.GetSegmentCount())];
+    const CDoublePoint& I2 = I[j2];
     const double m0 = TM[j2] - H * (P2.y - In.y) / 1000.0 + V * (P2.x - In.x) / 1000.0 +
                       ((I2.y - In.y) * TH[j2] - (I2.x - In.x) * TV[j2]) / 1000.0;
     if (!AllFinite(H - TH[j2], V - TV[j2], m0))
         return ThrustResult::FailedToComputeReactions;
-    m_working.h0 = H - TH[j2];
-    m_working.v0 = V - TV[j2];
-    m_working.m0 = m0;
+    ThrustSolution& w = m_arch.GetWorking();
+    w.h0 = H - TH[j2];
+    w.v0 = V - TV[j2];
+    w.m0 = m0;
     m_solvedHinges = {h0, h1, h2};
     return ThrustResult::OK;
 }
 
-bool CArch::FindCriticalJoints(int& j0, int& j1, int& j2) const
+bool ThrustSolver::FindCriticalJoints(int& j0, int& j1, int& j2) const
 {
-    const std::vector<double>& up = m_working.line.GetUpperLimits();
-    const std::vector<double>& lo = m_working.line.GetLowerLimits();
+    const CThrustLine& line = m_arch.GetWorking().line;
+    const std::vector<double>& up = line.GetUpperLimits();
+    const std::vector<double>& lo = line.GetLowerLimits();
     const std::vector<double>& L = SolverJointLengths();
     auto upperRatio = [&](int i) { return up[At(i)] / L[At(i)]; };
     auto lowerRatio = [&](int i) { return lo[At(i)] / L[At(i)]; };
-    const int left = m_hinges[kLeftSpringing].GetJoint();
-    const int crown = m_hinges[kCrown].GetJoint();
-    const int right = m_hinges[kRightSpringing].GetJoint();
+    const int left = m_arch.GetHinge(kLeftSpringing).GetJoint();
+    const int crown = m_arch.GetHinge(kCrown).GetJoint();
+    const int right = m_arch.GetHinge(kRightSpringing).GetJoint();
+    const int n = m_arch.GetSegmentCount();
     j1 = FindExtremeJoint(crown, left + 1, right - 1, 1.0, upperRatio);
     j0 = FindExtremeJoint(0, 1, j1 - 1, -1.0, lowerRatio);
-    j2 = FindExtremeJoint(m_segments, j1, m_segments, -1.0, lowerRatio);
+    j2 = FindExtremeJoint(n, j1, n, -1.0, lowerRatio);
     return j0 != left || j1 != crown || j2 != right;
 }
 
-ThrustResult CArch::PlaceHingesAtZones(int j0, int j1, int j2)
+ThrustResult ThrustSolver::PlaceHingesAtZones(int j0, int j1, int j2)
 {
-    const CThrustLine& line = m_working.line;
+    CArch& arch = m_arch;
+    const CThrustLine& line = arch.GetWorking().line;
     for (int j : {j0, j1, j2})
-        if (j < 0 || j > m_segments)
+        if (j < 0 || j > arch.GetSegmentCount())
             throw std::invalid_argument("hinge joint out of range");
     const std::vector<double>& L = SolverJointLengths();
     const double l0 = L[At(j0)];
@@ -470,75 +485,84 @@ ThrustResult CArch::PlaceHingesAtZones(int j0, int j1, int j2)
     const double t2 = ZoneWidth(line, j2) / 2.0 / l2;
     if (!AllFinite(t0, t1, t2))
         return ThrustResult::ZoneThickerThanRing;
-    m_hinges[kLeftSpringing].SetPosition(j0, t0, *this);
-    m_hinges[kCrown].SetPosition(j1, t1, *this);
-    m_hinges[kRightSpringing].SetPosition(j2, t2, *this);
+    arch.GetHinge(kLeftSpringing).SetPosition(j0, t0, arch);
+    arch.GetHinge(kCrown).SetPosition(j1, t1, arch);
+    arch.GetHinge(kRightSpringing).SetPosition(j2, t2, arch);
     if (t0 > 0.5 || t1 < 0.5 || t2 > 0.5)
         return ThrustResult::ZoneThickerThanRing;
     return ThrustResult::OK;
 }
 
-ThrustResult CArch::RefineHinges(int j0, int j1, int j2, int iterationLimit,
-                                 const CFactors& factors)
+ThrustResult ThrustSolver::RefineHinges(int j0, int j1, int j2, int iterationLimit,
+                                        const CFactors& factors)
 {
-    return Refine(*this, j0, j1, j2, iterationLimit, GetDesignStrength(factors), false);
+    return Refine(j0, j1, j2, iterationLimit, GetDesignStrength(factors), false);
 }
 
-void CArch::PlaceBackingHinges()
+void ThrustSolver::PlaceBackingHinges()
 {
-    const int n = m_segments;
-    const Polyline& E = m_extrados;
-    if (m_rightBacking) {
-        int k = std::clamp(m_rightBacking->GetTouchJoint(), 0, n);
-        if (k < n && m_rightBacking->GetTouchPoint().y < (E[At(k)].y + E[At(k + 1)].y) / 2.0)
+    CArch& arch = m_arch;
+    const int n = arch.GetSegmentCount();
+    const Polyline& E = arch.GetExtrados();
+    if (const CBacking* right = arch.GetBacking(1)) {
+        int k = std::clamp(right->GetTouchJoint(), 0, n);
+        if (k < n && right->GetTouchPoint().y < (E[At(k)].y + E[At(k + 1)].y) / 2.0)
             ++k;
-        m_hinges[kRightBacking].SetPosition(k, 1.0, *this);
+        arch.GetHinge(kRightBacking).SetPosition(k, 1.0, arch);
     }
-    if (m_leftBacking) {
-        int k = std::clamp(m_leftBacking->GetTouchJoint(), 0, n);
-        if (k > 0 && m_leftBacking->GetTouchPoint().y < (E[At(k)].y + E[At(k - 1)].y) / 2.0)
+    if (const CBacking* left = arch.GetBacking(0)) {
+        int k = std::clamp(left->GetTouchJoint(), 0, n);
+        if (k > 0 && left->GetTouchPoint().y < (E[At(k)].y + E[At(k - 1)].y) / 2.0)
             --k;
-        m_hinges[kLeftBacking].SetPosition(k, 1.0, *this);
+        arch.GetHinge(kLeftBacking).SetPosition(k, 1.0, arch);
     }
 }
 
-void CArch::ApplyThrustAdjustment(const CFactors& factors)
+void ThrustSolver::ApplyThrustAdjustment(const CFactors& factors)
 {
-    const std::size_t m = At(m_segments / 2);
-    const CDoublePoint& Im = m_effectiveIntrados[m];
-    const CDoublePoint& In = m_effectiveIntrados[At(m_segments)];
-    const ArchLoads& l = m_loads;
-    const ThrustAdjustment& adj = m_adjustment;
+    const CArch& arch = m_arch;
+    const int n = arch.GetSegmentCount();
+    const std::size_t m = At(n / 2);
+    const Polyline& I = arch.GetEffectiveIntrados();
+    const CDoublePoint& Im = I[m];
+    const CDoublePoint& In = I[At(n)];
+    const ArchLoads& l = arch.GetLoads();
+    const ThrustAdjustment& adj = arch.GetThrustAdjustment();
+    const ThrustSolution& w = arch.GetWorking();
     // Crown joint force A (compression, kN/m) and its zone depth z (mm) at the design strength.
-    const double A = -m_working.jointH[m] * (1.0 + adj.hFactor);
+    const double A = -w.jointH[m] * (1.0 + adj.hFactor);
     const double h0 = -A - l.totalH[m];
-    const double v0 = l.totalV[m] * adj.vFactor + m_working.jointV[m] - l.totalV[m];
+    const double v0 = l.totalV[m] * adj.vFactor + w.jointV[m] - l.totalV[m];
     const double z = A / GetDesignStrength(factors);
-    const double lever = (m_crownThickness - m_mortarLoss - z) * adj.position + z / 2.0;
-    m_final.h0 = h0;
-    m_final.v0 = v0;
-    m_final.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0 +
-                 (Im.x - In.x) * v0 / 1000.0;
+    const double lever =
+        (arch.GetCrownThickness() - arch.GetMortarLoss() - z) * adj.position + z / 2.0;
+    ThrustSolution& f = m_arch.GetFinal();
+    f.h0 = h0;
+    f.v0 = v0;
+    f.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0 +
+           (Im.x - In.x) * v0 / 1000.0;
 }
 
-double CArch::GetCrownHorizontalForce() const
+double ThrustSolver::GetCrownHorizontalForce(const CArch& arch)
 {
-    const std::size_t m = At(m_segments / 2);
-    return m < m_working.jointH.size() ? -m_working.jointH[m] : 0.0;
+    const std::vector<double>& jointH = arch.GetWorking().jointH;
+    const std::size_t m = At(arch.GetSegmentCount() / 2);
+    return m < jointH.size() ? -jointH[m] : 0.0;
 }
 
-void CArch::SaveAndClearAdjustments()
+void ThrustSolver::SaveAndClearAdjustments()
 {
-    m_savedAdjustment = m_adjustment;
-    m_adjustment = ThrustAdjustment{0, 0.0, 0.0, 1.0};
+    m_arch.SetSavedThrustAdjustment(m_arch.GetThrustAdjustment());
+    m_arch.SetThrustAdjustment(0, 0.0, 0.0, 1.0);
 }
 
-void CArch::RestoreAdjustments()
+void ThrustSolver::RestoreAdjustments()
 {
-    m_adjustment = m_savedAdjustment;
+    const ThrustAdjustment& saved = m_arch.GetSavedThrustAdjustment();
+    m_arch.SetThrustAdjustment(saved.active, saved.hFactor, saved.vFactor, saved.position);
 }
 
-const CHinge& CArch::GetSolvedHinge(int i) const
+const CHinge& ThrustSolver::GetSolvedHinge(int i) const
 {
     if (i < 0 || At(i) >= m_solvedHinges.size())
         throw std::invalid_argument("solved hinge index out of range");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assessment/LoadCaseResult.h"
-#include "model/ThrustLine.h"
+#include "assessment/ThrustLineChecks.h"
 
 // Worst verdict of the arches' final lines, with its proportions and the arch that set it.
 // Arches are merged in order; OutsideRing outranks OutOfBacking, which outranks IntoBacking.

@@ -10,6 +10,8 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/LoadLibrary.h"
 #include "input/LogDlgLogic.h"
@@ -64,8 +66,8 @@ BENCHMARK(BM_AutorunShippedLoads)->Unit(benchmark::kMillisecond);
 void BM_BareRollsOfTheShippedLoads(benchmark::State& state)
 {
     Example example;
-    CStructure& s = example.doc.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
+    CSearchSession search(example.doc);
+    CStructure& s = search.GetStructure();
     s.SetPassivePressure(false);
     const RollingExtent extent = GetRollingExtent(*s.GetRoad());
     RollLoadOutputs out;

@@ -12,6 +12,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
 #include "model/Structure.h"
 
 namespace {
@@ -48,9 +49,15 @@ std::unique_ptr<CStructure> MakeBridge()
     const double rises[3] = {3000.0, 2700.0, 3000.0};
     double x = 0.0;
     for (int i = 0; i < 3; ++i) {
-        s->InsertArch(i == 0 ? 0 : i - 1, i == 0, ArchShape::Circular, CDoublePoint(x, 0.0),
-                      spans[i], rises[i], 0.0, 500.0, 600.0, 5.0, 20.0, 0.0, nullptr, 0,
-                      SkewMode::CentresOnSquare);
+        s->InsertArch(i == 0 ? 0 : i - 1, i == 0,
+                      ArchInputs{.shape = ArchShape::Circular,
+                                 .lhs = CDoublePoint(x, 0.0),
+                                 .span = spans[i],
+                                 .rise = rises[i],
+                                 .crownThickness = 500.0,
+                                 .springingThickness = 600.0,
+                                 .strength = 5.0,
+                                 .unitWeight = 20.0});
         s->SetBacking(2 * i, BackingType::FlatTop, 0.0, 1000.0, 21.0);
         s->SetBacking(2 * i + 1, BackingType::FlatTop, 0.0, 1000.0, 21.0);
         x += spans[i] + 1500.0;
@@ -80,6 +87,8 @@ std::unique_ptr<CLoad> MakeVehicle(int direction, double stretch = 1.0)
 
 struct Bench {
     std::unique_ptr<CStructure> bridge = MakeBridge();
+    // Held across positions and rolls, as one search holds it.
+    StructureAssessment assessment{*bridge};
     std::unique_ptr<CLoad> vehicle = MakeVehicle(1);
     std::vector<CLoad*> loads{vehicle.get()};
     CFactors factors;
@@ -87,7 +96,7 @@ struct Bench {
 
     Bench()
     {
-        bridge->Analyse(loads, factors);
+        assessment.Analyse(loads, factors);
         const RollingExtent extent = GetRollingExtent(*bridge->GetRoad());
         start = extent.start;
         end = extent.end;
@@ -109,11 +118,11 @@ void BM_LoadPosition(benchmark::State& state)
         const long before = g_allocations.load(std::memory_order_relaxed);
         CDoublePoint last;
         b.vehicle->PlaceAt(last, x, *b.bridge->GetRoad());
-        const bool ok = b.bridge->AssessLiveLoads(b.loads, b.factors);
+        const bool ok = b.assessment.AssessLiveLoads(b.loads, b.factors);
         double o = 0, bp = 0;
         int a = 0;
-        benchmark::DoNotOptimize(b.bridge->EvaluateThrustLines(o, bp, a));
-        benchmark::DoNotOptimize(b.bridge->GetMaxPierUtilisation());
+        benchmark::DoNotOptimize(b.assessment.EvaluateThrustLines(o, bp, a));
+        benchmark::DoNotOptimize(b.assessment.GetMaxPierUtilisation());
         benchmark::DoNotOptimize(ok);
         x = last.x > b.end ? b.start : x + ROLLING_LOAD_STEP;
         ++positions;
@@ -130,14 +139,14 @@ void BM_RollLoad(benchmark::State& state)
     Bench b;
     const int positions = b.Positions();
     RollLoadOutputs out;
-    // The first roll sizes the structure's reused storage; the second is counted.
-    b.bridge->RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out);
+    // The first roll sizes the assessment's reused storage; the second is counted.
+    b.assessment.RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out);
     const long before = g_allocations.load();
-    b.bridge->RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out);
+    b.assessment.RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out);
     const long allocations = g_allocations.load() - before;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            b.bridge->RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out));
+            b.assessment.RollLoad(b.factors, b.start, b.end, b.loads, 0, ROLLING_LOAD_STEP, out));
     }
     state.counters["positions"] = positions;
     state.counters["time_per_position"] = benchmark::Counter(
@@ -164,7 +173,7 @@ void BM_Autorun(benchmark::State& state)
         for (const std::unique_ptr<CLoad>& v : vehicles) {
             const std::vector<CLoad*> list{v.get()};
             benchmark::DoNotOptimize(
-                b.bridge->RollLoad(b.factors, b.start, b.end, list, 0, ROLLING_LOAD_STEP, out));
+                b.assessment.RollLoad(b.factors, b.start, b.end, list, 0, ROLLING_LOAD_STEP, out));
             positions +=
                 static_cast<long>((b.end + v->GetAxleSpan() - b.start) / ROLLING_LOAD_STEP) + 1;
         }

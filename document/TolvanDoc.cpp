@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
 #include "model/DistributionModes.h"
 #include "platform/HelpMessageBox.h"
 
@@ -41,7 +42,7 @@ void CTolvanDoc::Recompute(bool updateModified)
     if (updateModified)
         UpdateModified();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_currentStructure.Analyse(loads, m_currentFactors);
+    StructureAssessment(m_currentStructure).Analyse(loads, m_currentFactors, StepsToAnalyse());
     BuildModifiedStructure();
     RefreshViews();
 }
@@ -49,9 +50,10 @@ void CTolvanDoc::Recompute(bool updateModified)
 void CTolvanDoc::ReassessLiveLoads(bool resetEnvelopes)
 {
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_modifiedStructure.AssessLiveLoads(loads, m_modifiedFactors);
+    StructureAssessment assessment(m_modifiedStructure);
+    assessment.AssessLiveLoads(loads, m_modifiedFactors);
     if (resetEnvelopes)
-        m_modifiedStructure.ResetEnvelopes();
+        assessment.ResetEnvelopes();
     RefreshViews();
 }
 
@@ -61,45 +63,51 @@ void CTolvanDoc::BuildModifiedStructure()
     ApplyIncrements(m_modifiedStructure);
     m_modifiedFactors = MakeModifiedFactors();
     const std::vector<CLoad*> loads = GetActiveLoadList();
-    m_modifiedStructure.Analyse(loads, m_modifiedFactors);
+    StructureAssessment(m_modifiedStructure).Analyse(loads, m_modifiedFactors, StepsToAnalyse());
+}
+
+AnalyseSteps CTolvanDoc::StepsToAnalyse() const
+{
+    return m_propertySheetOpen ? AnalyseSteps::UntilLoadsPlaced : AnalyseSteps::All;
 }
 
 void CTolvanDoc::ApplyIncrements(CStructure& structure) const
 {
+    const Modifications& m = m_modifications;
     for (int i = 0; i < structure.GetArchCount(); ++i) {
         CArch& arch = *structure.GetArch(i);
-        const double ring = GetRingThicknessIncrement(i);
-        arch.SetMortarLoss(arch.GetMortarLoss() + GetMortarLossIncrement(i));
+        const double ring = m.GetRingThickness(i);
+        arch.SetMortarLoss(arch.GetMortarLoss() + m.GetMortarLoss(i));
         arch.SetCrownThickness(arch.GetCrownThickness() + ring);
         arch.SetSpringingThickness(arch.GetSpringingThickness() + ring);
         for (int side = 0; side < 2; ++side) {
             if (CBacking* backing = arch.GetBacking(side))
-                backing->SetHeight(backing->GetHeight() + GetBackingHeightIncrement(2 * i + side));
+                backing->SetHeight(backing->GetHeight() + m.GetBackingHeight(2 * i + side));
         }
-        arch.SetQuarterRise(arch.GetQuarterRise() + GetQuarterRiseIncrement(i));
+        arch.SetQuarterRise(arch.GetQuarterRise() + m.GetQuarterRise(i));
     }
     const CRoad* road = structure.GetRoad();
-    if (road && m_overlayDepthIncrement != 0.0) {
+    if (road && m.overlayDepth != 0.0) {
         const bool onTrack = road->GetOverlayAsTrack();
         const Polyline points = road->GetPoints();
         structure.SetRoad(road->GetMethod(), points, static_cast<int>(points.size()),
                           road->GetSurfacingDepth(), road->GetSurfacingUnitWeight(),
-                          road->GetOverlayDepth() + m_overlayDepthIncrement,
-                          road->GetOverlayUnitWeight());
+                          road->GetOverlayDepth() + m.overlayDepth, road->GetOverlayUnitWeight());
         structure.SetOverlayAsTrack(onTrack);
     }
-    structure.SetAvailableWidth(structure.GetAvailableWidth() + m_availableWidthIncrement);
+    structure.SetAvailableWidth(structure.GetAvailableWidth() + m.availableWidth);
 }
 
 CFactors CTolvanDoc::MakeModifiedFactors() const
 {
+    const Modifications& m = m_modifications;
     CFactors factors = m_currentFactors;
     const CFactors& c = m_currentFactors;
-    factors.SetMaterialStrength(c.GetMaterialStrength() * m_materialStrengthMultiplier);
-    factors.SetDeadLoad(c.GetDeadLoad() * m_deadLoadMultiplier);
-    factors.SetSuperimposedDeadLoad(c.GetSuperimposedDeadLoad() * m_deadLoadMultiplier);
-    factors.SetSurfacing(c.GetSurfacing() * m_deadLoadMultiplier);
-    factors.SetLiveLoad(c.GetLiveLoad() * m_liveLoadMultiplier);
+    factors.SetMaterialStrength(c.GetMaterialStrength() * m.materialStrengthMultiplier);
+    factors.SetDeadLoad(c.GetDeadLoad() * m.deadLoadMultiplier);
+    factors.SetSuperimposedDeadLoad(c.GetSuperimposedDeadLoad() * m.deadLoadMultiplier);
+    factors.SetSurfacing(c.GetSurfacing() * m.deadLoadMultiplier);
+    factors.SetLiveLoad(c.GetLiveLoad() * m.liveLoadMultiplier);
     return factors;
 }
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "assessment/Factors.h"
+#include "assessment/StructureAssessment.h"
 #include "document/ByteSink.h"
+#include "document/DisplayFlags.h"
 #include "document/DocumentObserver.h"
 #include "document/LoadLibraryDocument.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/Archive.h"
 #include "platform/Rect.h"
@@ -54,20 +57,8 @@ public:
     // The bridge as edited in a copy (property pages): current structure := edited (the
     // new-bridge flag stays); modified test; full recompute.
     void SetStructure(const CStructure& edited);
-    // Backup structure := current structure (before the property sheet opens, and on Apply).
-    void BackupStructure();
-    // Current structure := backup structure; full recompute; modified test (Cancel).
-    void RestoreStructure();
-    // The property-sheet flag of the current structure, so that assessments stop after placing
-    // the loads while the pages are open; no recompute (the pages' checks recompute).
-    void BeginPropertySheet();
-    // OK and Finish of the property sheet: the property-sheet and new-bridge flags cleared;
-    // modified test; full recompute.
-    void ApplyPropertySheet();
-    // Arches are about to be inserted, deleted or moved: every graphical view's arch and thrust
-    // modification dialogs take their changes back and close, then every per-span increment
-    // and thrust adjustment is cleared, so that none passes to another span; full recompute.
-    void BeginSpanListChange();
+    // The property sheet's begin, Apply, OK, Cancel and span-list changes are a CEditSession's
+    // (document/EditSession.h).
     // The six current factors; modified test; full recompute.
     void SetCurrentFactors(const FactorSet& factors);
     // The notes; modified test.
@@ -123,16 +114,18 @@ public:
     const CStructure& GetCurrentStructure() const { return m_currentStructure; }
     const CStructure& GetModifiedStructure() const override { return m_modifiedStructure; }
     // Raw access for the rolling searches (the worst position, Autorun and its envelope roll):
-    // they set the thrust adjustments aside, switch passive pressure off in the modified
-    // structure only and assess position after position without refreshing the views, and
-    // end with ReassessLiveLoads.
+    // they switch passive pressure off in the modified structure only and assess position
+    // after position without refreshing the views. The searches hold it through a
+    // CSearchSession (document/SearchSession.h), which sets the thrust adjustments aside.
     CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
-    const CStructure& GetBackupStructure() const { return m_backupStructure; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
+    // While an edit session is open: assessments stop after placing the loads, the drawing
+    // shows no results and the report keeps its tables.
+    bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
 
     // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
     // A setter grows its array with zeros up to the index; a getter gives 0 past the end.
@@ -148,15 +141,20 @@ public:
     void SetBackingHeightIncrements(int span, double left, double right);
     double GetBackingHeightIncrement(int index) const;
     void SetAvailableWidthIncrement(int32_t mm);
-    int32_t GetAvailableWidthIncrement() const { return m_availableWidthIncrement; }
+    int32_t GetAvailableWidthIncrement() const { return m_modifications.availableWidth; }
     void SetOverlayDepthIncrement(double mm);
-    double GetOverlayDepthIncrement() const { return m_overlayDepthIncrement; }
+    double GetOverlayDepthIncrement() const { return m_modifications.overlayDepth; }
     void SetLiveLoadMultiplier(double m);
-    double GetLiveLoadMultiplier() const { return m_liveLoadMultiplier; }
+    double GetLiveLoadMultiplier() const { return m_modifications.liveLoadMultiplier; }
     void SetDeadLoadMultiplier(double m);
-    double GetDeadLoadMultiplier() const { return m_deadLoadMultiplier; }
+    double GetDeadLoadMultiplier() const { return m_modifications.deadLoadMultiplier; }
     void SetMaterialStrengthMultiplier(double m);
-    double GetMaterialStrengthMultiplier() const { return m_materialStrengthMultiplier; }
+    double GetMaterialStrengthMultiplier() const
+    {
+        return m_modifications.materialStrengthMultiplier;
+    }
+    // All of them, as the drawing, the report and Autorun read them.
+    const Modifications& GetModifications() const { return m_modifications; }
 
     // ---- load lists ----
     // Appends a copy of library load i; nothing for i at or past the library's end. No
@@ -200,23 +198,25 @@ public:
 
     // ---- display flags (not stored; each setter repaints the graphical views) ----
     void SetShowForceVectors(int on);
-    int GetShowForceVectors() const { return m_showForceVectors; }
+    int GetShowForceVectors() const { return m_displayFlags.forceVectors; }
     void SetShowHinges(int on);
-    int GetShowHinges() const { return m_showHinges; }
+    int GetShowHinges() const { return m_displayFlags.hinges; }
     void SetShowStressIndicators(int on);
-    int GetShowStressIndicators() const { return m_showStressIndicators; }
+    int GetShowStressIndicators() const { return m_displayFlags.stressIndicators; }
     void SetShowPierMiddleThird(int on);
-    int GetShowPierMiddleThird() const { return m_showPierMiddleThird; }
+    int GetShowPierMiddleThird() const { return m_displayFlags.pierMiddleThird; }
     void SetShowEnvelope(int on);
-    int GetShowEnvelope() const { return m_showEnvelope; }
+    int GetShowEnvelope() const { return m_displayFlags.envelope; }
     void SetShowLoadWheels(int on);
-    int GetShowLoadWheels() const { return m_showLoadWheels; }
+    int GetShowLoadWheels() const { return m_displayFlags.loadWheels; }
     void SetShowArchSegments(int on);
-    int GetShowArchSegments() const { return m_showArchSegments; }
+    int GetShowArchSegments() const { return m_displayFlags.archSegments; }
     void SetShowPierSegments(int on);
-    int GetShowPierSegments() const { return m_showPierSegments; }
+    int GetShowPierSegments() const { return m_displayFlags.pierSegments; }
     void SetShowTrueShapePoints(int on);
-    int GetShowTrueShapePoints() const { return m_showTrueShapePoints; }
+    int GetShowTrueShapePoints() const { return m_displayFlags.trueShapePoints; }
+    // All of them, as the drawing reads them.
+    const DisplayFlags& GetDisplayFlags() const { return m_displayFlags; }
 
     // ---- the file ----
     // Stores the header, the structure record, the notes, the drawing size and, in version
@@ -264,6 +264,19 @@ public:
     void SetByteSinkFactory(ByteSinkFactory factory) { m_sinkFactory = std::move(factory); }
 
 private:
+    friend class CEditSession;
+
+    // ---- for the edit session ----
+    // The property-sheet and new-bridge flags cleared; modified test; full recompute; every
+    // graphical view's modification dialogs follow.
+    void ApplyPropertySheet();
+    // Current structure := kept, the property-sheet flag cleared; full recompute; modified
+    // test; the modification dialogs follow.
+    void RestoreStructure(const CStructure& kept);
+    // Every graphical view's arch and thrust modification dialogs take their changes back and
+    // close, then every per-span increment and thrust adjustment is cleared; full recompute.
+    void ClearSpanModifications();
+
     // Modified test (when asked), assessment of the current structure, the modified one
     // rebuilt and assessed, views refreshed.
     void Recompute(bool updateModified);
@@ -275,7 +288,7 @@ private:
     // Every graphical view repainted (a display flag changed).
     void RepaintViews();
     void ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const;
-    void SetFlag(int& flag, int on);
+    void SetFlag(bool& flag, int on);
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
     static std::string WithoutModifiedMark(std::string title);
@@ -284,6 +297,8 @@ private:
     void TakeSavedCopies();
     // The file's odd count was made even on loading; the saved copy keeps it.
     void ReportOddSegmentCount(int stored);
+    // Reads the structure record and then shows what the read noticed, also when it failed.
+    static void ReadStructure(CArchive& ar, CStructure& structure);
     bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const;
     bool LoadBytes(const std::string& path, std::vector<uint8_t> bytes);
     void ReleaseBridge();
@@ -292,6 +307,7 @@ private:
                     std::string& reason);
     void ApplyIncrements(CStructure& structure) const;
     CFactors MakeModifiedFactors() const;
+    AnalyseSteps StepsToAnalyse() const;
 
     DrawingSize m_drawingSize;
     LoadList m_activeLoads;
@@ -303,26 +319,11 @@ private:
     CStructure m_savedStructure;
     CStructure m_currentStructure;
     CStructure m_modifiedStructure;
-    CStructure m_backupStructure;
-    std::vector<double> m_mortarLossIncrements;
-    std::vector<double> m_ringThicknessIncrements;
-    std::vector<double> m_backingHeightIncrements;
-    std::vector<double> m_quarterRiseIncrements;
-    int32_t m_availableWidthIncrement = 0;
-    double m_overlayDepthIncrement = 0.0;
-    double m_liveLoadMultiplier = 1.0;
-    double m_deadLoadMultiplier = 1.0;
-    double m_materialStrengthMultiplier = 1.0;
+    Modifications m_modifications;
     std::vector<TabTable> m_report;
-    int m_showForceVectors = 1;
-    int m_showHinges = 1;
-    int m_showStressIndicators = 0;
-    int m_showPierMiddleThird = 0;
-    int m_showEnvelope = 0;
-    int m_showLoadWheels = 1;
-    int m_showArchSegments = 1;
-    int m_showPierSegments = 1;
-    int m_showTrueShapePoints = 1;
+    DisplayFlags m_displayFlags;
+    bool m_propertySheetOpen = false;
+    bool m_editSessionOpen = false;
     std::string m_notes;
     std::string m_savedNotes;
 

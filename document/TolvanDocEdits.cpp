@@ -1,35 +1,7 @@
 // The document's edit path: every change of the bridge, the factors, the notes, the
 // modifications and the display flags, each with its follow-up.
-#include <stdexcept>
-#include <vector>
-
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
-
-namespace {
-
-void CheckIncrementIndex(int i)
-{
-    if (i < 0)
-        throw std::invalid_argument("Increment index out of range");
-}
-
-void SetGrowing(std::vector<double>& values, int i, double value)
-{
-    CheckIncrementIndex(i);
-    const auto index = static_cast<std::size_t>(i);
-    if (index >= values.size())
-        values.resize(index + 1, 0.0);
-    values[index] = value;
-}
-
-double GetOrZero(const std::vector<double>& values, int i)
-{
-    CheckIncrementIndex(i);
-    const auto index = static_cast<std::size_t>(i);
-    return index < values.size() ? values[index] : 0.0;
-}
-
-} // namespace
 
 void CTolvanDoc::RecomputeAll()
 {
@@ -38,7 +10,7 @@ void CTolvanDoc::RecomputeAll()
 
 void CTolvanDoc::ClearEnvelopes()
 {
-    m_modifiedStructure.ResetEnvelopes();
+    StructureAssessment(m_modifiedStructure).ResetEnvelopes();
     RefreshViews();
 }
 
@@ -50,39 +22,30 @@ void CTolvanDoc::SetStructure(const CStructure& edited)
     Recompute(true);
 }
 
-void CTolvanDoc::BackupStructure()
-{
-    m_backupStructure = m_currentStructure;
-}
-
-void CTolvanDoc::RestoreStructure()
-{
-    m_currentStructure = m_backupStructure;
-    Recompute(false);
-    UpdateModified();
-}
-
-void CTolvanDoc::BeginPropertySheet()
-{
-    m_currentStructure.SetPropertySheetOpen(true);
-}
+// ---- for the edit session ----
 
 void CTolvanDoc::ApplyPropertySheet()
 {
-    m_currentStructure.SetPropertySheetOpen(false);
+    m_propertySheetOpen = false;
     m_currentStructure.SetNewBridge(false);
     Recompute(true);
+    RefreshAdjustmentDialogs();
 }
 
-void CTolvanDoc::BeginSpanListChange()
+void CTolvanDoc::RestoreStructure(const CStructure& kept)
+{
+    m_currentStructure = kept;
+    m_propertySheetOpen = false;
+    Recompute(false);
+    UpdateModified();
+    RefreshAdjustmentDialogs();
+}
+
+void CTolvanDoc::ClearSpanModifications()
 {
     ForEachGraphicalView([](IDocumentObserver& view) { view.CloseSpanDialogs(); });
-    for (std::vector<double>* increments : {&m_mortarLossIncrements, &m_ringThicknessIncrements,
-                                            &m_backingHeightIncrements, &m_quarterRiseIncrements})
-        increments->clear();
-    // The backup too, as Cancel of the property sheet brings it back.
+    m_modifications.ClearSpans();
     m_currentStructure.ClearThrustAdjustments();
-    m_backupStructure.ClearThrustAdjustments();
     Recompute(false);
 }
 
@@ -150,134 +113,134 @@ void CTolvanDoc::SetThrustAdjustment(int span, int active, double hFactor, doubl
 
 void CTolvanDoc::SetMortarLossIncrement(int span, double mm)
 {
-    SetGrowing(m_mortarLossIncrements, span, mm);
+    Modifications::Set(m_modifications.mortarLoss, span, mm);
     Recompute(false);
 }
 
 double CTolvanDoc::GetMortarLossIncrement(int span) const
 {
-    return GetOrZero(m_mortarLossIncrements, span);
+    return m_modifications.GetMortarLoss(span);
 }
 
 void CTolvanDoc::SetRingThicknessIncrement(int span, double mm)
 {
-    SetGrowing(m_ringThicknessIncrements, span, mm);
+    Modifications::Set(m_modifications.ringThickness, span, mm);
     Recompute(false);
 }
 
 double CTolvanDoc::GetRingThicknessIncrement(int span) const
 {
-    return GetOrZero(m_ringThicknessIncrements, span);
+    return m_modifications.GetRingThickness(span);
 }
 
 void CTolvanDoc::SetQuarterRiseIncrement(int span, double mm)
 {
-    SetGrowing(m_quarterRiseIncrements, span, mm);
+    Modifications::Set(m_modifications.quarterRise, span, mm);
     Recompute(false);
 }
 
 double CTolvanDoc::GetQuarterRiseIncrement(int span) const
 {
-    return GetOrZero(m_quarterRiseIncrements, span);
+    return m_modifications.GetQuarterRise(span);
 }
 
 void CTolvanDoc::SetBackingHeightIncrement(int index, double mm)
 {
-    SetGrowing(m_backingHeightIncrements, index, mm);
+    Modifications::Set(m_modifications.backingHeight, index, mm);
     Recompute(false);
 }
 
 void CTolvanDoc::SetBackingHeightIncrements(int span, double left, double right)
 {
-    SetGrowing(m_backingHeightIncrements, 2 * span, left);
-    SetGrowing(m_backingHeightIncrements, 2 * span + 1, right);
+    Modifications::Set(m_modifications.backingHeight, 2 * span, left);
+    Modifications::Set(m_modifications.backingHeight, 2 * span + 1, right);
     Recompute(false);
 }
 
 double CTolvanDoc::GetBackingHeightIncrement(int index) const
 {
-    return GetOrZero(m_backingHeightIncrements, index);
+    return m_modifications.GetBackingHeight(index);
 }
 
 void CTolvanDoc::SetAvailableWidthIncrement(int32_t mm)
 {
-    m_availableWidthIncrement = mm;
+    m_modifications.availableWidth = mm;
     Recompute(false);
 }
 
 void CTolvanDoc::SetOverlayDepthIncrement(double mm)
 {
-    m_overlayDepthIncrement = mm;
+    m_modifications.overlayDepth = mm;
     Recompute(false);
 }
 
 void CTolvanDoc::SetLiveLoadMultiplier(double m)
 {
-    m_liveLoadMultiplier = m;
+    m_modifications.liveLoadMultiplier = m;
     Recompute(false);
 }
 
 void CTolvanDoc::SetDeadLoadMultiplier(double m)
 {
-    m_deadLoadMultiplier = m;
+    m_modifications.deadLoadMultiplier = m;
     Recompute(false);
 }
 
 void CTolvanDoc::SetMaterialStrengthMultiplier(double m)
 {
-    m_materialStrengthMultiplier = m;
+    m_modifications.materialStrengthMultiplier = m;
     Recompute(false);
 }
 
 // ---- display flags ----
 
-void CTolvanDoc::SetFlag(int& flag, int on)
+void CTolvanDoc::SetFlag(bool& flag, int on)
 {
-    flag = on;
+    flag = on != 0;
     RepaintViews();
 }
 
 void CTolvanDoc::SetShowForceVectors(int on)
 {
-    SetFlag(m_showForceVectors, on);
+    SetFlag(m_displayFlags.forceVectors, on);
 }
 
 void CTolvanDoc::SetShowHinges(int on)
 {
-    SetFlag(m_showHinges, on);
+    SetFlag(m_displayFlags.hinges, on);
 }
 
 void CTolvanDoc::SetShowStressIndicators(int on)
 {
-    SetFlag(m_showStressIndicators, on);
+    SetFlag(m_displayFlags.stressIndicators, on);
 }
 
 void CTolvanDoc::SetShowPierMiddleThird(int on)
 {
-    SetFlag(m_showPierMiddleThird, on);
+    SetFlag(m_displayFlags.pierMiddleThird, on);
 }
 
 void CTolvanDoc::SetShowEnvelope(int on)
 {
-    SetFlag(m_showEnvelope, on);
+    SetFlag(m_displayFlags.envelope, on);
 }
 
 void CTolvanDoc::SetShowLoadWheels(int on)
 {
-    SetFlag(m_showLoadWheels, on);
+    SetFlag(m_displayFlags.loadWheels, on);
 }
 
 void CTolvanDoc::SetShowArchSegments(int on)
 {
-    SetFlag(m_showArchSegments, on);
+    SetFlag(m_displayFlags.archSegments, on);
 }
 
 void CTolvanDoc::SetShowPierSegments(int on)
 {
-    SetFlag(m_showPierSegments, on);
+    SetFlag(m_displayFlags.pierSegments, on);
 }
 
 void CTolvanDoc::SetShowTrueShapePoints(int on)
 {
-    SetFlag(m_showTrueShapePoints, on);
+    SetFlag(m_displayFlags.trueShapePoints, on);
 }

@@ -119,7 +119,7 @@ void CTolvanDoc::Load(CArchive& ar)
             HELP_ID_DISTRIBUTION_MODES) == MessageAnswer::Yes)
         mode = DistributionMode::CS454;
     structure->SetDistributionMode(mode);
-    structure->Serialize(ar);
+    ReadStructure(ar, *structure);
     structure->SetOverlayAsTrack(header.overlayAsTrack);
     const int storedSegments = structure->GetSegmentCount();
     if (storedSegments < 1)
@@ -148,6 +148,21 @@ void CTolvanDoc::Load(CArchive& ar)
     m_savedFactors = m_currentFactors;
     m_savedNotes = m_notes;
     ReportOddSegmentCount(storedSegments);
+}
+
+void CTolvanDoc::ReadStructure(CArchive& ar, CStructure& structure)
+{
+    const auto showNotices = [&ar] {
+        for (const std::string& notice : ar.TakeNotices())
+            ShowMessage(notice, MessageIcon::Warning, MessageButtons::Ok);
+    };
+    try {
+        structure.Serialize(ar);
+    } catch (...) {
+        showNotices();
+        throw;
+    }
+    showNotices();
 }
 
 void CTolvanDoc::ReportOddSegmentCount(int stored)

@@ -1,15 +1,17 @@
 // Autorun: the rolls, the results rows, the worst cases and the row actions.
 #include "input/LogDlgLogic.h"
 
-#include <cstdint>
 #include <stdexcept>
 
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -63,40 +65,27 @@ struct CLogDlgLogic::Inputs {
     CStructure structure;
     CFactors factors;
     CDistributionParameters parameters;
-    std::vector<double> increments;
-    std::int32_t availableWidthIncrement;
-    double overlayDepthIncrement;
-    std::array<double, 3> multipliers;
+    Modifications modifications;
 
     explicit Inputs(const CTolvanDoc& d)
         : structure(d.GetCurrentStructure()),
           factors(d.GetCurrentFactors()),
           parameters(d.GetCurrentStructure().GetDistributionParameters()),
-          availableWidthIncrement(d.GetAvailableWidthIncrement()),
-          overlayDepthIncrement(d.GetOverlayDepthIncrement()),
-          multipliers{d.GetLiveLoadMultiplier(), d.GetDeadLoadMultiplier(),
-                      d.GetMaterialStrengthMultiplier()}
-    {
-        for (int i = 0; i < structure.GetArchCount(); ++i) {
-            increments.insert(increments.end(),
-                              {d.GetMortarLossIncrement(i), d.GetRingThicknessIncrement(i),
-                               d.GetQuarterRiseIncrement(i), d.GetBackingHeightIncrement(2 * i),
-                               d.GetBackingHeightIncrement(2 * i + 1)});
-        }
-    }
+          modifications(d.GetModifications())
+    {}
 
     bool operator==(const Inputs& o) const
     {
         return structure == o.structure && factors == o.factors && parameters == o.parameters &&
-               increments == o.increments && availableWidthIncrement == o.availableWidthIncrement &&
-               overlayDepthIncrement == o.overlayDepthIncrement && multipliers == o.multipliers;
+               modifications == o.modifications;
     }
 };
 
 bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
                      const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)
 {
-    return structure.RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP, outputs);
+    return StructureAssessment(structure).RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP,
+                                                   outputs);
 }
 
 CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view,
@@ -139,18 +128,14 @@ void CLogDlgLogic::RunAutorun()
     m_inputs.reset();
     const RollingExtent extent = GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
-    CStructure& s = m_document.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
     try {
-        RunCases(extent);
+        CSearchSession search(m_document);
+        RunCases(search.GetStructure(), extent);
+        search.End();
     } catch (...) {
-        s.RestoreAdjustments();
-        m_document.ReassessLiveLoads(false);
         m_view.ShowRerun(true);
         throw;
     }
-    s.RestoreAdjustments();
-    m_document.ReassessLiveLoads(false);
     if (m_links.setSelectedLoad)
         m_links.setSelectedLoad(0);
     m_inputs = std::move(inputs);
@@ -158,10 +143,9 @@ void CLogDlgLogic::RunAutorun()
 }
 
 // Steps 3 to 7: no active loads, passive pressure off, then every case.
-void CLogDlgLogic::RunCases(const RollingExtent& extent)
+void CLogDlgLogic::RunCases(CStructure& s, const RollingExtent& extent)
 {
     m_document.RemoveAllActiveLoads();
-    CStructure& s = m_document.GetModifiedStructureForSearch();
     s.SetPassivePressure(false);
     if (m_links.setPassivePressureShown)
         m_links.setPassivePressureShown(s.IsPassivePressureOn() ? 1 : 0);
@@ -174,10 +158,10 @@ void CLogDlgLogic::RunCases(const RollingExtent& extent)
     m_hasRun = true;
     const int count = static_cast<int>(m_cases.size());
     for (int entry = 0; entry < count; ++entry)
-        RunCase(entry, count, extent);
+        RunCase(s, entry, count, extent);
 }
 
-void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
+void CLogDlgLogic::RunCase(CStructure& s, int entry, int count, const RollingExtent& extent)
 {
     CLoad& load = GetCase(entry);
     const int row = FirstRowOf(entry);
@@ -187,8 +171,7 @@ void CLogDlgLogic::RunCase(int entry, int count, const RollingExtent& extent)
     m_view.Repaint();
     RollLoadOutputs out;
     const std::vector<CLoad*> loads{&load};
-    const bool ok = m_roll(m_document.GetModifiedStructureForSearch(),
-                           m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
+    const bool ok = m_roll(s, m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
     if (!ok)
         RecordFailure(out, entry);
     FillArchRow(row, load, ok, out);
@@ -292,11 +275,12 @@ void CLogDlgLogic::BuildEnvelope(CLoad& load)
     const int span = static_cast<int>(load.GetAxleSpan());
     const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
     const CFactors& factors = m_document.GetCurrentFactors();
+    StructureAssessment assessment(s);
     for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
          x += ROLLING_LOAD_STEP) {
         CDoublePoint lastCentre;
         load.PlaceAt(lastCentre, x, road);
-        s.AssessLiveLoads(loads, factors);
+        assessment.AssessLiveLoads(loads, factors);
     }
 }
 

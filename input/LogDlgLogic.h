@@ -127,8 +127,8 @@ private:
     struct Inputs;
     // Throws std::invalid_argument when the bridge has no road with its lines.
     RollingExtent GetExtent() const;
-    void RunCases(const RollingExtent& extent);
-    void RunCase(int entry, int count, const RollingExtent& extent);
+    void RunCases(CStructure& s, const RollingExtent& extent);
+    void RunCase(CStructure& s, int entry, int count, const RollingExtent& extent);
     void InsertRows(int row, const std::string& name);
     void RecordFailure(const RollLoadOutputs& out, int entry);
     void TrackBest(const RollLoadOutputs& out, int entry);

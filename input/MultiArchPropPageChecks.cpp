@@ -279,10 +279,12 @@ bool CMultiArchPropPageLogic::FitTrueShape(int row, CheckMode mode, RowValues& v
     }
     Polyline intrados;
     Polyline extrados;
-    fitted =
-        fitted && CTrueShapeData::FitSpline(v.lhs, PREVIEW_RING_THICKNESS, PREVIEW_RING_THICKNESS,
-                                            static_cast<SkewMode>(m_skewMode), m_skewAngle, *points,
-                                            joints, intrados, extrados, v.xCorrected);
+    ArchInputs ring;
+    ring.lhs = v.lhs;
+    ring.crownThickness = PREVIEW_RING_THICKNESS;
+    ring.springingThickness = PREVIEW_RING_THICKNESS;
+    fitted = fitted &&
+             CTrueShapeData::FitSpline(ring, *points, joints, intrados, extrados, v.xCorrected);
     if (fitted) {
         GetTrueShapeSpanAndRise(data, joints, intrados, v.fittedSpan, v.fittedRise);
         v.fittedQuarterRise = ComputeQuarterRise(joints, intrados);
@@ -459,9 +461,16 @@ void CMultiArchPropPageLogic::ShowDerivedValues(int row, ArchShape shape, const 
     switch (shape) {
     case ArchShape::Circular:
     case ArchShape::Elliptic: {
+        ArchInputs inputs;
+        inputs.lhs = v.lhs;
+        inputs.span = v.span;
+        inputs.rise = v.rise;
+        inputs.crownThickness = v.crown;
+        inputs.springingThickness = v.springing;
+        inputs.skewAngle = m_skewAngle;
+        inputs.skewMode = static_cast<SkewMode>(m_skewMode);
         const auto make = shape == ArchShape::Circular ? MakeCircularArch : MakeEllipticArch;
-        if (make(v.lhs, v.span, v.rise, v.springing, v.crown, static_cast<SkewMode>(m_skewMode),
-                 m_skewAngle, joints, intrados, extrados))
+        if (make(inputs, joints, intrados, extrados))
             SetCell(row, QuarterRiseColumn, ComputeQuarterRise(joints, intrados));
         else
             m_grid.SetCellText(row, QuarterRiseColumn, NOT_APPLICABLE);

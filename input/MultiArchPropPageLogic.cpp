@@ -93,7 +93,6 @@ void CMultiArchPropPageLogic::OnInitDialog()
 void CMultiArchPropPageLogic::Load()
 {
     m_structure = *m_current;
-    m_structure.SetPropertySheetOpen(true);
     if (m_structure.GetArchCount() == 0)
         m_structure.AddArch();
     LoadRows();

@@ -129,10 +129,7 @@ void CMultiArchPropPageLogic::InsertArch(int c, ArchInsert where)
 {
     const CArch& a = ArchOfRow(c);
     const bool before = where == ArchInsert::Before;
-    m_structure.InsertArch(c, before, a.GetShape(), a.GetLHS(), a.GetSpan(), a.GetRise(),
-                           a.GetQuarterRise(), a.GetCrownThickness(), a.GetSpringingThickness(),
-                           a.GetStrength(), a.GetUnitWeight(), a.GetMortarLoss(),
-                           a.GetTrueShapeData(), a.GetSkewAngle(), a.GetSkewMode());
+    m_structure.InsertArch(c, before, a.GetInputs(), a.GetTrueShapeData());
     const int added = before ? c : c + 1;
     const CArch& copied = ArchOfRow(before ? c + 1 : c);
     CArch& inserted = ArchOfRow(added);

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "assessment/Factors.h"
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/DialogChecks.h"
 #include "model/Structure.h"
@@ -116,7 +117,7 @@ void CParameterFormLogic::ReadWidths()
     const CStructure& modified = m_document->GetModifiedStructure();
     m_availableWidth = FormatText("%d", modified.GetAvailableWidth());
     const std::vector<CLoad*> loads = m_document->GetActiveLoadList();
-    m_effectiveWidth = FormatText("%d", modified.GetEffectiveWidth(loads));
+    m_effectiveWidth = FormatText("%d", StructureAssessment::GetEffectiveWidth(modified, loads));
 }
 
 void CParameterFormLogic::ReadParametersButton()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assessment/ThrustSolver.h"
 #include "document/TolvanDoc.h"
 #include "model/Arch.h"
 #include "model/Geometry.h"
@@ -49,7 +50,7 @@ CThrustModifyDlgLogic::Scale CThrustModifyDlgLogic::ScaleOf(ThrustSlider slider)
 void CThrustModifyDlgLogic::OnInitDialog()
 {
     const CArch& arch = *m_document.GetModifiedStructure().GetArch(m_span);
-    m_crownForce = arch.GetCrownHorizontalForce();
+    m_crownForce = ThrustSolver::GetCrownHorizontalForce(arch);
     m_thrust = arch.GetWorking().v0;
     m_adjustable = std::isfinite(m_crownForce) && std::isfinite(m_thrust) && m_crownForce != 0.0 &&
                    m_thrust != 0.0;

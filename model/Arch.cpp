@@ -10,7 +10,6 @@
 #include "model/ArchShapes.h"
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
-#include "platform/MessageService.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CArch);
 
@@ -124,82 +123,68 @@ void AllocateSolution(ThrustSolution& solution, int segments)
     throw CArchiveException(ArchiveError::Format, what);
 }
 
-// The generator of shapes 0 to 4 (s: springing thickness, c: crown thickness).
+// The generator of shapes 0 to 4.
 bool GenerateByFormula(const CArch& arch, Polyline& intrados, Polyline& extrados)
 {
-    const CDoublePoint L = arch.GetLHS();
-    const double S = arch.GetSpan();
-    const double H = arch.GetRise();
-    const double Q = arch.GetQuarterRise();
-    const double s = arch.GetSpringingThickness();
-    const double c = arch.GetCrownThickness();
-    const SkewMode mode = arch.GetSkewMode();
-    const int angle = arch.GetSkewAngle();
+    const ArchInputs& inputs = arch.GetInputs();
     const int N = arch.GetSegmentCount() + 1;
-    switch (arch.GetShape()) {
-    case ArchShape::Circular:
-        return MakeCircularArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Elliptic:
-        return MakeEllipticArch(L, S, H, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::ThreeCentred:
-        return MakeThreeCentredArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Pointed:
-        return MakePointedArch(L, S, H, Q, s, c, mode, angle, N, intrados, extrados);
-    case ArchShape::Flat: return MakeFlatArch(L, S, c, N, intrados, extrados);
+    switch (inputs.shape) {
+    case ArchShape::Circular: return MakeCircularArch(inputs, N, intrados, extrados);
+    case ArchShape::Elliptic: return MakeEllipticArch(inputs, N, intrados, extrados);
+    case ArchShape::ThreeCentred: return MakeThreeCentredArch(inputs, N, intrados, extrados);
+    case ArchShape::Pointed: return MakePointedArch(inputs, N, intrados, extrados);
+    case ArchShape::Flat: return MakeFlatArch(inputs, N, intrados, extrados);
     default: return false;
     }
 }
 
-// The values of an arch record as read, before they are checked.
+// The values of an arch record as read (the skew is not stored).
 struct StoredArch {
-    int32_t shape = 0;
-    CDoublePoint lhs;
-    // Span, rise, quarter rise, crown and springing thickness, strength, unit weight.
-    double dimensions[7] = {};
+    ArchInputs inputs;
     int32_t segments = 0;
-    double mortarLoss = 0.0;
     std::unique_ptr<CTrueShapeData> trueShape;
 };
 
 // Span, rise and quarter rise are input values unless the shape computes them (the measured
 // points give all three, circular, elliptic and flat arches their quarter rise); computed ones
 // are rebuilt with the geometry and only need to be finite.
-void ReadDimensions(CArchive& ar, ArchShape shape, double (&dimensions)[7])
+void ReadDimensions(CArchive& ar, ArchInputs& inputs)
 {
-    const bool measured = shape == ArchShape::TrueShape;
-    const bool quarterRiseIsInput = IsQuarterRiseInput(shape);
+    const bool measured = inputs.shape == ArchShape::TrueShape;
+    const bool quarterRiseIsInput = IsQuarterRiseInput(inputs.shape);
     const auto size = [&ar](const char* field, bool computed) {
         return computed ? ar.ReadFiniteDouble(field) : ar.ReadDouble(field, 0.0, FILE_MAX_LENGTH);
     };
-    dimensions[0] = size("arch span", measured);
-    dimensions[1] = size("arch rise", measured);
-    dimensions[2] = size("arch quarter rise", !quarterRiseIsInput);
-    dimensions[3] = size("arch ring thickness at the crown", false);
-    dimensions[4] = size("arch ring thickness at the springing", false);
-    dimensions[5] = ar.ReadFiniteDouble("arch masonry strength");
-    dimensions[6] = ar.ReadFiniteDouble("arch masonry unit weight");
+    inputs.span = size("arch span", measured);
+    inputs.rise = size("arch rise", measured);
+    inputs.quarterRise = size("arch quarter rise", !quarterRiseIsInput);
+    inputs.crownThickness = size("arch ring thickness at the crown", false);
+    inputs.springingThickness = size("arch ring thickness at the springing", false);
+    inputs.strength = ar.ReadFiniteDouble("arch masonry strength");
+    inputs.unitWeight = ar.ReadFiniteDouble("arch masonry unit weight");
 }
 
 // Reads the record in its field order; the constants, index, name and last point are skipped.
 StoredArch ReadStoredArch(CArchive& ar)
 {
     StoredArch stored;
-    stored.shape = ar.ReadInt();
-    if (!IsCodeInRange(stored.shape, ArchShape::Unset, ArchShape::TrueShape))
+    const int32_t shape = ar.ReadInt();
+    if (!IsCodeInRange(shape, ArchShape::Unset, ArchShape::TrueShape))
         FailFormat("arch shape code out of range");
+    stored.inputs.shape = static_cast<ArchShape>(shape);
     ar.ReadInt();
-    stored.lhs = ReadPoint(ar, "arch springing point", FILE_MAX_COORDINATE);
+    stored.inputs.lhs = ReadPoint(ar, "arch springing point", FILE_MAX_COORDINATE);
     ar.ReadInt();
     ar.ReadString();
-    ReadDimensions(ar, static_cast<ArchShape>(stored.shape), stored.dimensions);
+    ReadDimensions(ar, stored.inputs);
     ar.ReadInt();
     stored.segments = ar.ReadInt();
     ar.CheckCount(stored.segments, CArch::MAX_SEGMENTS, 0);
-    stored.mortarLoss = ar.ReadDouble("arch mortar loss", 0.0, FILE_MAX_LENGTH);
+    stored.inputs.mortarLoss = ar.ReadDouble("arch mortar loss", 0.0, FILE_MAX_LENGTH);
     stored.trueShape = ar.ReadObject<CTrueShapeData>();
     CDoublePoint unused;
     ar >> unused;
-    if (static_cast<ArchShape>(stored.shape) == ArchShape::TrueShape && !stored.trueShape)
+    if (stored.inputs.shape == ArchShape::TrueShape && !stored.trueShape)
         FailFormat("measured-shape arch without its measured shape");
     return stored;
 }
@@ -210,25 +195,11 @@ StoredArch ReadStoredArch(CArchive& ar)
 
 CArch::CArch() = default;
 
-CArch::CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
-             double quarterRise, double crownThickness, double springingThickness, double strength,
-             double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
-             int skewAngle, SkewMode skewMode)
-    : m_skewAngle(skewAngle),
-      m_skewMode(skewMode),
-      m_strength(strength),
-      m_unitWeight(unitWeight),
-      m_leftBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
-      m_rightBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, unitWeight)),
+CArch::CArch(int segments, const ArchInputs& inputs, std::unique_ptr<CTrueShapeData> trueShape)
+    : m_inputs(inputs),
+      m_leftBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, inputs.unitWeight)),
+      m_rightBacking(std::make_unique<CBacking>(BackingType::None, 0.0, 0.0, inputs.unitWeight)),
       m_trueShape(std::move(trueShape)),
-      m_mortarLoss(mortarLoss),
-      m_shape(shape),
-      m_lhs(lhs),
-      m_span(span),
-      m_rise(rise),
-      m_quarterRise(quarterRise),
-      m_crownThickness(crownThickness),
-      m_springingThickness(springingThickness),
       m_segments(segments)
 {}
 
@@ -237,18 +208,11 @@ CArch::CArch(const CArch& other)
       m_passiveProportion(other.m_passiveProportion),
       m_passiveOn(other.m_passiveOn),
       m_adjustment(other.m_adjustment),
-      m_strength(other.m_strength),
-      m_unitWeight(other.m_unitWeight),
-      m_mortarLoss(other.m_mortarLoss),
-      m_shape(other.m_shape),
-      m_lhs(other.m_lhs),
-      m_span(other.m_span),
-      m_rise(other.m_rise),
-      m_quarterRise(other.m_quarterRise),
-      m_crownThickness(other.m_crownThickness),
-      m_springingThickness(other.m_springingThickness),
+      m_inputs(other.m_inputs),
       m_segments(other.m_segments)
 {
+    m_inputs.skewAngle = 0;
+    m_inputs.skewMode = SkewMode::CentresOnSquare;
     if (other.m_trueShape)
         m_trueShape = std::make_unique<CTrueShapeData>(*other.m_trueShape);
     if (other.m_leftBacking)
@@ -260,24 +224,26 @@ CArch::CArch(const CArch& other)
 
 CArch::~CArch() = default;
 
-bool CArch::operator==(const CArch& o) const
+bool CArch::operator==(const CArch& other) const
 {
-    if (m_shape != o.m_shape || m_lhs != o.m_lhs || m_crownThickness != o.m_crownThickness ||
-        m_springingThickness != o.m_springingThickness || m_strength != o.m_strength ||
-        m_unitWeight != o.m_unitWeight || m_mortarLoss != o.m_mortarLoss ||
-        m_skewAngle != o.m_skewAngle || m_skewMode != o.m_skewMode)
+    const ArchInputs& a = m_inputs;
+    const ArchInputs& b = other.m_inputs;
+    if (a.shape != b.shape || a.lhs != b.lhs || a.crownThickness != b.crownThickness ||
+        a.springingThickness != b.springingThickness || a.strength != b.strength ||
+        a.unitWeight != b.unitWeight || a.mortarLoss != b.mortarLoss ||
+        a.skewAngle != b.skewAngle || a.skewMode != b.skewMode)
         return false;
-    if (IsQuarterRiseInput(m_shape) && m_quarterRise != o.m_quarterRise)
+    if (IsQuarterRiseInput(a.shape) && a.quarterRise != b.quarterRise)
         return false;
-    if (m_shape == ArchShape::TrueShape) {
-        if (m_trueShape && o.m_trueShape && *m_trueShape != *o.m_trueShape)
+    if (a.shape == ArchShape::TrueShape) {
+        if (m_trueShape && other.m_trueShape && *m_trueShape != *other.m_trueShape)
             return false;
-    } else if (m_span != o.m_span || m_rise != o.m_rise) {
+    } else if (a.span != b.span || a.rise != b.rise) {
         return false;
     }
-    if (m_leftBacking && o.m_leftBacking && *m_leftBacking != *o.m_leftBacking)
+    if (m_leftBacking && other.m_leftBacking && *m_leftBacking != *other.m_leftBacking)
         return false;
-    return !(m_rightBacking && o.m_rightBacking && *m_rightBacking != *o.m_rightBacking);
+    return !(m_rightBacking && other.m_rightBacking && *m_rightBacking != *other.m_rightBacking);
 }
 
 // ---- arrays and generation ----
@@ -311,8 +277,9 @@ bool CArch::GenerateGeometry()
     std::fill(m_loads.liveV.begin(), m_loads.liveV.end(), 0.0);
     std::fill(m_loads.liveM.begin(), m_loads.liveM.end(), 0.0);
     for (CHinge& hinge : m_hinges)
-        hinge.SetRadius(m_crownThickness / 4.0);
-    if (IsCodeInRange(static_cast<int32_t>(m_shape), ArchShape::Circular, ArchShape::TrueShape)) {
+        hinge.SetRadius(m_inputs.crownThickness / 4.0);
+    if (IsCodeInRange(static_cast<int32_t>(m_inputs.shape), ArchShape::Circular,
+                      ArchShape::TrueShape)) {
         m_hasGeometry = m_segments > 0 && GenerateRing();
         if (!m_hasGeometry) {
             ClearGeometry();
@@ -330,23 +297,24 @@ bool CArch::GenerateRing()
     const int N = m_segments + 1;
     Polyline intrados;
     Polyline extrados;
-    const bool ok = m_shape == ArchShape::TrueShape ? FitTrueShape(intrados, extrados)
-                                                    : GenerateByFormula(*this, intrados, extrados);
+    const bool ok = m_inputs.shape == ArchShape::TrueShape
+                        ? FitTrueShape(intrados, extrados)
+                        : GenerateByFormula(*this, intrados, extrados);
     const std::size_t joints = static_cast<std::size_t>(N);
     if (!ok || intrados.size() != joints || extrados.size() != joints || !WithinReach(intrados) ||
         !WithinReach(extrados))
         return false;
-    double span = m_span;
-    double rise = m_rise;
-    double quarterRise = m_quarterRise;
+    double span = m_inputs.span;
+    double rise = m_inputs.rise;
+    double quarterRise = m_inputs.quarterRise;
     ComputeDimensions(intrados, span, rise, quarterRise);
     if (!std::isfinite(span) || !std::isfinite(rise) || !std::isfinite(quarterRise))
         return false;
     m_intrados = std::move(intrados);
     m_generatedExtrados = std::move(extrados);
-    m_span = span;
-    m_rise = rise;
-    m_quarterRise = quarterRise;
+    m_inputs.span = span;
+    m_inputs.rise = rise;
+    m_inputs.quarterRise = quarterRise;
     return true;
 }
 
@@ -357,14 +325,13 @@ bool CArch::FitTrueShape(Polyline& intrados, Polyline& extrados) const
     const Polyline* points = &m_trueShape->GetPoints();
     Polyline converted;
     if (m_trueShape->GetMethod() == TrueShapeMethod::TwoTapes) {
-        if (!CTrueShapeData::TapesToXZ(m_lhs.y, m_trueShape->GetReferencePoint().y, *points,
+        if (!CTrueShapeData::TapesToXZ(m_inputs.lhs.y, m_trueShape->GetReferencePoint().y, *points,
                                        converted))
             return false;
         points = &converted;
     }
     bool xCorrected = false;
-    return CTrueShapeData::FitSpline(m_lhs, m_springingThickness, m_crownThickness, m_skewMode,
-                                     m_skewAngle, *points, m_segments + 1, intrados, extrados,
+    return CTrueShapeData::FitSpline(m_inputs, *points, m_segments + 1, intrados, extrados,
                                      xCorrected);
 }
 
@@ -374,9 +341,9 @@ void CArch::ComputeDimensions(const Polyline& intrados, double& span, double& ri
                               double& quarterRise) const
 {
     const int joints = m_segments + 1;
-    if (m_shape == ArchShape::TrueShape)
+    if (m_inputs.shape == ArchShape::TrueShape)
         GetTrueShapeSpanAndRise(*m_trueShape, joints, intrados, span, rise);
-    if (!IsQuarterRiseInput(m_shape))
+    if (!IsQuarterRiseInput(m_inputs.shape))
         quarterRise = ComputeQuarterRise(joints, intrados);
 }
 
@@ -409,15 +376,15 @@ void CArch::ClearGeometry()
 
 void CArch::ComputeEffectiveIntrados()
 {
-    const double d = m_mortarLoss;
+    const double d = m_inputs.mortarLoss;
     for (std::size_t i = 0; i < m_intrados.size() && i < m_extrados.size(); ++i) {
         const CDoublePoint& I = m_intrados[i];
         const CDoublePoint& E = m_extrados[i];
         CDoublePoint effective = I;
-        if (d != 0.0 && m_shape == ArchShape::Flat && E.y != I.y) {
+        if (d != 0.0 && m_inputs.shape == ArchShape::Flat && E.y != I.y) {
             // Moved along the joint by d measured vertically.
             effective = CDoublePoint(I.x + (E.x - I.x) / (E.y - I.y) * d, I.y + d);
-        } else if (d != 0.0 && m_shape != ArchShape::Flat) {
+        } else if (d != 0.0 && m_inputs.shape != ArchShape::Flat) {
             const double length = std::hypot(E.x - I.x, E.y - I.y);
             if (length > 0.0)
                 effective =
@@ -637,11 +604,12 @@ CRect CArch::GetBoundingRect() const
     if (!m_hasGeometry)
         return CRect{};
     const std::size_t n = ArraySize(m_segments);
-    double high = m_lhs.y;
+    double high = m_inputs.lhs.y;
     for (std::size_t j = 0; j < n; ++j)
         high = std::max(high, m_extrados[j].y);
-    CRect rect{TruncToInt(m_extrados.front().x), TruncToInt(std::min(m_lhs.y, m_intrados[n].y)),
-               TruncToInt(m_extrados[n].x), TruncToInt(high)};
+    CRect rect{TruncToInt(m_extrados.front().x),
+               TruncToInt(std::min(m_inputs.lhs.y, m_intrados[n].y)), TruncToInt(m_extrados[n].x),
+               TruncToInt(high)};
     rect.Normalize();
     return rect;
 }
@@ -650,7 +618,7 @@ double CArch::GetIntradosSpan() const
 {
     if (m_segments <= 0 || ArraySize(m_segments) >= m_intrados.size())
         return 0.0;
-    return m_intrados[ArraySize(m_segments)].x - m_lhs.x;
+    return m_intrados[ArraySize(m_segments)].x - m_inputs.lhs.x;
 }
 
 double CArch::GetSpringingWidth(int side) const
@@ -664,7 +632,7 @@ double CArch::GetSpringingWidth(int side) const
 
 std::string CArch::GetShapeName() const
 {
-    return GetShapeName(m_shape);
+    return GetShapeName(m_inputs.shape);
 }
 
 std::string CArch::GetShapeName(ArchShape shape)
@@ -703,8 +671,8 @@ void CArch::SetSegmentCount(int n)
 
 void CArch::SetSkew(int angle, SkewMode mode)
 {
-    m_skewAngle = angle;
-    m_skewMode = mode;
+    m_inputs.skewAngle = angle;
+    m_inputs.skewMode = mode;
 }
 
 void CArch::SetTrueShapeData(const CTrueShapeData* data)
@@ -801,9 +769,10 @@ void CArch::Serialize(CArchive& ar)
 
 void CArch::WriteRecord(CArchive& ar) const
 {
-    ar << static_cast<int32_t>(m_shape) << int32_t{0} << m_lhs << m_index << GetShapeName();
-    ar << m_span << m_rise << m_quarterRise << m_crownThickness << m_springingThickness;
-    ar << m_strength << m_unitWeight << int32_t{3} << m_segments << m_mortarLoss;
+    const ArchInputs& a = m_inputs;
+    ar << static_cast<int32_t>(a.shape) << int32_t{0} << a.lhs << m_index << GetShapeName();
+    ar << a.span << a.rise << a.quarterRise << a.crownThickness << a.springingThickness;
+    ar << a.strength << a.unitWeight << int32_t{3} << m_segments << a.mortarLoss;
     ar.WriteObject(m_trueShape.get());
     ar << CDoublePoint(0.0, 0.0);
 }
@@ -812,28 +781,21 @@ void CArch::WriteRecord(CArchive& ar) const
 void CArch::ReadRecord(CArchive& ar)
 {
     StoredArch stored = ReadStoredArch(ar);
-    m_lhs = stored.lhs;
-    m_span = stored.dimensions[0];
-    m_rise = stored.dimensions[1];
-    m_quarterRise = stored.dimensions[2];
-    m_crownThickness = stored.dimensions[3];
-    m_springingThickness = stored.dimensions[4];
-    m_strength = stored.dimensions[5];
-    m_unitWeight = stored.dimensions[6];
+    stored.inputs.skewAngle = m_inputs.skewAngle;
+    stored.inputs.skewMode = m_inputs.skewMode;
+    m_inputs = stored.inputs;
     m_segments = stored.segments;
-    m_mortarLoss = stored.mortarLoss;
     m_trueShape = std::move(stored.trueShape);
-    m_shape = static_cast<ArchShape>(stored.shape);
     AllocateArrays();
-    RepairThickness();
+    RepairThickness(ar);
 }
 
-void CArch::RepairThickness()
+void CArch::RepairThickness(CArchive& ar)
 {
-    if (m_springingThickness >= m_crownThickness)
+    if (m_inputs.springingThickness >= m_inputs.crownThickness)
         return;
-    ShowMessage(kThicknessRepairText, MessageIcon::Warning, MessageButtons::Ok);
-    m_springingThickness = m_crownThickness;
+    ar.AddNotice(kThicknessRepairText);
+    m_inputs.springingThickness = m_inputs.crownThickness;
 }
 
 // ---- free functions ----

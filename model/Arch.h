@@ -3,13 +3,12 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "model/ArchInputs.h"
 #include "model/Backing.h"
 #include "model/DoublePoint.h"
 #include "model/Envelope.h"
@@ -57,54 +56,6 @@ struct ThrustSolution {
     double m0 = 0.0;
 };
 
-// Joint i as the compressed-zone computation takes it: the vector from the effective intrados
-// point to the extrados point in metres, and its length as that computation takes it (which
-// may differ from GetJointLength in the last bit).
-struct JointFrame {
-    double dx = 0.0;
-    double dy = 0.0;
-    double length = 0.0;
-
-    static JointFrame Between(const CDoublePoint& intrados, const CDoublePoint& extrados)
-    {
-        JointFrame f;
-        f.dx = (extrados.x - intrados.x) / 1000.0;
-        f.dy = (extrados.y - intrados.y) / 1000.0;
-        f.length = std::sqrt(f.dx * f.dx + f.dy * f.dy);
-        return f;
-    }
-};
-
-// Joint i as its stress block takes it: the ends rounded to whole mm, the length between them
-// (mm), the unit vector from the intrados end and the bounds of the middle third.
-struct StressFrame {
-    CDoublePoint extrados;
-    CDoublePoint intrados;
-    CDoublePoint along;
-    double length = 0.0;
-    double third = 0.0;
-    double twoThirds = 0.0;
-
-    static StressFrame Between(const CDoublePoint& intrados, const CDoublePoint& extrados);
-};
-
-class CFactors;
-class CFill;
-class CRoad;
-
-// Ring geometry read by the axle loads at every load position, built once per rebuild
-// (CArch::PrepareLoadGeometry). Segment j at index j; only segments first..last are loaded.
-struct ArchLoadGeometry {
-    int segments = -1; // segment count it was built for; -1 before the first build
-    int first = 0;
-    int last = -1;
-    Polyline start, end;             // loaded outline of segment j: from start to end (mm)
-    std::vector<double> lowX, highX; // x range of the loaded outline of segment j (mm)
-    // 0 where the segment lies below its side's backing touch point: live loads on it give
-    // no horizontal force.
-    std::vector<uint8_t> keepLiveH;
-};
-
 // Joints 0..n run from the left springing, the crown at n/2; segment j lies between joints j
 // and j + 1. Side 0 is the left springing, any other side the right one. Millimetres, y up.
 class CArch : public CObject {
@@ -120,10 +71,8 @@ public:
     // Defaults only: no arrays, no backings, no measured shape.
     CArch();
     // Takes the measured shape (may be null); creates two None backings of the unit weight.
-    CArch(int segments, ArchShape shape, const CDoublePoint& lhs, double span, double rise,
-          double quarterRise, double crownThickness, double springingThickness, double strength,
-          double unitWeight, double mortarLoss, std::unique_ptr<CTrueShapeData> trueShape,
-          int skewAngle, SkewMode skewMode);
+    CArch(int segments, const ArchInputs& inputs,
+          std::unique_ptr<CTrueShapeData> trueShape = nullptr);
     // Copies the input values, backings, measured shape, segment count, thrust adjustment,
     // passive switch and proportion; skew, geometry and results start afresh (regenerate
     // before use).
@@ -133,7 +82,8 @@ public:
 
     // The arch record of the bridge file. Loading throws CArchiveException(Format) for a shape
     // code out of range, a bad segment count, a value outside its range (FileLimits.h; values
-    // the shape computes need only be finite) or a measured-shape arch without its shape.
+    // the shape computes need only be finite) or a measured-shape arch without its shape. A
+    // springing thinner than the crown is made as thick, with a notice on the archive.
     void Serialize(CArchive& ar) override;
 
     // Input values only; doubles compared exactly.
@@ -174,37 +124,38 @@ public:
     static std::string GetShapeName(ArchShape shape);
 
     // ---- input values ----
-    ArchShape GetShape() const { return m_shape; }
-    CDoublePoint GetLHS() const { return m_lhs; }
+    const ArchInputs& GetInputs() const { return m_inputs; }
+    ArchShape GetShape() const { return m_inputs.shape; }
+    CDoublePoint GetLHS() const { return m_inputs.lhs; }
     // The left springing (side 0), or the last intrados point (side 1) once the ring is built.
     CDoublePoint GetSpringing(int side) const
     {
-        return side == 0 || m_intrados.empty() ? m_lhs : m_intrados.back();
+        return side == 0 || m_intrados.empty() ? m_inputs.lhs : m_intrados.back();
     }
-    double GetSpan() const { return m_span; }
-    double GetRise() const { return m_rise; }
-    double GetQuarterRise() const { return m_quarterRise; }
-    double GetCrownThickness() const { return m_crownThickness; }
-    double GetSpringingThickness() const { return m_springingThickness; }
-    double GetStrength() const { return m_strength; }     // MPa
-    double GetUnitWeight() const { return m_unitWeight; } // kN/m³
-    double GetMortarLoss() const { return m_mortarLoss; }
+    double GetSpan() const { return m_inputs.span; }
+    double GetRise() const { return m_inputs.rise; }
+    double GetQuarterRise() const { return m_inputs.quarterRise; }
+    double GetCrownThickness() const { return m_inputs.crownThickness; }
+    double GetSpringingThickness() const { return m_inputs.springingThickness; }
+    double GetStrength() const { return m_inputs.strength; }     // MPa
+    double GetUnitWeight() const { return m_inputs.unitWeight; } // kN/m³
+    double GetMortarLoss() const { return m_inputs.mortarLoss; }
     int GetSegmentCount() const { return m_segments; }
-    int GetSkewAngle() const { return m_skewAngle; }
-    SkewMode GetSkewMode() const { return m_skewMode; }
+    int GetSkewAngle() const { return m_inputs.skewAngle; }
+    SkewMode GetSkewMode() const { return m_inputs.skewMode; }
     int GetIndex() const { return m_index; }
     const CTrueShapeData* GetTrueShapeData() const { return m_trueShape.get(); }
 
-    void SetShape(ArchShape shape) { m_shape = shape; }
-    void SetLHS(const CDoublePoint& lhs) { m_lhs = lhs; }
-    void SetSpan(double span) { m_span = span; }
-    void SetRise(double rise) { m_rise = rise; }
-    void SetQuarterRise(double quarterRise) { m_quarterRise = quarterRise; }
-    void SetCrownThickness(double t) { m_crownThickness = t; }
-    void SetSpringingThickness(double t) { m_springingThickness = t; }
-    void SetStrength(double strength) { m_strength = strength; }
-    void SetUnitWeight(double unitWeight) { m_unitWeight = unitWeight; }
-    void SetMortarLoss(double mortarLoss) { m_mortarLoss = mortarLoss; }
+    void SetShape(ArchShape shape) { m_inputs.shape = shape; }
+    void SetLHS(const CDoublePoint& lhs) { m_inputs.lhs = lhs; }
+    void SetSpan(double span) { m_inputs.span = span; }
+    void SetRise(double rise) { m_inputs.rise = rise; }
+    void SetQuarterRise(double quarterRise) { m_inputs.quarterRise = quarterRise; }
+    void SetCrownThickness(double t) { m_inputs.crownThickness = t; }
+    void SetSpringingThickness(double t) { m_inputs.springingThickness = t; }
+    void SetStrength(double strength) { m_inputs.strength = strength; }
+    void SetUnitWeight(double unitWeight) { m_inputs.unitWeight = unitWeight; }
+    void SetMortarLoss(double mortarLoss) { m_inputs.mortarLoss = mortarLoss; }
     void SetIndex(int index) { m_index = index; }
     // A different count reallocates and regenerates; the same count changes nothing.
     void SetSegmentCount(int n);
@@ -285,7 +236,7 @@ private:
     void ComputeSegmentArea(int j);
     void WriteRecord(CArchive& ar) const;
     void ReadRecord(CArchive& ar);
-    void RepairThickness();
+    void RepairThickness(CArchive& ar);
 
     double m_passiveProportion = DEFAULT_PASSIVE_LIMIT;
     std::array<int32_t, 2> m_passiveActive{};
@@ -293,27 +244,16 @@ private:
     std::array<double, 2> m_passiveMultiplier{};
     ThrustAdjustment m_adjustment;
     ThrustAdjustment m_savedAdjustment;
-    int32_t m_skewAngle = 0;
-    SkewMode m_skewMode = SkewMode::CentresOnSquare;
-    double m_strength = 0.0;
-    double m_unitWeight = 0.0;
+    ArchInputs m_inputs;
     std::unique_ptr<CBacking> m_leftBacking;
     std::unique_ptr<CBacking> m_rightBacking;
     Polyline m_segmentCentroids;
     std::vector<double> m_segmentAreas;
     CEnvelope m_envelope;
     std::unique_ptr<CTrueShapeData> m_trueShape;
-    double m_mortarLoss = 0.0;
     ArchLoads m_loads;
     ThrustSolution m_working;
     ThrustSolution m_final;
-    ArchShape m_shape = ArchShape::Circular;
-    CDoublePoint m_lhs;
-    double m_span = 0.0;
-    double m_rise = 0.0;
-    double m_quarterRise = 0.0;
-    double m_crownThickness = 0.0;
-    double m_springingThickness = 0.0;
     int32_t m_segments = 0;
     Polyline m_effectiveIntrados;
     Polyline m_intrados;
@@ -327,102 +267,6 @@ private:
     std::vector<CPoint> m_stressBlocks;
     bool m_arraysAllocated = false;
     bool m_hasGeometry = false;
-
-    // ---- loads on the arch (kN and kN·m per metre width, M = dy·H − dx·V in metres) ----
-public:
-    // Vertical pressure, ring weight, dead and cumulative dead loads; totals := cumulative
-    // dead. Also rebuilds the load geometry.
-    void ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors& factors);
-    // Rebuilds the load geometry from the current ring, corners and backings.
-    void PrepareLoadGeometry();
-    const ArchLoadGeometry& GetLoadGeometry() const { return m_loadGeometry; }
-    // Zeroes live H, V and M (building the load geometry when it is missing).
-    void ResetLiveLoads();
-    // Adds one axle's share: x [mm], load [kN], effective width and spread length [mm],
-    // pressure coefficient k.
-    void ApplyAxleLoad(double x, double load, double width, double spreadLength, double k);
-    // Cumulative live sums from the right springing; totals := cumulative dead + live.
-    void AccumulateLiveLoads();
-    // Smallest |s / dead V| over the segments with a dead V; the largest double when none.
-    double GetMinLoadScale(double s) const;
-    // End points of the drawn load arrows, forces times scale from each segment's mid point.
-    void ComputeForceVectors(double scale);
-
-private:
-    ArchLoadGeometry m_loadGeometry;
-
-    // ---- thrust solver (forces kN, moments kN·m per metre width; the thrust (H0, V0, M0)
-    // acts at the effective intrados point of joint n) ----
-public:
-    // Masonry strength over the material strength factor (MPa).
-    double GetDesignStrength(const CFactors& factors) const;
-    // The hinge search, the final line with adjustment, passive pressure (left for the first
-    // arch, right for the last; phi in degrees) and stress indicators. False when the final
-    // line was not built; the working and final results hold the codes.
-    bool ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
-                           const CFactors& factors);
-    // Joint forces 0..n from the thrust and the cumulative sums; the passive sums may be none.
-    void ComputeJointForces(double h0, double v0, double m0, const std::vector<double>& deadH,
-                            const std::vector<double>& deadV, const std::vector<double>& deadM,
-                            const std::vector<double>& liveH, const std::vector<double>& liveV,
-                            const std::vector<double>& liveM, const std::vector<double>* passiveH,
-                            const std::vector<double>* passiveM, std::vector<double>& outH,
-                            std::vector<double>& outV, std::vector<double>& outM) const;
-    // Working thrust without passive sums into the working joint arrays.
-    void ComputeWorkingJointForces();
-    // Final thrust with the passive sums into the final joint arrays.
-    void ComputeFinalJointForces();
-    // Working thrust through hinges 0, 1 and 2: OK, or FailedToComputeReactions for hinges in
-    // line or at one x.
-    ThrustResult SolveThreeHingeThrust();
-    // Joints of the working line's extreme zones; whether any differs from hinges 0..2.
-    bool FindCriticalJoints(int& j0, int& j1, int& j2) const;
-    // Hinges 0..2 half a zone inside the ring on these joints; ZoneThickerThanRing when a hinge
-    // lies past the middle of its joint (the hinges are moved anyway).
-    ThrustResult PlaceHingesAtZones(int j0, int j1, int j2);
-    // Re-solves until no hinge parameter moves by 0.001; FailedToRefineHingeOffsets when the
-    // limit is reached, or the first failure met.
-    ThrustResult RefineHinges(int j0, int j1, int j2, int iterationLimit, const CFactors& factors);
-    // Hinges 3 and 4 on the extrados where the backings touch it.
-    void PlaceBackingHinges();
-    // Final thrust from the working crown joint force and the user's adjustment.
-    void ApplyThrustAdjustment(const CFactors& factors);
-    // Minus the working joint H at the crown (kN/m).
-    double GetCrownHorizontalForce() const;
-    // Saved := current adjustment; current := inactive, factors 0, position 1.
-    void SaveAndClearAdjustments();
-    void RestoreAdjustments();
-    // Copies of hinges 0..2 as the last SolveThreeHingeThrust used them.
-    const CHinge& GetSolvedHinge(int i) const;
-    // One frame per joint while a thrust calculation runs, else none.
-    std::span<const JointFrame> GetSolverJointFrames() const;
-
-    // ---- passive pressure and stress indicators ----
-    // Passive pressure on the final line until the backing hinges settle; the code of a
-    // failed recomputation of the final line, else OK.
-    ThrustResult ApplyPassivePressure(bool left, bool right, double phi, const CFactors& factors);
-    // Passive loads of the sides asked for, then the final joint forces and line.
-    ThrustResult ComputePassiveThrust(bool left, bool right, double phi, const CFactors& factors);
-    // Passive loads of one side (0 left, other right).
-    void ComputePassivePressure(int side, double phi, const CFactors& factors);
-    // One stress block per joint from the final joint forces and line.
-    void ComputeStressIndicators();
-
-private:
-    // Joint lengths (m), joint frames and stress frames of the ring: held while a thrust
-    // calculation runs; refreshed on every call otherwise. Only joints whose points changed
-    // since the last refresh are computed again.
-    void CacheJointLengths();
-    void FillJointLengths() const;
-    const std::vector<double>& SolverJointLengths() const;
-    const std::vector<StressFrame>& SolverStressFrames() const;
-    std::array<CHinge, 3> m_solvedHinges{};
-    mutable std::vector<double> m_jointLengths;
-    mutable std::vector<JointFrame> m_jointFrames;
-    mutable std::vector<StressFrame> m_stressFrames;
-    // Per joint: the effective intrados and extrados points of the last refresh.
-    mutable std::vector<std::array<CDoublePoint, 2>> m_jointKeys;
-    bool m_jointLengthsCached = false;
 };
 
 // Quarter rise of an intrados polyline: its height above points[0] a quarter of the x range in.

@@ -104,13 +104,15 @@ bool JointsFromFine(const Polyline& fineIntrados, const Polyline& fineExtrados, 
 }
 
 // Fine construction of a square half arch stretched by the skew (elliptic, three-centred).
-bool StretchedFineRing(const Polyline& square, const CDoublePoint& d, double tS, double tC,
-                       SkewMode skewMode, int skewAngle, int h, HalfRing& half)
+bool StretchedFineRing(const Polyline& square, const CDoublePoint& d, const ArchInputs& a, int h,
+                       HalfRing& half)
 {
-    const double f = SkewFactor(skewMode, skewAngle);
+    const double tS = a.springingThickness;
+    const double tC = a.crownThickness;
+    const double f = SkewFactor(a.skewMode, a.skewAngle);
     const Polyline skewed = StretchAlongSpan(square, f);
     const Polyline fineExtrados =
-        ExtradosBuiltOnSquare(skewMode, skewAngle)
+        ExtradosBuiltOnSquare(a.skewMode, a.skewAngle)
             ? StretchAlongSpan(OffsetHalfArchExtrados(square, tS, tC, kFineExtradosStep, d), f)
             : OffsetHalfArchExtrados(skewed, tS, tC, kFineExtradosStep, d);
     return JointsFromFine(skewed, fineExtrados, h, half);
@@ -239,15 +241,18 @@ Polyline StretchedOuterEllipse(const CircleFrame& c, const CDoublePoint& L, doub
     return outer;
 }
 
-bool CircularFineRing(const CircleFrame& c, const CDoublePoint& L, double S, double H, double tS,
-                      double tC, SkewMode skewMode, int skewAngle, int h, HalfRing& half)
+bool CircularFineRing(const CircleFrame& c, const ArchInputs& a, int h, HalfRing& half)
 {
-    const double f = SkewFactor(skewMode, skewAngle);
+    const double tS = a.springingThickness;
+    const double tC = a.crownThickness;
+    const double f = SkewFactor(a.skewMode, a.skewAngle);
     CDoublePoint d;
-    const Polyline fine = MakeQuarterEllipse(f * S / 2, H, kFineStep * h + 1, L.y - c.O.y, d);
-    const Polyline fineExtrados = ExtradosBuiltOnSquare(skewMode, skewAngle)
-                                      ? StretchedOuterEllipse(c, L, S, H, tS, tC, f, h)
-                                      : OffsetHalfArchExtrados(fine, tS, tC, kFineExtradosStep, d);
+    const Polyline fine =
+        MakeQuarterEllipse(f * a.span / 2, a.rise, kFineStep * h + 1, a.lhs.y - c.O.y, d);
+    const Polyline fineExtrados =
+        ExtradosBuiltOnSquare(a.skewMode, a.skewAngle)
+            ? StretchedOuterEllipse(c, a.lhs, a.span, a.rise, tS, tC, f, h)
+            : OffsetHalfArchExtrados(fine, tS, tC, kFineExtradosStep, d);
     return JointsFromFine(fine, fineExtrados, h, half);
 }
 
@@ -349,6 +354,12 @@ void PointedRing(const PointedArc& arc, const CDoublePoint& C, double tS, double
     extrados[h] = CDoublePoint(intrados[h].x, arc.O.y + std::sqrt(outer * outer - dx * dx));
 }
 
+// A ring of N joints with a positive span and rise can be tried.
+bool CanTryRing(const ArchInputs& a, int N)
+{
+    return IsBuildableJointCount(N) && a.span > 0 && a.rise > 0;
+}
+
 } // namespace
 
 double SkewFactor(SkewMode skewMode, int skewAngle)
@@ -412,88 +423,89 @@ Polyline MakeThreeCentredHalfArch(double S, double H, double Q, int m)
     return points;
 }
 
-bool MakeCircularArch(const CDoublePoint& L, double S, double H, double tS, double tC,
-                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                      Polyline& extrados)
+bool MakeCircularArch(const ArchInputs& a, int N, Polyline& intrados, Polyline& extrados)
 {
     return Generate(intrados, extrados, [&] {
-        if (!IsBuildableJointCount(N) || !(S > 0) || !(H > 0))
+        if (!CanTryRing(a, N))
             return false;
-        const CircleFrame c = MakeCircleFrame(L, S, H);
-        if (skewAngle != 0) {
+        const CircleFrame c = MakeCircleFrame(a.lhs, a.span, a.rise);
+        if (a.skewAngle != 0) {
             HalfRing half;
-            return CircularFineRing(c, L, S, H, tS, tC, skewMode, skewAngle, (N - 1) / 2, half) &&
-                   MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados,
-                                  extrados);
+            return CircularFineRing(c, a, (N - 1) / 2, half) &&
+                   MirrorHalfRing(a.lhs, SkewFactor(a.skewMode, a.skewAngle) * a.span, half, N,
+                                  intrados, extrados);
         }
-        CircularExactIntrados(c, L, N, intrados);
-        if (tC == tS)
-            ConcentricExtrados(c, L, tS, N, extrados);
+        CircularExactIntrados(c, a.lhs, N, intrados);
+        if (a.crownThickness == a.springingThickness)
+            ConcentricExtrados(c, a.lhs, a.springingThickness, N, extrados);
         else
-            TwoCircleExtrados(c, L, tS, tC, N, intrados, extrados);
+            TwoCircleExtrados(c, a.lhs, a.springingThickness, a.crownThickness, N, intrados,
+                              extrados);
         return true;
     });
 }
 
-bool MakeEllipticArch(const CDoublePoint& L, double S, double H, double tS, double tC,
-                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                      Polyline& extrados)
+bool MakeEllipticArch(const ArchInputs& a, int N, Polyline& intrados, Polyline& extrados)
 {
     return Generate(intrados, extrados, [&] {
-        if (!IsBuildableJointCount(N) || !(S > 0) || !(H > 0))
+        if (!CanTryRing(a, N))
             return false;
         const int h = (N - 1) / 2;
         CDoublePoint d;
-        const Polyline square = MakeQuarterEllipse(S / 2, H, kFineStep * h + 1, 0.0, d);
+        const Polyline square = MakeQuarterEllipse(a.span / 2, a.rise, kFineStep * h + 1, 0.0, d);
         HalfRing half;
-        return StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half) &&
-               MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados, extrados);
+        return StretchedFineRing(square, d, a, h, half) &&
+               MirrorHalfRing(a.lhs, SkewFactor(a.skewMode, a.skewAngle) * a.span, half, N,
+                              intrados, extrados);
     });
 }
 
-bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
-                          SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                          Polyline& extrados)
+bool MakeThreeCentredArch(const ArchInputs& a, int N, Polyline& intrados, Polyline& extrados)
 {
     return Generate(intrados, extrados, [&] {
-        if (!IsBuildableJointCount(N) || !(S > 0) || !(H > 0))
+        if (!CanTryRing(a, N))
             return false;
         const int h = (N - 1) / 2;
         const CDoublePoint d(-1.0, 0.0);
         HalfRing half;
-        if (skewAngle == 0) {
-            half.intrados = MakeThreeCentredHalfArch(S, H, Q, h + 1);
+        if (a.skewAngle == 0) {
+            half.intrados = MakeThreeCentredHalfArch(a.span, a.rise, a.quarterRise, h + 1);
             if (half.intrados.empty())
                 return false;
-            half.extrados = OffsetHalfArchExtrados(half.intrados, tS, tC, 1, d);
+            half.extrados =
+                OffsetHalfArchExtrados(half.intrados, a.springingThickness, a.crownThickness, 1, d);
         } else {
-            const Polyline square = MakeThreeCentredHalfArch(S, H, Q, kFineStep * h + 1);
-            if (square.empty() ||
-                !StretchedFineRing(square, d, tS, tC, skewMode, skewAngle, h, half))
+            const Polyline square =
+                MakeThreeCentredHalfArch(a.span, a.rise, a.quarterRise, kFineStep * h + 1);
+            if (square.empty() || !StretchedFineRing(square, d, a, h, half))
                 return false;
         }
-        return MirrorHalfRing(L, SkewFactor(skewMode, skewAngle) * S, half, N, intrados, extrados);
+        return MirrorHalfRing(a.lhs, SkewFactor(a.skewMode, a.skewAngle) * a.span, half, N,
+                              intrados, extrados);
     });
 }
 
-bool MakePointedArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
-                     SkewMode, int, int N, Polyline& intrados, Polyline& extrados)
+bool MakePointedArch(const ArchInputs& a, int N, Polyline& intrados, Polyline& extrados)
 {
     return Generate(intrados, extrados, [&] {
-        if (!IsBuildableJointCount(N) || !(S > 0) || !(H > 0))
+        if (!CanTryRing(a, N))
             return false;
-        const CDoublePoint Qp(L.x + S / 4, L.y + Q);
-        const CDoublePoint C(L.x + S / 2, L.y + H);
+        const CDoublePoint& L = a.lhs;
+        const CDoublePoint Qp(L.x + a.span / 4, L.y + a.quarterRise);
+        const CDoublePoint C(L.x + a.span / 2, L.y + a.rise);
         if (AreCollinear(L, Qp, C))
             return false;
-        PointedRing(MakePointedArc(L, Qp, C), C, tS, tC, N, intrados, extrados);
+        PointedRing(MakePointedArc(L, Qp, C), C, a.springingThickness, a.crownThickness, N,
+                    intrados, extrados);
         return true;
     });
 }
 
-bool MakeFlatArch(const CDoublePoint& L, double S, double t, int N, Polyline& intrados,
-                  Polyline& extrados)
+bool MakeFlatArch(const ArchInputs& a, int N, Polyline& intrados, Polyline& extrados)
 {
+    const CDoublePoint& L = a.lhs;
+    const double S = a.span;
+    const double t = a.crownThickness;
     return Generate(intrados, extrados, [&] {
         if (!IsBuildableJointCount(N) || !(S > 0))
             return false;

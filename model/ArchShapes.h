@@ -4,27 +4,21 @@
 
 #include <vector>
 
+#include "model/ArchInputs.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
 
-// Each generator resizes intrados and extrados to N points (N = n + 1, n even) and fills them.
-// It returns false, leaving both arrays empty, when no arch can be built from the values
-// (a zero rise, a quarter rise outside the shape's range, a joint normal that misses the
-// extrados, or any point that is not finite).
-bool MakeCircularArch(const CDoublePoint& L, double S, double H, double tS, double tC,
-                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                      Polyline& extrados);
-bool MakeEllipticArch(const CDoublePoint& L, double S, double H, double tS, double tC,
-                      SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                      Polyline& extrados);
-bool MakeThreeCentredArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
-                          SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                          Polyline& extrados);
-bool MakePointedArch(const CDoublePoint& L, double S, double H, double Q, double tS, double tC,
-                     SkewMode skewMode, int skewAngle, int N, Polyline& intrados,
-                     Polyline& extrados);
-bool MakeFlatArch(const CDoublePoint& L, double S, double t, int N, Polyline& intrados,
-                  Polyline& extrados);
+// Each generator resizes intrados and extrados to N points (N = n + 1, n even) and fills them
+// from the arch's springing point, span, rise, quarter rise (three-centred and pointed), ring
+// thicknesses and skew (the flat arch takes neither rise nor skew and the crown thickness
+// throughout; the pointed arch takes no skew). It returns false, leaving both arrays empty,
+// when no arch can be built from the values (a zero rise, a quarter rise outside the shape's
+// range, a joint normal that misses the extrados, or any point that is not finite).
+bool MakeCircularArch(const ArchInputs& arch, int N, Polyline& intrados, Polyline& extrados);
+bool MakeEllipticArch(const ArchInputs& arch, int N, Polyline& intrados, Polyline& extrados);
+bool MakeThreeCentredArch(const ArchInputs& arch, int N, Polyline& intrados, Polyline& extrados);
+bool MakePointedArch(const ArchInputs& arch, int N, Polyline& intrados, Polyline& extrados);
+bool MakeFlatArch(const ArchInputs& arch, int N, Polyline& intrados, Polyline& extrados);
 
 // The level, rounded, of the circle through both springings and the crown at the quarter point
 // (span / 4 cut to whole millimetres): below it a three-centred arch has no springing circle,

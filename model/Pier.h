@@ -1,4 +1,5 @@
-// Pier between two neighbouring arches: record, outline and per-level layout, hit polygon.
+// Pier between two neighbouring arches: record, outline and per-level layout, hit polygon,
+// and the values its check fills.
 #pragma once
 
 #include <array>
@@ -6,11 +7,6 @@
 
 #include "model/Support.h"
 #include "platform/Rect.h"
-
-class CArch;
-class CFactors;
-class CFill;
-class CRoad;
 
 // Values of the pier check that are not per level; 0 until first set.
 struct PierCheckValues {
@@ -113,23 +109,4 @@ private:
     std::array<CPoint, HIT_POINTS> m_hitPolygon{};
     CRect m_extent;
     int m_index = 0;
-
-    // ---- pier check (forces kN, moments kN·m per metre width, about the top centre) ----
-public:
-    // Dead V and dead M of the material above the pier top between arches left and right.
-    void ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& road, const CFill& fill,
-                        const CFactors& factors);
-    // Live H, V and M := 0.
-    void ClearLiveLoads();
-    // Adds the share of one axle (x mm, load kN, effective width and spread length mm) that
-    // falls on the pier top between q1 (left arch's last extrados point) and q2 (right arch's
-    // first extrados point); k is the pressure coefficient.
-    void AddAxleLoad(double x, double load, double width, double spreadLength,
-                     const CDoublePoint& q1, const CDoublePoint& q2, double k);
-    // Per-level forces, eccentricities and zone points from the left arch's thrust (ha, va, ma)
-    // acting at pa and the right arch's joint-0 force (hb, vb, mb) acting at pb.
-    void ComputeThrust(double ha, double va, double ma, const CDoublePoint& pa, double hb,
-                       double vb, double mb, const CDoublePoint& pb, const CFactors& factors);
-    // Largest |edge distance| / width over the levels; 0 without levels.
-    double GetMaxUtilisation() const;
 };

@@ -238,8 +238,8 @@ CRoad::CRoad(const CRoad& other)
       m_overlayAsTrack(other.m_overlayAsTrack)
 {}
 
-void CRoad::BuildLines(Polyline& profile, const CDoublePoint& firstExtrados,
-                       const CDoublePoint& lastExtrados, int segmentsPerArch)
+void CRoad::BuildLines(Polyline& profile, CDoublePoint firstExtrados, CDoublePoint lastExtrados,
+                       int segmentsPerArch)
 {
     if (profile.empty()) {
         ClearLines();

@@ -31,11 +31,12 @@ public:
 
     // Rebuilds the three lines, the rectangle and the polygon over the structure's top
     // profile, which is extended in place by 100 mm at each end. firstExtrados and
-    // lastExtrados are the end points of the arches' extrados; segmentsPerArch sets the
+    // lastExtrados are the end points of the arches' extrados (copied, so they may be
+    // points of the profile); segmentsPerArch sets the
     // sampling of the circular and spline roads. An empty profile, or too few usable points
     // for the method, leaves the lines empty.
-    void BuildLines(Polyline& profile, const CDoublePoint& firstExtrados,
-                    const CDoublePoint& lastExtrados, int segmentsPerArch);
+    void BuildLines(Polyline& profile, CDoublePoint firstExtrados, CDoublePoint lastExtrados,
+                    int segmentsPerArch);
 
     // Levels at x, interpolated and extended beyond the ends; at a vertical step the later
     // point's level. An empty line has level 0.

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,8 @@
 #include "platform/Archive.h"
 #include "platform/Rect.h"
 
-class CFactors;
-class CLoad;
-struct RollLoadOutputs;
-
-// Raised by a loader that has already shown its own message for the fault: whoever catches
-// it shows no second message.
+// Raised by a loader that has already shown its own message for the fault or left it among
+// the archive's notices: whoever catches it shows no second message.
 class CReportedArchiveException : public CArchiveException {
 public:
     explicit CReportedArchiveException(const std::string& what)
@@ -117,8 +112,6 @@ public:
     // Stores n and gives it to every arch (a changed count reallocates and regenerates it).
     void SetSegmentCount(int n);
 
-    bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
-    void SetPropertySheetOpen(bool open) { m_propertySheetOpen = open; }
     bool IsNewBridge() const { return m_newBridge; }
     void SetNewBridge(bool isNew) { m_newBridge = isNew; }
     // Left, low edge (top), right, high edge (bottom) in mm; see ComputeExtent.
@@ -142,11 +135,8 @@ public:
     void AddArch();
     // A new arch with the structure's segment count and a copy of trueShape (the caller keeps
     // its own), placed at i when before is set, else at i + 1.
-    void InsertArch(int i, bool before, ArchShape shape, const CDoublePoint& lhs, double span,
-                    double rise, double quarterRise, double crownThickness,
-                    double springingThickness, double strength, double unitWeight,
-                    double mortarLoss, const CTrueShapeData* trueShape, int skewAngle,
-                    SkewMode skewMode);
+    void InsertArch(int i, bool before, const ArchInputs& inputs,
+                    const CTrueShapeData* trueShape = nullptr);
     // Takes arch i off the list; the caller owns it.
     std::unique_ptr<CArch> RemoveArch(int i);
     void AppendArch(std::unique_ptr<CArch> arch);
@@ -230,8 +220,9 @@ public:
     // The structure record of the bridge file, written inline by the document after its
     // header. Loading replaces the record's content and keeps the header's fields (skew,
     // available width, codes) already set; it throws CArchiveException(ArchiveError::Format)
-    // for a malformed record and CReportedArchiveException after reporting a null arch. A
-    // structure whose load failed holds part of the record and is to be discarded.
+    // for a malformed record and CReportedArchiveException after a notice of a null arch. It
+    // shows nothing: its notices are left on the archive. A structure whose load failed holds
+    // part of the record and is to be discarded.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -279,55 +270,7 @@ private:
     std::vector<std::unique_ptr<CPier>> m_piers;
     std::unique_ptr<CFill> m_fill;
     std::unique_ptr<CRoad> m_road;
-    bool m_propertySheetOpen = false;
     bool m_newBridge = true;
     CRect m_extent;
     double m_forceScale = 0.0;
-
-    // ---- assessment (forces kN, moments kN·m per metre width, x in mm) ----
-public:
-    // The loads a live-load step works on; the list does not own them.
-    using LoadList = std::span<CLoad* const>;
-
-    // Rebuild, place the loads, dead loads, live loads, envelopes restarted. A structure that
-    // is not complete stops after the rebuild; one whose property sheet is open stops after
-    // placing the loads.
-    void Analyse(LoadList loads, const CFactors& factors);
-    // Every load at its stored position on the road.
-    void PlaceLoads(LoadList loads);
-    // Dead loads of every arch, the force scale, then the dead loads of every pier.
-    void ApplyDeadLoads(const CFactors& factors);
-    // Thinnest crown ring over the largest |dead V| of any segment; throws
-    // std::invalid_argument without arches.
-    double ComputeForceScale() const;
-    // Distribution then evaluation; true when every arch's thrust calculation succeeded.
-    // False at once for a structure that is not complete.
-    bool AssessLiveLoads(LoadList loads, const CFactors& factors);
-    // Every axle of every load spread onto the arches and the piers.
-    void DistributeLiveLoads(LoadList loads, const CFactors& factors);
-    // Thrust line of every arch, then the piers between two sound arches.
-    bool EvaluateArches(const CFactors& factors);
-    // Worst verdict over the arches' final lines with its proportions and arch.
-    ThrustLineVerdict EvaluateThrustLines(double& offsetProportion, double& backingProportion,
-                                          int& archIndex) const;
-    // Largest utilisation over the piers; 0 without piers.
-    double GetMaxPierUtilisation() const;
-    // Smallest of the available width and every load's minimum effective width (mm).
-    int GetEffectiveWidth(LoadList loads) const;
-    void ResetEnvelopes();
-    // Every arch's thrust adjustment set aside and cleared, and every one put back.
-    void SaveAndClearAdjustments();
-    void RestoreAdjustments();
-    // Rolls load k from start to end (mm) in steps, the other loads staying put; false when
-    // a thrust calculation failed at some position. The load stays at the last position tried.
-    bool RollLoad(const CFactors& factors, double start, double end, LoadList loads, int k,
-                  double step, RollLoadOutputs& outputs);
-
-private:
-    // Every arch's extrados joint points, refilled by each live-load distribution.
-    Polyline m_extradosProfile;
-    // Kept by the rolling search from one search to the next: every arch's live H, V and M
-    // at its last thrust calculation and that calculation's outcome.
-    std::vector<double> m_rollingLiveLoads;
-    std::vector<int> m_rollingOutcomes;
 };

@@ -117,23 +117,22 @@ bool CTrueShapeData::TapesToXZ(double a, double b, const Polyline& tapes, Polyli
     return true;
 }
 
-bool CTrueShapeData::FitSpline(const CDoublePoint& L, double tS, double tC, SkewMode, int,
-                               const Polyline& points, int m, Polyline& intrados,
-                               Polyline& extrados, bool& xCorrected)
+bool CTrueShapeData::FitSpline(const ArchInputs& arch, const Polyline& points, int m,
+                               Polyline& intrados, Polyline& extrados, bool& xCorrected)
 {
     intrados.clear();
     extrados.clear();
     xCorrected = false;
     CNaturalSpline spline;
     std::vector<CNaturalSpline::Point> samples;
-    if (!BuildShiftedSpline(L, points, spline) || !spline.SampleEvenly(m, samples))
+    if (!BuildShiftedSpline(arch.lhs, points, spline) || !spline.SampleEvenly(m, samples))
         return false;
     Polyline fitted;
     fitted.reserve(samples.size());
     for (const CNaturalSpline::Point& p : samples)
         fitted.emplace_back(p.x, p.y);
     const bool corrected = HoldDecreasingX(fitted);
-    if (!OffsetExtrados(tS, tC, fitted, extrados))
+    if (!OffsetExtrados(arch.springingThickness, arch.crownThickness, fitted, extrados))
         return false;
     intrados = std::move(fitted);
     xCorrected = corrected;

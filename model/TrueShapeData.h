@@ -2,6 +2,7 @@
 // X/Z points and the spline fit that turns them into the intrados and extrados joint points.
 #pragma once
 
+#include "model/ArchInputs.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
 #include "platform/Archive.h"
@@ -40,14 +41,13 @@ public:
     // result is not finite.
     static bool TapesToXZ(double a, double b, const Polyline& tapes, Polyline& xz);
 
-    // Fits a natural cubic spline through the X/Z points moved so that the first lies on L,
-    // takes m intrados points evenly spaced along it, holds any decreasing x at the previous
-    // value (xCorrected tells whether that happened) and offsets the extrados with
-    // OffsetExtrados. The measured shape is used as measured: skew does not stretch it.
-    // False, with both outputs empty, when fewer than two distinct points or m < 2 are given,
-    // a point is not finite, or the offset fails.
-    static bool FitSpline(const CDoublePoint& L, double tS, double tC, SkewMode skewMode,
-                          int skewAngle, const Polyline& points, int m, Polyline& intrados,
+    // Fits a natural cubic spline through the X/Z points moved so that the first lies on the
+    // arch's springing point, takes m intrados points evenly spaced along it, holds any
+    // decreasing x at the previous value (xCorrected tells whether that happened) and offsets
+    // the extrados by the arch's ring thicknesses with OffsetExtrados. The measured shape is
+    // used as measured: skew does not stretch it. False, with both outputs empty, when fewer
+    // than two distinct points or m < 2 are given, a point is not finite, or the offset fails.
+    static bool FitSpline(const ArchInputs& arch, const Polyline& points, int m, Polyline& intrados,
                           Polyline& extrados, bool& xCorrected);
 
 private:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -104,6 +105,12 @@ public:
     // Throws a format error unless 0 <= count <= maxCount and count * bytesEach <= BytesLeft().
     void CheckCount(int64_t count, int64_t maxCount, std::size_t bytesEach) const;
 
+    // What a read noticed for the user (a value it repaired, the fault it stopped at), in the
+    // order noticed; the reader shows nothing itself.
+    void AddNotice(std::string text) { m_notices.push_back(std::move(text)); }
+    // The notices so far; the archive keeps none.
+    std::vector<std::string> TakeNotices() { return std::exchange(m_notices, {}); }
+
     CArchive& operator<<(int32_t v)
     {
         WriteInt(v);
@@ -173,6 +180,7 @@ private:
     std::unordered_map<const CRuntimeClass*, uint32_t> m_storedClasses;
     std::unordered_map<uint32_t, const CRuntimeClass*> m_loadedClasses;
     std::unordered_map<uint32_t, bool> m_loadedObjects;
+    std::vector<std::string> m_notices;
 };
 
 // Windows-1252 <-> UTF-8. The five unassigned bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to

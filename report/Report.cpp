@@ -47,9 +47,9 @@ void AddBridgeDetails(const CStructure& structure, ReportTables& report)
 
 void AddSafetyFactors(const ReportInputs& inputs, ReportTables& report)
 {
-    const bool live = inputs.liveLoadMultiplier != 1.0;
-    const bool dead = inputs.deadLoadMultiplier != 1.0;
-    const bool material = inputs.materialStrengthMultiplier != 1.0;
+    const bool live = inputs.modifications.liveLoadMultiplier != 1.0;
+    const bool dead = inputs.modifications.deadLoadMultiplier != 1.0;
+    const bool material = inputs.modifications.materialStrengthMultiplier != 1.0;
     TabTable table(Text(IDS_SAFETY_FACTORS_TITLE) + (live || dead || material ? MODIFIED : ""),
                    false);
     table.AppendRow(
@@ -143,8 +143,8 @@ void AddRoadPoints(const CStructure& structure, ReportTables& report)
 
 void AddSurface(const ReportInputs& inputs, const CStructure& structure, ReportTables& report)
 {
-    const bool overlay = inputs.overlayDepthIncrement != 0.0;
-    const bool width = inputs.availableWidthIncrement != 0;
+    const bool overlay = inputs.modifications.overlayDepth != 0.0;
+    const bool width = inputs.modifications.availableWidth != 0;
     TabTable table(std::string("SURFACE") + (overlay || width ? MODIFIED : ""), false);
     table.AppendRow(JoinCells({Text(IDS_DEPTH_OF_SURFACING), Text(IDS_DEPTH_OF_OVERLAY),
                                Text(IDS_SURFACE_UNIT_WEIGHT), Text(IDS_OVERLAY_UNIT_WEIGHT),

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "assessment/ThrustLineChecks.h"
 #include "model/Arch.h"
-#include "model/ThrustLine.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ std::string AboveBackingMarks(const CArch& arch, int joint)
     int excess = 0;
     double proportion = 0.0;
     int crossed = -1;
-    const JointCheck check =
-        arch.GetFinal().line.CheckAboveBacking(joint <= m, arch, excess, proportion, crossed);
+    const JointCheck check = ThrustLineChecks(arch).CheckAboveBacking(
+        arch.GetFinal().line, joint <= m, excess, proportion, crossed);
     if (check == JointCheck::PastExtrados && (joint == crossed || joint == crossed + 1))
         return RepeatMark('*', excess);
     return {};
@@ -87,7 +87,7 @@ std::string JointMarks(const CArch& arch, int joint)
 {
     int excess = 0;
     int ringFlag = 0;
-    switch (arch.GetFinal().line.CheckJoint(joint, arch, excess, ringFlag)) {
+    switch (ThrustLineChecks(arch).CheckJoint(arch.GetFinal().line, joint, excess, ringFlag)) {
     case JointCheck::Inside: return AboveBackingMarks(arch, joint);
     case JointCheck::PastIntrados: return RepeatMark('-', excess);
     case JointCheck::IntoBacking: return RepeatMark('+', excess);

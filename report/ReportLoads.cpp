@@ -7,6 +7,7 @@
 #include "assessment/Axle.h"
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
@@ -105,7 +106,7 @@ void AddMinEffectiveWidth(const std::vector<CLoad*>& loads, const CStructure& st
 {
     TabTable table("Min Effective Width", false);
     table.AppendRow("[mm]");
-    table.AppendRow(FormatText("%d", structure.GetEffectiveWidth(loads)));
+    table.AppendRow(FormatText("%d", StructureAssessment::GetEffectiveWidth(structure, loads)));
     AppendTable(report, table);
 }
 

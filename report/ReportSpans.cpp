@@ -28,7 +28,7 @@ std::string Text(unsigned id)
 
 // Everything a span's tables read.
 struct Span {
-    const SpanIncrements& increments;
+    const Modifications& modifications;
     const CStructure& structure;
     const CArch& arch;
     int index;     // 0-based
@@ -114,9 +114,10 @@ std::string SpanValues(const Span& s)
 
 void AddSpanTable(const Span& s, ReportTables& report)
 {
-    const bool mortar = s.increments.mortarLoss != 0.0;
-    const bool ring = s.increments.ringThickness != 0.0;
-    const bool quarter = s.increments.quarterRise != 0.0 && IsQuarterRiseInput(s.arch.GetShape());
+    const bool mortar = s.modifications.GetMortarLoss(s.index) != 0.0;
+    const bool ring = s.modifications.GetRingThickness(s.index) != 0.0;
+    const bool quarter =
+        s.modifications.GetQuarterRise(s.index) != 0.0 && IsQuarterRiseInput(s.arch.GetShape());
     const std::string title = FillInserts(Text(IDS_SPAN_TITLE), {std::to_string(s.index + 1)});
     TabTable table(title + (mortar || ring || quarter ? MODIFIED : ""), false);
     table.AppendRow(SpanHeader(s.arch));
@@ -162,17 +163,17 @@ void AddTrueShapeTable(const CArch& arch, ReportTables& report)
 
 // ---- backings ----
 
-bool IsBackingModified(const SpanIncrements& increments, const CArch& arch, int side)
+bool IsBackingModified(const Span& s, int side)
 {
-    const CBacking* backing = arch.GetBacking(side);
-    return increments.backingHeight[static_cast<std::size_t>(side)] != 0.0 && backing != nullptr &&
+    const CBacking* backing = s.arch.GetBacking(side);
+    return s.modifications.GetBackingHeight(2 * s.index + side) != 0.0 && backing != nullptr &&
            backing->GetType() != BackingType::None;
 }
 
 void AddBackingTable(const Span& s, ReportTables& report)
 {
-    const bool left = IsBackingModified(s.increments, s.arch, 0);
-    const bool right = IsBackingModified(s.increments, s.arch, 1);
+    const bool left = IsBackingModified(s, 0);
+    const bool right = IsBackingModified(s, 1);
     TabTable table(std::string("Backing") + (left || right ? MODIFIED : ""), false);
     AddBackingToReport(s.arch.GetBacking(0), true, s.index + 1, "left", s.geometry, table);
     AddBackingToReport(s.arch.GetBacking(1), false, s.index + 1, "right", s.geometry, table);
@@ -547,8 +548,7 @@ void AddSpanSections(const ReportInputs& inputs, const CStructure& structure, in
 {
     const CArch& arch = *structure.GetArch(span);
     const int n = structure.GetSegmentCount();
-    const SpanIncrements& increments = inputs.spans.at(static_cast<std::size_t>(span));
-    const Span s{increments, structure, arch, span, n, HasRingGeometry(arch, n)};
+    const Span s{inputs.modifications, structure, arch, span, n, HasRingGeometry(arch, n)};
     AddSpanTable(s, report);
     if (arch.GetShape() == ArchShape::TrueShape)
         AddTrueShapeTable(arch, report);

@@ -18,38 +18,16 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-double BridgeIncrements::Get(const std::vector<double>& values, int i)
-{
-    if (i < 0 || static_cast<std::size_t>(i) >= values.size())
-        return 0.0;
-    return values[static_cast<std::size_t>(i)];
-}
-
 BridgeScene MakeBridgeScene(const CTolvanDoc& document)
 {
     BridgeScene scene;
-    const CStructure& structure = document.GetModifiedStructure();
-    scene.structure = &structure;
-    scene.flags.forceVectors = document.GetShowForceVectors() != 0;
-    scene.flags.hinges = document.GetShowHinges() != 0;
-    scene.flags.stressIndicators = document.GetShowStressIndicators() != 0;
-    scene.flags.pierMiddleThird = document.GetShowPierMiddleThird() != 0;
-    scene.flags.envelope = document.GetShowEnvelope() != 0;
-    scene.flags.loadWheels = document.GetShowLoadWheels() != 0;
-    scene.flags.archSegments = document.GetShowArchSegments() != 0;
-    scene.flags.pierSegments = document.GetShowPierSegments() != 0;
-    scene.flags.trueShapePoints = document.GetShowTrueShapePoints() != 0;
-    BridgeIncrements& inc = scene.increments;
-    for (int i = 0; i < structure.GetArchCount(); ++i) {
-        inc.mortarLoss.push_back(document.GetMortarLossIncrement(i));
-        inc.ringThickness.push_back(document.GetRingThicknessIncrement(i));
-        inc.quarterRise.push_back(document.GetQuarterRiseIncrement(i));
-        inc.backingHeight.push_back(document.GetBackingHeightIncrement(2 * i));
-        inc.backingHeight.push_back(document.GetBackingHeightIncrement(2 * i + 1));
-    }
+    scene.structure = &document.GetModifiedStructure();
+    scene.flags = document.GetDisplayFlags();
+    scene.modifications = &document.GetModifications();
     for (int j = 0; j < document.GetActiveLoadCount(); ++j)
         scene.loads.push_back(&document.GetActiveLoad(j));
     scene.factors = &document.GetCurrentFactors();
+    scene.propertySheetOpen = document.IsPropertySheetOpen();
     return scene;
 }
 
@@ -124,7 +102,7 @@ void CBridgeDrawing::DrawStructure()
 
 bool CBridgeDrawing::PropertySheetOpen() const
 {
-    return m_structure.IsPropertySheetOpen();
+    return m_scene.propertySheetOpen;
 }
 
 bool CBridgeDrawing::IsSoundSpan(int i) const

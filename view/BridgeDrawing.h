@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DisplayFlags.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
 #include "view/DisplayList.h"
@@ -19,49 +20,28 @@ class CPier;
 class CStructure;
 class CThrustLine;
 class CTolvanDoc;
+struct Modifications;
 
 enum class DrawTarget { Screen, Printer };
 
-// What the graphical view shows of the results and the loads (the document's flags).
-struct BridgeDisplayFlags {
-    bool forceVectors = true;
-    bool hinges = true;
-    bool stressIndicators = false;
-    bool pierMiddleThird = false;
-    bool envelope = false;
-    bool loadWheels = true;
-    bool archSegments = true;
-    bool pierSegments = true;
-    bool trueShapePoints = true;
-};
-
-// The document's modification increments (mm); a missing entry counts as 0. Backing heights
-// are indexed 2 × span + side.
-struct BridgeIncrements {
-    std::vector<double> mortarLoss;
-    std::vector<double> ringThickness;
-    std::vector<double> backingHeight;
-    std::vector<double> quarterRise;
-
-    static double Get(const std::vector<double>& values, int i);
-};
-
-// Everything one drawing reads. Nothing is owned.
+// Everything one drawing reads. The display flags are a copy; nothing is owned.
 struct BridgeScene {
     const CStructure* structure = nullptr;
-    BridgeDisplayFlags flags;
-    BridgeIncrements increments;
+    DisplayFlags flags;
+    // For the status texts of the modified spans.
+    const Modifications* modifications = nullptr;
     std::vector<const CLoad*> loads;    // the active loads
     int selectedLoad = -1;              // an index outside loads selects none
     const CFactors* factors = nullptr;  // the current factors, for the axle labels
     std::vector<int> openThrustDialogs; // spans with an open thrust modification dialog
     bool passivePressureShown = false;
+    bool propertySheetOpen = false; // no results drawn
     bool showAbutments = true;
     bool showPiers = true;
 };
 
 // The document's part of a scene: its modified structure, display flags, increments, active
-// loads and current factors. The view adds its own state (selection, dialogs, switches).
+// loads, current factors and property-sheet flag. The view adds its own state (selection, dialogs, switches).
 BridgeScene MakeBridgeScene(const CTolvanDoc& document);
 
 // Where the drawing goes: the mapping from millimetres to its pixels, the kind of device and

@@ -5,6 +5,7 @@
 
 #include "model/Arch.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -60,10 +61,10 @@ std::vector<std::string> CBridgeDrawing::StatusTexts(int i, const CArch& arch) c
 void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
                                           std::vector<std::string>& out) const
 {
-    const BridgeIncrements& inc = m_scene.increments;
-    if (BridgeIncrements::Get(inc.mortarLoss, i) != 0.0)
+    const Modifications& m = *m_scene.modifications;
+    if (m.GetMortarLoss(i) != 0.0)
         out.push_back(FormatText("Modified mortar loss : %.0fmm", arch.GetMortarLoss()));
-    if (BridgeIncrements::Get(inc.ringThickness, i) != 0.0) {
+    if (m.GetRingThickness(i) != 0.0) {
         if (Truncate(arch.GetCrownThickness()) == Truncate(arch.GetSpringingThickness())) {
             out.push_back(FormatText("Modified ring thickness : %.0fmm", arch.GetCrownThickness()));
         } else {
@@ -77,11 +78,11 @@ void CBridgeDrawing::AddModificationTexts(int i, const CArch& arch,
                                                    "Modified backing height, right: %.0fmm"};
     for (int side = 0; side < 2; ++side) {
         const CBacking* backing = arch.GetBacking(side);
-        if (BridgeIncrements::Get(inc.backingHeight, 2 * i + side) != 0.0 && backing &&
+        if (m.GetBackingHeight(2 * i + side) != 0.0 && backing &&
             backing->GetType() != BackingType::None)
             out.push_back(FormatText(kBackingFormats[side], backing->GetHeight()));
     }
-    if (BridgeIncrements::Get(inc.quarterRise, i) != 0.0 && IsQuarterRiseInput(arch.GetShape()))
+    if (m.GetQuarterRise(i) != 0.0 && IsQuarterRiseInput(arch.GetShape()))
         out.push_back(FormatText("Modified quarter rise: %.0fmm", arch.GetQuarterRise()));
 }
 

@@ -7,6 +7,8 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 #include "platform/MessageService.h"
@@ -23,13 +25,13 @@ std::vector<CLoad*> OtherLoads(const CTolvanDoc& document, int selected)
     return loads;
 }
 
-// Steps 2 and 3 of the search, with the adjustments cleared.
-void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
+// Steps 2 and 3 of the search, with the adjustments set aside.
+void Search(CTolvanDoc& document, CStructure& s, int selected, WorstPositionTarget target,
             const std::function<void(int, double)>& moveLoad)
 {
-    CStructure& s = document.GetModifiedStructureForSearch();
     const CFactors& factors = document.GetCurrentFactors();
-    if (!s.AssessLiveLoads(OtherLoads(document, selected), factors)) {
+    StructureAssessment assessment(s);
+    if (!assessment.AssessLiveLoads(OtherLoads(document, selected), factors)) {
         ShowMessage(THRUST_FAILURE_ALREADY, MessageIcon::Error);
         return;
     }
@@ -38,19 +40,11 @@ void Search(CTolvanDoc& document, int selected, WorstPositionTarget target,
         throw std::invalid_argument("The bridge has no road to roll the load along");
     const RollingExtent extent = GetRollingExtent(*road);
     RollLoadOutputs outputs;
-    s.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
-               ROLLING_LOAD_STEP, outputs);
+    assessment.RollLoad(factors, extent.start, extent.end, document.GetActiveLoadList(), selected,
+                        ROLLING_LOAD_STEP, outputs);
     const double worst =
         target == WorstPositionTarget::Piers ? outputs.worstPierPosition : outputs.worstPosition;
     moveLoad(selected, static_cast<int>(worst));
-}
-
-// After a failed search the load goes back to where it stood; what the search left on the
-// arches is replaced by a fresh assessment.
-void Recover(CTolvanDoc& document, int selected, double position)
-{
-    document.GetModifiedStructureForSearch().RestoreAdjustments();
-    document.PlaceActiveLoad(selected, position);
 }
 
 } // namespace
@@ -59,14 +53,13 @@ void FindWorstPosition(CTolvanDoc& document, int selected, WorstPositionTarget t
                        const std::function<void(int load, double x)>& moveLoad)
 {
     const double position = document.GetActiveLoad(selected).GetPosition();
-    CStructure& s = document.GetModifiedStructureForSearch();
-    s.SaveAndClearAdjustments();
     try {
-        Search(document, selected, target, moveLoad);
+        CSearchSession search(document);
+        Search(document, search.GetStructure(), selected, target, moveLoad);
+        search.End();
     } catch (...) {
-        Recover(document, selected, position);
+        // What the failed search left on the arches goes with the load back where it stood.
+        document.PlaceActiveLoad(selected, position);
         throw;
     }
-    s.RestoreAdjustments();
-    document.ReassessLiveLoads(false);
 }

@@ -40,7 +40,6 @@ CBackingPropPage::~CBackingPropPage()
 
 void CBackingPropPage::OnInitDialog()
 {
-    GetDocument().BeginPropertySheet();
     m_logic.Attach(GetDocument().GetCurrentStructure(),
                    [this](const CStructure& edited) { ApplyAndRefresh(edited); });
     m_logic.OnInitDialog();

@@ -148,7 +148,7 @@ void CMultiArchPropPage::OnInitDialog()
 {
     m_logic.Attach(GetDocument().GetCurrentStructure(),
                    [this](const CStructure& edited) { ApplyAndRefresh(edited); });
-    m_logic.SetSpanListChanging([this] { GetDocument().BeginSpanListChange(); });
+    m_logic.SetSpanListChanging([this] { GetSheet().GetEditSession().BeginSpanListChange(); });
     m_logic.OnInitDialog();
     FitTableWidth();
     m_skewLink->SetAddress(

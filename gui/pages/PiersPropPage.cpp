@@ -137,7 +137,6 @@ QLineEdit* CPiersPropPage::AddEdit(PiersField field, const char* name)
 
 void CPiersPropPage::OnInitDialog()
 {
-    GetDocument().BeginPropertySheet();
     m_logic.Attach(GetDocument().GetCurrentStructure(),
                    [this](const CStructure& edited) { ApplyAndRefresh(edited); });
     m_logic.OnInitDialog();

@@ -12,8 +12,7 @@
 std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress);
 
 // The sheet of the document at the start page, as tabs or as the new-bridge wizard, run
-// modally; true after OK or Finish. What a Cancel does is the caller's: outside the wizard it
-// restores the backup it took before (Apply has made the applied state the backup); after the
-// wizard it closes the new document.
+// modally; true after OK or Finish. A Cancel rolls the sheet's edit back (to the state of the
+// last Apply); after the wizard the caller closes the new document.
 bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
                       const AddressOpener& openAddress, QWidget* parent);

@@ -138,7 +138,6 @@ QWidget* CSingleRoadPropPage::BuildEdits()
 
 void CSingleRoadPropPage::OnInitDialog()
 {
-    GetDocument().BeginPropertySheet();
     m_logic.OnInitDialog();
 }
 

@@ -61,30 +61,6 @@ void CBasePropertyPage::OnSetActive()
     SetModified(true);
 }
 
-bool CBasePropertyPage::OnWizardFinish()
-{
-    ApplySheet();
-    return true;
-}
-
-bool CBasePropertyPage::OnApply()
-{
-    OnOK();
-    m_document->BackupStructure();
-    return true;
-}
-
-void CBasePropertyPage::OnOK()
-{
-    ApplySheet();
-}
-
-void CBasePropertyPage::ApplySheet()
-{
-    m_document->ApplyPropertySheet();
-    m_document->RefreshAdjustmentDialogs();
-}
-
 void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)
 {
     m_document->SetStructure(edited);

@@ -1,5 +1,5 @@
 // The base of the bridge property sheet's pages: the document, the wizard flag, the bold error
-// label under the page's controls, and what OK, Apply and Finish do with the edited structure.
+// label under the page's controls, and the hand-over of the edited structure.
 #pragma once
 
 #include <QWidget>
@@ -35,15 +35,12 @@ public:
     virtual bool OnKillActive() { return true; }
     virtual bool OnWizardBack() { return true; }
     virtual bool OnWizardNext() { return true; }
-    // The structure's property-sheet and new-bridge flags cleared and the structure
-    // recomputed; every graphical view's modification dialogs follow it.
-    virtual bool OnWizardFinish();
+    // False keeps the wizard open; else the sheet commits its edit session.
+    virtual bool OnWizardFinish() { return true; }
     // ---- what the sheet asks of every page shown so far ----
-    // OnOK, then the structure becomes the document's backup, so that a later Cancel returns
-    // to the applied state.
-    virtual bool OnApply();
-    // As OnWizardFinish.
-    virtual void OnOK();
+    // OK and Apply: false keeps the sheet open; else the sheet commits or applies its edit
+    // session.
+    virtual bool OnApply() { return true; }
 
     // A page's accepted input: the document takes the edited copy of its structure (modified
     // test, full recompute) and every graphical view's modification dialogs follow it.
@@ -55,8 +52,6 @@ protected:
     void SetModified(bool modified = true);
 
 private:
-    void ApplySheet();
-
     CMultiPropSheet* m_sheet = nullptr; // the sheet owns the page
     CTolvanDoc* m_document = nullptr;
     bool m_wizard = false;

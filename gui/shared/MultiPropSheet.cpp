@@ -28,7 +28,7 @@ QPushButton* AddButton(QHBoxLayout* row, const char* text, const char* name, QWi
 
 CMultiPropSheet::CMultiPropSheet(CTolvanDoc& document, const std::vector<PageSlot>& pages,
                                  int startPage, bool wizard, QWidget* parent)
-    : QDialog(parent), m_wizard(wizard), m_stack(new QStackedWidget(this))
+    : QDialog(parent), m_session(document), m_wizard(wizard), m_stack(new QStackedWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
     if (!m_wizard) {
@@ -144,6 +144,8 @@ void CMultiPropSheet::Activate(int index)
     }
     setWindowTitle(QString::fromStdString(m_captions[index]));
     CBasePropertyPage& page = ActivePage();
+    if (m_session.IsOpen())
+        m_session.Resume();
     if (!m_initialized[index]) {
         m_initialized[index] = true;
         page.OnInitDialog();
@@ -226,18 +228,32 @@ bool CMultiPropSheet::ApplyPages()
 
 void CMultiPropSheet::OnOK()
 {
-    bool applied = false;
-    RunGuarded([&] { applied = ActivePage().OnKillActive() && ApplyPages(); });
-    if (applied)
+    bool committed = false;
+    RunGuarded([&] {
+        if (ActivePage().OnKillActive() && ApplyPages()) {
+            m_session.Commit();
+            committed = true;
+        }
+    });
+    if (committed)
         accept();
 }
 
 void CMultiPropSheet::OnApply()
 {
     RunGuarded([&] {
-        if (ActivePage().OnKillActive())
-            ApplyPages();
+        if (ActivePage().OnKillActive() && ApplyPages())
+            m_session.Apply();
     });
+}
+
+void CMultiPropSheet::reject()
+{
+    RunGuarded([&] {
+        if (m_session.IsOpen())
+            m_session.Rollback();
+    });
+    QDialog::reject();
 }
 
 void CMultiPropSheet::OnBack()
@@ -261,7 +277,12 @@ void CMultiPropSheet::OnNext()
 void CMultiPropSheet::OnFinish()
 {
     bool finished = false;
-    RunGuarded([&] { finished = ActivePage().OnKillActive() && ActivePage().OnWizardFinish(); });
+    RunGuarded([&] {
+        if (ActivePage().OnKillActive() && ActivePage().OnWizardFinish()) {
+            m_session.Commit();
+            finished = true;
+        }
+    });
     if (finished)
         accept();
 }

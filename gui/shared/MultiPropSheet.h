@@ -1,12 +1,15 @@
 // The bridge property sheet: its pages under a tab bar with OK, Cancel and Apply, or the same
 // pages as a wizard with Back, Next, Finish and Cancel. The active page decides whether it may
-// be left; while it refuses, the sheet stays where it is.
+// be left; while it refuses, the sheet stays where it is. The sheet is one edit session of the
+// document: Apply applies it, OK and Finish commit it, Cancel rolls it back.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "document/EditSession.h"
 
 class CBasePropertyPage;
 class CTolvanDoc;
@@ -28,9 +31,9 @@ public:
         PageFactory make;
     };
 
-    // Makes every available page for the document and activates the start page (the first
-    // available page when the start page is not available). Throws std::invalid_argument when
-    // no page is available.
+    // Begins the document's edit session, makes every available page for the document and
+    // activates the start page (the first available page when the start page is not
+    // available). Throws std::invalid_argument when no page is available.
     CMultiPropSheet(CTolvanDoc& document, const std::vector<PageSlot>& pages, int startPage,
                     bool wizard, QWidget* parent = nullptr);
     ~CMultiPropSheet() override;
@@ -46,6 +49,10 @@ public:
     void SetWizardButtons(unsigned buttons);
     // A modified page enables Apply.
     void SetModified(const CBasePropertyPage& page, bool modified);
+    CEditSession& GetEditSession() { return m_session; }
+
+    // Cancel, Escape and the close button: the edit rolled back.
+    void reject() override;
 
 private:
     void BuildPages(CTolvanDoc& document, const std::vector<PageSlot>& pages);
@@ -66,6 +73,7 @@ private:
     void OnFinish();
     bool ApplyPages();
 
+    CEditSession m_session;
     bool m_wizard;
     int m_active = -1;
     unsigned m_wizardButtons = 0;

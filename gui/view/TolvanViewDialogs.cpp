@@ -190,17 +190,10 @@ void CTolvanView::EditStructure(int page, bool wizard)
         const CStructure& modified = m_document.GetModifiedStructure();
         if (modified.GetArchCount() > 0 && modified.IsPassivePressureOn())
             m_commands.TogglePassivePressure();
-        m_document.BackupStructure();
     }
-    if (f.propertySheet(*this, page, wizard))
-        return;
-    if (wizard) {
-        if (f.closeDocument)
-            f.closeDocument(m_document); // deletes this view: nothing may follow
-        return;
-    }
-    m_document.RestoreStructure();
-    RefreshAdjustmentDialogs();
+    // The sheet has rolled back a cancelled edit.
+    if (!f.propertySheet(*this, page, wizard) && wizard && f.closeDocument)
+        f.closeDocument(m_document); // deletes this view: nothing may follow
 }
 
 // ---- the report window ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArchLoadTestSupport.h"
+#include "assessment/ArchLoading.h"
 #include "assessment/Factors.h"
 #include "model/Backing.h"
 #include "model/Structure.h"
@@ -28,7 +29,7 @@ CFactors FactoredSet()
 
 void ApplyDead(CStructure& s, CArch& arch, const CFactors& f = FactoredSet())
 {
-    arch.ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), f);
+    ArchLoading(arch).ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), f);
 }
 
 // Shoelace area (m²) of a closed polygon in mm.

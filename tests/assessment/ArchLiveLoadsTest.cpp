@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ArchLoadTestSupport.h"
+#include "assessment/ArchLoading.h"
 #include "assessment/Factors.h"
 #include "model/Backing.h"
 #include "model/Structure.h"
@@ -38,15 +39,16 @@ void ApplyDead(CStructure& s, CArch& arch)
 {
     CFactors f;
     f.UseFactoredSet();
-    arch.ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), f);
+    ArchLoading(arch).ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), f);
 }
 
 void ApplyAxles(CArch& arch, const std::vector<Axle>& axles)
 {
-    arch.ResetLiveLoads();
+    ArchLoading loading(arch);
+    loading.ResetLiveLoads();
     for (const Axle& a : axles)
-        arch.ApplyAxleLoad(a.x, a.load, a.width, a.spread, K);
-    arch.AccumulateLiveLoads();
+        loading.ApplyAxleLoad(a.x, a.load, a.width, a.spread, K);
+    loading.AccumulateLiveLoads();
 }
 
 bool LiveKeepsHorizontal(const CArch& arch, int j, const CDoublePoint& A, const CDoublePoint& B)
@@ -247,7 +249,7 @@ TEST(ArchLiveLoads, ArchWithoutGeometryTakesNoLoad)
     arch.SetRise(0.0);
     ASSERT_FALSE(arch.GenerateGeometry());
     ApplyAxles(arch, TWO_AXLES);
-    arch.ComputeForceVectors(1.0);
+    ArchLoading(arch).ComputeForceVectors(1.0);
     for (double v : arch.GetLoads().totalV)
         EXPECT_EQ(v, 0.0);
     for (const CDoublePoint& p : arch.GetLoads().forceVectorEnds)
@@ -258,12 +260,12 @@ TEST(ArchLiveLoads, MinLoadScaleUsesTheHeaviestSegment)
 {
     const auto s = OneArch(12, BackingType::FlatTop, 1500, 800);
     CArch& arch = *s->GetArch(0);
-    EXPECT_EQ(arch.GetMinLoadScale(400.0), std::numeric_limits<double>::max());
+    EXPECT_EQ(ArchLoading(arch).GetMinLoadScale(400.0), std::numeric_limits<double>::max());
     ApplyDead(*s, arch);
     double heaviest = 0.0;
     for (int j = 0; j < 12; ++j)
         heaviest = std::max(heaviest, std::fabs(arch.GetLoads().deadV[At(j) + 1]));
-    EXPECT_DOUBLE_EQ(arch.GetMinLoadScale(400.0), 400.0 / heaviest);
+    EXPECT_DOUBLE_EQ(ArchLoading(arch).GetMinLoadScale(400.0), 400.0 / heaviest);
 }
 
 TEST(ArchLiveLoads, ForceVectorsRunFromSegmentMidPointsAgainstTheForces)
@@ -274,7 +276,7 @@ TEST(ArchLiveLoads, ForceVectorsRunFromSegmentMidPointsAgainstTheForces)
     ApplyAxles(arch, TWO_AXLES);
     arch.GetLoads().passiveH[3] = 7.5;
     const double scale = 2.0;
-    arch.ComputeForceVectors(scale);
+    ArchLoading(arch).ComputeForceVectors(scale);
     const ArchLoads& l = arch.GetLoads();
     const Polyline& E = arch.GetExtrados();
     for (int j = 0; j < 12; ++j) {
@@ -285,6 +287,6 @@ TEST(ArchLiveLoads, ForceVectorsRunFromSegmentMidPointsAgainstTheForces)
         EXPECT_DOUBLE_EQ(l.forceVectorEnds[k].y, (E[k].y + E[k + 1].y) / 2.0 - v * scale);
     }
     // A scale that overflows leaves the arrows at their mid points.
-    arch.ComputeForceVectors(std::numeric_limits<double>::max());
+    ArchLoading(arch).ComputeForceVectors(std::numeric_limits<double>::max());
     EXPECT_EQ(l.forceVectorEnds[5], CDoublePoint((E[5].x + E[6].x) / 2.0, (E[5].y + E[6].y) / 2.0));
 }

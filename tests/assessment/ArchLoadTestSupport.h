@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Structure.h"
+#include "support/TestBridges.h"
 
 namespace arch_loads_test {
 
@@ -35,8 +36,10 @@ inline std::unique_ptr<CStructure> OneArch(int n, BackingType type, double width
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(n);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  RING_WEIGHT, mortarLoss, nullptr, 0, SkewMode::CentresOnSquare);
+    ArchInputs arch = test_bridges::CircularArch(6000, 2000, 400, 500);
+    arch.unitWeight = RING_WEIGHT;
+    arch.mortarLoss = mortarLoss;
+    s->InsertArch(0, true, arch);
     s->SetBacking(0, type, width, height, 21.0);
     s->SetBacking(1, type, width, height, 21.0);
     AddRoadAndFill(*s);
@@ -50,10 +53,11 @@ inline std::unique_ptr<CStructure> TwoArches(int n, double secondLeft = 6200.0)
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(n);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 600, 5.0,
-                  RING_WEIGHT, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(secondLeft, 0), 6000, 2000, 0, 400,
-                  600, 5.0, RING_WEIGHT, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    ArchInputs arch = test_bridges::CircularArch(6000, 2000, 400, 600);
+    arch.unitWeight = RING_WEIGHT;
+    s->InsertArch(0, true, arch);
+    arch.lhs = CDoublePoint(secondLeft, 0);
+    s->InsertArch(0, false, arch);
     s->InsertPier(0, true, -3000, secondLeft - 6000.0, 0, 22.0, 6.0);
     for (int k = 0; k < 4; ++k)
         s->SetBacking(k, BackingType::FlatTop, 1200, 900, 21.0);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "SolverTestSupport.h"
+#include "assessment/ThrustSolver.h"
 #include "support/TestBridges.h"
 
 using namespace solver_test;
@@ -28,7 +29,7 @@ public:
         arch = structure->GetArch(0);
         arch->SetPassivePressure(1);
         arch->SetPassivePressureLimit(limit);
-        ok = arch->ComputeThrustLine(left, right, kPhi, factors);
+        ok = ThrustSolver(*arch).ComputeThrustLine(left, right, kPhi, factors);
     }
     int Joint(int hinge) const { return arch->GetHinge(hinge).GetJoint(); }
 
@@ -241,7 +242,7 @@ TEST(PassivePressure, NoPressureWithoutRoomBeyondTheSpringingHinge)
         std::fill(l.passiveH.begin(), l.passiveH.end(), 0.0);
         a.SetPassiveMultiplier(kRight, -1.0);
         const double h0 = a.GetFinal().h0;
-        a.ComputePassivePressure(kRight, kPhi, p.factors);
+        ThrustSolver(a).ComputePassivePressure(kRight, kPhi, p.factors);
         EXPECT_EQ(!AllZero(l.passiveH), c.expectPressure) << c.name;
         EXPECT_EQ(a.GetPassiveMultiplier(kRight) >= 0.0, c.expectPressure) << c.name;
         if (!c.expectPressure) {
@@ -256,7 +257,7 @@ TEST(PassivePressure, FailedRecomputationOfTheFinalLineIsReported)
     ASSERT_TRUE(p.ok);
     // A springing reaction that pulls the left springing joint apart.
     p.arch->GetFinal().v0 = -2.0 * p.arch->GetLoads().totalV[0] + 100.0;
-    EXPECT_EQ(p.arch->ApplyPassivePressure(true, false, kPhi, p.factors),
+    EXPECT_EQ(ThrustSolver(*p.arch).ApplyPassivePressure(true, false, kPhi, p.factors),
               ThrustResult::NormalForceZeroOrTensile);
 }
 
@@ -265,7 +266,7 @@ TEST(PassivePressure, SwitchedOffLeavesTheFinalLineAsTheWorkingOne)
     PassiveSpan p(1500.0, 300.0);
     ASSERT_TRUE(p.ok);
     p.arch->SetPassivePressure(0);
-    ASSERT_TRUE(p.arch->ComputeThrustLine(true, true, kPhi, p.factors));
+    ASSERT_TRUE(ThrustSolver(*p.arch).ComputeThrustLine(true, true, kPhi, p.factors));
     EXPECT_EQ(p.arch->GetPassiveActive(kRight), 0);
     EXPECT_EQ(p.arch->GetPassiveMultiplier(kRight), 0.0);
     EXPECT_TRUE(AllZero(p.arch->GetLoads().cumulativePassiveH));
@@ -282,7 +283,7 @@ TEST(PassivePressure, AFinalLineThatFailsLeavesNoSidePassive)
         ASSERT_EQ(p.arch->GetPassiveActive(kLeft) + p.arch->GetPassiveActive(kRight), 1) << axleX;
         // No horizontal thrust at the crown: the final line cannot be built.
         p.arch->SetThrustAdjustment(1, -1.0, 0.0, 1.0);
-        ASSERT_FALSE(p.arch->ComputeThrustLine(true, true, kPhi, p.factors)) << axleX;
+        ASSERT_FALSE(ThrustSolver(*p.arch).ComputeThrustLine(true, true, kPhi, p.factors)) << axleX;
         ASSERT_NE(p.arch->GetFinal().result, ThrustResult::OK) << axleX;
         for (int side : {kLeft, kRight}) {
             EXPECT_EQ(p.arch->GetPassiveActive(side), 0) << axleX;
@@ -355,7 +356,7 @@ TEST_F(StressBlockTest, BlockFollowsWhereTheZoneLies)
     };
     for (const BlockCase& c : cases) {
         SetCrownZone(c.c, c.h);
-        arch->ComputeStressIndicators();
+        ThrustSolver(*arch).ComputeStressIndicators();
         const std::vector<CPoint>& blocks = arch->GetStressBlocks();
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(blocks[16 + k].x, c.expected[k].x) << c.name << " point " << k;
@@ -374,12 +375,12 @@ TEST_F(StressBlockTest, UndefinedStressGivesNoBlock)
     };
     // A zone of no width on the intrados has an infinite peak.
     SetCrownZone(0.0, 0.0);
-    arch->ComputeStressIndicators();
+    ThrustSolver(*arch).ComputeStressIndicators();
     expectNoBlock(4);
     EXPECT_NE(arch->GetStressBlocks()[13], arch->GetStressBlocks()[12]);
     // No strength, no scale.
     arch->SetStrength(0.0);
-    arch->ComputeStressIndicators();
+    ThrustSolver(*arch).ComputeStressIndicators();
     for (std::size_t joint = 0; joint <= 8; ++joint)
         expectNoBlock(joint);
 }
@@ -389,7 +390,7 @@ TEST_F(StressBlockTest, TrapezoidOrdinatesOfAnInclinedJointAverageNOverL)
     // Joint 1 leans outwards; the normal force is the joint-normal part of (H, V).
     arch->GetFinal().jointV[1] = -40.0;
     arch->GetFinal().line.GetLowerLimits()[1] = 0.3 * arch->GetJointLength(1);
-    arch->ComputeStressIndicators();
+    ThrustSolver(*arch).ComputeStressIndicators();
     const CDoublePoint& Ed = arch->GetExtrados()[1];
     const CDoublePoint& Id = arch->GetEffectiveIntrados()[1];
     const double dx = std::round(Ed.x) - std::round(Id.x);

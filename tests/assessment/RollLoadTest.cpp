@@ -8,6 +8,7 @@
 
 #include "assessment/Factors.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
 #include "assessment/VerdictRecords.h"
 #include "support/TestBridges.h"
 
@@ -253,7 +254,7 @@ std::unique_ptr<CStructure> AnalysedBridge(BridgeDescription bridge, CLoad* load
     std::vector<CLoad*> loads;
     if (load != nullptr)
         loads.push_back(load);
-    s->Analyse(loads, CFactors());
+    StructureAssessment(*s).Analyse(loads, CFactors());
     return s;
 }
 
@@ -270,7 +271,8 @@ TEST(RollLoad, PositionsInBothDirections)
         auto vehicle = FiveAxleVehicle(c.direction);
         auto s = AnalysedBridge(ThreeSpanDescription());
         RollLoadOutputs out;
-        ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, ROLLING_LOAD_STEP, out));
+        ASSERT_TRUE(StructureAssessment(*s).RollLoad(CFactors(), START, END, List(vehicle), 0,
+                                                     ROLLING_LOAD_STEP, out));
         EXPECT_EQ(vehicle->GetPosition(), c.lastTried + c.direction * 100.0) << c.direction;
     }
 }
@@ -285,7 +287,8 @@ TEST(RollLoad, FailureEverywhereReportsTheFirstPosition)
         auto vehicle = FiveAxleVehicle(d);
         auto s = AnalysedBridge(bridge);
         RollLoadOutputs out;
-        EXPECT_FALSE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
+        EXPECT_FALSE(
+            StructureAssessment(*s).RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
         EXPECT_EQ(out.result, LoadCaseResult::ThrustFail);
         EXPECT_EQ(out.worstPosition, d == 1 ? START : END);
         EXPECT_EQ(out.worstPierPosition, d == 1 ? START : END);
@@ -305,7 +308,7 @@ TEST(RollLoad, ThrustFailureAtTheFirstFailingPosition)
              x += d * 100.0) {
             CDoublePoint unused;
             vehicle->PlaceAt(unused, x, *s->GetRoad());
-            if (!s->AssessLiveLoads(List(vehicle), CFactors())) {
+            if (!StructureAssessment(*s).AssessLiveLoads(List(vehicle), CFactors())) {
                 firstFailure = x;
                 width = vehicle->GetMinEffectiveWidth();
                 break;
@@ -313,7 +316,8 @@ TEST(RollLoad, ThrustFailureAtTheFirstFailingPosition)
         }
         ASSERT_FALSE(std::isnan(firstFailure)) << d;
         RollLoadOutputs out;
-        EXPECT_FALSE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
+        EXPECT_FALSE(
+            StructureAssessment(*s).RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
         EXPECT_EQ(out.result, LoadCaseResult::ThrustFail) << d;
         EXPECT_EQ(out.worstPosition, firstFailure) << d;
         EXPECT_EQ(out.minEffectiveWidth, width) << d;
@@ -333,24 +337,25 @@ TEST(RollLoad, SoundBridgeWorstPositions)
     for (double x = START; x - 9300 <= END; x += 100) {
         CDoublePoint unused;
         vehicle->PlaceAt(unused, x, *s->GetRoad());
-        ASSERT_TRUE(s->AssessLiveLoads(List(vehicle), CFactors())) << x;
+        ASSERT_TRUE(StructureAssessment(*s).AssessLiveLoads(List(vehicle), CFactors())) << x;
         double o = 0, b = 0;
         int a = 0;
-        ASSERT_EQ(s->EvaluateThrustLines(o, b, a), ThrustLineVerdict::Ok) << x;
+        ASSERT_EQ(StructureAssessment(*s).EvaluateThrustLines(o, b, a), ThrustLineVerdict::Ok) << x;
         if (o > offset) {
             offset = o;
             position = x;
             arch = a;
             width = vehicle->GetMinEffectiveWidth();
         }
-        if (s->GetMaxPierUtilisation() > pier) {
-            pier = s->GetMaxPierUtilisation();
+        if (StructureAssessment(*s).GetMaxPierUtilisation() > pier) {
+            pier = StructureAssessment(*s).GetMaxPierUtilisation();
             pierPosition = x;
             pierWidth = vehicle->GetMinEffectiveWidth();
         }
     }
     RollLoadOutputs out;
-    ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
+    ASSERT_TRUE(
+        StructureAssessment(*s).RollLoad(CFactors(), START, END, List(vehicle), 0, 100.0, out));
     EXPECT_EQ(out.result, LoadCaseResult::Ok);
     EXPECT_EQ(out.offsetProportion, offset);
     EXPECT_EQ(out.worstPosition, position);
@@ -370,11 +375,12 @@ TEST(RollLoad, LeavesTheStateOfAPositionByPositionAssessment)
     auto a = AnalysedBridge(ThreeSpanDescription());
     auto b = AnalysedBridge(ThreeSpanDescription());
     RollLoadOutputs out;
-    ASSERT_TRUE(a->RollLoad(CFactors(), START, END, List(rolled), 0, 100.0, out));
+    ASSERT_TRUE(
+        StructureAssessment(*a).RollLoad(CFactors(), START, END, List(rolled), 0, 100.0, out));
     for (double x = START; x - 9300 <= END; x += 100) {
         CDoublePoint unused;
         placed->PlaceAt(unused, x, *b->GetRoad());
-        ASSERT_TRUE(b->AssessLiveLoads(List(placed), CFactors()));
+        ASSERT_TRUE(StructureAssessment(*b).AssessLiveLoads(List(placed), CFactors()));
     }
     for (int i = 0; i < 3; ++i) {
         const CArch& p = *a->GetArch(i);
@@ -418,11 +424,11 @@ struct SearchResult {
 };
 
 // Heavy enough for passive pressure on the end spans at some positions.
-SearchResult Search(CStructure& s, const CFactors& factors)
+SearchResult Search(StructureAssessment& assessment, const CStructure& s, const CFactors& factors)
 {
     auto vehicle = Vehicle({{0, 80.0}, {1500, 80.0}});
     SearchResult r;
-    s.RollLoad(factors, START, END, List(vehicle), 0, 300.0, r.out);
+    assessment.RollLoad(factors, START, END, List(vehicle), 0, 300.0, r.out);
     for (int i = 0; i < s.GetArchCount(); ++i)
         r.jointM.push_back(s.GetArch(i)->GetFinal().jointM);
     return r;
@@ -472,19 +478,21 @@ TEST(RollLoad, AnotherSearchSeesEveryChangedInput)
     for (const Case& c : cases) {
         CFactors factors;
         auto s = BuildBridge(ThreeSpanDescription());
+        StructureAssessment assessment(*s);
         c.before(*s, factors);
-        s->Analyse({}, factors);
-        const SearchResult first = Search(*s, factors);
+        assessment.Analyse({}, factors);
+        const SearchResult first = Search(assessment, *s, factors);
         c.change(*s, factors);
         if (c.reanalyse)
-            s->Analyse({}, factors);
-        const SearchResult again = Search(*s, factors);
+            assessment.Analyse({}, factors);
+        const SearchResult again = Search(assessment, *s, factors);
         CFactors freshFactors;
         auto f = BuildBridge(ThreeSpanDescription());
+        StructureAssessment freshAssessment(*f);
         c.before(*f, freshFactors);
         c.change(*f, freshFactors);
-        f->Analyse({}, freshFactors);
-        const SearchResult fresh = Search(*f, freshFactors);
+        freshAssessment.Analyse({}, freshFactors);
+        const SearchResult fresh = Search(freshAssessment, *f, freshFactors);
         EXPECT_FALSE(first == fresh) << c.name << ": the change does not show";
         EXPECT_TRUE(again == fresh) << c.name;
         EXPECT_EQ(again.out.offsetProportion, fresh.out.offsetProportion) << c.name;
@@ -502,9 +510,10 @@ TEST(RollLoad, SingleSpanLeavesThePierOutputsUntouched)
     RollLoadOutputs out;
     out.pierUtilisation = 5.0;
     out.pierMinEffectiveWidth = -1;
-    EXPECT_TRUE(s->RollLoad(CFactors(), -6000, 16000, List(vehicle), 0, 100.0, out));
+    EXPECT_TRUE(
+        StructureAssessment(*s).RollLoad(CFactors(), -6000, 16000, List(vehicle), 0, 100.0, out));
     EXPECT_GT(out.offsetProportion, 0.0);
-    EXPECT_EQ(s->GetMaxPierUtilisation(), 0.0);
+    EXPECT_EQ(StructureAssessment(*s).GetMaxPierUtilisation(), 0.0);
     EXPECT_EQ(out.pierUtilisation, 0.0);
     EXPECT_EQ(out.worstPierPosition, -6000.0);
     EXPECT_EQ(out.pierMinEffectiveWidth, 7300);
@@ -520,14 +529,16 @@ TEST(RollLoad, OtherLoadsStayAndCount)
     parked->PlaceAt(unused, 16000.0, *s->GetRoad());
     const CDoublePoint wheel = parked->GetAxle(1).GetWheelCentre();
     RollLoadOutputs alone, together;
-    ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(rolled), 0, 100.0, alone));
+    ASSERT_TRUE(
+        StructureAssessment(*s).RollLoad(CFactors(), START, END, List(rolled), 0, 100.0, alone));
     const std::vector<CLoad*> both = {parked.get(), rolled.get()};
-    ASSERT_TRUE(s->RollLoad(CFactors(), START, END, both, 1, 100.0, together));
+    ASSERT_TRUE(StructureAssessment(*s).RollLoad(CFactors(), START, END, both, 1, 100.0, together));
     EXPECT_EQ(parked->GetPosition(), 16000.0);
     EXPECT_EQ(parked->GetAxle(1).GetWheelCentre(), wheel);
     EXPECT_GT(together.pierUtilisation, alone.pierUtilisation);
-    EXPECT_THROW(s->RollLoad(CFactors(), START, END, both, 2, 100.0, alone), std::invalid_argument);
-    EXPECT_THROW(s->RollLoad(CFactors(), START, END, both, -1, 100.0, alone),
+    EXPECT_THROW(StructureAssessment(*s).RollLoad(CFactors(), START, END, both, 2, 100.0, alone),
+                 std::invalid_argument);
+    EXPECT_THROW(StructureAssessment(*s).RollLoad(CFactors(), START, END, both, -1, 100.0, alone),
                  std::invalid_argument);
 }
 
@@ -538,10 +549,11 @@ TEST(RollLoad, MirroredBridgeAgrees)
     auto left = FiveAxleVehicle(-1);
     auto s = AnalysedBridge(ThreeSpanDescription());
     auto m = BuildBridge(ThreeSpanDescription(), true);
-    m->Analyse({}, CFactors());
+    StructureAssessment(*m).Analyse({}, CFactors());
     RollLoadOutputs a, b;
-    ASSERT_TRUE(s->RollLoad(CFactors(), START, END, List(right), 0, 100.0, a));
-    ASSERT_TRUE(m->RollLoad(CFactors(), -END, -START, List(left), 0, 100.0, b));
+    ASSERT_TRUE(StructureAssessment(*s).RollLoad(CFactors(), START, END, List(right), 0, 100.0, a));
+    ASSERT_TRUE(
+        StructureAssessment(*m).RollLoad(CFactors(), -END, -START, List(left), 0, 100.0, b));
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(a.worstPosition, -b.worstPosition);
     EXPECT_EQ(a.archIndex, 2 - b.archIndex);

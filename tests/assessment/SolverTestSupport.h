@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assessment/ArchLoading.h"
 #include "assessment/Factors.h"
 #include "model/Arch.h"
 #include "model/Structure.h"
@@ -19,10 +20,10 @@ inline void ApplyDeadLoads(CStructure& s, const CFactors& factors)
 {
     s.RebuildGeometry();
     for (int i = 0; i < s.GetArchCount(); ++i) {
-        CArch& arch = *s.GetArch(i);
-        arch.ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), factors);
-        arch.ResetLiveLoads();
-        arch.AccumulateLiveLoads();
+        ArchLoading loading(*s.GetArch(i));
+        loading.ApplyDeadLoads(*s.GetRoad(), *s.GetFill(), factors);
+        loading.ResetLiveLoads();
+        loading.AccumulateLiveLoads();
     }
 }
 
@@ -30,9 +31,9 @@ inline void ApplyDeadLoads(CStructure& s, const CFactors& factors)
 inline void ApplyAxle(CStructure& s, double x, double load)
 {
     for (int i = 0; i < s.GetArchCount(); ++i) {
-        CArch& arch = *s.GetArch(i);
-        arch.ApplyAxleLoad(x, load, 2500.0, 1000.0, 0.3);
-        arch.AccumulateLiveLoads();
+        ArchLoading loading(*s.GetArch(i));
+        loading.ApplyAxleLoad(x, load, 2500.0, 1000.0, 0.3);
+        loading.AccumulateLiveLoads();
     }
 }
 

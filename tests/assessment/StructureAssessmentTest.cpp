@@ -11,6 +11,8 @@
 
 #include "assessment/Factors.h"
 #include "assessment/LoadDistribution.h"
+#include "assessment/PierCheck.h"
+#include "assessment/StructureAssessment.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
 #include "support/TestBridges.h"
@@ -57,7 +59,7 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
             s->GetArch(i)->GetFinal().result = ThrustResult::OK;
         }
         auto vehicle = FiveAxleVehicle();
-        s->Analyse(List(vehicle), CFactors());
+        StructureAssessment(*s).Analyse(List(vehicle), CFactors());
         EXPECT_TRUE(s->GetArch(0)->HasGeometry()) << c.name;
         EXPECT_EQ(vehicle->GetAxle(0).GetWheelCentre(), CDoublePoint()) << c.name;
         EXPECT_EQ(s->GetForceScale(), 0.0) << c.name;
@@ -67,18 +69,17 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
         }
         for (int i = 0; i < s->GetPierCount(); ++i)
             EXPECT_FALSE(s->GetPier(i).HasSoundNeighbours()) << c.name;
-        EXPECT_FALSE(s->AssessLiveLoads(List(vehicle), CFactors())) << c.name;
+        EXPECT_FALSE(StructureAssessment(*s).AssessLiveLoads(List(vehicle), CFactors())) << c.name;
     }
 }
 
-TEST(StructureAnalyse, OpenPropertySheetStopsAfterPlacingTheLoads)
+TEST(StructureAnalyse, UntilLoadsPlacedStopsAfterPlacingTheLoads)
 {
     auto s = BuildBridge(ThreeSpanDescription());
-    s->SetPropertySheetOpen(true);
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 12000.0, CRoad());
-    s->Analyse(List(vehicle), CFactors());
+    StructureAssessment(*s).Analyse(List(vehicle), CFactors(), AnalyseSteps::UntilLoadsPlaced);
     const CAxle& axle = vehicle->GetAxle(0);
     EXPECT_EQ(axle.GetWheelCentre().x, 12000.0);
     EXPECT_NEAR(axle.GetWheelCentre().y,
@@ -95,7 +96,7 @@ TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 17000.0, CRoad());
-    s->Analyse(List(vehicle), CFactors());
+    StructureAssessment(*s).Analyse(List(vehicle), CFactors());
     for (int i = 0; i < 3; ++i) {
         const CArch& arch = *s->GetArch(i);
         EXPECT_EQ(arch.GetFinal().result, ThrustResult::OK) << "arch " << i;
@@ -103,14 +104,15 @@ TEST(StructureAnalyse, ThreeSpanBridgeAssessesSoundly)
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(s->GetPier(i).HasSoundNeighbours()) << "pier " << i;
-        EXPECT_GT(s->GetPier(i).GetMaxUtilisation(), 0.5) << "pier " << i;
+        EXPECT_GT(PierCheck(s->GetPier(i)).GetMaxUtilisation(), 0.5) << "pier " << i;
     }
-    EXPECT_EQ(s->GetMaxPierUtilisation(),
-              std::max(s->GetPier(0).GetMaxUtilisation(), s->GetPier(1).GetMaxUtilisation()));
-    EXPECT_TRUE(s->AssessLiveLoads(List(vehicle), CFactors()));
+    EXPECT_EQ(StructureAssessment(*s).GetMaxPierUtilisation(),
+              std::max(PierCheck(s->GetPier(0)).GetMaxUtilisation(),
+                       PierCheck(s->GetPier(1)).GetMaxUtilisation()));
+    EXPECT_TRUE(StructureAssessment(*s).AssessLiveLoads(List(vehicle), CFactors()));
     double o = 0, b = 0;
     int a = -1;
-    EXPECT_EQ(s->EvaluateThrustLines(o, b, a), OK);
+    EXPECT_EQ(StructureAssessment(*s).EvaluateThrustLines(o, b, a), OK);
     EXPECT_GT(o, 0.0);
     EXPECT_LT(o, 1.0);
 }
@@ -135,7 +137,7 @@ TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 14000.0, CRoad());
-    s->Analyse(List(vehicle), CFactors());
+    StructureAssessment(*s).Analyse(List(vehicle), CFactors());
     const CArch& a = *s->GetArch(0);
     const CArch& b = *s->GetArch(1);
     ASSERT_EQ(a.GetFinal().result, ThrustResult::OK);
@@ -163,7 +165,7 @@ TEST(StructureAnalyse, PierTakesTheArchForcesOnTheirLinesOfThrust)
 TEST(StructureAnalyse, ForceScale)
 {
     auto s = BuildBridge(ThreeSpanDescription());
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     double largest = 0.0;
     for (int i = 0; i < 3; ++i) {
         const std::vector<double>& deadV = s->GetArch(i)->GetLoads().deadV;
@@ -172,8 +174,9 @@ TEST(StructureAnalyse, ForceScale)
     }
     ASSERT_GT(largest, 0.0);
     EXPECT_NEAR(s->GetForceScale(), 450.0 / largest, 1e-12);
-    EXPECT_EQ(s->ComputeForceScale(), s->GetForceScale());
-    EXPECT_THROW(CStructure().ComputeForceScale(), std::invalid_argument);
+    EXPECT_EQ(StructureAssessment(*s).ComputeForceScale(), s->GetForceScale());
+    CStructure empty;
+    EXPECT_THROW(StructureAssessment(empty).ComputeForceScale(), std::invalid_argument);
 }
 
 TEST(StructureAnalyse, SpanWithoutGeometryFailsAloneAndItsPiersAreNotChecked)
@@ -182,14 +185,14 @@ TEST(StructureAnalyse, SpanWithoutGeometryFailsAloneAndItsPiersAreNotChecked)
     bridge.arches[1].rise = 0.0;
     auto s = BuildBridge(bridge);
     auto vehicle = FiveAxleVehicle();
-    s->Analyse(List(vehicle), CFactors());
+    StructureAssessment(*s).Analyse(List(vehicle), CFactors());
     EXPECT_FALSE(s->GetArch(1)->HasGeometry());
     EXPECT_EQ(s->GetArch(0)->GetFinal().result, ThrustResult::OK);
     EXPECT_EQ(s->GetArch(1)->GetFinal().result, ThrustResult::FailedToCalculateOffsets);
     EXPECT_EQ(s->GetArch(2)->GetFinal().result, ThrustResult::OK);
     EXPECT_FALSE(s->GetPier(0).HasSoundNeighbours());
     EXPECT_FALSE(s->GetPier(1).HasSoundNeighbours());
-    EXPECT_FALSE(s->AssessLiveLoads(List(vehicle), CFactors()));
+    EXPECT_FALSE(StructureAssessment(*s).AssessLiveLoads(List(vehicle), CFactors()));
 }
 
 // ---- live-load distribution ----
@@ -213,13 +216,13 @@ double TotalLive(const CStructure& s, bool vertical)
 TEST(StructureDistribution, WholeAxleLoadReachesTheBridge)
 {
     auto s = BuildBridge(ThreeSpanDescription());
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     auto axle = Vehicle({{0, 10.0}});
     const CFactors factors;
     for (const double x : {5000.0, 10750.0, 15000.0, 19000.0, 20000.0, 27000.0}) {
         CDoublePoint unused;
         axle->PlaceAt(unused, x, *s->GetRoad());
-        s->DistributeLiveLoads(List(axle), factors);
+        StructureAssessment(*s).DistributeLiveLoads(List(axle), factors);
         const CAxle& a = axle->GetAxle(0);
         const double p = 10.0 * 1.9 * GRAVITY * 1000.0 / a.GetEffectiveWidth();
         EXPECT_NEAR(TotalLive(*s, true), -p, 1e-9 * p) << "axle at " << x;
@@ -233,12 +236,12 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
 {
     auto s = BuildBridge(ThreeSpanDescription());
     s->SetDistributionMode(DistributionMode::TolvanMulti);
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 14000.0, *s->GetRoad());
     vehicle->GetAxle(1).SetWheelRadius(300.7);
-    s->DistributeLiveLoads(List(vehicle), CFactors());
+    StructureAssessment(*s).DistributeLiveLoads(List(vehicle), CFactors());
     const Polyline extrados = s->GetExtradosPoints();
     double smallest = 7300.0;
     for (int i = 0; i < vehicle->GetAxleCount(); ++i) {
@@ -256,9 +259,10 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
         smallest = std::min(smallest, w);
     }
     EXPECT_EQ(vehicle->GetMinEffectiveWidth(), static_cast<int>(smallest));
-    EXPECT_EQ(s->GetEffectiveWidth(List(vehicle)), static_cast<int>(smallest));
+    EXPECT_EQ(StructureAssessment::GetEffectiveWidth(*s, List(vehicle)),
+              static_cast<int>(smallest));
     s->SetAvailableWidth(1000);
-    EXPECT_EQ(s->GetEffectiveWidth(List(vehicle)), 1000);
+    EXPECT_EQ(StructureAssessment::GetEffectiveWidth(*s, List(vehicle)), 1000);
 }
 
 // Two 10 m spans whose extrados meet at x = 10250: an axle there gets the cover of its
@@ -270,14 +274,14 @@ TEST(StructureDistribution, AxleAtASharedCornerGetsTheCoverBesideIt)
     bridge.piers = {PierDescription{500.0}};
     bridge.road = {{-4000, 4600}, {24500, 4600}};
     auto s = BuildBridge(bridge);
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     auto axle = Vehicle({{0, 10.0}});
     double spread[3] = {};
     const double xs[3] = {10249.99, 10250.0, 10250.01};
     for (int k = 0; k < 3; ++k) {
         CDoublePoint unused;
         axle->PlaceAt(unused, xs[k], *s->GetRoad());
-        s->DistributeLiveLoads(List(axle), CFactors());
+        StructureAssessment(*s).DistributeLiveLoads(List(axle), CFactors());
         spread[k] = axle->GetAxle(0).GetSpreadLength();
     }
     EXPECT_NEAR(spread[1], spread[0], 1.0);
@@ -296,10 +300,10 @@ TEST(StructureDistribution, PressureCoefficientFromTheFill)
         CDoublePoint unused;
         vehicle->PlaceAt(unused, 9000.0, *s->GetRoad());
         s->SetLiveLoadPressure(LiveLoadPressure::Active);
-        s->DistributeLiveLoads(List(vehicle), CFactors());
+        StructureAssessment(*s).DistributeLiveLoads(List(vehicle), CFactors());
         const double active = TotalLive(*s, false);
         s->SetLiveLoadPressure(LiveLoadPressure::AtRest);
-        s->DistributeLiveLoads(List(vehicle), CFactors());
+        StructureAssessment(*s).DistributeLiveLoads(List(vehicle), CFactors());
         const double atRest = TotalLive(*s, false);
         const double phi = (withFill ? 35.0 : 30.0) * std::acos(-1.0) / 180.0;
         ASSERT_NE(active, 0.0);
@@ -310,15 +314,15 @@ TEST(StructureDistribution, PressureCoefficientFromTheFill)
 TEST(StructureDistribution, EveryDistributionStartsFromNoLiveLoad)
 {
     auto s = BuildBridge(ThreeSpanDescription());
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     auto vehicle = FiveAxleVehicle();
     CDoublePoint unused;
     vehicle->PlaceAt(unused, 12000.0, *s->GetRoad());
-    s->DistributeLiveLoads(List(vehicle), CFactors());
+    StructureAssessment(*s).DistributeLiveLoads(List(vehicle), CFactors());
     const double once = TotalLive(*s, true);
-    s->DistributeLiveLoads(List(vehicle), CFactors());
+    StructureAssessment(*s).DistributeLiveLoads(List(vehicle), CFactors());
     EXPECT_EQ(TotalLive(*s, true), once);
-    s->DistributeLiveLoads({}, CFactors());
+    StructureAssessment(*s).DistributeLiveLoads({}, CFactors());
     EXPECT_EQ(TotalLive(*s, true), 0.0);
     for (int i = 0; i < 3; ++i) {
         const ArchLoads& loads = s->GetArch(i)->GetLoads();
@@ -412,15 +416,15 @@ TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
     auto right = FiveAxleVehicle(1);
     auto left = FiveAxleVehicle(-1);
     const CFactors factors;
-    s->Analyse(List(right), factors);
-    m->Analyse(List(left), factors);
+    StructureAssessment(*s).Analyse(List(right), factors);
+    StructureAssessment(*m).Analyse(List(left), factors);
     const int n = s->GetSegmentCount();
     for (double x = -4000.0; x <= 42000.0; x += 700.0) {
         CDoublePoint unused;
         right->PlaceAt(unused, x, *s->GetRoad());
         left->PlaceAt(unused, -x, *m->GetRoad());
-        ASSERT_TRUE(s->AssessLiveLoads(List(right), factors)) << x;
-        ASSERT_TRUE(m->AssessLiveLoads(List(left), factors)) << x;
+        ASSERT_TRUE(StructureAssessment(*s).AssessLiveLoads(List(right), factors)) << x;
+        ASSERT_TRUE(StructureAssessment(*m).AssessLiveLoads(List(left), factors)) << x;
         for (int i = 0; i < 3; ++i) {
             const CArch& a = *s->GetArch(i);
             const CArch& b = *m->GetArch(2 - i);
@@ -430,10 +434,14 @@ TEST(StructureMirror, MirroredBridgeGivesMirroredResults)
         }
         double o1 = 0, b1 = 0, o2 = 0, b2 = 0;
         int a1 = 0, a2 = 0;
-        EXPECT_EQ(s->EvaluateThrustLines(o1, b1, a1), m->EvaluateThrustLines(o2, b2, a2)) << x;
+        EXPECT_EQ(StructureAssessment(*s).EvaluateThrustLines(o1, b1, a1),
+                  StructureAssessment(*m).EvaluateThrustLines(o2, b2, a2))
+            << x;
         EXPECT_NEAR(o1, o2, 1e-9) << x;
         EXPECT_EQ(a1, 2 - a2) << x;
-        EXPECT_NEAR(s->GetMaxPierUtilisation(), m->GetMaxPierUtilisation(), 1e-9) << x;
+        EXPECT_NEAR(StructureAssessment(*s).GetMaxPierUtilisation(),
+                    StructureAssessment(*m).GetMaxPierUtilisation(), 1e-9)
+            << x;
     }
 }
 
@@ -443,11 +451,11 @@ TEST(StructureAdjustments, EveryArchSetsItsOwnAsideAndGetsItBack)
     auto s = BuildBridge(ThreeSpanDescription());
     s->GetArch(0)->SetThrustAdjustment(1, 0.2, -0.1, 0.3);
     s->GetArch(2)->SetThrustAdjustment(1, -0.3, 0.1, 0.4);
-    s->SaveAndClearAdjustments();
+    StructureAssessment(*s).SaveAndClearAdjustments();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(s->GetArch(i)->GetThrustAdjustment(), (ThrustAdjustment{0, 0.0, 0.0, 1.0})) << i;
     s->GetArch(2)->SetThrustAdjustment(1, 0.5, 0.5, 0.5);
-    s->RestoreAdjustments();
+    StructureAssessment(*s).RestoreAdjustments();
     EXPECT_EQ(s->GetArch(0)->GetThrustAdjustment(), (ThrustAdjustment{1, 0.2, -0.1, 0.3}));
     EXPECT_EQ(s->GetArch(1)->GetThrustAdjustment(), (ThrustAdjustment{0, 0.0, 0.0, 1.0}));
     EXPECT_EQ(s->GetArch(2)->GetThrustAdjustment(), (ThrustAdjustment{1, -0.3, 0.1, 0.4}));

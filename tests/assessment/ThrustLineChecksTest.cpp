@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ArchLoadTestSupport.h"
+#include "assessment/ThrustLineChecks.h"
 #include "model/Backing.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
-#include "model/ThrustLine.h"
 
 using namespace arch_loads_test;
 
@@ -39,7 +39,7 @@ CThrustLine SoundLine(const CArch& arch)
         line.GetLowerLimits()[At(i)] = 0.2 * arch.GetJointLength(i);
         line.GetUpperLimits()[At(i)] = 0.8 * arch.GetJointLength(i);
     }
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     return line;
 }
 
@@ -95,19 +95,14 @@ JointForce ForceThrough(const CArch& arch, int i, double d, double n, double s)
     return {H, V, dy * H - dx * V};
 }
 
-struct ZoneOut {
-    double lower = 99.0;
-    double upper = 99.0;
-    CDoublePoint point{99.0, 99.0};
-    double backingLower = 99.0;
-    double backingUpper = 99.0;
-    uint8_t flag = 9;
+// A zone of marked values, to see which the computation writes.
+struct ZoneOut : JointZone {
+    ZoneOut() : JointZone{99.0, 99.0, {99.0, 99.0}, 99.0, 99.0, 9} {}
 };
 
 ThrustResult Compute(const CArch& arch, int i, const JointForce& f, double strength, ZoneOut& out)
 {
-    return CThrustLine::ComputeJoint(arch, i, f.H, f.V, f.M, strength, out.lower, out.upper,
-                                     out.point, out.backingLower, out.backingUpper, out.flag);
+    return ThrustLineChecks(arch).ComputeJoint(i, f.H, f.V, f.M, strength, out);
 }
 
 } // namespace
@@ -145,9 +140,9 @@ TEST_P(ThrustLineZone, IsCentredOnWhereTheLineCrossesTheJoint)
     EXPECT_NEAR(out.lower, d - halfZone, 1e-9);
     EXPECT_NEAR(out.upper, d + halfZone, 1e-9);
     const CDoublePoint expected = arch.PointOnJoint(c.joint, c.share);
-    EXPECT_NEAR(out.point.x, expected.x, 1e-6);
-    EXPECT_NEAR(out.point.y, expected.y, 1e-6);
-    EXPECT_EQ(out.flag, 0);
+    EXPECT_NEAR(out.thrustPoint.x, expected.x, 1e-6);
+    EXPECT_NEAR(out.thrustPoint.y, expected.y, 1e-6);
+    EXPECT_EQ(out.backingFlag, 0);
     EXPECT_EQ(out.backingUpper, 99.0);
 }
 
@@ -167,7 +162,7 @@ TEST(ThrustLineJointZone, LineBeyondTheExtradosRunsInThePresentBacking)
     const JointForce f = ForceThrough(arch, i, l + 0.05, 200.0, 40.0);
     ZoneOut out;
     ASSERT_EQ(Compute(arch, i, f, 5.0, out), ThrustResult::OK);
-    ASSERT_EQ(out.flag, 1);
+    ASSERT_EQ(out.backingFlag, 1);
     // Height above E of the line of action on the vertical through E.
     const CDoublePoint& E = arch.GetExtrados()[At(i)];
     const CDoublePoint X = arch.PointOnJoint(i, (l + 0.05) / l);
@@ -185,7 +180,7 @@ TEST(ThrustLineJointZone, LineBeyondTheExtradosRunsInThePresentBacking)
     ASSERT_EQ(Compute(plain, i, ForceThrough(plain, i, plain.GetJointLength(i) + 0.05, 200, 40),
                       5.0, none),
               ThrustResult::OK);
-    EXPECT_EQ(none.flag, 0);
+    EXPECT_EQ(none.backingFlag, 0);
     EXPECT_EQ(none.backingUpper, 99.0);
 }
 
@@ -196,11 +191,11 @@ TEST(ThrustLineJointZone, ThrustPointExactlyOnTheExtradosStaysInTheRing)
     // The crown joint is vertical (0.4 m): a horizontal thrust of 100 kN at its top.
     ZoneOut on;
     ASSERT_EQ(Compute(arch, 6, JointForce{-100.0, 0.0, -40.0}, 5.0, on), ThrustResult::OK);
-    EXPECT_EQ(on.flag, 0);
-    EXPECT_NEAR(on.point.y, 2400.0, 1e-9);
+    EXPECT_EQ(on.backingFlag, 0);
+    EXPECT_NEAR(on.thrustPoint.y, 2400.0, 1e-9);
     ZoneOut above;
     ASSERT_EQ(Compute(arch, 6, JointForce{-100.0, 0.0, -40.5}, 5.0, above), ThrustResult::OK);
-    EXPECT_EQ(above.flag, 1);
+    EXPECT_EQ(above.backingFlag, 1);
     EXPECT_NEAR(above.backingLower + above.backingUpper, 2.0 * 0.005, 1e-12);
 }
 
@@ -226,8 +221,8 @@ TEST_P(ThrustLineZoneFailure, GivesItsCodeAndWritesNothing)
     EXPECT_EQ(Compute(arch, 3, GetParam().force, GetParam().strength, out), GetParam().expected);
     EXPECT_EQ(out.lower, 99.0);
     EXPECT_EQ(out.upper, 99.0);
-    EXPECT_EQ(out.point, CDoublePoint(99.0, 99.0));
-    EXPECT_EQ(out.flag, 9);
+    EXPECT_EQ(out.thrustPoint, CDoublePoint(99.0, 99.0));
+    EXPECT_EQ(out.backingFlag, 9);
 }
 
 namespace {
@@ -252,8 +247,14 @@ TEST(ThrustLineJointZone, ZeroLengthJointFailsToCalculateOffsets)
     // A flat ring whose whole thickness is lost mortar: every joint has length zero.
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Flat, CDoublePoint(0, 0), 4000, 0, 0, 400, 400, 5.0, 20, 400,
-                  nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::Flat,
+                             .span = 4000,
+                             .crownThickness = 400,
+                             .springingThickness = 400,
+                             .strength = 5.0,
+                             .unitWeight = 20,
+                             .mortarLoss = 400});
     s->RebuildGeometry();
     const CArch& arch = *s->GetArch(0);
     ASSERT_EQ(arch.GetJointLength(3), 0.0);
@@ -262,7 +263,8 @@ TEST(ThrustLineJointZone, ZeroLengthJointFailsToCalculateOffsets)
               ThrustResult::FailedToCalculateOffsets);
     CThrustLine line(12);
     const std::vector<double> H(13, -100.0), V(13, -20.0), M(13, 5.0);
-    EXPECT_EQ(line.ComputeJoints(arch, H, V, M, 5.0), ThrustResult::FailedToCalculateOffsets);
+    EXPECT_EQ(ThrustLineChecks(arch).ComputeJoints(line, H, V, M, 5.0),
+              ThrustResult::FailedToCalculateOffsets);
 }
 
 TEST(ThrustLineComputeJoints, StopAtTheFirstFailureAndLeaveTheLaterJoints)
@@ -281,7 +283,8 @@ TEST(ThrustLineComputeJoints, StopAtTheFirstFailureAndLeaveTheLaterJoints)
     CThrustLine line(12);
     for (int i = 0; i <= 12; ++i)
         line.GetLowerLimits()[At(i)] = 99.0;
-    EXPECT_EQ(line.ComputeJoints(arch, H, V, M, 5.0), ThrustResult::NormalForceZeroOrTensile);
+    EXPECT_EQ(ThrustLineChecks(arch).ComputeJoints(line, H, V, M, 5.0),
+              ThrustResult::NormalForceZeroOrTensile);
     for (int i = 0; i <= 12; ++i) {
         if (i < 7)
             EXPECT_LT(line.GetLowerLimits()[At(i)], 0.5 * arch.GetJointLength(i)) << i;
@@ -290,7 +293,7 @@ TEST(ThrustLineComputeJoints, StopAtTheFirstFailureAndLeaveTheLaterJoints)
     }
     H[7] = -H[7];
     V[7] = -V[7];
-    EXPECT_EQ(line.ComputeJoints(arch, H, V, M, 5.0), ThrustResult::OK);
+    EXPECT_EQ(ThrustLineChecks(arch).ComputeJoints(line, H, V, M, 5.0), ThrustResult::OK);
     EXPECT_LT(line.GetLowerLimits()[12], 99.0);
 }
 
@@ -329,10 +332,10 @@ TEST_P(ThrustLineJointCheck, ClassifiesTheZoneAgainstRingAndBacking)
         SetUpper(line, arch, c.joint, c.beyondExtrados);
     if (!std::isnan(c.backingUpper))
         SetInBacking(line, c.joint, c.backingUpper - 0.1, c.backingUpper);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     int excess = -1;
     int ringFlag = -1;
-    EXPECT_EQ(line.CheckJoint(c.joint, arch, excess, ringFlag), c.expected);
+    EXPECT_EQ(ThrustLineChecks(arch).CheckJoint(line, c.joint, excess, ringFlag), c.expected);
     EXPECT_EQ(excess, c.excess);
     EXPECT_EQ(ringFlag, c.ringFlag);
 }
@@ -374,10 +377,12 @@ TEST(ThrustLineSpringingCheck, UncutSideOrZoneWithinTheCornerIsInside)
     SetUpper(line, first, 0, 0.05);
     int excess = -1;
     int ringFlag = -1;
-    EXPECT_EQ(line.CheckSpringingJoint(true, first, excess, ringFlag), JointCheck::Inside);
+    EXPECT_EQ(ThrustLineChecks(first).CheckSpringingJoint(line, true, excess, ringFlag),
+              JointCheck::Inside);
     EXPECT_EQ(excess, 0);
     EXPECT_EQ(ringFlag, 1);
-    EXPECT_EQ(line.CheckSpringingJoint(false, first, excess, ringFlag), JointCheck::Inside);
+    EXPECT_EQ(ThrustLineChecks(first).CheckSpringingJoint(line, false, excess, ringFlag),
+              JointCheck::Inside);
 }
 
 TEST(ThrustLineSpringingCheck, ZoneAboveTheCornerCountsOnlyWhenItRunsInTheBacking)
@@ -386,16 +391,18 @@ TEST(ThrustLineSpringingCheck, ZoneAboveTheCornerCountsOnlyWhenItRunsInTheBackin
     const CArch& first = *s->GetArch(0);
     CThrustLine line = SoundLine(first);
     PassRightCorner(line, first);
-    line.BuildZoneLines(first);
+    ThrustLineChecks(first).BuildZoneLines(line);
     int excess = -1;
     int ringFlag = -1;
-    EXPECT_EQ(line.CheckSpringingJoint(false, first, excess, ringFlag), JointCheck::Inside);
+    EXPECT_EQ(ThrustLineChecks(first).CheckSpringingJoint(line, false, excess, ringFlag),
+              JointCheck::Inside);
     EXPECT_EQ(excess, 0);
     EXPECT_EQ(ringFlag, 1);
 
     SetInBacking(line, 11, 0.0, 0.05);
-    line.BuildZoneLines(first);
-    EXPECT_EQ(line.CheckSpringingJoint(false, first, excess, ringFlag), JointCheck::IntoBacking);
+    ThrustLineChecks(first).BuildZoneLines(line);
+    EXPECT_EQ(ThrustLineChecks(first).CheckSpringingJoint(line, false, excess, ringFlag),
+              JointCheck::IntoBacking);
     EXPECT_EQ(ringFlag, 0);
     // The excess is measured from the corner, in whole millimetres.
     const double cornerAboveJoint = first.GetCorner(1).y - first.GetExtrados()[11].y;
@@ -428,7 +435,8 @@ TEST_P(ThrustLineAboveBacking, CountsCrossingsFromHalfAMillimetreAboveTheTouchPo
     int excess = -1;
     double proportion = -1.0;
     int joint = -2;
-    EXPECT_EQ(line.CheckAboveBacking(true, arch, excess, proportion, joint), GetParam().expected);
+    EXPECT_EQ(ThrustLineChecks(arch).CheckAboveBacking(line, true, excess, proportion, joint),
+              GetParam().expected);
     EXPECT_EQ(joint, GetParam().expected == JointCheck::PastExtrados ? 1 : -1);
 }
 
@@ -450,14 +458,14 @@ TEST(ThrustLineAboveBackingValues, ExcessAndProportionAreInterpolatedAtTheTouchL
         const int j = left ? 1 : 10; // the segment holding the touch point
         line.GetUpperLimits()[At(j)] = arch.GetJointLength(j) + 0.10;
         line.GetUpperLimits()[At(j) + 1] = arch.GetJointLength(j + 1) + 0.06;
-        line.BuildZoneLines(arch);
+        ThrustLineChecks(arch).BuildZoneLines(line);
         const CDoublePoint T = arch.GetBacking(left ? 0 : 1)->GetTouchPoint();
         const Polyline& E = arch.GetExtrados();
         const double e = (T.y - E[At(j)].y) / (E[At(j) + 1].y - E[At(j)].y);
         int excess = -1;
         double proportion = -1.0;
         int joint = -2;
-        ASSERT_EQ(line.CheckAboveBacking(left, arch, excess, proportion, joint),
+        ASSERT_EQ(ThrustLineChecks(arch).CheckAboveBacking(line, left, excess, proportion, joint),
                   JointCheck::PastExtrados);
         EXPECT_EQ(joint, j);
         EXPECT_EQ(excess, RoundToInt((0.10 * (1.0 - e) + 0.06 * e) * 1000.0));
@@ -474,12 +482,12 @@ TEST(ThrustLineAboveBackingValues, NothingWithoutABacking)
     CThrustLine line = SoundLine(arch);
     for (int i = 0; i <= 12; ++i)
         SetUpper(line, arch, i, 0.2);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     int excess = -1;
     double proportion = -1.0;
     int joint = -2;
     for (bool left : {true, false}) {
-        EXPECT_EQ(line.CheckAboveBacking(left, arch, excess, proportion, joint),
+        EXPECT_EQ(ThrustLineChecks(arch).CheckAboveBacking(line, left, excess, proportion, joint),
                   JointCheck::Inside);
         EXPECT_EQ(excess, 0);
         EXPECT_EQ(proportion, 0.0);
@@ -525,10 +533,10 @@ TEST(ThrustLineEvaluate, SoundLineIsOkWithItsLargestExaminedOffset)
     line.GetUpperLimits()[6] = 0.95 * arch.GetJointLength(6); // between the hinges
     line.GetLowerLimits()[1] = -0.003;                        // passes the intrados by 3 mm
     line.GetUpperLimits()[1] = 0.93 * arch.GetJointLength(1);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::Ok);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing), ThrustLineVerdict::Ok);
     EXPECT_DOUBLE_EQ(offset, 0.9);
     EXPECT_EQ(backing, UNSET);
 }
@@ -540,10 +548,11 @@ TEST(ThrustLineEvaluate, IntoBackingGivesThatJointsProportions)
     SetSpringingHinges(arch, 2, 10);
     CThrustLine line = SoundLine(arch);
     SetUpper(line, arch, 1, 0.012);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::IntoBacking);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing),
+              ThrustLineVerdict::IntoBacking);
     EXPECT_DOUBLE_EQ(offset, Ratio(line, arch, 1));
     EXPECT_NEAR(backing, RingBackingShare(line, arch, 1), 1e-12);
     EXPECT_GT(backing, 0.0);
@@ -558,14 +567,15 @@ TEST(ThrustLineEvaluate, OutOfBackingOutranksIntoBacking)
     CThrustLine line = SoundLine(arch);
     SetUpper(line, arch, 1, 0.012);  // into the left backing
     line.GetUpperLimits()[11] = 0.7; // out of the right backing's top
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     int excess = 0;
     int ring = 0;
-    ASSERT_EQ(line.CheckJoint(1, arch, excess, ring), JointCheck::IntoBacking);
-    ASSERT_EQ(line.CheckJoint(11, arch, excess, ring), JointCheck::OutOfBacking);
+    ASSERT_EQ(ThrustLineChecks(arch).CheckJoint(line, 1, excess, ring), JointCheck::IntoBacking);
+    ASSERT_EQ(ThrustLineChecks(arch).CheckJoint(line, 11, excess, ring), JointCheck::OutOfBacking);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::OutOfBacking);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing),
+              ThrustLineVerdict::OutOfBacking);
     EXPECT_DOUBLE_EQ(offset, Ratio(line, arch, 11));
     EXPECT_NEAR(backing, RingBackingShare(line, arch, 11), 1e-12);
     EXPECT_GT(backing, 1.0);
@@ -579,10 +589,11 @@ TEST(ThrustLineEvaluate, PastExtradosOutranksEveryBackingVerdict)
     CThrustLine line = SoundLine(arch);
     line.GetUpperLimits()[11] = 0.7; // out of the right backing's top
     SetUpper(line, arch, 3, 0.02);   // past the extrados above the left touch point
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::OutsideRing);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing),
+              ThrustLineVerdict::OutsideRing);
     EXPECT_DOUBLE_EQ(offset, Ratio(line, arch, 3));
     // The backing proportion keeps the largest share met on the way.
     EXPECT_NEAR(backing, RingBackingShare(line, arch, 11), 1e-12);
@@ -596,14 +607,15 @@ TEST(ThrustLineEvaluate, CrossingAboveTheTouchPointMakesTheLineOutsideTheRing)
     CThrustLine line = SoundLine(arch);
     SetUpper(line, arch, 1, 0.05);
     SetUpper(line, arch, 2, 0.05);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::OutsideRing);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing),
+              ThrustLineVerdict::OutsideRing);
     int excess = 0;
     double proportion = 0.0;
     int joint = 0;
-    ASSERT_EQ(line.CheckAboveBacking(true, arch, excess, proportion, joint),
+    ASSERT_EQ(ThrustLineChecks(arch).CheckAboveBacking(line, true, excess, proportion, joint),
               JointCheck::PastExtrados);
     EXPECT_DOUBLE_EQ(offset, proportion);
     EXPECT_EQ(backing, UNSET);
@@ -617,10 +629,10 @@ TEST(ThrustLineEvaluate, LineWithoutExaminedJointsIsOkAndUnset)
     CThrustLine line = SoundLine(arch);
     SetUpper(line, arch, 0, 0.3);
     SetUpper(line, arch, 12, 0.3);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::Ok);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing), ThrustLineVerdict::Ok);
     EXPECT_EQ(offset, UNSET);
     EXPECT_EQ(backing, UNSET);
 }
@@ -632,17 +644,18 @@ TEST(ThrustLineEvaluate, CutRingIsJudgedAtItsCornerAndNotBeyond)
     SetSpringingHinges(first, 2, 10);
     CThrustLine line = SoundLine(first);
     SetUpper(line, first, 12, 0.5); // beyond the corner: not examined
-    line.BuildZoneLines(first);
+    ThrustLineChecks(first).BuildZoneLines(line);
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(first, offset, backing), ThrustLineVerdict::Ok);
+    EXPECT_EQ(ThrustLineChecks(first).Evaluate(line, offset, backing), ThrustLineVerdict::Ok);
     EXPECT_DOUBLE_EQ(offset, 0.8);
 
     // Just above the extrados at the cut joint: below the corner, under the touch point's level.
     PassRightCorner(line, first);
     SetInBacking(line, 11, 0.0, 0.01);
-    line.BuildZoneLines(first);
-    EXPECT_EQ(line.Evaluate(first, offset, backing), ThrustLineVerdict::IntoBacking);
+    ThrustLineChecks(first).BuildZoneLines(line);
+    EXPECT_EQ(ThrustLineChecks(first).Evaluate(line, offset, backing),
+              ThrustLineVerdict::IntoBacking);
     EXPECT_DOUBLE_EQ(offset, line.GetUpperLimits()[11] / first.GetJointLength(11));
 }
 
@@ -655,7 +668,7 @@ TEST(ThrustLineEvaluate, ArchWithoutGeometryIsNeverRead)
     ASSERT_FALSE(arch.GenerateGeometry());
     double offset = 0.0;
     double backing = 0.0;
-    EXPECT_EQ(line.Evaluate(arch, offset, backing), ThrustLineVerdict::Ok);
+    EXPECT_EQ(ThrustLineChecks(arch).Evaluate(line, offset, backing), ThrustLineVerdict::Ok);
     EXPECT_EQ(offset, UNSET);
     EXPECT_EQ(backing, UNSET);
 }
@@ -668,7 +681,7 @@ TEST(ThrustLineZoneLines, FollowTheJointInTheRingAndTheVerticalInTheBacking)
     const CArch& arch = *s->GetArch(0);
     CThrustLine line = SoundLine(arch);
     SetInBacking(line, 1, 0.02, 0.07);
-    line.BuildZoneLines(arch);
+    ThrustLineChecks(arch).BuildZoneLines(line);
     const CDoublePoint u = JointDirection(arch, 4);
     const CDoublePoint& I = arch.GetEffectiveIntrados()[4];
     const double upper = line.GetUpperLimits()[4] * 1000.0;

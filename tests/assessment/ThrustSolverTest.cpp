@@ -6,6 +6,8 @@
 #include <string>
 
 #include "SolverTestSupport.h"
+#include "assessment/ThrustLineChecks.h"
+#include "assessment/ThrustSolver.h"
 #include "support/TestBridges.h"
 
 using namespace solver_test;
@@ -90,16 +92,17 @@ TEST_P(SolverCaseTest, WorkingForceHasNoMomentAboutTheSolvedHinges)
     const CFactors factors;
     auto s = BuildCase(GetParam(), factors);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ThrustSolver solver(arch);
+    ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     EXPECT_EQ(arch.GetWorking().result, ThrustResult::OK);
     EXPECT_EQ(arch.GetFinal().result, ThrustResult::OK);
     for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(MomentAboutHinge(arch, arch.GetSolvedHinge(k)), 0.0, 1e-6) << "hinge " << k;
+        EXPECT_NEAR(MomentAboutHinge(arch, solver.GetSolvedHinge(k)), 0.0, 1e-6) << "hinge " << k;
     // The refinement settled: the solved hinges lie within 0.001 of the placed ones.
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(arch.GetSolvedHinge(k).GetJoint(), arch.GetHinge(k).GetJoint());
+        EXPECT_EQ(solver.GetSolvedHinge(k).GetJoint(), arch.GetHinge(k).GetJoint());
         EXPECT_LT(
-            std::fabs(arch.GetSolvedHinge(k).GetParameter() - arch.GetHinge(k).GetParameter()),
+            std::fabs(solver.GetSolvedHinge(k).GetParameter() - arch.GetHinge(k).GetParameter()),
             0.001);
     }
 }
@@ -109,7 +112,7 @@ TEST_P(SolverCaseTest, JointForcesStepBySegmentLoads)
     const CFactors factors;
     auto s = BuildCase(GetParam(), factors);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     ExpectForcesStepBySegmentLoads(arch, arch.GetWorking(), false);
     ExpectForcesStepBySegmentLoads(arch, arch.GetFinal(), true);
     // The thrust acts at joint n.
@@ -124,7 +127,7 @@ TEST_P(SolverCaseTest, HingesLieInsideTheRingAndZonesWithinHalfTheJoint)
     const CFactors factors;
     auto s = BuildCase(GetParam(), factors);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     const int n = arch.GetSegmentCount();
     const CHinge& left = arch.GetHinge(0);
     const CHinge& crown = arch.GetHinge(1);
@@ -137,7 +140,7 @@ TEST_P(SolverCaseTest, HingesLieInsideTheRingAndZonesWithinHalfTheJoint)
     EXPECT_GE(crown.GetParameter(), 0.5);
     EXPECT_LT(crown.GetParameter(), 1.0);
     EXPECT_LE(right.GetParameter(), 0.5);
-    EXPECT_GT(arch.GetCrownHorizontalForce(), 0.0);
+    EXPECT_GT(ThrustSolver::GetCrownHorizontalForce(arch), 0.0);
 }
 
 // The settled hinges lie half the last working zone inside the ring, measured on the joint
@@ -147,7 +150,7 @@ TEST_P(SolverCaseTest, SettledHingesSitHalfAWorkingZoneInsideTheJointLength)
     const CFactors factors;
     auto s = BuildCase(GetParam(), factors);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     const CThrustLine& w = arch.GetWorking().line;
     for (int k = 0; k < 3; ++k) {
         const CHinge& h = arch.GetHinge(k);
@@ -173,9 +176,10 @@ TEST(ThrustSolver, ArchesOfAThreeSpanBridgeBalanceAtTheirHinges)
         for (int i = 0; i < 3; ++i) {
             CArch& arch = *s->GetArch(i);
             arch.SetPassivePressure(1);
-            ASSERT_TRUE(arch.ComputeThrustLine(i == 0, i == 2, kPhi, factors)) << x << " " << i;
+            ThrustSolver solver(arch);
+            ASSERT_TRUE(solver.ComputeThrustLine(i == 0, i == 2, kPhi, factors)) << x << " " << i;
             for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(MomentAboutHinge(arch, arch.GetSolvedHinge(k)), 0.0, 1e-6);
+                EXPECT_NEAR(MomentAboutHinge(arch, solver.GetSolvedHinge(k)), 0.0, 1e-6);
             ExpectForcesStepBySegmentLoads(arch, arch.GetWorking(), false);
             ExpectForcesStepBySegmentLoads(arch, arch.GetFinal(), true);
         }
@@ -193,7 +197,7 @@ TEST(ThrustSolver, SymmetricArchUnderDeadLoadHasItsCrownHingeAtTheCrown)
         auto s = SingleSpan(v);
         ApplyDeadLoads(*s, factors);
         CArch& arch = *s->GetArch(0);
-        ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+        ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
         const int n = arch.GetSegmentCount();
         EXPECT_EQ(arch.GetHinge(1).GetJoint(), n / 2);
         EXPECT_EQ(arch.GetHinge(0).GetJoint(), n - arch.GetHinge(2).GetJoint());
@@ -234,8 +238,8 @@ TEST_P(MirrorTest, MirroredArchAndLoadMirrorTheHinges)
     ApplyAxle(*b, c.values.span - c.axleX, 120.0);
     CArch& archA = *a->GetArch(0);
     CArch& archB = *b->GetArch(0);
-    ASSERT_TRUE(archA.ComputeThrustLine(true, true, kPhi, factors));
-    ASSERT_TRUE(archB.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(archA).ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(archB).ComputeThrustLine(true, true, kPhi, factors));
     const int n = archA.GetSegmentCount();
     for (int k = 0; k < 3; ++k) {
         const CHinge& h = archA.GetHinge(k);
@@ -246,8 +250,8 @@ TEST_P(MirrorTest, MirroredArchAndLoadMirrorTheHinges)
     for (int k = 3; k < 5; ++k)
         EXPECT_EQ(archA.GetHinge(k).GetJoint(), n - archB.GetHinge(MirrorHinge(k)).GetJoint());
     double offsetA = 0.0, backingA = 0.0, offsetB = 0.0, backingB = 0.0;
-    EXPECT_EQ(archA.GetFinal().line.Evaluate(archA, offsetA, backingA),
-              archB.GetFinal().line.Evaluate(archB, offsetB, backingB));
+    EXPECT_EQ(ThrustLineChecks(archA).Evaluate(archA.GetFinal().line, offsetA, backingA),
+              ThrustLineChecks(archB).Evaluate(archB.GetFinal().line, offsetB, backingB));
     EXPECT_NEAR(offsetA, offsetB, 1e-3);
 }
 
@@ -279,14 +283,14 @@ TEST(ThrustSolver, ScalingWeightsLoadsAndStrengthChangesNoHingeZoneOrVerdict)
     for (const SolverCase& c : kSolverCases) {
         auto base = BuildCase(c, factors);
         CArch& a = *base->GetArch(0);
-        ASSERT_TRUE(a.ComputeThrustLine(true, true, kPhi, factors)) << c.name;
+        ASSERT_TRUE(ThrustSolver(a).ComputeThrustLine(true, true, kPhi, factors)) << c.name;
         for (double f : {0.25, 3.0}) {
             SolverCase scaled = c;
             scaled.values = Scaled(c.values, f);
             scaled.axleLoad = c.axleLoad * f;
             auto other = BuildCase(scaled, factors);
             CArch& b = *other->GetArch(0);
-            ASSERT_TRUE(b.ComputeThrustLine(true, true, kPhi, factors)) << c.name;
+            ASSERT_TRUE(ThrustSolver(b).ComputeThrustLine(true, true, kPhi, factors)) << c.name;
             for (int k = 0; k < CArch::HINGE_COUNT; ++k) {
                 EXPECT_EQ(a.GetHinge(k).GetJoint(), b.GetHinge(k).GetJoint()) << c.name;
                 EXPECT_NEAR(a.GetHinge(k).GetParameter(), b.GetHinge(k).GetParameter(), 1e-9)
@@ -301,7 +305,9 @@ TEST(ThrustSolver, ScalingWeightsLoadsAndStrengthChangesNoHingeZoneOrVerdict)
                 EXPECT_NEAR(la.GetLowerLimits()[j] / length, lb.GetLowerLimits()[j] / length, 1e-9);
             }
             double oa = 0.0, ba = 0.0, ob = 0.0, bb = 0.0;
-            EXPECT_EQ(la.Evaluate(a, oa, ba), lb.Evaluate(b, ob, bb)) << c.name;
+            EXPECT_EQ(ThrustLineChecks(a).Evaluate(la, oa, ba),
+                      ThrustLineChecks(b).Evaluate(lb, ob, bb))
+                << c.name;
             EXPECT_NEAR(oa, ob, 1e-9) << c.name;
         }
     }
@@ -330,7 +336,7 @@ TEST(ThrustSolver, WeakMasonryGivesZoneThickerThanRing)
     auto s = SingleSpan(v);
     ApplyDeadLoads(*s, factors);
     CArch& arch = *s->GetArch(0);
-    EXPECT_FALSE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    EXPECT_FALSE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     EXPECT_EQ(arch.GetWorking().result, ThrustResult::ZoneThickerThanRing);
     EXPECT_EQ(arch.GetFinal().result, ThrustResult::ZoneThickerThanRing);
 }
@@ -342,7 +348,7 @@ TEST(ThrustSolver, WeightlessArchGivesNormalForceZero)
     auto s = SingleSpan(SpanValues{});
     ApplyDeadLoads(*s, none);
     CArch& arch = *s->GetArch(0);
-    EXPECT_FALSE(arch.ComputeThrustLine(true, true, kPhi, none));
+    EXPECT_FALSE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, none));
     EXPECT_EQ(arch.GetWorking().result, ThrustResult::NormalForceZeroOrTensile);
     EXPECT_EQ(arch.GetFinal().result, ThrustResult::NormalForceZeroOrTensile);
 }
@@ -358,7 +364,7 @@ TEST(ThrustSolver, ArchWithoutGeometryGivesFailedToCalculateOffsets)
     ASSERT_FALSE(flat.HasGeometry());
     CArch empty;
     for (CArch* arch : {&flat, &empty}) {
-        EXPECT_FALSE(arch->ComputeThrustLine(true, true, kPhi, factors));
+        EXPECT_FALSE(ThrustSolver(*arch).ComputeThrustLine(true, true, kPhi, factors));
         EXPECT_EQ(arch->GetWorking().result, ThrustResult::FailedToCalculateOffsets);
         EXPECT_EQ(arch->GetFinal().result, ThrustResult::FailedToCalculateOffsets);
     }
@@ -386,13 +392,15 @@ TEST(ThrustSolver, HingesInLineOrAtOneXCannotGiveReactions)
         arch.GetWorking().h0 = 7.0;
         for (int k = 0; k < 3; ++k)
             arch.GetHinge(k).SetPosition(c.joints[k], c.parameters[k], arch);
-        EXPECT_EQ(arch.SolveThreeHingeThrust(), ThrustResult::FailedToComputeReactions) << c.name;
+        EXPECT_EQ(ThrustSolver(arch).SolveThreeHingeThrust(),
+                  ThrustResult::FailedToComputeReactions)
+            << c.name;
         EXPECT_EQ(arch.GetWorking().h0, 7.0) << c.name;
     }
     for (int k = 0; k < 3; ++k)
         arch.GetHinge(k).SetPosition(k * 4, k == 1 ? 0.8 : 0.2, arch);
-    EXPECT_EQ(arch.SolveThreeHingeThrust(), ThrustResult::OK);
-    arch.ComputeWorkingJointForces();
+    EXPECT_EQ(ThrustSolver(arch).SolveThreeHingeThrust(), ThrustResult::OK);
+    ThrustSolver(arch).ComputeWorkingJointForces();
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(MomentAboutHinge(arch, arch.GetHinge(k)), 0.0, 1e-9);
 }
@@ -476,7 +484,7 @@ TEST_F(HingeSearchTest, FindCriticalJointsTakesTheExtremeZones)
         SetZones(c.lower, c.upper);
         SetHingeJoints(c.hinges[0], c.hinges[1], c.hinges[2]);
         int j[3] = {-1, -1, -1};
-        EXPECT_EQ(arch->FindCriticalJoints(j[0], j[1], j[2]), c.changed) << c.name;
+        EXPECT_EQ(ThrustSolver(*arch).FindCriticalJoints(j[0], j[1], j[2]), c.changed) << c.name;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(j[k], c.expected[k]) << c.name << " hinge " << k;
     }
@@ -503,7 +511,7 @@ TEST_F(HingeSearchTest, PlaceHingesAtZonesPutsHingesHalfAZoneInside)
         upper[4] = c.widths[1];
         upper[7] = c.widths[2];
         SetZones(std::vector<double>(9, 0.0), upper);
-        EXPECT_EQ(arch->PlaceHingesAtZones(1, 4, 7), c.expected) << c.name;
+        EXPECT_EQ(ThrustSolver(*arch).PlaceHingesAtZones(1, 4, 7), c.expected) << c.name;
         // The hinges move whatever the result.
         const int joints[3] = {1, 4, 7};
         const double parameters[3] = {c.widths[0] / 2.0, 1.0 - c.widths[1] / 2.0,
@@ -526,7 +534,7 @@ TEST(ThrustSolver, RefinementFailsWhileTheCrownHingeStillMoves)
     ApplyDeadLoads(*s, factors);
     ApplyAxle(*s, 1500.0, 100.0);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     const int j0 = arch.GetHinge(0).GetJoint();
     const int j1 = arch.GetHinge(1).GetJoint();
     const int j2 = arch.GetHinge(2).GetJoint();
@@ -534,12 +542,13 @@ TEST(ThrustSolver, RefinementFailsWhileTheCrownHingeStillMoves)
                                arch.GetHinge(2).GetParameter()};
     // Move only the crown hinge; one iteration brings it back but not within 0.001.
     arch.GetHinge(1).SetPosition(j1, settled[1] - 0.02, arch);
-    EXPECT_EQ(arch.RefineHinges(j0, j1, j2, 1, factors), ThrustResult::FailedToRefineHingeOffsets);
+    EXPECT_EQ(ThrustSolver(arch).RefineHinges(j0, j1, j2, 1, factors),
+              ThrustResult::FailedToRefineHingeOffsets);
     EXPECT_LT(std::fabs(arch.GetHinge(0).GetParameter() - settled[0]), 0.001);
     EXPECT_LT(std::fabs(arch.GetHinge(2).GetParameter() - settled[2]), 0.001);
     EXPECT_GE(std::fabs(arch.GetHinge(1).GetParameter() - (settled[1] - 0.02)), 0.001);
     arch.GetHinge(1).SetPosition(j1, settled[1] - 0.02, arch);
-    EXPECT_EQ(arch.RefineHinges(j0, j1, j2, 20, factors), ThrustResult::OK);
+    EXPECT_EQ(ThrustSolver(arch).RefineHinges(j0, j1, j2, 20, factors), ThrustResult::OK);
     EXPECT_NEAR(arch.GetHinge(1).GetParameter(), settled[1], 0.001);
 }
 
@@ -550,7 +559,7 @@ TEST(ThrustSolver, BackingHingesStartWhereTheBackingsTouchTheExtrados)
     auto s = SingleSpan(v);
     ApplyDeadLoads(*s, factors);
     CArch& arch = *s->GetArch(0);
-    arch.PlaceBackingHinges();
+    ThrustSolver(arch).PlaceBackingHinges();
     const int n = arch.GetSegmentCount();
     const Polyline& E = arch.GetExtrados();
     const CBacking& right = *arch.GetBacking(1);
@@ -580,13 +589,13 @@ protected:
         structure = SingleSpan(v);
         ApplyDeadLoads(*structure, factors);
         arch = structure->GetArch(0);
-        ASSERT_TRUE(arch->ComputeThrustLine(true, true, kPhi, factors));
+        ASSERT_TRUE(ThrustSolver(*arch).ComputeThrustLine(true, true, kPhi, factors));
         working = arch->GetWorking();
     }
     bool Adjust(double h, double v, double position)
     {
         arch->SetThrustAdjustment(1, h, v, position);
-        return arch->ComputeThrustLine(true, true, kPhi, factors);
+        return ThrustSolver(*arch).ComputeThrustLine(true, true, kPhi, factors);
     }
     std::size_t Crown() const { return static_cast<std::size_t>(arch->GetSegmentCount() / 2); }
     const CFactors factors;
@@ -619,7 +628,8 @@ TEST_F(AdjustmentTest, ZeroFactorsKeepTheThrustAndPlaceTheCrownZone)
             EXPECT_NEAR(upper, c.upper, 1e-9);
         }
         // The zone's depth is the crown force over the design strength.
-        EXPECT_NEAR(upper - lower, -f.jointH[m] / arch->GetDesignStrength(factors) / 1000.0, 1e-6);
+        EXPECT_NEAR(upper - lower,
+                    -f.jointH[m] / ThrustSolver(*arch).GetDesignStrength(factors) / 1000.0, 1e-6);
         EXPECT_NEAR(f.jointH[m], working.jointH[m], 1e-9 * std::fabs(working.h0));
     }
     EXPECT_NEAR(arch->GetFinal().line.GetLowerLimits()[m] +
@@ -647,7 +657,7 @@ TEST_F(AdjustmentTest, FailedFinalLineKeepsTheWorkingResult)
     EXPECT_EQ(arch->GetWorking().result, ThrustResult::OK);
     EXPECT_EQ(arch->GetFinal().result, ThrustResult::NormalForceZeroOrTensile);
     arch->SetThrustAdjustment(0, -2.0, 0.0, 1.0);
-    EXPECT_TRUE(arch->ComputeThrustLine(true, true, kPhi, factors));
+    EXPECT_TRUE(ThrustSolver(*arch).ComputeThrustLine(true, true, kPhi, factors));
     EXPECT_EQ(arch->GetFinal().result, ThrustResult::OK);
 }
 
@@ -655,11 +665,11 @@ TEST(ThrustSolver, SaveAndClearAdjustmentsKeepsTheUsersValuesAside)
 {
     CArch arch;
     arch.SetThrustAdjustment(1, 0.2, -0.1, 0.3);
-    arch.SaveAndClearAdjustments();
+    ThrustSolver(arch).SaveAndClearAdjustments();
     EXPECT_EQ(arch.GetThrustAdjustment(), (ThrustAdjustment{0, 0.0, 0.0, 1.0}));
     EXPECT_EQ(arch.GetSavedThrustAdjustment(), (ThrustAdjustment{1, 0.2, -0.1, 0.3}));
     arch.SetThrustAdjustment(1, 0.5, 0.5, 0.5);
-    arch.RestoreAdjustments();
+    ThrustSolver(arch).RestoreAdjustments();
     EXPECT_EQ(arch.GetThrustAdjustment(), (ThrustAdjustment{1, 0.2, -0.1, 0.3}));
 }
 
@@ -670,11 +680,12 @@ TEST(ThrustSolver, RepeatedCalculationStartsAfresh)
     ApplyDeadLoads(*s, factors);
     ApplyAxle(*s, 1500.0, 100.0);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ThrustSolver solver(arch);
+    ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     const ThrustSolution first = arch.GetFinal();
     const int joint = arch.GetHinge(0).GetJoint();
     arch.GetHinge(0).SetPosition(arch.GetSegmentCount() / 2 - 1, 0.4, arch);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     EXPECT_EQ(arch.GetHinge(0).GetJoint(), joint);
     EXPECT_DOUBLE_EQ(arch.GetFinal().h0, first.h0);
     EXPECT_DOUBLE_EQ(arch.GetFinal().m0, first.m0);
@@ -694,12 +705,12 @@ TEST(ThrustSolver, FinalLineIsTheLineOfTheFinalForces)
     ApplyDeadLoads(*s, factors);
     ApplyAxle(*s, 500.0, 250.0);
     CArch& arch = *s->GetArch(0);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
     const ThrustSolution& f = arch.GetFinal();
     CThrustLine direct(arch.GetSegmentCount());
-    ASSERT_EQ(
-        direct.ComputeJoints(arch, f.jointH, f.jointV, f.jointM, arch.GetDesignStrength(factors)),
-        ThrustResult::OK);
+    ASSERT_EQ(ThrustLineChecks(arch).ComputeJoints(direct, f.jointH, f.jointV, f.jointM,
+                                                   ThrustSolver(arch).GetDesignStrength(factors)),
+              ThrustResult::OK);
     EXPECT_EQ(f.line.GetLowerLimits(), direct.GetLowerLimits());
     EXPECT_EQ(f.line.GetUpperLimits(), direct.GetUpperLimits());
     EXPECT_EQ(f.line.GetThrustPoints(), direct.GetThrustPoints());
@@ -731,8 +742,9 @@ TEST(ThrustSolver, RebuiltRingIsSolvedAsANewOne)
     ApplyDeadLoads(*reused, factors);
     ApplyAxle(*reused, 2000.0, 200.0);
     CArch& arch = *reused->GetArch(0);
+    ThrustSolver solver(arch);
     arch.SetPassivePressure(1);
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     arch.SetRise(after.rise);
     arch.SetCrownThickness(after.crown);
     arch.SetMortarLoss(after.mortarLoss);
@@ -745,8 +757,8 @@ TEST(ThrustSolver, RebuiltRingIsSolvedAsANewOne)
     other.SetPassivePressure(1);
     ASSERT_EQ(arch.GetExtrados(), other.GetExtrados());
     ASSERT_EQ(arch.GetEffectiveIntrados(), other.GetEffectiveIntrados());
-    ASSERT_TRUE(arch.ComputeThrustLine(true, true, kPhi, factors));
-    ASSERT_TRUE(other.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
+    ASSERT_TRUE(ThrustSolver(other).ComputeThrustLine(true, true, kPhi, factors));
     for (int k = 0; k < CArch::HINGE_COUNT; ++k) {
         EXPECT_EQ(arch.GetHinge(k).GetJoint(), other.GetHinge(k).GetJoint()) << k;
         EXPECT_EQ(arch.GetHinge(k).GetParameter(), other.GetHinge(k).GetParameter()) << k;

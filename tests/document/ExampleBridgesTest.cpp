@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/BackingPropPageLogic.h"
 #include "input/PiersPropPageLogic.h"
@@ -159,7 +160,8 @@ TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
         doc.AddActiveLoad(Vehicle({{0, 6.0}, {1800, 6.0}}));
         doc.RecomputeAll();
         const std::vector<CLoad*> loads = doc.GetActiveLoadList();
-        EXPECT_TRUE(s.AssessLiveLoads(loads, doc.GetModifiedFactors())) << e.file;
+        EXPECT_TRUE(StructureAssessment(s).AssessLiveLoads(loads, doc.GetModifiedFactors()))
+            << e.file;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/EditSession.h"
 #include "document/TolvanDoc.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
@@ -70,7 +71,6 @@ struct EditFixture {
         doc.PlaceActiveLoad(0, 1000.0);
         doc.PlaceActiveLoad(0, 5000.0);
         EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
-        doc.BackupStructure();
         auto probe = Vehicle({{0, 6.0}});
         CDoublePoint last;
         probe->PlaceAt(last, 3500.0, *doc.GetModifiedStructure().GetRoad());
@@ -124,16 +124,19 @@ const EditCase kEditCases[] = {
      0},
     {"structure unchanged", [](CTolvanDoc& d) { d.SetStructure(d.GetCurrentStructure()); }, false,
      A::Recompute, 1, 0},
-    {"structure changed and restored",
+    {"structure changed and rolled back",
      [](CTolvanDoc& d) {
+         CEditSession session(d);
          d.SetStructure(Narrower(d));
-         d.RestoreStructure();
+         session.Rollback();
      },
      false, A::Recompute, 2, 0},
-    {"backup", [](CTolvanDoc& d) { d.BackupStructure(); }, false, A::None, 0, 0},
-    {"property sheet opened", [](CTolvanDoc& d) { d.BeginPropertySheet(); }, false, A::None, 0, 0},
-    {"property sheet applied", [](CTolvanDoc& d) { d.ApplyPropertySheet(); }, false, A::Recompute,
-     1, 0},
+    {"property sheet committed",
+     [](CTolvanDoc& d) {
+         CEditSession session(d);
+         session.Commit();
+     },
+     false, A::Recompute, 1, 0},
     {"current factors",
      [](CTolvanDoc& d) { d.SetCurrentFactors(d.GetCurrentFactors().GetFactoredSet()); }, true,
      A::Recompute, 1, 0},
@@ -240,16 +243,18 @@ TEST(TolvanDocEditsTest, DistributionParametersAloneAskToBeSavedOnClose)
 TEST(TolvanDocEditsTest, PropertySheetFlagsAreSetAndClearedByTheDocument)
 {
     EditFixture f;
-    f.doc.BeginPropertySheet();
-    EXPECT_TRUE(f.doc.GetCurrentStructure().IsPropertySheetOpen());
+    CEditSession session(f.doc);
+    EXPECT_EQ(f.log, std::vector<std::string>{}) << "nothing assessed or refreshed";
+    EXPECT_TRUE(f.doc.IsPropertySheetOpen());
     CStructure edited = f.doc.GetCurrentStructure();
     edited.SetAvailableWidth(4000);
     f.doc.SetStructure(edited);
-    EXPECT_TRUE(f.doc.GetModifiedStructure().IsPropertySheetOpen());
+    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result,
+              ThrustResult::Uninitialised);
     EXPECT_TRUE(f.doc.GetCurrentStructure().IsNewBridge()) << "the copy leaves the flag alone";
-    f.doc.ApplyPropertySheet();
-    EXPECT_FALSE(f.doc.GetCurrentStructure().IsPropertySheetOpen());
-    EXPECT_FALSE(f.doc.GetModifiedStructure().IsPropertySheetOpen());
+    session.Commit();
+    EXPECT_FALSE(f.doc.IsPropertySheetOpen());
+    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
     EXPECT_FALSE(f.doc.GetCurrentStructure().IsNewBridge());
     EXPECT_EQ(f.doc.GetModifiedStructure().GetAvailableWidth(), 4000);
     EXPECT_TRUE(f.doc.IsModified());

@@ -8,6 +8,7 @@
 #include "document/AtomicFileSink.h"
 #include "document/TolvanDoc.h"
 #include "platform/BusyScope.h"
+#include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -74,6 +75,77 @@ TEST(TolvanDocFileTest, OddSegmentCountIsMadeEven)
     EXPECT_EQ(doc.GetSavedStructure().GetSegmentCount(), 41);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "odd.brg *");
+}
+
+// Three arches, the first and the last with a springing thinner than the crown, of an odd
+// segment count; arch 1's record can be made null or damaged.
+std::vector<uint8_t> ThinSpringingsFile(bool nullArch, bool damagedArch)
+{
+    std::unique_ptr<CStructure> s = ThreeSpanBridge();
+    s->SetSegmentCount(41);
+    for (int i : {0, 2})
+        s->GetArch(i)->SetSpringingThickness(s->GetArch(i)->GetCrownThickness() - 50.0);
+    std::vector<uint8_t> bytes = SavedBytes(*s);
+    const CBridgeFileDump dump(bytes);
+    std::vector<std::size_t> arches;
+    for (const DumpedObject& object : dump.Objects()) {
+        if (object.className == "CArch")
+            arches.push_back(object.offset);
+    }
+    EXPECT_EQ(arches.size(), 3u);
+    if (nullArch) {
+        bytes.resize(arches.at(1));
+        bytes.insert(bytes.end(), 66, 0);
+    }
+    if (damagedArch)
+        Patch(bytes, arches.at(1) + 2, Bytes().Int(6));
+    return bytes;
+}
+
+TEST(TolvanDocFileTest, ReadNoticesAreShownInFileOrderBeforeWhatFollows)
+{
+    const std::string thin = "Data in .brg file has ring thickness at springing less than that "
+                             "at crown. Setting to equal.";
+    struct Case {
+        const char* name;
+        bool nullArch;
+        bool damagedArch;
+        bool opens;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"read",
+         false,
+         false,
+         true,
+         {thin, thin,
+          "Only an even number of segments is now supported. The number of segments has been "
+          "increased from 41 to 42"}},
+        {"null arch", true, false, false, {thin, "NULL Arch Object!1"}},
+        {"damaged arch",
+         false,
+         true,
+         false,
+         {thin, "Unable to read t.brg. The file is damaged or is not a bridge file (arch shape "
+                "code out of range)."}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = ThinSpringingsFile(c.nullArch, c.damagedArch);
+        ScriptedMessageService messages;
+        for (const std::string& text : c.shown)
+            messages.Expect(text);
+        TempFolder folder;
+        WriteBytes(folder / "t.brg", bytes);
+        CTolvanDoc doc;
+        EXPECT_EQ(doc.OpenDocumentFile(folder / "t.brg"), c.opens) << c.name;
+        std::vector<std::string> shown;
+        for (const Message& m : messages.Shown()) {
+            shown.push_back(m.text);
+            EXPECT_EQ(m.buttons, MessageButtons::Ok) << c.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(messages.Shown().front().icon, MessageIcon::Warning) << c.name;
+    }
 }
 
 TEST(TolvanDocFileTest, EmptyOrMissingFileIsRefused)

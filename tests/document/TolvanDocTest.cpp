@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/EditSession.h"
 #include "document/TolvanDoc.h"
 #include "platform/HelpMessageBox.h"
 #include "support/DocumentTestSupport.h"
@@ -226,8 +227,7 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     TempFolder folder;
     CTolvanDoc doc;
     CStructure s;
-    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true, CircularArch(6000, 2000, 400, 500));
     doc.SetStructure(s);
     ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
     s.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 100, 23.0, 0, 0);
@@ -236,21 +236,19 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
 }
 
-TEST(TolvanDocTest, BackupAndRestore)
+TEST(TolvanDocTest, EditRolledBack)
 {
-    ScriptedMessageService messages;
-    TempFolder folder;
-    CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
-    ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
-    doc.BackupStructure();
+    SavedSingleArchDocument saved;
+    CTolvanDoc& doc = saved.doc;
+    const CStructure before = doc.GetCurrentStructure();
+    CEditSession session(doc);
     CStructure edited = doc.GetCurrentStructure();
     edited.SetAvailableWidth(1234);
     edited.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3500}}, 1, 0, 0, 0, 0);
     doc.SetStructure(edited);
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
-    doc.RestoreStructure();
-    EXPECT_FALSE(doc.GetCurrentStructure() != doc.GetBackupStructure());
+    session.Rollback();
+    EXPECT_TRUE(doc.GetCurrentStructure() == before);
     EXPECT_EQ(doc.GetModifiedStructure().GetAvailableWidth(), 6000);
     EXPECT_EQ(doc.GetModifiedStructure().GetRoad()->GetPoints()[0].y, 3000);
     EXPECT_FALSE(doc.IsModified());

@@ -116,9 +116,15 @@ CStructure ThreeSpans()
     const CArch arch = NewArch();
     CStructure s;
     const auto add = [&](int i, ArchShape shape, double x, double span, double rise) {
-        s.InsertArch(i - 1, false, shape, CDoublePoint(x, 0), span, rise, 0, 500, 500,
-                     arch.GetStrength(), arch.GetUnitWeight(), 0, nullptr, 0,
-                     SkewMode::CentresOnSquare);
+        s.InsertArch(i - 1, false,
+                     ArchInputs{.shape = shape,
+                                .lhs = CDoublePoint(x, 0),
+                                .span = span,
+                                .rise = rise,
+                                .crownThickness = 500,
+                                .springingThickness = 500,
+                                .strength = arch.GetStrength(),
+                                .unitWeight = arch.GetUnitWeight()});
     };
     add(0, ArchShape::Circular, 0, 10000, 3000);
     add(1, ArchShape::Elliptic, 11000, 8000, 2500);
@@ -136,9 +142,16 @@ CStructure TwoSpans(int skewAngle)
     CStructure s;
     const double secondX = skewAngle == 30 ? 12547 : 11000;
     for (int i = 0; i < 2; ++i)
-        s.InsertArch(i - 1, false, ArchShape::Circular, CDoublePoint(i * secondX, 0), 10000, 3000,
-                     0, 500, 500, arch.GetStrength(), arch.GetUnitWeight(), 0, nullptr, skewAngle,
-                     SkewMode::CentresOnSquare);
+        s.InsertArch(i - 1, false,
+                     ArchInputs{.shape = ArchShape::Circular,
+                                .lhs = CDoublePoint(i * secondX, 0),
+                                .span = 10000,
+                                .rise = 3000,
+                                .crownThickness = 500,
+                                .springingThickness = 500,
+                                .strength = arch.GetStrength(),
+                                .unitWeight = arch.GetUnitWeight(),
+                                .skewAngle = skewAngle});
     s.InsertPier(0, true, 0, 1000, 0, 20.0, 5.0);
     s.SetSkew(skewAngle, SkewMode::CentresOnSquare);
     return s;

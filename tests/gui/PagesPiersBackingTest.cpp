@@ -163,7 +163,7 @@ void PagesPiersBackingTest::pierRowTypedIntoTheGrid()
     QCOMPARE(s.Current().GetPier(1).GetBatter(), 3);
     QVERIFY(!s.Current().GetSameBatterForAll());
     QVERIFY(s.ErrorLabel()->isHidden());
-    QVERIFY(s.Current().IsPropertySheetOpen());
+    QVERIFY(s.document.IsPropertySheetOpen());
     CHECK_NO_PROBLEMS(s);
 }
 
@@ -339,8 +339,14 @@ void PagesPiersBackingTest::noneBackingReopensEqual()
         ScriptedMessages messages;
         CTolvanDoc saved;
         CStructure bridge;
-        bridge.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
-                          5.0, 24.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        bridge.InsertArch(0, true,
+                          ArchInputs{.shape = ArchShape::Circular,
+                                     .span = 8000,
+                                     .rise = 2000,
+                                     .crownThickness = 450,
+                                     .springingThickness = 550,
+                                     .strength = 5.0,
+                                     .unitWeight = 24.0});
         saved.SetStructure(bridge);
         QVERIFY(saved.DoSave(file, true));
     }

@@ -39,6 +39,7 @@ private slots:
     void tooLongTextsAreRefused();
     void applyThenCancelKeepsTheAppliedState();
     void cancelWithoutApplyLeavesTheFileAsItWas();
+    void cancelOfTheBridgeSheetRestoresTheStructure();
     void failingPageKeepsTheTabsAndButtons();
     void failingPageKeepsTheWizardButtons();
 };
@@ -174,19 +175,14 @@ void OnSheet(FramesApp& app, const std::function<void(CMultiPropSheet&)>& steps)
             [steps](QDialog& dialog) { steps(static_cast<CMultiPropSheet&>(dialog)); });
 }
 
-// The sheet outside the wizard as the graphical view runs it: the structure backed up before
-// and restored after a Cancel. True after OK.
+// The sheet outside the wizard. True after OK.
 bool EditInSheet(CTolvanDoc& document, QWidget* parent,
                  const std::function<void(CMultiPropSheet&)>& steps)
 {
-    document.BackupStructure();
     CMultiPropSheet sheet(document, TestPages(), PROPERTY_PAGE_DETAILS, false, parent);
     if (Shown(sheet))
         steps(sheet);
-    if (sheet.result() == QDialog::Accepted)
-        return true;
-    document.RestoreStructure();
-    return false;
+    return sheet.result() == QDialog::Accepted;
 }
 
 } // namespace
@@ -247,7 +243,7 @@ void PagesPropertySheetTest::newBridgeWizardFinishKeepsTheTexts()
     QCOMPARE(structure.GetDetails().companyName, std::string("County works"));
     QCOMPARE(QString::fromStdString(structure.GetDetails().date), Today());
     QVERIFY(!structure.IsNewBridge());
-    QVERIFY(!structure.IsPropertySheetOpen());
+    QVERIFY(!document->IsPropertySheetOpen());
     QVERIFY(document->IsModified());
     QVERIFY(QString::fromStdString(document->GetTitle()).endsWith(" *"));
     FRAMES_CHECK_NO_PROBLEMS(app);
@@ -399,8 +395,11 @@ void PagesPropertySheetTest::applyThenCancelKeepsTheAppliedState()
         Click(sheet, "applyButton");
         QVERIFY(!Button(sheet, "applyButton")->isEnabled());
         QVERIFY(counter.refreshes > 0);
+        QVERIFY2(!document.IsPropertySheetOpen(), "the applied results are shown");
+        QCOMPARE(document.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
         Type(sheet, "nameEdit", "Cancelled name");
         ClickTab(sheet, 1);
+        QVERIFY2(document.IsPropertySheetOpen(), "editing goes on on the next page");
         QCOMPARE(BridgeName(document), std::string("Cancelled name"));
         Click(sheet, "cancelButton");
     });
@@ -437,6 +436,30 @@ void PagesPropertySheetTest::cancelWithoutApplyLeavesTheFileAsItWas()
     QFile copy(saved);
     QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), original.readAll());
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// The bridge's own pages changed, the span list among them, then Cancel: the sheet gives the
+// structure back as it was before it opened.
+void PagesPropertySheetTest::cancelOfTheBridgeSheetRestoresTheStructure()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CTolvanDoc& document = *app.Document();
+    const CStructure before = document.GetCurrentStructure();
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_DETAILS,
+                          false, &app.Frame());
+    QVERIFY(Shown(sheet));
+    Type(sheet, "nameEdit", "Changed name");
+    ClickTab(sheet, PROPERTY_PAGE_ARCHES);
+    ClickCell(*sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid")), 0, ArchNumberColumn);
+    Click(sheet, "insertAfterButton");
+    QCOMPARE(document.GetCurrentStructure().GetArchCount(), 4);
+    QVERIFY(document.IsPropertySheetOpen());
+    Click(sheet, "cancelButton");
+    QVERIFY(document.GetCurrentStructure() == before);
+    QVERIFY(!document.IsPropertySheetOpen());
+    QVERIFY(!document.IsModified());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -409,7 +409,7 @@ void PagesRoadTest::wizardEndsOnTheRoadPage()
     QCOMPARE(structure.GetRoad()->GetMethod(), RoadMethod::OnePoint);
     QCOMPARE(structure.GetRoad()->GetSurfacingDepth(), 120.0);
     QCOMPARE(structure.GetAvailableWidth(), 2500);
-    QVERIFY(!structure.IsPropertySheetOpen());
+    QVERIFY(!document.IsPropertySheetOpen());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -10,6 +10,7 @@
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "app/CommandIds.h"
+#include "document/EditSession.h"
 #include "input/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
 
@@ -163,10 +164,12 @@ void ViewWidgetDialogsTest::cancelledSheetSwitchesPassiveOffAndRestores()
     const int width = app.Doc().GetCurrentStructure().GetAvailableWidth();
     bool passiveInSheet = true;
     stubs.sheet = [&](CTolvanView&, int, bool) {
+        CEditSession edit(app.Doc()); // as the sheet holds it
         passiveInSheet = app.Doc().GetModifiedStructure().IsPassivePressureOn();
         CStructure edited = app.Doc().GetCurrentStructure();
         edited.SetAvailableWidth(width + 500);
         app.Doc().SetStructure(edited);
+        edit.Rollback(); // Cancel
         return false;
     };
     app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);

@@ -25,6 +25,8 @@
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
+#include "assessment/ThrustLineChecks.h"
 #include "document/BridgeFile.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/InPlaceList.h"
@@ -551,8 +553,8 @@ void WorkflowTest::autorunPutsTheWorstCaseOnTheBridge()
     double offset = 0;
     double backing = 0;
     int arch = -1;
-    const ThrustLineVerdict verdict =
-        Doc().GetModifiedStructure().EvaluateThrustLines(offset, backing, arch);
+    const ThrustLineVerdict verdict = StructureAssessment(Doc().GetModifiedStructureForSearch())
+                                          .EvaluateThrustLines(offset, backing, arch);
     const std::map<ThrustLineVerdict, std::string> verdictTexts = {
         {ThrustLineVerdict::Ok, "OK"},
         {ThrustLineVerdict::IntoBacking, "Inspect"},

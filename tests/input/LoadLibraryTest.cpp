@@ -13,6 +13,7 @@
 #include "model/Structure.h"
 #include "support/ScriptedMessageService.h"
 #include "support/TempFolder.h"
+#include "support/TestBridges.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -26,8 +27,7 @@ public:
     {
         if (!withArch)
             return;
-        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 4000, 1000, 0, 300,
-                               400, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        m_structure.InsertArch(0, true, test_bridges::CircularArch(4000, 1000, 300, 400));
         const Polyline road = {{-3000, 1800}, {7000, 1800}};
         m_structure.SetRoad(RoadMethod::MultiPointLinear, road, 2, 200, 23.0, 0, 0);
         m_structure.RebuildGeometry();

@@ -13,6 +13,7 @@
 
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/TableGrid.h"
 #include "model/Geometry.h"
@@ -111,13 +112,13 @@ class AutorunRows : public ::testing::TestWithParam<DirectRollCase> {};
 RollLoadOutputs DirectRoll(const CTolvanDoc& doc, const CLoad& entry, bool& ok)
 {
     CStructure s = doc.GetModifiedStructure();
-    s.Analyse({}, doc.GetModifiedFactors());
+    StructureAssessment(s).Analyse({}, doc.GetModifiedFactors());
     s.SetPassivePressure(false);
     const Polyline& line = s.GetRoad()->GetOverlayBaseLine();
     CLoad load(entry);
     const std::vector<CLoad*> loads{&load};
     RollLoadOutputs out;
-    ok = s.RollLoad(
+    ok = StructureAssessment(s).RollLoad(
         doc.GetCurrentFactors(), RoundDownToMultiple(static_cast<int>(line.front().x), 100),
         RoundUpToMultiple(static_cast<int>(line.back().x), 100), loads, 0, ROLLING_LOAD_STEP, out);
     return out;
@@ -654,6 +655,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       StaleCase{"MortarLossIncrement",
                                 [](CTolvanDoc& d) { d.SetMortarLossIncrement(1, 5.0); }, true},
+                      StaleCase{"IncrementSetAndTakenBack",
+                                [](CTolvanDoc& d) {
+                                    d.SetMortarLossIncrement(1, 5.0);
+                                    d.SetMortarLossIncrement(1, 0.0);
+                                },
+                                false},
                       StaleCase{"BackingIncrement",
                                 [](CTolvanDoc& d) { d.SetBackingHeightIncrement(5, 50.0); }, true},
                       StaleCase{"WidthIncrement",

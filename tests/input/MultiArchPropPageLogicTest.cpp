@@ -26,8 +26,15 @@ CStructure CircularBridge(int arches)
     CStructure s;
     double x = 0;
     for (int i = 0; i < arches; ++i) {
-        s.InsertArch(i - 1, false, ArchShape::Circular, CDoublePoint(x, 0), SPAN, 3000, 0, 500, 500,
-                     5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        s.InsertArch(i - 1, false,
+                     ArchInputs{.shape = ArchShape::Circular,
+                                .lhs = CDoublePoint(x, 0),
+                                .span = SPAN,
+                                .rise = 3000,
+                                .crownThickness = 500,
+                                .springingThickness = 500,
+                                .strength = 5.0,
+                                .unitWeight = 20.0});
         if (i > 0)
             s.InsertPier(i - 2, false, -2000, 1000.0 * i, 0, 22.0, 6.0);
         x += SPAN + 1000.0 * (i + 1);

@@ -9,6 +9,7 @@
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/StructureAssessment.h"
 #include "input/LoadCaseFile.h"
 #include "input/LoadLibrary.h"
 #include "support/TestBridges.h"
@@ -125,7 +126,7 @@ std::unique_ptr<CStructure> TenMetreSpan()
     bridge.arches = {test_bridges::ArchDescription()};
     bridge.road = {{ROAD_START, 4700}, {ROAD_END, 4700}};
     auto s = test_bridges::BuildBridge(bridge);
-    s->Analyse({}, CFactors());
+    StructureAssessment(*s).Analyse({}, CFactors());
     return s;
 }
 
@@ -140,7 +141,8 @@ RollLoadOutputs WorstPosition(CStructure& s, CLoad& load)
             break;
         load.SetDirection(direction);
         RollLoadOutputs out;
-        s.RollLoad(CFactors(), ROAD_START, ROAD_END, list, 0, ROLLING_LOAD_STEP, out);
+        StructureAssessment(s).RollLoad(CFactors(), ROAD_START, ROAD_END, list, 0,
+                                        ROLLING_LOAD_STEP, out);
         if (out.result > worst.result ||
             (out.result == worst.result && out.offsetProportion > worst.offsetProportion))
             worst = out;

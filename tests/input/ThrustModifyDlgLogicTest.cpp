@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "assessment/ThrustSolver.h"
 #include "input/ModifyDlgTestSupport.h"
 #include "input/ThrustModifyDlgLogic.h"
 #include "model/Arch.h"
@@ -21,7 +22,7 @@ struct ThrustFixture : ModifyDocument {
     explicit ThrustFixture(bool withRoad = true)
         : ModifyDocument(ArchBridge(RingCase(), withRoad)), dialog(doc, 0)
     {
-        c = Arch().GetCrownHorizontalForce();
+        c = ThrustSolver::GetCrownHorizontalForce(Arch());
         b = Arch().GetWorking().v0;
     }
 

@@ -22,25 +22,27 @@ bool IsIn(const std::string& folder, const std::string& top)
     return folder == top || StartsWith(folder, top + "/");
 }
 
-// 0 the Qt-free core, 1 the logic without widgets, 2 the widgets, 3 anything else.
+// The Qt-free core from the bottom: 0 the platform stand-ins, 1 the model, 2 the assessment;
+// then 3 the logic without widgets, 4 the widgets, 5 anything else.
 int Layer(const std::string& folder)
 {
     if (IsIn(folder, "platform/qt"))
-        return 1;
-    for (const char* core : {"platform", "model", "assessment"}) {
-        if (IsIn(folder, core))
-            return 0;
+        return 3;
+    const char* const core[] = {"platform", "model", "assessment"};
+    for (int layer = 0; layer < 3; ++layer) {
+        if (IsIn(folder, core[layer]))
+            return layer;
     }
     for (const char* logic : {"document", "report", "view", "input", "app"}) {
         if (IsIn(folder, logic))
-            return 1;
+            return 3;
     }
-    return IsIn(folder, "gui") ? 2 : 3;
+    return IsIn(folder, "gui") ? 4 : 5;
 }
 
 bool IsQtFreeCore(const std::string& folder)
 {
-    return Layer(folder) == 0;
+    return Layer(folder) <= 2;
 }
 
 bool IsSkipped(const fs::path& relative)

@@ -14,9 +14,14 @@ constexpr int kRightSide = 1;
 std::unique_ptr<CArch> Generated(ArchShape shape, CDoublePoint lhs, double span, double rise,
                                  double thickness)
 {
-    auto arch =
-        std::make_unique<CArch>(kSegments, shape, lhs, span, rise, 0.0, thickness, thickness, 5.0,
-                                20.0, 0.0, nullptr, 0, SkewMode::CentresOnSquare);
+    auto arch = std::make_unique<CArch>(kSegments, ArchInputs{.shape = shape,
+                                                              .lhs = lhs,
+                                                              .span = span,
+                                                              .rise = rise,
+                                                              .crownThickness = thickness,
+                                                              .springingThickness = thickness,
+                                                              .strength = 5.0,
+                                                              .unitWeight = 20.0});
     arch->GenerateGeometry();
     return arch;
 }

@@ -32,20 +32,36 @@ struct ArchValues {
     int N;
 };
 
+// The generators' values with the springing at kL.
+ArchInputs Ring(double S, double H, double Q, double tS, double tC,
+                SkewMode mode = SkewMode::CentresOnSquare, int angle = 0)
+{
+    return ArchInputs{.lhs = kL,
+                      .span = S,
+                      .rise = H,
+                      .quarterRise = Q,
+                      .crownThickness = tC,
+                      .springingThickness = tS,
+                      .skewAngle = angle,
+                      .skewMode = mode};
+}
+
 bool Build(const ArchValues& c, Polyline& intrados, Polyline& extrados)
 {
     switch (c.shape) {
     case Shape::Circular:
-        return MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados, extrados);
+        return MakeCircularArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
+                                extrados);
     case Shape::Elliptic:
-        return MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.N, intrados, extrados);
+        return MakeEllipticArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
+                                extrados);
     case Shape::ThreeCentred:
-        return MakeThreeCentredArch(kL, c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
+        return MakeThreeCentredArch(Ring(c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
                                     extrados);
     case Shape::Pointed:
-        return MakePointedArch(kL, c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle, c.N, intrados,
+        return MakePointedArch(Ring(c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
                                extrados);
-    case Shape::Flat: return MakeFlatArch(kL, c.S, c.tC, c.N, intrados, extrados);
+    case Shape::Flat: return MakeFlatArch(Ring(c.S, 0, 0, c.tC, c.tC), c.N, intrados, extrados);
     }
     return false;
 }
@@ -243,7 +259,8 @@ TEST(ArchShapeGenerators, CircularIntradosLiesOnItsStretchedCircle)
 {
     for (const CircleCase& c : kCircleCases) {
         Polyline in, ex;
-        ASSERT_TRUE(MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in, ex));
+        ASSERT_TRUE(
+            MakeCircularArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.n + 1, in, ex));
         const double r = (c.S * c.S / 4 + c.H * c.H) / (2 * c.H);
         const double f = SkewFactor(c.mode, c.angle);
         const CDoublePoint centre(kL.x + f * c.S / 2, kL.y + c.H - r);
@@ -271,7 +288,7 @@ TEST(ArchShapeGenerators, CircularExtradosJointsAreRadialOnTheOuterCircle)
         if (c.angle != 0)
             continue;
         Polyline in, ex;
-        ASSERT_TRUE(MakeCircularArch(kL, c.S, c.H, c.tS, c.tC, c.mode, 0, c.n + 1, in, ex));
+        ASSERT_TRUE(MakeCircularArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, 0), c.n + 1, in, ex));
         const double r = (c.S * c.S / 4 + c.H * c.H) / (2 * c.H);
         const CDoublePoint O(kL.x + c.S / 2, kL.y + c.H - r);
         const CDoublePoint O2 = CircleCentreThroughPoints(ex[0], ex[c.n / 2], ex[c.n]);
@@ -294,7 +311,7 @@ TEST(ArchShapeGenerators, CircularSemicircleJointsAtEqualAnglesMovedOutByTheThic
     const int n = 12, h = n / 2;
     const double S = 9000, r = 4500, t = 550;
     Polyline in, ex;
-    ASSERT_TRUE(MakeCircularArch(kL, S, r, t, t, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
+    ASSERT_TRUE(MakeCircularArch(Ring(S, r, 0, t, t), n + 1, in, ex));
     for (int i = 0; i <= h; ++i) {
         const double theta = (kPi / 2) * i / h;
         const CDoublePoint p(kL.x + r - r * std::cos(theta), kL.y + r * std::sin(theta));
@@ -309,7 +326,7 @@ TEST(ArchShapeGenerators, CircularSegmentalArchPutsSpringingsAndThickerEndsExact
     const double S = 10000, H = 2500, tS = 600, tC = 400;
     const int N = 17;
     Polyline in, ex;
-    ASSERT_TRUE(MakeCircularArch(kL, S, H, tS, tC, SkewMode::CentresOnSquare, 0, N, in, ex));
+    ASSERT_TRUE(MakeCircularArch(Ring(S, H, 0, tS, tC), N, in, ex));
     EXPECT_EQ(in[0], kL);
     EXPECT_EQ(in[N - 1], CDoublePoint(kL.x + S, kL.y));
     EXPECT_EQ(ex[N / 2], CDoublePoint(kL.x + S / 2, (kL.y + H) + tC));
@@ -355,7 +372,8 @@ TEST(ArchShapeGenerators, EllipticIntradosLiesOnItsEllipseAndJointsOnTheirNormal
     };
     for (const Case& c : cases) {
         Polyline in, ex;
-        ASSERT_TRUE(MakeEllipticArch(kL, c.S, c.H, c.tS, c.tC, c.mode, c.angle, c.n + 1, in, ex));
+        ASSERT_TRUE(
+            MakeEllipticArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.n + 1, in, ex));
         const double a = SkewFactor(c.mode, c.angle) * c.S / 2;
         for (int i = 0; i <= c.n; ++i) {
             const double u = (in[i].x - kL.x - a) / a;
@@ -371,7 +389,7 @@ TEST(ArchShapeGenerators, EllipticSquareJointsAreEquallySpacedInTheParameter)
     const double S = 9000, H = 3000;
     const int n = 10, h = n / 2;
     Polyline in, ex;
-    ASSERT_TRUE(MakeEllipticArch(kL, S, H, 500, 500, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
+    ASSERT_TRUE(MakeEllipticArch(Ring(S, H, 0, 500, 500), n + 1, in, ex));
     for (int k = 0; k <= h; ++k) {
         const double theta = (kPi / 2) * k / h;
         ExpectNear(in[k], {kL.x + S / 2 - (S / 2) * std::cos(theta), kL.y + H * std::sin(theta)},
@@ -421,8 +439,7 @@ TEST(ArchShapeGenerators, ThreeCentredRingThinsLinearlyWithLevel)
     const double S = 10000, H = 2000, Q = 1700, tS = 600, tC = 400;
     const int n = 20;
     Polyline in, ex;
-    ASSERT_TRUE(
-        MakeThreeCentredArch(kL, S, H, Q, tS, tC, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
+    ASSERT_TRUE(MakeThreeCentredArch(Ring(S, H, Q, tS, tC), n + 1, in, ex));
     for (int i = 1; i < n / 2; ++i) {
         const double t = (1 - (in[i].y - kL.y) / H) * (tS - tC) + tC;
         EXPECT_NEAR(std::hypot(ex[i].x - in[i].x, ex[i].y - in[i].y), t, kTol) << i;
@@ -437,8 +454,7 @@ TEST(ArchShapeGenerators, PointedRingIsRadialAndThinsAlongTheArc)
     const double S = 8000, H = 6000, tS = 500, tC = 300;
     const int n = 20, h = n / 2;
     Polyline in, ex;
-    ASSERT_TRUE(
-        MakePointedArch(kL, S, H, kPointedQ, tS, tC, SkewMode::CentresOnSquare, 0, n + 1, in, ex));
+    ASSERT_TRUE(MakePointedArch(Ring(S, H, kPointedQ, tS, tC), n + 1, in, ex));
     const CDoublePoint O(kL.x + 6500, kL.y);
     for (int i = 0; i < h; ++i) {
         const double dx = in[i].x - O.x, dy = in[i].y - O.y;
@@ -453,11 +469,10 @@ TEST(ArchShapeGenerators, PointedRingIsRadialAndThinsAlongTheArc)
 TEST(ArchShapeGenerators, PointedAndFlatIgnoreTheSkew)
 {
     Polyline in0, ex0;
-    ASSERT_TRUE(MakePointedArch(kL, 8000, 5000, 3800, 500, 400, SkewMode::CentresOnSquare, 0, 21,
-                                in0, ex0));
+    ASSERT_TRUE(MakePointedArch(Ring(8000, 5000, 3800, 500, 400), 21, in0, ex0));
     for (SkewMode mode : {SkewMode::CentresOnSquare, SkewMode::CentresOnSkew}) {
         Polyline in, ex;
-        ASSERT_TRUE(MakePointedArch(kL, 8000, 5000, 3800, 500, 400, mode, 30, 21, in, ex));
+        ASSERT_TRUE(MakePointedArch(Ring(8000, 5000, 3800, 500, 400, mode, 30), 21, in, ex));
         EXPECT_EQ(in, in0);
         EXPECT_EQ(ex, ex0);
     }
@@ -467,7 +482,7 @@ TEST(ArchShapeGenerators, FlatExtradosOverhangsEachEnd)
 {
     const int N = 9;
     Polyline in, ex;
-    ASSERT_TRUE(MakeFlatArch(kL, 4000, 400, N, in, ex));
+    ASSERT_TRUE(MakeFlatArch(Ring(4000, 0, 0, 400, 400), N, in, ex));
     EXPECT_DOUBLE_EQ(ex[0].x, kL.x - 80);
     EXPECT_DOUBLE_EQ(ex[N - 1].x, kL.x + 4080);
     for (int i = 0; i < N; ++i) {

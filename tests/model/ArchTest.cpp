@@ -43,9 +43,18 @@ std::unique_ptr<CArch> MakeArch(const ArchValues& v)
     std::unique_ptr<CTrueShapeData> measured;
     if (v.shape == ArchShape::TrueShape)
         measured = std::make_unique<CTrueShapeData>(MeasuredSemicircle());
-    return std::make_unique<CArch>(v.segments, v.shape, v.lhs, v.span, v.rise, v.quarterRise,
-                                   v.crown, v.springing, 5.0, 20.0, v.mortarLoss,
-                                   std::move(measured), 0, SkewMode::CentresOnSquare);
+    return std::make_unique<CArch>(v.segments,
+                                   ArchInputs{.shape = v.shape,
+                                              .lhs = v.lhs,
+                                              .span = v.span,
+                                              .rise = v.rise,
+                                              .quarterRise = v.quarterRise,
+                                              .crownThickness = v.crown,
+                                              .springingThickness = v.springing,
+                                              .strength = 5.0,
+                                              .unitWeight = 20.0,
+                                              .mortarLoss = v.mortarLoss},
+                                   std::move(measured));
 }
 
 std::unique_ptr<CArch> MakeGenerated(const ArchValues& v)
@@ -174,9 +183,15 @@ TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
     ArchValues noMeasuredShape;
     noMeasuredShape.shape = ArchShape::TrueShape;
     for (const ArchValues& v : {zeroRise, noMeasuredShape}) {
-        auto arch = std::make_unique<CArch>(v.segments, v.shape, v.lhs, v.span, v.rise, 0.0,
-                                            v.crown, v.springing, 5.0, 20.0, 0.0, nullptr, 0,
-                                            SkewMode::CentresOnSquare);
+        auto arch =
+            std::make_unique<CArch>(v.segments, ArchInputs{.shape = v.shape,
+                                                           .lhs = v.lhs,
+                                                           .span = v.span,
+                                                           .rise = v.rise,
+                                                           .crownThickness = v.crown,
+                                                           .springingThickness = v.springing,
+                                                           .strength = 5.0,
+                                                           .unitWeight = 20.0});
         EXPECT_FALSE(arch->GenerateGeometry());
         EXPECT_FALSE(arch->HasGeometry());
         arch->ComputeSegmentAreas();
@@ -645,20 +660,25 @@ TEST(ArchRecordTest, RoundTripGivesAnEqualArch)
     }
 }
 
-TEST(ArchRecordTest, ThinnerSpringingIsRepairedWithOneMessage)
+// The repair is left as a notice on the archive; the read shows nothing itself (the test's
+// message service fails on any message).
+TEST(ArchRecordTest, ThinnerSpringingIsRepairedWithOneNotice)
 {
-    ArchValues v;
-    v.crown = 400.0;
-    v.springing = 300.0;
-    const auto arch = MakeArch(v);
-    ScriptedMessageService messages;
-    messages.Expect("Data in .brg file has ring thickness at springing less than that at crown. "
-                    "Setting to equal.");
-    const auto read = Load(Store(*arch));
-    EXPECT_EQ(read->GetSpringingThickness(), 400.0);
-    EXPECT_EQ(read->GetCrownThickness(), 400.0);
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
+    for (double springing : {300.0, 400.0}) {
+        ArchValues v;
+        v.crown = 400.0;
+        v.springing = springing;
+        CArchive in(Store(*MakeArch(v)));
+        std::unique_ptr<CArch> read;
+        in >> read;
+        EXPECT_EQ(read->GetSpringingThickness(), 400.0);
+        EXPECT_EQ(read->GetCrownThickness(), 400.0);
+        std::vector<std::string> expected;
+        if (springing < v.crown)
+            expected.push_back("Data in .brg file has ring thickness at springing less than that "
+                               "at crown. Setting to equal.");
+        EXPECT_EQ(in.TakeNotices(), expected) << springing;
+    }
 }
 
 TEST(ArchRecordTest, DamagedRecordsAreRefused)

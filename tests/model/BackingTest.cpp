@@ -34,8 +34,14 @@ void ExpectPolygon(const std::vector<CDoublePoint>& expected, const CBacking& ba
 std::unique_ptr<CArch> MakeArch(ArchShape shape, CDoublePoint lhs, double span, double rise,
                                 double thickness, int segments)
 {
-    auto arch = std::make_unique<CArch>(segments, shape, lhs, span, rise, 0.0, thickness, thickness,
-                                        5.0, 20.0, 0.0, nullptr, 0, SkewMode::CentresOnSquare);
+    auto arch = std::make_unique<CArch>(segments, ArchInputs{.shape = shape,
+                                                             .lhs = lhs,
+                                                             .span = span,
+                                                             .rise = rise,
+                                                             .crownThickness = thickness,
+                                                             .springingThickness = thickness,
+                                                             .strength = 5.0,
+                                                             .unitWeight = 20.0});
     arch->GenerateGeometry();
     return arch;
 }

@@ -160,8 +160,15 @@ std::unique_ptr<CStructure> Viaduct(int arches, int segments, double base)
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(segments);
     for (int i = 0; i < arches; ++i)
-        s->InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular, CDoublePoint(5000.0 * i, 0),
-                      4000, 1000, 0, 300, 400, 5, 20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        s->InsertArch(std::max(i - 1, 0), i == 0,
+                      ArchInputs{.shape = ArchShape::Circular,
+                                 .lhs = CDoublePoint(5000.0 * i, 0),
+                                 .span = 4000,
+                                 .rise = 1000,
+                                 .crownThickness = 300,
+                                 .springingThickness = 400,
+                                 .strength = 5,
+                                 .unitWeight = 20});
     for (int j = 0; j + 1 < arches; ++j)
         s->InsertPier(std::max(j - 1, 0), j == 0, base, 1000, 0, 20, 5);
     return s;
@@ -276,9 +283,14 @@ TEST(FileLimitsTest, ARingWhoseQuarterRiseIsNotFiniteIsNoRing)
         Polyline points;
         for (int k = 0; k <= 8; ++k)
             points.emplace_back(width * k / 8, 1e7 * std::sin(3.14159 * k / 8));
-        CArch arch(40, ArchShape::TrueShape, CDoublePoint(0, 0), 0, 0, 250, 500, 500, 5, 20, 0,
-                   std::make_unique<CTrueShapeData>(points, TrueShapeMethod::XZDistances, 0, 0), 0,
-                   SkewMode::CentresOnSquare);
+        CArch arch(40,
+                   ArchInputs{.shape = ArchShape::TrueShape,
+                              .quarterRise = 250,
+                              .crownThickness = 500,
+                              .springingThickness = 500,
+                              .strength = 5,
+                              .unitWeight = 20},
+                   std::make_unique<CTrueShapeData>(points, TrueShapeMethod::XZDistances, 0, 0));
         const bool tiny = width < 1e-300;
         EXPECT_EQ(arch.GenerateGeometry(), !tiny) << width;
         EXPECT_EQ(arch.HasGeometry(), !tiny);

@@ -11,9 +11,14 @@ namespace {
 // Flat arch with mortar loss 20: joint i runs from (1000 + 200 i, 220) towards the extrados.
 std::unique_ptr<CArch> FlatArch()
 {
-    auto arch = std::make_unique<CArch>(20, ArchShape::Flat, CDoublePoint(1000.0, 200.0), 4000.0,
-                                        0.0, 0.0, 400.0, 400.0, 5.0, 20.0, 20.0, nullptr, 0,
-                                        SkewMode::CentresOnSquare);
+    auto arch = std::make_unique<CArch>(20, ArchInputs{.shape = ArchShape::Flat,
+                                                       .lhs = CDoublePoint(1000.0, 200.0),
+                                                       .span = 4000.0,
+                                                       .crownThickness = 400.0,
+                                                       .springingThickness = 400.0,
+                                                       .strength = 5.0,
+                                                       .unitWeight = 20.0,
+                                                       .mortarLoss = 20.0});
     arch->GenerateGeometry();
     return arch;
 }

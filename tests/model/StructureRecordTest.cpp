@@ -44,14 +44,14 @@ void WriteExtentAndFlags(Bytes& w, const CRect& extent)
 }
 
 // The record of a circular arch (its class record or reference comes first).
-void WriteArchRecord(Bytes& w, int index, int segments)
+void WriteArchRecord(Bytes& w, int index, int segments, double springing = 400.0)
 {
     w.Int(0);
     w.Int(0);
     w.Pt(CDoublePoint(100, 50));
     w.Int(index);
     w.Str("Circular");
-    for (double v : {4000.0, 1000.0, 0.0, 300.0, 400.0, 5.5, 20.5})
+    for (double v : {4000.0, 1000.0, 0.0, 300.0, springing, 5.5, 20.5})
         w.Dbl(v);
     w.Int(3);
     w.Int(segments);
@@ -138,8 +138,16 @@ TEST(StructureRecord, OneArchRecordMatchesTheFileFormat)
     s.SetDetails(d);
     s.SetSameBaseLevelForAll(false);
     s.SetSameBackingForAll(false);
-    s.InsertArch(0, true, ArchShape::Circular, CDoublePoint(100, 50), 4000, 1000, 0, 300, 400, 5.5,
-                 20.5, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true,
+                 ArchInputs{.shape = ArchShape::Circular,
+                            .lhs = CDoublePoint(100, 50),
+                            .span = 4000,
+                            .rise = 1000,
+                            .crownThickness = 300,
+                            .springingThickness = 400,
+                            .strength = 5.5,
+                            .unitWeight = 20.5,
+                            .mortarLoss = 10});
     s.SetBacking(1, BackingType::FlatTop, 1200, 600, 19.5);
     s.SetFill(18.0, 32);
     s.SetRoad(RoadMethod::TwoPoint, {{-1000, 2500}, {5000, 2600}}, 2, 200, 23.0, 50, 18.5);
@@ -238,8 +246,16 @@ std::unique_ptr<CStructure> RoundTripBridge(const RoundTripCase& c)
                              tapes ? TrueShapeMethod::TwoTapes : TrueShapeMethod::XZDistances, 0,
                              0);
         s->RemoveArch(2 - k);
-        s->InsertArch(2 - k, true, ArchShape::TrueShape, CDoublePoint(16000 - 8000 * k, 0), 0, 0, 0,
-                      450, 500, 7.0, 22.0, 0, &shape, 10, SkewMode::CentresOnSkew);
+        s->InsertArch(2 - k, true,
+                      ArchInputs{.shape = ArchShape::TrueShape,
+                                 .lhs = CDoublePoint(16000 - 8000 * k, 0),
+                                 .crownThickness = 450,
+                                 .springingThickness = 500,
+                                 .strength = 7.0,
+                                 .unitWeight = 22.0,
+                                 .skewAngle = 10,
+                                 .skewMode = SkewMode::CentresOnSkew},
+                      &shape);
     }
     s->RebuildGeometry();
     return s;
@@ -377,7 +393,9 @@ TEST(StructureRecord, ExtentIsKeptAsRead)
 
 // ---- refused records ----
 
-TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
+// The read shows nothing itself (the test's message service fails on any message): what it
+// noticed is left on the archive in file order, the null arch last.
+TEST(StructureRecord, NullArchIsNoticedAfterTheRepairsBeforeItAndFailsTheLoad)
 {
     Bytes w;
     WriteCountsAndTexts(w, 2, 40, 1);
@@ -385,14 +403,17 @@ TEST(StructureRecord, NullArchIsReportedOnceAndFailsTheLoad)
     w.Word(0);
     WriteExtentAndFlags(w, CRect{});
     w.Class("CArch");
-    WriteArchRecord(w, 0, 40);
+    WriteArchRecord(w, 0, 40, 250.0);
     w.Word(0);
-    ScriptedMessageService messages;
-    messages.Expect("NULL Arch Object!1");
-    EXPECT_THROW(Load(w.b), CReportedArchiveException);
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "NULL Arch Object!1");
-    EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
+    CStructure s;
+    CArchive ar(w.b);
+    EXPECT_THROW(s.Serialize(ar), CReportedArchiveException);
+    const std::vector<std::string> expected = {
+        "Data in .brg file has ring thickness at springing less than that at crown. Setting to "
+        "equal.",
+        "NULL Arch Object!1"};
+    EXPECT_EQ(ar.TakeNotices(), expected);
+    EXPECT_TRUE(ar.TakeNotices().empty());
 }
 
 TEST(StructureRecord, NullPierIsAFormatError)

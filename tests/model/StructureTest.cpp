@@ -28,7 +28,6 @@ TEST(StructureDefaults, NewStructureHasTheDocumentedDefaults)
     EXPECT_TRUE(s.GetSameBaseLevelForAll());
     EXPECT_TRUE(s.GetSameBatterForAll());
     EXPECT_TRUE(s.IsNewBridge());
-    EXPECT_FALSE(s.IsPropertySheetOpen());
     EXPECT_EQ(s.GetForceScale(), 0.0);
     EXPECT_EQ(s.GetExtent(), CRect{});
     EXPECT_TRUE(s.GetDistributionParameters().IsDefault());
@@ -134,7 +133,6 @@ const EqualityCase kEqualityCases[] = {
     {"DistributionParameters",
      [](CStructure& s) { s.SetDistributionParameters(CDistributionParameters(2, 1000, 3, 200)); },
      false},
-    {"PropertySheetFlag", [](CStructure& s) { s.SetPropertySheetOpen(true); }, false},
     {"NewBridgeFlag", [](CStructure& s) { s.SetNewBridge(false); }, false},
     {"ExtentAndGeometry", [](CStructure& s) { s.RebuildGeometry(); }, false},
     {"ForceScale", [](CStructure& s) { s.SetForceScale(2.5); }, false},
@@ -164,7 +162,6 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     source->SetSkew(12, SkewMode::CentresOnSkew);
     source->SetPassivePressure(true);
     source->SetPassivePressureLimit(0.45);
-    source->SetPropertySheetOpen(true);
     source->SetForceScale(3.5);
     source->SetDistributionParameters(CDistributionParameters(1.5, 1200, 0.5, 250));
     source->SetNewBridge(false);
@@ -176,7 +173,6 @@ TEST(StructureCopy, CopiesEveryFieldButTheNewBridgeFlag)
     EXPECT_TRUE(copy.IsNewBridge());
     EXPECT_TRUE(copy.GetPassivePressureSwitch());
     EXPECT_EQ(copy.GetPassivePressureLimit(), 0.45);
-    EXPECT_TRUE(copy.IsPropertySheetOpen());
     EXPECT_EQ(copy.GetForceScale(), 3.5);
     EXPECT_EQ(copy.GetExtent(), source->GetExtent());
     EXPECT_EQ(copy.GetDistributionParameters(), source->GetDistributionParameters());
@@ -377,8 +373,7 @@ TEST(StructureMembers, InsertPlacesBeforeOrAfterTheIndex)
 {
     CStructure s;
     const auto insert = [&s](int i, bool before, double span) {
-        s.InsertArch(i, before, ArchShape::Circular, CDoublePoint(0, 0), span, 1000, 0, 300, 300, 5,
-                     20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        s.InsertArch(i, before, test_bridges::CircularArch(span, 1000, 300, 300));
         s.InsertPier(i, before, span, 1000, 0, 20, 5);
     };
     insert(0, true, 1);
@@ -397,8 +392,15 @@ TEST(StructureMembers, InsertArchKeepsItsOwnCopyOfTheMeasuredShape)
 {
     CStructure s;
     CTrueShapeData shape({{0, 0}, {1000, 800}, {2000, 0}}, TrueShapeMethod::XZDistances, 0, 0);
-    s.InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 0, 0, 0, 300, 300, 5, 20, 0,
-                 &shape, 5, SkewMode::CentresOnSkew);
+    s.InsertArch(0, true,
+                 ArchInputs{.shape = ArchShape::TrueShape,
+                            .crownThickness = 300,
+                            .springingThickness = 300,
+                            .strength = 5,
+                            .unitWeight = 20,
+                            .skewAngle = 5,
+                            .skewMode = SkewMode::CentresOnSkew},
+                 &shape);
     const CTrueShapeData* held = s.GetArch(0)->GetTrueShapeData();
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, &shape);
@@ -429,8 +431,15 @@ TEST(StructureMembers, NewArchesTakeTheStructuresPassiveLimit)
     auto s = ThreeArchBridge();
     s->SetPassivePressureLimit(0.45);
     s->AddArch();
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(-5000, 0), 4000, 1000, 0, 300, 300, 5,
-                  20, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::Circular,
+                             .lhs = CDoublePoint(-5000, 0),
+                             .span = 4000,
+                             .rise = 1000,
+                             .crownThickness = 300,
+                             .springingThickness = 300,
+                             .strength = 5,
+                             .unitWeight = 20});
     s->AppendArch(std::make_unique<CArch>());
     ASSERT_EQ(s->GetArchCount(), 6);
     for (int i = 0; i < s->GetArchCount(); ++i)
@@ -500,8 +509,14 @@ TEST(StructureMembers, IndexOutOfRangeThrowsInvalidArgument)
         [&] { r.RemovePier(-1); },
         [&] { r.InsertPier(2, false, 0, 0, 0, 0, 0); },
         [&] {
-            r.InsertArch(4, true, ArchShape::Flat, CDoublePoint(), 1, 1, 0, 1, 1, 1, 1, 0, nullptr,
-                         0, SkewMode::CentresOnSquare);
+            r.InsertArch(4, true,
+                         ArchInputs{.shape = ArchShape::Flat,
+                                    .span = 1,
+                                    .rise = 1,
+                                    .crownThickness = 1,
+                                    .springingThickness = 1,
+                                    .strength = 1,
+                                    .unitWeight = 1});
         },
         [&] { r.AppendArch(nullptr); },
     };

@@ -14,6 +14,17 @@
 
 namespace {
 
+// What the fit takes of an arch: its springing point, ring thicknesses and skew.
+ArchInputs Ring(const CDoublePoint& L, double tS, double tC,
+                SkewMode mode = SkewMode::CentresOnSquare, int angle = 0)
+{
+    return ArchInputs{.lhs = L,
+                      .crownThickness = tC,
+                      .springingThickness = tS,
+                      .skewAngle = angle,
+                      .skewMode = mode};
+}
+
 const double kPi = std::acos(-1.0);
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -272,7 +283,7 @@ TEST(TrueShapeData, FittedSemicircleFollowsTheCircle)
             SCOPED_TRACE(std::to_string(c.measured) + " measured points, m = " + std::to_string(m));
             Polyline intrados, extrados;
             bool corrected = true;
-            ASSERT_TRUE(CTrueShapeData::FitSpline(L, 300, 300, SkewMode::CentresOnSquare, 0,
+            ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(L, 300, 300),
                                                   Semicircle(c.measured, r, {-40, 123}), m,
                                                   intrados, extrados, corrected));
             EXPECT_FALSE(corrected);
@@ -312,8 +323,8 @@ TEST(TrueShapeData, FittedJointsAreEvenlySpaced)
     for (const Polyline& pts : shapes) {
         Polyline intrados, extrados;
         bool corrected = false;
-        ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0, pts,
-                                              33, intrados, extrados, corrected));
+        ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 400, 300), pts, 33, intrados,
+                                              extrados, corrected));
         double mean = 0;
         for (std::size_t k = 1; k < intrados.size(); ++k)
             mean += Distance(intrados[k], intrados[k - 1]) / (intrados.size() - 1);
@@ -331,8 +342,8 @@ TEST(TrueShapeData, DecreasingXIsHeldAndReported)
     const int m = 41;
     Polyline intrados, extrados;
     bool corrected = false;
-    ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 500, 300, SkewMode::CentresOnSquare, 0, pts, m,
-                                          intrados, extrados, corrected));
+    ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 500, 300), pts, m, intrados,
+                                          extrados, corrected));
     EXPECT_TRUE(corrected);
 
     std::vector<CNaturalSpline::Point> raw;
@@ -361,7 +372,7 @@ TEST(TrueShapeData, IncreasingXIsNotReported)
 {
     Polyline intrados, extrados;
     bool corrected = true;
-    ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 300, 300, SkewMode::CentresOnSquare, 0,
+    ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 300, 300),
                                           {{0, 0}, {2000, 1500}, {4000, 1800}, {6000, 0}}, 21,
                                           intrados, extrados, corrected));
     EXPECT_FALSE(corrected);
@@ -371,7 +382,7 @@ TEST(TrueShapeData, TwoPointsFitTheStraightLine)
 {
     Polyline intrados, extrados;
     bool corrected = true;
-    ASSERT_TRUE(CTrueShapeData::FitSpline({100, 200}, 300, 300, SkewMode::CentresOnSquare, 0,
+    ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(100, 200), 300, 300),
                                           {{0, 0}, {1000, 1000}}, 5, intrados, extrados,
                                           corrected));
     ASSERT_EQ(intrados.size(), 5u);
@@ -387,11 +398,11 @@ TEST(TrueShapeData, SkewDoesNotChangeTheFit)
     const Polyline pts = Semicircle(9, 3000, {0, 0});
     Polyline square, squareExtrados, skewed, skewedExtrados;
     bool corrected = false;
-    ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, SkewMode::CentresOnSquare, 0, pts, 21,
-                                          square, squareExtrados, corrected));
+    ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 400, 300), pts, 21, square,
+                                          squareExtrados, corrected));
     for (SkewMode mode : {SkewMode::CentresOnSquare, SkewMode::CentresOnSkew}) {
-        ASSERT_TRUE(CTrueShapeData::FitSpline({0, 0}, 400, 300, mode, 30, pts, 21, skewed,
-                                              skewedExtrados, corrected));
+        ASSERT_TRUE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 400, 300, mode, 30), pts, 21,
+                                              skewed, skewedExtrados, corrected));
         EXPECT_EQ(skewed, square);
         EXPECT_EQ(skewedExtrados, squareExtrados);
     }
@@ -416,8 +427,8 @@ TEST(TrueShapeData, ShapesWithoutAnArchFitNothing)
         SCOPED_TRACE(c.name);
         Polyline intrados{{1, 1}}, extrados{{1, 1}};
         bool corrected = true;
-        EXPECT_FALSE(CTrueShapeData::FitSpline({0, 0}, 300, 300, SkewMode::CentresOnSquare, 0,
-                                               c.points, c.m, intrados, extrados, corrected));
+        EXPECT_FALSE(CTrueShapeData::FitSpline(Ring(CDoublePoint(0, 0), 300, 300), c.points, c.m,
+                                               intrados, extrados, corrected));
         EXPECT_TRUE(intrados.empty());
         EXPECT_TRUE(extrados.empty());
         EXPECT_FALSE(corrected);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "document/EditSession.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -262,8 +263,7 @@ TEST_F(ReportBridgeTest, FillShowsItsValuesOrTheDefaultsWithoutFill)
     EXPECT_EQ(Rows(Table(Report(test_bridges::SingleArchBridge()), "FILL")), withFill);
 
     auto noFill = std::make_unique<CStructure>();
-    noFill->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
-                       5.0, 20.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    noFill->InsertArch(0, true, test_bridges::SingleArch());
     noFill->SetRoad(RoadMethod::OnePoint, {{0, 3000}}, 1, 150, 23.0, 0, 0);
     std::vector<std::string> defaults = header;
     defaults.insert(defaults.end(), {"18.00\t30", ""});
@@ -291,8 +291,7 @@ TEST_F(ReportBridgeTest, AbutmentsListOnlyThoseThatExist)
 TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
 {
     auto bridge = std::make_unique<CStructure>();
-    bridge->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550,
-                       5.0, 20.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    bridge->InsertArch(0, true, test_bridges::SingleArch());
     bridge->SetAvailableWidth(4000);
     const std::vector<TabTable>& report = Report(std::move(bridge));
     EXPECT_EQ(Table(report, "ROAD").GetLine(1), "Road shape: \t---");
@@ -305,11 +304,11 @@ TEST_F(ReportBridgeTest, WithoutRoadTheRoadValuesAreMissing)
 TEST_F(ReportBridgeTest, OpenPropertySheetKeepsTheEarlierReport)
 {
     const std::string before = ReportText(Report(test_bridges::SingleArchBridge()));
-    CStructure changed = *test_bridges::ThreeSpanBridge();
-    changed.SetPropertySheetOpen(true);
+    const CStructure changed = *test_bridges::ThreeSpanBridge();
+    CEditSession session(m_doc);
     m_doc.BuildReport(changed);
     EXPECT_EQ(ReportText(m_doc.GetReportTables()), before);
-    changed.SetPropertySheetOpen(false);
+    session.Commit();
     m_doc.BuildReport(changed);
     EXPECT_NE(ReportText(m_doc.GetReportTables()), before);
 }

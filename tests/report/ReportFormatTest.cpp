@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "assessment/ThrustLineChecks.h"
 #include "model/Structure.h"
 #include "report/ReportFormat.h"
+#include "support/TestBridges.h"
 
 namespace {
 
@@ -86,8 +88,7 @@ class ReportJointMarksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_structure.InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400,
-                               500, 5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+        m_structure.InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
         m_structure.SetSegmentCount(20);
         m_structure.SetBacking(0, BackingType::FlatTop, 1500, 1500, 21.0);
         m_structure.RebuildGeometry();
@@ -102,7 +103,7 @@ protected:
         line.GetLowerLimits()[j] = lower;
         line.GetUpperLimits()[j] = upper;
         line.GetBackingFlags()[j] = 0;
-        line.BuildZoneLines(*m_arch);
+        ThrustLineChecks(*m_arch).BuildZoneLines(line);
     }
 
     // Zone of joint j leaving the extrados into the backing, its upper edge `above` m over
@@ -113,7 +114,7 @@ protected:
         line.GetBackingFlags()[j] = 1;
         line.GetBackingLowerLimits()[j] = 0.0;
         line.GetBackingUpperLimits()[j] = above;
-        line.BuildZoneLines(*m_arch);
+        ThrustLineChecks(*m_arch).BuildZoneLines(line);
     }
 
     CStructure m_structure;

@@ -9,6 +9,7 @@
 
 #include "ReportTestSupport.h"
 #include "assessment/Factors.h"
+#include "assessment/StructureAssessment.h"
 #include "model/Geometry.h"
 #include "report/ReportFormat.h"
 #include "support/DocumentTestSupport.h"
@@ -128,8 +129,8 @@ TEST_F(ReportLoadTest, DepthRunsFromTheWheelBottomToTheExtrados)
     EXPECT_EQ(
         Rows(Table(report, "Min Effective Width")),
         (std::vector<std::string>{"[mm]",
-                                  std::to_string(m_doc.GetModifiedStructure().GetEffectiveWidth(
-                                      m_doc.GetActiveLoadList())),
+                                  std::to_string(StructureAssessment::GetEffectiveWidth(
+                                      m_doc.GetModifiedStructure(), m_doc.GetActiveLoadList())),
                                   ""}));
 }
 

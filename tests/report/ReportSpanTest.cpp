@@ -33,8 +33,16 @@ std::unique_ptr<CStructure> ArchOfShape(ArchShape shape, double rise = 2000)
         measured.emplace_back(x, 2000.0 * (1.0 - (x - 4000.0) * (x - 4000.0) / 16e6));
     }
     const CTrueShapeData data(measured, TrueShapeMethod::XZDistances, 0, 0);
-    s->InsertArch(0, true, shape, CDoublePoint(0, 0), 8000, rise, 1400, 450, 550, 5.0, 20.0, 0,
-                  shape == ArchShape::TrueShape ? &data : nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = shape,
+                             .span = 8000,
+                             .rise = rise,
+                             .quarterRise = 1400,
+                             .crownThickness = 450,
+                             .springingThickness = 550,
+                             .strength = 5.0,
+                             .unitWeight = 20.0},
+                  shape == ArchShape::TrueShape ? &data : nullptr);
     s->SetFill(19.0, 35.0);
     s->SetRoad(RoadMethod::OnePoint, {{0, 3200}}, 1, 150, 23.0, 0, 0);
     s->SetAvailableWidth(6000);
@@ -83,8 +91,16 @@ TEST_F(ReportSpanTest, MeasuredShapeListsItsStoredPoints)
     const CTrueShapeData data(tapes, TrueShapeMethod::TwoTapes, 0, 500);
     auto bridge = ArchOfShape(ArchShape::Circular);
     bridge->RemoveArch(0);
-    bridge->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 500), 8000, 2000, 0, 450, 550,
-                       5.0, 20.0, 0, &data, 0, SkewMode::CentresOnSquare);
+    bridge->InsertArch(0, true,
+                       ArchInputs{.shape = ArchShape::TrueShape,
+                                  .lhs = CDoublePoint(0, 500),
+                                  .span = 8000,
+                                  .rise = 2000,
+                                  .crownThickness = 450,
+                                  .springingThickness = 550,
+                                  .strength = 5.0,
+                                  .unitWeight = 20.0},
+                       &data);
     const TabTable& table = Table(Report(std::move(bridge)), "Arch true shape data");
     std::vector<std::string> rows = {"Method:\tTwo tapes", "RHS Z\t500", "",
                                      "Left Tape\tRight Tape"};

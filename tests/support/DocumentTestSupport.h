@@ -73,6 +73,19 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// A document holding the single-arch test bridge, saved as a.brg in a temporary folder.
+struct SavedSingleArchDocument {
+    SavedSingleArchDocument()
+    {
+        doc.SetStructure(*test_bridges::SingleArchBridge());
+        EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
+    }
+
+    ScriptedMessageService messages;
+    TempFolder folder;
+    CTolvanDoc doc;
+};
+
 // The path of a file in the examples folder of the sources.
 inline std::string ExamplePath(const std::string& file)
 {

@@ -42,9 +42,17 @@ inline std::unique_ptr<CStructure> LargestBridge()
     s->SetSegmentCount(kSegments);
     const CTrueShapeData shape = MeasuredShape();
     for (int i = 0; i < kArches; ++i)
-        s->InsertArch(std::max(i - 1, 0), i == 0, ArchShape::TrueShape, CDoublePoint(kPitch * i, 0),
-                      kSpan, 2000, 0, 500, 600, 5.0, 20.0, 10, &shape, 0,
-                      SkewMode::CentresOnSquare);
+        s->InsertArch(std::max(i - 1, 0), i == 0,
+                      ArchInputs{.shape = ArchShape::TrueShape,
+                                 .lhs = CDoublePoint(kPitch * i, 0),
+                                 .span = kSpan,
+                                 .rise = 2000,
+                                 .crownThickness = 500,
+                                 .springingThickness = 600,
+                                 .strength = 5.0,
+                                 .unitWeight = 20.0,
+                                 .mortarLoss = 10},
+                      &shape);
     for (int j = 0; j + 1 < kArches; ++j)
         s->InsertPier(std::max(j - 1, 0), j == 0, -kPierHeight, 2000, 20, 22.0, 6.0);
     for (int k = 0; k < 2 * kArches; ++k)

@@ -43,9 +43,15 @@ inline CStructure ArchesOnPiers(int arches, int segments, double springing, doub
     CStructure s;
     s.SetSegmentCount(segments);
     for (int i = 0; i < arches; ++i)
-        s.InsertArch(std::max(i - 1, 0), i == 0, ArchShape::Circular,
-                     CDoublePoint(5000.0 * i, springing), 4000, 1000, 0, 300, 400, 5, 20, 0,
-                     nullptr, 0, SkewMode::CentresOnSquare);
+        s.InsertArch(std::max(i - 1, 0), i == 0,
+                     ArchInputs{.shape = ArchShape::Circular,
+                                .lhs = CDoublePoint(5000.0 * i, springing),
+                                .span = 4000,
+                                .rise = 1000,
+                                .crownThickness = 300,
+                                .springingThickness = 400,
+                                .strength = 5,
+                                .unitWeight = 20});
     for (int j = 0; j + 1 < arches; ++j)
         s.InsertPier(std::max(j - 1, 0), j == 0, pierBase, 1000, 0, 20, 5);
     return s;
@@ -86,8 +92,15 @@ inline std::vector<uint8_t> MeasuredArchFile(int points, int segments)
     const CTrueShapeData shape(ends, TrueShapeMethod::XZDistances, 0, 0);
     CStructure s;
     s.SetSegmentCount(20);
-    s.InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 4000, 1000, 0, 300, 400, 5, 20,
-                 0, &shape, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(0, true,
+                 ArchInputs{.shape = ArchShape::TrueShape,
+                            .span = 4000,
+                            .rise = 1000,
+                            .crownThickness = 300,
+                            .springingThickness = 400,
+                            .strength = 5,
+                            .unitWeight = 20},
+                 &shape);
     std::vector<uint8_t> bytes = FileOf(s);
     Patch(bytes, kSegmentsAt, segments);
 

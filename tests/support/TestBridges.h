@@ -16,6 +16,18 @@
 
 namespace test_bridges {
 
+// A circular arch springing from (0, 0), of masonry of 5 MPa and 20 kN/m³.
+inline ArchInputs CircularArch(double span, double rise, double crown, double springing)
+{
+    return ArchInputs{.shape = ArchShape::Circular,
+                      .span = span,
+                      .rise = rise,
+                      .crownThickness = crown,
+                      .springingThickness = springing,
+                      .strength = 5.0,
+                      .unitWeight = 20.0};
+}
+
 // ---- bridges from a description ----
 
 struct ArchDescription {
@@ -66,9 +78,17 @@ struct BridgeDescription {
 inline void InsertDescribedArch(CStructure& s, int k, double left, const ArchDescription& a,
                                 bool mirrored)
 {
-    s.InsertArch(k == 0 ? 0 : k - 1, k == 0, a.shape, CDoublePoint(left, a.level), a.span, a.rise,
-                 a.quarterRise, a.crown, a.springing, a.strength, a.unitWeight, a.mortarLoss,
-                 nullptr, 0, SkewMode::CentresOnSquare);
+    s.InsertArch(k == 0 ? 0 : k - 1, k == 0,
+                 ArchInputs{.shape = a.shape,
+                            .lhs = CDoublePoint(left, a.level),
+                            .span = a.span,
+                            .rise = a.rise,
+                            .quarterRise = a.quarterRise,
+                            .crownThickness = a.crown,
+                            .springingThickness = a.springing,
+                            .strength = a.strength,
+                            .unitWeight = a.unitWeight,
+                            .mortarLoss = a.mortarLoss});
     s.SetBacking(2 * k, mirrored ? a.rightType : a.leftType, mirrored ? a.rightWidth : a.leftWidth,
                  mirrored ? a.rightHeight : a.leftHeight, a.backingUnitWeight);
     s.SetBacking(2 * k + 1, mirrored ? a.leftType : a.rightType,
@@ -281,12 +301,19 @@ inline std::unique_ptr<CStructure> ThreeArchBridge(bool withRoad = true, bool wi
 inline std::unique_ptr<CStructure> OneArchBridge()
 {
     auto s = std::make_unique<CStructure>();
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 4000, 1000, 0, 300, 400, 5.0,
-                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, CircularArch(4000, 1000, 300, 400));
     return s;
 }
 
 // ---- the bridges the examples are built from ----
+
+// The arch of SingleArchBridge: segmental, span 8000, rise 2000, 10 mm of mortar lost.
+inline ArchInputs SingleArch()
+{
+    ArchInputs arch = CircularArch(8000, 2000, 450, 550);
+    arch.mortarLoss = 10;
+    return arch;
+}
 
 // One segmental arch with fill, backings and a horizontal road (unless left out).
 inline std::unique_ptr<CStructure> SingleArchBridge(bool withRoad = true)
@@ -299,8 +326,7 @@ inline std::unique_ptr<CStructure> SingleArchBridge(bool withRoad = true)
     d.creatorName = "Assessment team";
     d.date = "2024-05-14";
     s->SetDetails(d);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 8000, 2000, 0, 450, 550, 5.0,
-                  20.0, 10, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, SingleArch());
     s->SetBacking(0, BackingType::FlatTop, 1500, 800, 21.0);
     s->SetBacking(1, BackingType::Tangential, 0, 800, 21.0);
     s->SetFill(19.0, 35.0);
@@ -342,8 +368,15 @@ inline std::unique_ptr<CStructure> MeasuredArchBridge()
         points.emplace_back(x, std::sqrt(radius * radius - dx * dx) - (radius - rise));
     }
     const CTrueShapeData measured(points, TrueShapeMethod::XZDistances, 0, 0);
-    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), span, rise, 0, 500, 600, 6.0,
-                  21.0, 0, &measured, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::TrueShape,
+                             .span = span,
+                             .rise = rise,
+                             .crownThickness = 500,
+                             .springingThickness = 600,
+                             .strength = 6.0,
+                             .unitWeight = 21.0},
+                  &measured);
     s->SetBacking(0, BackingType::FlatTop, 0, 900, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 900, 21.0);
     s->SetFill(18.5, 32.0);

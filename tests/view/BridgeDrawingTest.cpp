@@ -11,9 +11,12 @@
 
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
+#include "assessment/StructureAssessment.h"
 #include "model/Geometry.h"
+#include "model/Modifications.h"
 #include "model/Structure.h"
 #include "model/TrueShapeData.h"
+#include "support/TestBridges.h"
 #include "view/BridgeDrawing.h"
 #include "view/DiagonalHatch.h"
 
@@ -115,8 +118,7 @@ std::unique_ptr<CStructure> BareSpan()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
     return s;
@@ -137,10 +139,16 @@ std::unique_ptr<CStructure> TwoSpans()
 {
     auto s = std::make_unique<CStructure>();
     s->SetSegmentCount(12);
-    s->InsertArch(0, true, ArchShape::Circular, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
-    s->InsertArch(0, false, ArchShape::Circular, CDoublePoint(7000, 0), 6000, 2000, 0, 400, 500,
-                  5.0, 20.0, 0, nullptr, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true, test_bridges::CircularArch(6000, 2000, 400, 500));
+    s->InsertArch(0, false,
+                  ArchInputs{.shape = ArchShape::Circular,
+                             .lhs = CDoublePoint(7000, 0),
+                             .span = 6000,
+                             .rise = 2000,
+                             .crownThickness = 400,
+                             .springingThickness = 500,
+                             .strength = 5.0,
+                             .unitWeight = 20.0});
     s->InsertPier(0, true, -2000, 1000, 10, 22.0, 6.0);
     for (int k = 0; k < 4; ++k)
         s->SetBacking(k, BackingType::FlatTop, 0, 800, 21.0);
@@ -165,7 +173,8 @@ class BridgeDrawingTest : public ::testing::Test {
 protected:
     void Analyse(CStructure& s, const std::vector<CLoad*>& loads = {})
     {
-        s.Analyse(CStructure::LoadList(loads.data(), loads.size()), factors);
+        StructureAssessment(s).Analyse(StructureAssessment::LoadList(loads.data(), loads.size()),
+                                       factors);
     }
 
     BridgeScene SceneOf(const CStructure& s) const
@@ -173,6 +182,7 @@ protected:
         BridgeScene scene;
         scene.structure = &s;
         scene.factors = &factors;
+        scene.modifications = &noModifications;
         return scene;
     }
 
@@ -185,6 +195,7 @@ protected:
     }
 
     CFactors factors;
+    Modifications noModifications;
 };
 
 } // namespace
@@ -239,52 +250,54 @@ TEST_F(BridgeDrawingTest, ModificationTextsStackBelowTheLabel)
 {
     struct Case {
         const char* name;
-        std::function<void(CArch&, BridgeIncrements&)> set;
+        std::function<void(CArch&, Modifications&)> set;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
         {"mortar loss",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetMortarLoss(15.4);
              inc.mortarLoss = {5.0};
          },
          {"Modified mortar loss : 15mm"}},
         {"equal ring thickness",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetCrownThickness(450.2);
              a.SetSpringingThickness(450.9);
              inc.ringThickness = {50.0};
          },
          {"Modified ring thickness : 450mm"}},
         {"different ring thickness",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.SetCrownThickness(450.0);
              a.SetSpringingThickness(550.0);
              inc.ringThickness = {50.0};
          },
          {"Modified ring thickness crown: 450mm", "Modified ring thickness springing: 550mm"}},
         {"backing heights",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.GetBacking(0)->SetHeight(900.0);
              a.GetBacking(1)->SetHeight(700.0);
              inc.backingHeight = {100.0, -100.0};
          },
          {"Modified backing height, left: 900mm", "Modified backing height, right: 700mm"}},
         {"backing of type None",
-         [](CArch& a, BridgeIncrements& inc) {
+         [](CArch& a, Modifications& inc) {
              a.GetBacking(1)->SetType(BackingType::None);
              inc.backingHeight = {0.0, 100.0};
          },
          {}},
         {"quarter rise of a circular arch",
-         [](CArch&, BridgeIncrements& inc) { inc.quarterRise = {100.0}; },
+         [](CArch&, Modifications& inc) { inc.quarterRise = {100.0}; },
          {}},
     };
     for (const Case& c : cases) {
         auto s = OneSpan();
         Analyse(*s);
         BridgeScene scene = SceneOf(*s);
-        c.set(*s->GetArch(0), scene.increments);
+        Modifications modifications;
+        c.set(*s->GetArch(0), modifications);
+        scene.modifications = &modifications;
         const CDisplayList list = Draw(scene);
         std::vector<std::string> texts = Texts(list);
         texts.erase(std::remove(texts.begin(), texts.end(), "Span1"), texts.end());
@@ -309,7 +322,9 @@ TEST_F(BridgeDrawingTest, QuarterRiseTextOnlyForThreeCentredAndPointedArches)
     s->GetArch(0)->SetQuarterRise(1600.0);
     Analyse(*s);
     BridgeScene scene = SceneOf(*s);
-    scene.increments.quarterRise = {100.0};
+    Modifications modifications;
+    modifications.quarterRise = {100.0};
+    scene.modifications = &modifications;
     EXPECT_NE(FindText(Draw(scene), "Modified quarter rise: 1600mm"), nullptr);
 }
 
@@ -370,8 +385,8 @@ TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStr
     auto load = Lorry(*s, 4000);
     Analyse(*s, {load.get()});
     s->GetArch(0)->GetFinal().result = ThrustResult::FailedToCalculateOffsets;
-    s->SetPropertySheetOpen(true);
     BridgeScene scene = SceneOf(*s);
+    scene.propertySheetOpen = true;
     scene.flags.envelope = true;
     scene.flags.stressIndicators = true;
     scene.loads = {load.get()};
@@ -406,10 +421,10 @@ TEST_F(BridgeDrawingTest, AnOpenThrustDialogShowsTheAdjustmentInPlaceOfTheFailur
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{"Span1", "Thrust adjustment H: 150.00kN",
                                         "Thrust adjustment V: 20.00kN", "Thrust position: 25%"}));
-    s->SetPropertySheetOpen(true);
+    scene.propertySheetOpen = true;
     arch.GetFinal().result = ThrustResult::NormalForceZeroOrTensile;
     EXPECT_EQ(Texts(Draw(scene)).size(), 4u);
-    s->SetPropertySheetOpen(false);
+    scene.propertySheetOpen = false;
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{
                   "Span1", "Thrust calculation failed: Normal force zero or tensile"}));
@@ -672,7 +687,7 @@ TEST_F(BridgeDrawingTest, NoBackingHingeIsRedOnceTheFinalLineFails)
     ASSERT_EQ(redCircles(), 1u);
     s->SetThrustAdjustment(0, 1, -1.0, 0.0, 1.0);
     const std::vector<CLoad*> loads{load.get()};
-    EXPECT_FALSE(s->AssessLiveLoads(loads, factors));
+    EXPECT_FALSE(StructureAssessment(*s).AssessLiveLoads(loads, factors));
     EXPECT_EQ(redCircles(), 0u);
 }
 
@@ -970,8 +985,15 @@ TEST_F(BridgeDrawingTest, MeasuredPointsAreCrossedFromTheLeftSpringing)
     const CTrueShapeData data(points, TrueShapeMethod::XZDistances, 0, 0);
     auto s = OneSpan();
     s->RemoveArch(0);
-    s->InsertArch(0, true, ArchShape::TrueShape, CDoublePoint(0, 0), 6000, 2000, 0, 400, 500, 5.0,
-                  20.0, 0, &data, 0, SkewMode::CentresOnSquare);
+    s->InsertArch(0, true,
+                  ArchInputs{.shape = ArchShape::TrueShape,
+                             .span = 6000,
+                             .rise = 2000,
+                             .crownThickness = 400,
+                             .springingThickness = 500,
+                             .strength = 5.0,
+                             .unitWeight = 20.0},
+                  &data);
     s->SetBacking(0, BackingType::FlatTop, 0, 800, 21.0);
     s->SetBacking(1, BackingType::FlatTop, 0, 800, 21.0);
     Analyse(*s);

@@ -67,8 +67,14 @@ TEST(AbutmentHitTest, InsideOutsideAndOnTheEdges)
 std::unique_ptr<CArch> GeneratedArch(ArchShape shape, CDoublePoint lhs, double span, double rise,
                                      double thickness, int segments = 20)
 {
-    auto arch = std::make_unique<CArch>(segments, shape, lhs, span, rise, 0.0, thickness, thickness,
-                                        5.0, 20.0, 0.0, nullptr, 0, SkewMode::CentresOnSquare);
+    auto arch = std::make_unique<CArch>(segments, ArchInputs{.shape = shape,
+                                                             .lhs = lhs,
+                                                             .span = span,
+                                                             .rise = rise,
+                                                             .crownThickness = thickness,
+                                                             .springingThickness = thickness,
+                                                             .strength = 5.0,
+                                                             .unitWeight = 20.0});
     arch->GenerateGeometry();
     return arch;
 }

@@ -7,6 +7,7 @@
 #include "ViewTestSupport.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "assessment/StructureAssessment.h"
 #include "support/ScriptedMessageService.h"
 #include "view/WorstPosition.h"
 
@@ -25,11 +26,11 @@ RollLoadOutputs DirectRoll(const CTolvanDoc& doc, int k)
         owned.push_back(std::make_unique<CLoad>(doc.GetActiveLoad(i)));
         loads.push_back(owned.back().get());
     }
-    copy.Analyse(loads, doc.GetModifiedFactors());
+    StructureAssessment(copy).Analyse(loads, doc.GetModifiedFactors());
     const RollingExtent extent = GetRollingExtent(*copy.GetRoad());
     RollLoadOutputs outputs;
-    copy.RollLoad(doc.GetCurrentFactors(), extent.start, extent.end, loads, k, ROLLING_LOAD_STEP,
-                  outputs);
+    StructureAssessment(copy).RollLoad(doc.GetCurrentFactors(), extent.start, extent.end, loads, k,
+                                       ROLLING_LOAD_STEP, outputs);
     return outputs;
 }
 
@@ -63,8 +64,9 @@ TEST(WorstPosition, AFailureWithoutTheLoadLeavesItWhereItWas)
     auto doc = OpenExample("single-arch.brg");
     AddVehicle(*doc, 3000);
     AddVehicle(*doc, 4000, {{0, 900.0}});
-    ASSERT_FALSE(doc->GetModifiedStructureForSearch().AssessLiveLoads(
-        std::vector<CLoad*>{&doc->GetActiveLoad(1)}, doc->GetCurrentFactors()));
+    ASSERT_FALSE(StructureAssessment(doc->GetModifiedStructureForSearch())
+                     .AssessLiveLoads(std::vector<CLoad*>{&doc->GetActiveLoad(1)},
+                                      doc->GetCurrentFactors()));
     messages.Expect("There is a thrust failure already, unable to find a worst case for this load");
     bool moved = false;
     FindWorstPosition(*doc, 0, WorstPositionTarget::Spans, [&](int, double) { moved = true; });

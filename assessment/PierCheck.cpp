@@ -1,5 +1,7 @@
 // Pier check: dead load of the material above the pier top, axle load shares between the two
 // springings, forces carried down the pier level by level, compressed zone and utilisation.
+#include "assessment/PierCheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -178,11 +180,12 @@ void ComputeZone(PierLevelValues& v, std::vector<CDoublePoint>& zone, double axi
 
 // Every polygon's moment is taken about the top centre, the point the moments down the pier
 // refer to.
-void CPier::ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& road,
-                           const CFill& fill, const CFactors& factors)
+void PierCheck::ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& road,
+                               const CFill& fill, const CFactors& factors)
 {
-    m_checkValues.deadV = 0.0;
-    m_checkValues.deadM = 0.0;
+    PierCheckValues& values = m_pier.GetCheckValues();
+    values.deadV = 0.0;
+    values.deadM = 0.0;
     if (!left.HasGeometry() || !right.HasGeometry())
         return;
     PierTop top;
@@ -190,66 +193,70 @@ void CPier::ApplyDeadLoads(const CArch& left, const CArch& right, const CRoad& r
     top.ea = left.GetExtrados().back();
     top.eb = right.GetExtrados().front();
     top.lhs = right.GetLHS();
-    AddMasonryLoad(m_checkValues, top, m_topCentre, m_leftTopCorner, m_rightTopCorner,
-                   m_unitWeight * factors.GetDeadLoad());
+    const CDoublePoint& tc = m_pier.GetTopCentre();
+    AddMasonryLoad(values, top, tc, m_pier.GetLeftTopCorner(), m_pier.GetRightTopCorner(),
+                   m_pier.GetUnitWeight() * factors.GetDeadLoad());
     if (top.ea.x == top.eb.x)
         return;
-    top.c = CDoublePoint(m_topCentre.x, LevelOnLine(top.ea, top.eb, m_topCentre.x));
+    top.c = CDoublePoint(tc.x, LevelOnLine(top.ea, top.eb, tc.x));
     top.left = MakeBackingOverPier(left.GetBacking(1), top.ea, factors.GetDeadLoad());
     top.right = MakeBackingOverPier(right.GetBacking(0), top.eb, factors.GetDeadLoad());
-    AddFillLoad(m_checkValues, top, road, fill.GetUnitWeight() * factors.GetSuperimposedDeadLoad());
-    AddBackingLoads(m_checkValues, top);
-    AddRoadLayerLoads(m_checkValues, top, road, factors.GetSurfacing());
+    AddFillLoad(values, top, road, fill.GetUnitWeight() * factors.GetSuperimposedDeadLoad());
+    AddBackingLoads(values, top);
+    AddRoadLayerLoads(values, top, road, factors.GetSurfacing());
 }
 
-void CPier::ClearLiveLoads()
+void PierCheck::ClearLiveLoads()
 {
-    m_checkValues.liveH = 0.0;
-    m_checkValues.liveV = 0.0;
-    m_checkValues.liveM = 0.0;
+    PierCheckValues& values = m_pier.GetCheckValues();
+    values.liveH = 0.0;
+    values.liveV = 0.0;
+    values.liveM = 0.0;
 }
 
-void CPier::AddAxleLoad(double x, double load, double width, double spreadLength,
-                        const CDoublePoint& q1, const CDoublePoint& q2, double k)
+void PierCheck::AddAxleLoad(double x, double load, double width, double spreadLength,
+                            const CDoublePoint& q1, const CDoublePoint& q2, double k)
 {
     double hs = 0.0, vs = 0.0, px = 0.0, pz = 0.0;
     SpreadLoadOnSegment(q1.x, q1.y, q2.x, q2.y, spreadLength, x, load * 1000.0 / width, k, hs, vs,
                         px, pz);
-    m_checkValues.liveV += vs;
-    m_checkValues.liveH += hs;
-    m_checkValues.liveM += (pz - m_topCentre.y) * 0.001 * hs - (px - m_topCentre.x) * 0.001 * vs;
+    PierCheckValues& values = m_pier.GetCheckValues();
+    const CDoublePoint& tc = m_pier.GetTopCentre();
+    values.liveV += vs;
+    values.liveH += hs;
+    values.liveM += (pz - tc.y) * 0.001 * hs - (px - tc.x) * 0.001 * vs;
 }
 
 // Arch A's thrust acts on the pier reversed; its moment and arch B's values act unchanged.
 // Moments are referred to the top centre.
-void CPier::ComputeThrust(double ha, double va, double ma, const CDoublePoint& pa, double hb,
-                          double vb, double mb, const CDoublePoint& pb, const CFactors& factors)
+void PierCheck::ComputeThrust(double ha, double va, double ma, const CDoublePoint& pa, double hb,
+                              double vb, double mb, const CDoublePoint& pb, const CFactors& factors)
 {
-    PierLevelValues& v = m_levelValues;
-    const int levels = std::min(m_levels, static_cast<int>(v.level.size()) - 1);
+    PierLevelValues& v = m_pier.GetLevelValues();
+    const int levels = std::min(m_pier.GetSegmentCount(), static_cast<int>(v.level.size()) - 1);
     if (levels < 0)
         return;
-    const PierCheckValues& c = m_checkValues;
-    const CDoublePoint& tc = m_topCentre;
+    const PierCheckValues& c = m_pier.GetCheckValues();
+    const CDoublePoint& tc = m_pier.GetTopCentre();
     v.weight[0] = v.v[0] = c.deadV - va + vb + c.liveV;
     v.h[0] = -ha + hb + c.liveH;
     v.m[0] = ((pa.y - tc.y) * -ha - (pa.x - tc.x) * -va) / 1000.0 + ma + c.deadM + mb +
              ((pb.y - tc.y) * hb - (pb.x - tc.x) * vb) / 1000.0 + c.liveM;
-    const double unitWeight = m_unitWeight * factors.GetDeadLoad();
+    const double unitWeight = m_pier.GetUnitWeight() * factors.GetDeadLoad();
     for (int i = 1; i <= levels; ++i) {
         v.weight[i] = -unitWeight * v.area[i];
         v.v[i] = v.v[i - 1] + v.weight[i];
         v.h[i] = v.h[i - 1] + v.horizontalLoad[i];
-        v.m[i] = v.m[i - 1] + v.h[i - 1] * m_levelHeight;
+        v.m[i] = v.m[i - 1] + v.h[i - 1] * m_pier.GetLevelHeight();
     }
-    const double stress = 2.0 * m_strength / factors.GetMaterialStrength();
+    const double stress = 2.0 * m_pier.GetStrength() / factors.GetMaterialStrength();
     for (int i = 0; i <= levels; ++i)
-        ComputeZone(v, m_zoneOutline, m_topCentre.x, i, levels, stress);
+        ComputeZone(v, m_pier.GetZoneOutline(), tc.x, i, levels, stress);
 }
 
-double CPier::GetMaxUtilisation() const
+double PierCheck::GetMaxUtilisation() const
 {
-    const PierLevelValues& v = m_levelValues;
+    const PierLevelValues& v = m_pier.GetLevelValues();
     const std::size_t count = std::min(v.edgeDistance.size(), v.width.size());
     double utilisation = 0.0;
     for (std::size_t i = 0; i < count; ++i) {

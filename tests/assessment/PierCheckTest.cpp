@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assessment/Factors.h"
+#include "assessment/PierCheck.h"
 #include "model/Pier.h"
 #include "support/TestBridges.h"
 
@@ -62,7 +63,7 @@ TEST(PierThrust, TopValuesAndLevelsBelow)
             pier.GetCheckValues() = c.check;
             CFactors factors;
             factors.SetDeadLoad(1.15);
-            pier.ComputeThrust(c.ha, c.va, c.ma, c.pa, c.hb, c.vb, c.mb, c.pb, factors);
+            PierCheck(pier).ComputeThrust(c.ha, c.va, c.ma, c.pa, c.hb, c.vb, c.mb, c.pb, factors);
             const PierLevelValues& v = pier.GetLevelValues();
             ASSERT_EQ(pier.GetSegmentCount(), 6);
             EXPECT_NEAR(v.weight[0], c.v0, 1e-9) << c.name;
@@ -100,8 +101,8 @@ TEST(PierThrust, CompressedZoneAndUtilisation)
         CPier pier = MakePier();
         CFactors factors;
         factors.SetMaterialStrength(c.materialFactor);
-        pier.ComputeThrust(100, 150, c.ma, {0, 0}, 100, -150, 0, {1000, 0}, factors);
-        EXPECT_NEAR(pier.GetMaxUtilisation(), c.utilisation, 1e-12) << c.name;
+        PierCheck(pier).ComputeThrust(100, 150, c.ma, {0, 0}, 100, -150, 0, {1000, 0}, factors);
+        EXPECT_NEAR(PierCheck(pier).GetMaxUtilisation(), c.utilisation, 1e-12) << c.name;
         const PierLevelValues& v = pier.GetLevelValues();
         const std::vector<CDoublePoint>& zone = pier.GetZoneOutline();
         ASSERT_EQ(zone.size(), 14u);
@@ -122,7 +123,7 @@ TEST(PierThrust, CompressedZoneAndUtilisation)
 TEST(PierThrust, EdgeOnTheFaceLiesOnTheLeftTopCorner)
 {
     CPier pier = MakePier();
-    pier.ComputeThrust(100, 150, -141.0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
+    PierCheck(pier).ComputeThrust(100, 150, -141.0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
     EXPECT_NEAR(pier.GetZoneOutline()[0].x, pier.GetLeftTopCorner().x, 1e-9);
     EXPECT_NEAR(pier.GetLevelValues().edgeDistance[0], -1.0, 1e-12);
 }
@@ -130,8 +131,8 @@ TEST(PierThrust, EdgeOnTheFaceLiesOnTheLeftTopCorner)
 TEST(PierThrust, NoLevelsMeanNoUtilisation)
 {
     CPier pier;
-    pier.ComputeThrust(100, 150, 0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
-    EXPECT_EQ(pier.GetMaxUtilisation(), 0.0);
+    PierCheck(pier).ComputeThrust(100, 150, 0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
+    EXPECT_EQ(PierCheck(pier).GetMaxUtilisation(), 0.0);
 }
 
 // Line load p = P·1000/w = 50 kN/m on the pier top between q1 and q2; moments about (500, 0).
@@ -153,7 +154,7 @@ TEST(PierAxleLoad, ShareOnThePierTop)
     };
     for (const Case& c : cases) {
         CPier pier = MakePier();
-        pier.AddAxleLoad(c.x, 100.0, 2000.0, c.spread, c.q1, c.q2, c.k);
+        PierCheck(pier).AddAxleLoad(c.x, 100.0, 2000.0, c.spread, c.q1, c.q2, c.k);
         const PierCheckValues& values = pier.GetCheckValues();
         EXPECT_NEAR(values.liveH, c.h, 1e-9) << c.name;
         EXPECT_NEAR(values.liveV, c.v, 1e-9) << c.name;
@@ -167,12 +168,12 @@ TEST(PierAxleLoad, AxlesAddUpAndClearingStartsAgain)
 {
     CPier pier = MakePier();
     pier.GetCheckValues().deadV = -40.0;
-    pier.AddAxleLoad(500, 100.0, 2000.0, 200, {300, 300}, {700, 500}, 0.4);
-    pier.AddAxleLoad(450, 100.0, 2000.0, 200, {300, 400}, {700, 400}, 0.4);
+    PierCheck(pier).AddAxleLoad(500, 100.0, 2000.0, 200, {300, 300}, {700, 500}, 0.4);
+    PierCheck(pier).AddAxleLoad(450, 100.0, 2000.0, 200, {300, 400}, {700, 400}, 0.4);
     EXPECT_NEAR(pier.GetCheckValues().liveV, -100.0, 1e-9);
     EXPECT_NEAR(pier.GetCheckValues().liveH, 10.0, 1e-9);
     EXPECT_NEAR(pier.GetCheckValues().liveM, 4.0 - 2.5, 1e-9);
-    pier.ClearLiveLoads();
+    PierCheck(pier).ClearLiveLoads();
     EXPECT_EQ(pier.GetCheckValues().liveH, 0.0);
     EXPECT_EQ(pier.GetCheckValues().liveV, 0.0);
     EXPECT_EQ(pier.GetCheckValues().liveM, 0.0);
@@ -215,7 +216,8 @@ std::unique_ptr<CStructure> TwoArchBridge(double gap, bool symmetric = false)
 
 void ApplyPierDeadLoads(CStructure& s, const CFactors& factors)
 {
-    s.GetPier(0).ApplyDeadLoads(*s.GetArch(0), *s.GetArch(1), *s.GetRoad(), *s.GetFill(), factors);
+    PierCheck(s.GetPier(0))
+        .ApplyDeadLoads(*s.GetArch(0), *s.GetArch(1), *s.GetRoad(), *s.GetFill(), factors);
 }
 
 CFactors Factors(double dead, double superimposed, double surfacing)
