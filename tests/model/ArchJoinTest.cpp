@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Arch.h"
+#include "support/GeneratedArch.h"
 
 namespace {
 
@@ -11,31 +12,17 @@ constexpr int kSegments = 20;
 constexpr int kLeftSide = 0;
 constexpr int kRightSide = 1;
 
-std::unique_ptr<CArch> Generated(ArchShape shape, CDoublePoint lhs, double span, double rise,
-                                 double thickness)
-{
-    auto arch = std::make_unique<CArch>(kSegments, ArchInputs{.shape = shape,
-                                                              .lhs = lhs,
-                                                              .span = span,
-                                                              .rise = rise,
-                                                              .crownThickness = thickness,
-                                                              .springingThickness = thickness,
-                                                              .strength = 5.0,
-                                                              .unitWeight = 20.0});
-    arch->GenerateGeometry();
-    return arch;
-}
-
 // Semicircle of span 10000 and ring 500: extrados from lhs.x - 500 to lhs.x + 10500.
 std::unique_ptr<CArch> Semicircle(double x, double thickness = 500.0)
 {
-    return Generated(ArchShape::Circular, CDoublePoint(x, 0.0), 10000.0, 5000.0, thickness);
+    return GeneratedArch(ArchShape::Circular, CDoublePoint(x, 0.0), 10000.0, 5000.0, thickness,
+                         kSegments);
 }
 
 // Flat arch of span 4000 and ring 400: extrados from lhs.x - 80 to lhs.x + 4080, level + 400.
 std::unique_ptr<CArch> Flat(double x, double y = 0.0)
 {
-    return Generated(ArchShape::Flat, CDoublePoint(x, y), 4000.0, 0.0, 400.0);
+    return GeneratedArch(ArchShape::Flat, CDoublePoint(x, y), 4000.0, 0.0, 400.0, kSegments);
 }
 
 void ExpectUncut(const CArch& arch)
@@ -162,8 +149,8 @@ TEST(ArchJoinTest, CrossingBeyondTheSpringingJointFailsTheCut)
     // A thick right ring reaches far over the left arch: the crossing lies left of the left
     // arch's springing joint, which then cannot be cut at the corner's vertical.
     auto left = Semicircle(0.0);
-    auto right =
-        Generated(ArchShape::Circular, CDoublePoint(10000.0, 0.0), 10000.0, 5000.0, 3000.0);
+    auto right = GeneratedArch(ArchShape::Circular, CDoublePoint(10000.0, 0.0), 10000.0, 5000.0,
+                               3000.0, kSegments);
     EXPECT_EQ(left->JoinNextArch(*right), ArchJoinResult::CornerFailed);
     EXPECT_EQ(left->GetCorner(kRightSide), right->GetCorner(kLeftSide));
     EXPECT_NEAR(left->GetCorner(kRightSide).x, 8312.5, 60.0);
@@ -184,7 +171,8 @@ TEST(ArchJoinTest, RejoiningResetsTheCornersFirst)
 TEST(ArchJoinTest, AnArchWithoutGeometryIsNotJoined)
 {
     auto left = Semicircle(0.0);
-    auto right = Generated(ArchShape::Circular, CDoublePoint(10600.0, 0.0), 10000.0, 0.0, 500.0);
+    auto right = GeneratedArch(ArchShape::Circular, CDoublePoint(10600.0, 0.0), 10000.0, 0.0, 500.0,
+                               kSegments);
     ASSERT_FALSE(right->HasGeometry());
     EXPECT_EQ(left->JoinNextArch(*right), ArchJoinResult::Apart);
     ExpectUncut(*left);

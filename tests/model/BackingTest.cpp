@@ -10,6 +10,7 @@
 #include "model/Arch.h"
 #include "model/Backing.h"
 #include "support/ByteBuilder.h"
+#include "support/GeneratedArch.h"
 
 namespace {
 
@@ -31,33 +32,18 @@ void ExpectPolygon(const std::vector<CDoublePoint>& expected, const CBacking& ba
         ExpectPoint(expected[k], backing.GetPolygon()[k], "polygon point");
 }
 
-std::unique_ptr<CArch> MakeArch(ArchShape shape, CDoublePoint lhs, double span, double rise,
-                                double thickness, int segments)
-{
-    auto arch = std::make_unique<CArch>(segments, ArchInputs{.shape = shape,
-                                                             .lhs = lhs,
-                                                             .span = span,
-                                                             .rise = rise,
-                                                             .crownThickness = thickness,
-                                                             .springingThickness = thickness,
-                                                             .strength = 5.0,
-                                                             .unitWeight = 20.0});
-    arch->GenerateGeometry();
-    return arch;
-}
-
 // Flat arch from (0, 0), span 4000, thickness 400, 8 segments: intrados (500i, 0); the
 // extrados overhangs by 2t²/S = 80, so extrados i = (-80 + 520i, 400).
 std::unique_ptr<CArch> FlatArch()
 {
-    return MakeArch(ArchShape::Flat, {0, 0}, 4000, 0, 400, 8);
+    return GeneratedArch(ArchShape::Flat, {0, 0}, 4000, 0, 400, 8);
 }
 
 // Semicircle from (0, 0), span 8000, ring 500, 8 segments: extrados i lies on the circle of
 // radius 4500 about (4000, 0) at angle i·π/8 from the left springing.
 std::unique_ptr<CArch> Semicircle()
 {
-    return MakeArch(ArchShape::Circular, {0, 0}, 8000, 4000, 500, 8);
+    return GeneratedArch(ArchShape::Circular, {0, 0}, 8000, 4000, 500, 8);
 }
 
 CDoublePoint SemicircleExtrados(int i)
@@ -329,7 +315,7 @@ TEST(BackingTangentialTest, OnALevelExtradosTheFirstOfTheHighestPointsTouches)
 TEST(NoneBackingTest, HeightZeroUnderARaisedCornerTouchesAtTheCorner)
 {
     const auto left = Semicircle();
-    const auto right = MakeArch(ArchShape::Circular, {8800, 0}, 8000, 4000, 500, 8);
+    const auto right = GeneratedArch(ArchShape::Circular, {8800, 0}, 8000, 4000, 500, 8);
     ASSERT_EQ(ArchJoinResult::Overlapping, left->JoinNextArch(*right));
     const CDoublePoint corner = right->GetCorner(0);
     ASSERT_GT(corner.y, right->GetExtrados()[0].y);

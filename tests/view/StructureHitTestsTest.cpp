@@ -13,6 +13,7 @@
 #include "model/Structure.h"
 #include "platform/Archive.h"
 #include "support/ByteBuilder.h"
+#include "support/GeneratedArch.h"
 #include "support/TestBridges.h"
 
 using test_bridges::OneArchBridge;
@@ -61,22 +62,6 @@ TEST(AbutmentHitTest, InsideOutsideAndOnTheEdges)
         a.BuildOutline(0, &i, &e, 1);
         EXPECT_EQ(c.hit, HitTest(a, c.x, c.y)) << c.x << "," << c.y << " exists " << c.exists;
     }
-}
-
-// A generated arch of 20 segments from lhs with the given span, rise and ring thickness.
-std::unique_ptr<CArch> GeneratedArch(ArchShape shape, CDoublePoint lhs, double span, double rise,
-                                     double thickness, int segments = 20)
-{
-    auto arch = std::make_unique<CArch>(segments, ArchInputs{.shape = shape,
-                                                             .lhs = lhs,
-                                                             .span = span,
-                                                             .rise = rise,
-                                                             .crownThickness = thickness,
-                                                             .springingThickness = thickness,
-                                                             .strength = 5.0,
-                                                             .unitWeight = 20.0});
-    arch->GenerateGeometry();
-    return arch;
 }
 
 TEST(ArchHitTest, InsideOutsideAndOnEdges)
