@@ -10,7 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libqt6opengl6-dev \
   libgl-dev libx11-dev fonts-liberation fontconfig locales poppler-utils \
-  xvfb xauth openbox qt6-qpa-plugins valgrind >/dev/null
+  xvfb xauth openbox qt6-qpa-plugins valgrind clang-format clang-tidy python3 >/dev/null
 # A decimal-comma locale for the locale-independence tests.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen || true

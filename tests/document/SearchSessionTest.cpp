@@ -43,7 +43,8 @@ void Search(CTolvanDoc& doc, Way way, During& during)
     CSearchSession search(doc);
     CStructure& s = search.GetStructure();
     during.adjustment = s.GetArch(0)->GetThrustAdjustment();
-    EXPECT_TRUE(StructureAssessment(s).AssessLiveLoads(doc.GetActiveLoadList(), doc.GetCurrentFactors()));
+    EXPECT_TRUE(
+        StructureAssessment(s).AssessLiveLoads(doc.GetActiveLoadList(), doc.GetCurrentFactors()));
     during.h0 = s.GetArch(0)->GetFinal().h0;
     switch (way) {
     case Way::End: search.End(); return;
