@@ -115,9 +115,7 @@ void CTolvanView::RunViewCommand(unsigned id)
 
 void CTolvanView::OnDistributionParameters()
 {
-    const auto& dialogs = GetViewDialogFactories().commandDialogs;
-    if (const auto dialog = dialogs.find(DISTRIBUTION_PARAMETERS); dialog != dialogs.end())
-        dialog->second(m_document, this);
+    RunViewCommand(DISTRIBUTION_PARAMETERS);
 }
 
 void CTolvanView::OnAddLoad()
