@@ -169,12 +169,12 @@ void CTolvanView::ShowContextMenu(const ContextMenu& menu, CPoint client)
     auto* popup = new QMenu(this);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(QStringLiteral("contextMenu%1").arg(menu.resourceId));
-    for (const ContextMenuItem& item : menu.items) {
+    for (const MenuItem& item : menu.items) {
         if (item.id == SEPARATOR) {
             popup->addSeparator();
             continue;
         }
-        QAction* action = popup->addAction(QString::fromLatin1(item.text));
+        QAction* action = popup->addAction(QString::fromStdString(MenuItemText(item)));
         action->setStatusTip(QString::fromStdString(CommandStatusText(item.id)));
         CommandState state{false};
         try {
