@@ -72,8 +72,6 @@ bool CTolvanView::HasHandler(unsigned id) const
 ViewDialogSlots CTolvanView::GetDialogSlots() const
 {
     ViewDialogSlots dialogSlots;
-    for (const DialogSlot& slot : m_archModifyDlgs)
-        dialogSlots.archModify.push_back(slot.IsOpen());
     for (const DialogSlot& slot : m_thrustModifyDlgs)
         dialogSlots.thrustModify.push_back(slot.IsOpen());
     dialogSlots.structureModify = m_structureModifyDlg.IsOpen();
