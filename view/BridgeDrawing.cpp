@@ -79,8 +79,6 @@ CBridgeDrawing::CBridgeDrawing(const BridgeScene& scene, const DrawDevice& devic
 
 // ---- drawing order ----
 
-// ---- drawing order ----
-
 void CBridgeDrawing::DrawStructure()
 {
     if (!m_structure.HasArchShapes())
@@ -177,8 +175,6 @@ void CBridgeDrawing::DrawLoads()
         DrawLoad(selected, *m_scene.loads[static_cast<std::size_t>(selected)], m_pens.blue,
                  m_scene.flags.loadWheels);
 }
-
-// ---- coordinates ----
 
 // ---- coordinates ----
 

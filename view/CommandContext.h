@@ -29,8 +29,7 @@ enum class ViewDialog {
 
 // Which of the view's modeless dialog slots hold an open dialog.
 struct ViewDialogSlots {
-    std::vector<bool> archModify; // one per slot
-    std::vector<bool> thrustModify;
+    std::vector<bool> thrustModify; // one per slot
     bool structureModify = false;
     bool safetyFactorsModify = false;
     bool autorunResults = false;

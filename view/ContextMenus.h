@@ -4,19 +4,17 @@
 
 #include <vector>
 
+#include "view/MenuLayout.h"
+
 // What a point of the view lies on, in the order the view tests them.
 enum class ViewHit { Load, Road, Abutment, Backing, Fill, Arch, Pier, Nothing };
 
-// One item of a context menu: a command with its text, or a separator (id 0).
-struct ContextMenuItem {
-    unsigned id;
-    const char* text;
-};
-
+// The items are those of the main menus: a command, with the text this menu gives it or its
+// record's label, or a separator.
 struct ContextMenu {
     unsigned resourceId;
     ViewHit hit;
-    std::vector<ContextMenuItem> items;
+    std::vector<MenuItem> items;
 };
 
 // The menu resource ids.

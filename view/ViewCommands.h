@@ -13,7 +13,6 @@ class CViewCommands {
 public:
     CViewCommands(CTolvanDoc& document, CViewInteraction& interaction);
 
-    CTolvanDoc& GetDocument() const { return m_document; }
     CViewInteraction& GetInteraction() const { return m_interaction; }
 
     // The state of a command the view handles; empty for any other.

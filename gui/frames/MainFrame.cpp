@@ -158,26 +158,24 @@ void CMainFrame::UpdateMenu(QMenu& menu)
 {
     FillRecentFiles(menu);
     FillWindowList(menu);
-    for (QAction* action : menu.actions()) {
-        if (const unsigned id = CActionTable::CommandId(action))
-            ShowCommandState(*action, UpdateCommand(id));
-    }
+    ShowStates(menu.actions());
 }
 
 void CMainFrame::UpdateCommandStates()
 {
-    for (const QMenu* menu : m_menuSets.at(m_menuSetId)) {
-        for (QAction* action : menu->actions()) {
-            if (const unsigned id = CActionTable::CommandId(action))
-                ShowCommandState(*action, UpdateCommand(id));
-        }
-    }
+    for (const QMenu* menu : m_menuSets.at(m_menuSetId))
+        ShowStates(menu->actions());
     UpdateToolBar();
 }
 
 void CMainFrame::UpdateToolBar()
 {
-    for (QAction* action : m_toolBar->actions()) {
+    ShowStates(m_toolBar->actions());
+}
+
+void CMainFrame::ShowStates(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
         if (const unsigned id = CActionTable::CommandId(action))
             ShowCommandState(*action, UpdateCommand(id));
     }

@@ -82,6 +82,8 @@ private:
     void TrackActiveView();
     // The shown menus' items and the toolbar's buttons take their commands' states.
     void UpdateCommandStates();
+    // The actions that carry a command take its state.
+    void ShowStates(const QList<QAction*>& actions);
     void SaveWindowState();
     void RestoreWindowState();
 

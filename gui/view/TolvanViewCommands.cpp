@@ -72,8 +72,6 @@ bool CTolvanView::HasHandler(unsigned id) const
 ViewDialogSlots CTolvanView::GetDialogSlots() const
 {
     ViewDialogSlots dialogSlots;
-    for (const DialogSlot& slot : m_archModifyDlgs)
-        dialogSlots.archModify.push_back(slot.IsOpen());
     for (const DialogSlot& slot : m_thrustModifyDlgs)
         dialogSlots.thrustModify.push_back(slot.IsOpen());
     dialogSlots.structureModify = m_structureModifyDlg.IsOpen();
@@ -115,9 +113,7 @@ void CTolvanView::RunViewCommand(unsigned id)
 
 void CTolvanView::OnDistributionParameters()
 {
-    const auto& dialogs = GetViewDialogFactories().commandDialogs;
-    if (const auto dialog = dialogs.find(DISTRIBUTION_PARAMETERS); dialog != dialogs.end())
-        dialog->second(m_document, this);
+    RunViewCommand(DISTRIBUTION_PARAMETERS);
 }
 
 void CTolvanView::OnAddLoad()
@@ -171,12 +167,12 @@ void CTolvanView::ShowContextMenu(const ContextMenu& menu, CPoint client)
     auto* popup = new QMenu(this);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(QStringLiteral("contextMenu%1").arg(menu.resourceId));
-    for (const ContextMenuItem& item : menu.items) {
+    for (const MenuItem& item : menu.items) {
         if (item.id == SEPARATOR) {
             popup->addSeparator();
             continue;
         }
-        QAction* action = popup->addAction(QString::fromLatin1(item.text));
+        QAction* action = popup->addAction(QString::fromStdString(MenuItemText(item)));
         action->setStatusTip(QString::fromStdString(CommandStatusText(item.id)));
         CommandState state{false};
         try {

@@ -120,7 +120,7 @@ QString ContextsOf(unsigned id)
 {
     QStringList menus;
     for (const ContextMenu& menu : ContextMenus()) {
-        for (const ContextMenuItem& item : menu.items) {
+        for (const MenuItem& item : menu.items) {
             if (item.id == id) {
                 menus << QString::number(menu.resourceId);
                 break;
@@ -151,7 +151,7 @@ std::set<unsigned> DisabledCommands(CMainFrame& frame)
             ids.insert(CActionTable::CommandId(button));
     }
     for (const ContextMenu& menu : ContextMenus()) {
-        for (const ContextMenuItem& item : menu.items) {
+        for (const MenuItem& item : menu.items) {
             if (item.id && !frame.UpdateCommand(item.id).enabled)
                 ids.insert(item.id);
         }

@@ -36,7 +36,7 @@ TEST(CommandRecord, EveryItemOfTheMenusTheToolbarAndTheContextMenusHasARecord)
         }
     }
     for (const ContextMenu& menu : ContextMenus()) {
-        for (const ContextMenuItem& item : menu.items)
+        for (const MenuItem& item : menu.items)
             placed.insert(item.id);
     }
     placed.erase(SEPARATOR);
