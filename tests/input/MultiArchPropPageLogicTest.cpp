@@ -27,14 +27,7 @@ CStructure CircularBridge(int arches)
     double x = 0;
     for (int i = 0; i < arches; ++i) {
         s.InsertArch(i - 1, false,
-                     ArchInputs{.shape = ArchShape::Circular,
-                                .lhs = CDoublePoint(x, 0),
-                                .span = SPAN,
-                                .rise = 3000,
-                                .crownThickness = 500,
-                                .springingThickness = 500,
-                                .strength = 5.0,
-                                .unitWeight = 20.0});
+                     test_bridges::CircularArch(SPAN, 3000, 500, 500, CDoublePoint(x, 0)));
         if (i > 0)
             s.InsertPier(i - 2, false, -2000, 1000.0 * i, 0, 22.0, 6.0);
         x += SPAN + 1000.0 * (i + 1);

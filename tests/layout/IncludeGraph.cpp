@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include "support/SourceFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,12 +47,6 @@ bool IsQtFreeCore(const std::string& folder)
     return Layer(folder) <= 2;
 }
 
-bool IsSkipped(const fs::path& relative)
-{
-    const std::string top = relative.begin()->string();
-    return top == "tests" || StartsWith(top, "build") || StartsWith(top, ".");
-}
-
 std::string Folder(const std::string& file)
 {
     return fs::path(file).parent_path().generic_string();
@@ -61,17 +57,8 @@ std::string Folder(const std::string& file)
 IncludeGraph::IncludeGraph(const fs::path& root, const fs::path& qtHeaders)
     : m_root(root), m_qtHeaders(qtHeaders)
 {
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        const fs::path relative = fs::relative(it->path(), root);
-        if (it->is_directory() && IsSkipped(relative)) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        const std::string extension = it->path().extension().string();
-        if (it->is_regular_file() && (extension == ".h" || extension == ".cpp"))
-            ReadFile(relative);
-    }
+    for (const fs::path& relative : ProgramSourceFiles(root))
+        ReadFile(relative);
     std::sort(m_includes.begin(), m_includes.end(), [](const Include& a, const Include& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });

@@ -38,23 +38,27 @@ CTrueShapeData MeasuredSemicircle()
     return CTrueShapeData(points, TrueShapeMethod::XZDistances, 0, 0);
 }
 
+// The values as an arch's inputs, of masonry 5 MPa and 20 kN/m³.
+ArchInputs InputsOf(const ArchValues& v)
+{
+    return ArchInputs{.shape = v.shape,
+                      .lhs = v.lhs,
+                      .span = v.span,
+                      .rise = v.rise,
+                      .quarterRise = v.quarterRise,
+                      .crownThickness = v.crown,
+                      .springingThickness = v.springing,
+                      .strength = 5.0,
+                      .unitWeight = 20.0,
+                      .mortarLoss = v.mortarLoss};
+}
+
 std::unique_ptr<CArch> MakeArch(const ArchValues& v)
 {
     std::unique_ptr<CTrueShapeData> measured;
     if (v.shape == ArchShape::TrueShape)
         measured = std::make_unique<CTrueShapeData>(MeasuredSemicircle());
-    return std::make_unique<CArch>(v.segments,
-                                   ArchInputs{.shape = v.shape,
-                                              .lhs = v.lhs,
-                                              .span = v.span,
-                                              .rise = v.rise,
-                                              .quarterRise = v.quarterRise,
-                                              .crownThickness = v.crown,
-                                              .springingThickness = v.springing,
-                                              .strength = 5.0,
-                                              .unitWeight = 20.0,
-                                              .mortarLoss = v.mortarLoss},
-                                   std::move(measured));
+    return std::make_unique<CArch>(v.segments, InputsOf(v), std::move(measured));
 }
 
 std::unique_ptr<CArch> MakeGenerated(const ArchValues& v)
@@ -183,15 +187,7 @@ TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
     ArchValues noMeasuredShape;
     noMeasuredShape.shape = ArchShape::TrueShape;
     for (const ArchValues& v : {zeroRise, noMeasuredShape}) {
-        auto arch =
-            std::make_unique<CArch>(v.segments, ArchInputs{.shape = v.shape,
-                                                           .lhs = v.lhs,
-                                                           .span = v.span,
-                                                           .rise = v.rise,
-                                                           .crownThickness = v.crown,
-                                                           .springingThickness = v.springing,
-                                                           .strength = 5.0,
-                                                           .unitWeight = 20.0});
+        auto arch = std::make_unique<CArch>(v.segments, InputsOf(v));
         EXPECT_FALSE(arch->GenerateGeometry());
         EXPECT_FALSE(arch->HasGeometry());
         arch->ComputeSegmentAreas();

@@ -157,21 +157,7 @@ TEST(FileLimitsTest, ValuesTheShapesComputeNeedOnlyBeFinite)
 // Circular arches of span 4000 side by side on piers whose base lies at `base`.
 std::unique_ptr<CStructure> Viaduct(int arches, int segments, double base)
 {
-    auto s = std::make_unique<CStructure>();
-    s->SetSegmentCount(segments);
-    for (int i = 0; i < arches; ++i)
-        s->InsertArch(std::max(i - 1, 0), i == 0,
-                      ArchInputs{.shape = ArchShape::Circular,
-                                 .lhs = CDoublePoint(5000.0 * i, 0),
-                                 .span = 4000,
-                                 .rise = 1000,
-                                 .crownThickness = 300,
-                                 .springingThickness = 400,
-                                 .strength = 5,
-                                 .unitWeight = 20});
-    for (int j = 0; j + 1 < arches; ++j)
-        s->InsertPier(std::max(j - 1, 0), j == 0, base, 1000, 0, 20, 5);
-    return s;
+    return std::make_unique<CStructure>(test_bridges::ArchesOnPiers(arches, segments, 0.0, base));
 }
 
 // The record of a viaduct with its counts (items 2 to 4) replaced.

@@ -432,14 +432,7 @@ TEST(StructureMembers, NewArchesTakeTheStructuresPassiveLimit)
     s->SetPassivePressureLimit(0.45);
     s->AddArch();
     s->InsertArch(0, true,
-                  ArchInputs{.shape = ArchShape::Circular,
-                             .lhs = CDoublePoint(-5000, 0),
-                             .span = 4000,
-                             .rise = 1000,
-                             .crownThickness = 300,
-                             .springingThickness = 300,
-                             .strength = 5,
-                             .unitWeight = 20});
+                  test_bridges::CircularArch(4000, 1000, 300, 300, CDoublePoint(-5000, 0)));
     s->AppendArch(std::make_unique<CArch>());
     ASSERT_EQ(s->GetArchCount(), 6);
     for (int i = 0; i < s->GetArchCount(); ++i)

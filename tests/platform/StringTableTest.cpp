@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/SourceFiles.h"
+
 namespace {
 
 std::string ReadSourceFile(const std::string& relative)
@@ -181,30 +183,13 @@ bool IsStringText(const std::string& format)
     return std::regex_search(format, text);
 }
 
-std::vector<std::string> SourceFiles()
-{
-    namespace fs = std::filesystem;
-    const fs::path root = TOLVAN_SOURCE_ROOT;
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        const std::string relative = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory() &&
-            (relative == "tests" || relative.rfind("build", 0) == 0 || relative.rfind('.', 0) == 0))
-            it.disable_recursion_pending();
-        const std::string extension = it->path().extension().string();
-        if (it->is_regular_file() && (extension == ".cpp" || extension == ".h"))
-            files.push_back(relative);
-    }
-    return files;
-}
-
 TEST(StringTable, EveryTableFormatIsListed)
 {
     static const std::regex call(R"(\b(FormatTextV?|AddRow)\s*\()");
     static const std::regex load(R"(LoadResourceString\s*\(\s*(IDS_\w+)\s*\))");
     const auto ids = DeclaredIds();
-    for (const std::string& file : SourceFiles()) {
+    for (const std::filesystem::path& path : ProgramSourceFiles(TOLVAN_SOURCE_ROOT)) {
+        const std::string file = path.generic_string();
         const std::string text = ReadSourceFile(file);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), call);
              it != std::sregex_iterator(); ++it) {

@@ -11,6 +11,7 @@
 #include "document/BridgeFile.h"
 #include "model/FileLimits.h"
 #include "model/Structure.h"
+#include "support/TestBridges.h"
 
 namespace over_limit_files {
 
@@ -36,26 +37,7 @@ inline void Patch(std::vector<uint8_t>& bytes, std::size_t at, int32_t value)
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
-// Circular arches of 4 m span side by side, springing at `springing`, on piers founded at
-// `pierBase`.
-inline CStructure ArchesOnPiers(int arches, int segments, double springing, double pierBase)
-{
-    CStructure s;
-    s.SetSegmentCount(segments);
-    for (int i = 0; i < arches; ++i)
-        s.InsertArch(std::max(i - 1, 0), i == 0,
-                     ArchInputs{.shape = ArchShape::Circular,
-                                .lhs = CDoublePoint(5000.0 * i, springing),
-                                .span = 4000,
-                                .rise = 1000,
-                                .crownThickness = 300,
-                                .springingThickness = 400,
-                                .strength = 5,
-                                .unitWeight = 20});
-    for (int j = 0; j + 1 < arches; ++j)
-        s.InsertPier(std::max(j - 1, 0), j == 0, pierBase, 1000, 0, 20, 5);
-    return s;
-}
+using test_bridges::ArchesOnPiers;
 
 // 13 arches of 19 segments springing 9 900 000 mm up on piers founded 10 000 000 mm down:
 // no ring of an odd count, so no pier levels, until the count is made even (20): then

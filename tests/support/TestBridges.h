@@ -16,10 +16,12 @@
 
 namespace test_bridges {
 
-// A circular arch springing from (0, 0), of masonry of 5 MPa and 20 kN/m³.
-inline ArchInputs CircularArch(double span, double rise, double crown, double springing)
+// A circular arch springing from lhs, of masonry of 5 MPa and 20 kN/m³.
+inline ArchInputs CircularArch(double span, double rise, double crown, double springing,
+                               CDoublePoint lhs = CDoublePoint(0.0, 0.0))
 {
     return ArchInputs{.shape = ArchShape::Circular,
+                      .lhs = lhs,
                       .span = span,
                       .rise = rise,
                       .crownThickness = crown,
@@ -302,6 +304,20 @@ inline std::unique_ptr<CStructure> OneArchBridge()
 {
     auto s = std::make_unique<CStructure>();
     s->InsertArch(0, true, CircularArch(4000, 1000, 300, 400));
+    return s;
+}
+
+// Circular arches of 4 m span side by side, springing at `springing`, on piers founded at
+// `pierBase`.
+inline CStructure ArchesOnPiers(int arches, int segments, double springing, double pierBase)
+{
+    CStructure s;
+    s.SetSegmentCount(segments);
+    for (int i = 0; i < arches; ++i)
+        s.InsertArch(std::max(i - 1, 0), i == 0,
+                     CircularArch(4000, 1000, 300, 400, CDoublePoint(5000.0 * i, springing)));
+    for (int j = 0; j + 1 < arches; ++j)
+        s.InsertPier(std::max(j - 1, 0), j == 0, pierBase, 1000, 0, 20, 5);
     return s;
 }
 
