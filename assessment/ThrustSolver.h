@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "assessment/ThrustLineChecks.h"
