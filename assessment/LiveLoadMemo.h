@@ -10,7 +10,7 @@ class CStructure;
 // The live loads of each arch at its last thrust calculation within one rolling search.
 // Between two positions of a search only the live loads change, and a thrust calculation
 // gives the same results from the same loads, so an arch whose live loads are unchanged
-// keeps its results instead of being computed again. The storage is the structure's, kept
+// keeps its results instead of being computed again. The storage is the assessment's, kept
 // from one search to the next.
 class LiveLoadMemo {
 public:

@@ -423,6 +423,7 @@ void ThrustLineChecks::BuildZoneLines(CThrustLine& line) const
     const Polyline& E = arch.GetExtrados();
     Polyline& upperLine = line.GetUpperZoneLine();
     Polyline& lowerLine = line.GetLowerZoneLine();
+    const bool held = m_lengths.size() > At(n);
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = At(i);
         if (line.GetBackingFlags()[k]) {
@@ -430,7 +431,7 @@ void ThrustLineChecks::BuildZoneLines(CThrustLine& line) const
             upperLine[k] = CDoublePoint(E[k].x, E[k].y + line.GetBackingUpperLimits()[k] * 1000.0);
             continue;
         }
-        const double L = arch.GetJointLength(i);
+        const double L = held ? m_lengths[k] : arch.GetJointLength(i);
         const double ux = L > 0.0 ? (E[k].x - I[k].x) / 1000.0 / L : 0.0;
         const double uy = L > 0.0 ? (E[k].y - I[k].y) / 1000.0 / L : 0.0;
         const double upper = line.GetUpperLimits()[k];

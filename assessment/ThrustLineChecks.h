@@ -64,10 +64,11 @@ struct JointZone {
 // about the joint's effective intrados point, design strength in MPa.
 class ThrustLineChecks {
 public:
-    // frames: one per joint as the solver holds them for its ring; without them each joint's
-    // frame is computed (the same numbers).
-    explicit ThrustLineChecks(const CArch& arch, std::span<const JointFrame> frames = {})
-        : m_arch(arch), m_frames(frames)
+    // frames and lengths (m): one per joint as the solver holds them for its ring; without
+    // them each joint's frame and length is computed (the same numbers).
+    explicit ThrustLineChecks(const CArch& arch, std::span<const JointFrame> frames = {},
+                              std::span<const double> lengths = {})
+        : m_arch(arch), m_frames(frames), m_lengths(lengths)
     {}
 
     // The compressed zone of joint i. OK, or NormalForceZeroOrTensile, or
@@ -101,4 +102,5 @@ public:
 private:
     const CArch& m_arch;
     std::span<const JointFrame> m_frames;
+    std::span<const double> m_lengths; // GetJointLength of each joint
 };

@@ -320,7 +320,7 @@ ThrustLineChecks ThrustSolver::Checks() const
 {
     if (!m_jointLengthsCached)
         return ThrustLineChecks(m_arch);
-    return ThrustLineChecks(m_arch, m_jointFrames);
+    return ThrustLineChecks(m_arch, m_jointFrames, m_jointLengths);
 }
 
 void ThrustSolver::CacheJointLengths()

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "assessment/ThrustLineChecks.h"
@@ -99,7 +98,7 @@ private:
     ThrustResult SolveWorkingLine(double strength);
     ThrustResult ComputeWorkingLine(double strength);
     bool BuildFinalLine(bool leftPassive, bool rightPassive, double phi, const CFactors& factors);
-    // The checks of lines through this arch, with the frames while a calculation runs.
+    // The checks of lines through this arch, with the frames and lengths while a calculation runs.
     ThrustLineChecks Checks() const;
 
     // Joint lengths (m), joint frames and stress frames of the ring: held while a thrust

@@ -10,7 +10,6 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
-#include "assessment/StructureAssessment.h"
 #include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/LoadLibrary.h"

@@ -2,6 +2,7 @@
 // scale invariance, the thrust adjustment and the failure codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -160,6 +161,23 @@ TEST_P(SolverCaseTest, SettledHingesSitHalfAWorkingZoneInsideTheJointLength)
         const double expected = k == 1 ? (length - zone / 2.0) / length : zone / 2.0 / length;
         EXPECT_EQ(h.GetParameter(), expected) << "hinge " << k;
     }
+}
+
+// The solver draws the final zone lines as the checks draw them from the line alone, to the
+// last bit.
+TEST_P(SolverCaseTest, FinalZoneLinesAreTheChecksOwn)
+{
+    const CFactors factors;
+    auto s = BuildCase(GetParam(), factors);
+    CArch& arch = *s->GetArch(0);
+    ASSERT_TRUE(ThrustSolver(arch).ComputeThrustLine(true, true, kPhi, factors));
+    const CThrustLine& solved = arch.GetFinal().line;
+    CThrustLine redrawn = solved;
+    for (Polyline* zone : {&redrawn.GetUpperZoneLine(), &redrawn.GetLowerZoneLine()})
+        std::fill(zone->begin(), zone->end(), CDoublePoint());
+    ThrustLineChecks(arch).BuildZoneLines(redrawn);
+    EXPECT_EQ(redrawn.GetUpperZoneLine(), solved.GetUpperZoneLine());
+    EXPECT_EQ(redrawn.GetLowerZoneLine(), solved.GetLowerZoneLine());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arches, SolverCaseTest, ::testing::ValuesIn(kSolverCases), CaseName);
