@@ -61,8 +61,23 @@ void CBasePropertyPage::OnSetActive()
     SetModified(true);
 }
 
+bool CBasePropertyPage::AcceptsStructure()
+{
+    m_holdWrites = true;
+    try {
+        const bool accepted = CheckStructure(false);
+        m_holdWrites = false;
+        return accepted;
+    } catch (...) {
+        m_holdWrites = false;
+        throw;
+    }
+}
+
 void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)
 {
+    if (m_holdWrites)
+        return;
     m_document->SetStructure(edited);
     m_document->RefreshAdjustmentDialogs();
 }

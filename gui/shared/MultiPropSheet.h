@@ -59,6 +59,8 @@ private:
     void BuildTabButtons();
     void BuildWizardButtons();
     int FirstPage(int startPage) const;
+    // Sets the page up once, before its first activation or check.
+    void Initialize(int index);
     void Activate(int index);
     int AdjacentPage(int step) const;
     void UpdateWizardButtons();
@@ -71,6 +73,7 @@ private:
     void OnBack();
     void OnNext();
     void OnFinish();
+    bool CheckOtherPages();
     bool ApplyPages();
 
     CEditSession m_session;

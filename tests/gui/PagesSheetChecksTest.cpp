@@ -1,0 +1,162 @@
+// The bridge property sheet as a whole, driven with clicks and keys on the shipped examples: OK
+// and Apply refuse a bridge that a page not shown would refuse.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "FramesTestSupport.h"
+#include "WidgetTestSupport.h"
+#include "gui/pages/PropertySheetPages.h"
+#include "gui/shared/InPlaceList.h"
+#include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/MyInPlaceEdit.h"
+#include "gui/shared/TableListCtrl.h"
+#include "input/BackingPropPageLogic.h"
+#include "input/MultiArchPropPageLogic.h"
+#include "model/Arch.h"
+#include "model/Pier.h"
+#include "model/Structure.h"
+#include "support/QtTestMain.h"
+#include "support/TestBridges.h"
+
+using namespace widget_test;
+
+class PagesSheetChecksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okAndApplyShowThePageThatRefusesTheBridge_data();
+    void okAndApplyShowThePageThatRefusesTheBridge();
+};
+
+namespace {
+
+// The bridge's own sheet outside the wizard, shown on a page.
+class BridgeSheet {
+public:
+    BridgeSheet(CTolvanDoc& document, int page, QWidget* parent)
+        : sheet(document, BridgePropertyPages(IgnoreAddress), page, false, parent)
+    {
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        archGrid = sheet.findChild<CTableListCtrl*>(QStringLiteral("archGrid"));
+        QVERIFY(archGrid);
+    }
+
+    // The text typed into the arch table's cell, ended with Return.
+    void TypeArchCell(int row, int column, const QString& text)
+    {
+        ClickCell(*archGrid, row, column);
+        auto* editor = OpenEditor<CMyInPlaceEdit>(*archGrid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The shape list of the row opened and moved down by steps.
+    void ChooseShape(int row, int steps)
+    {
+        ClickCell(*archGrid, row, ArchShapeColumn);
+        auto* list = archGrid->viewport()->findChild<CInPlaceList*>();
+        QVERIFY(list);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    void Press(const char* button)
+    {
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+
+    CMultiPropSheet sheet;
+    CTableListCtrl* archGrid = nullptr;
+};
+
+// An edit of the arches page that the page itself accepts.
+enum class ArchEdit { FirstSpanShortened, SecondRowMovedUp, MadeFlat, SpringingThickened, Raised };
+
+void MakeEdit(BridgeSheet& page, ArchEdit edit)
+{
+    switch (edit) {
+    case ArchEdit::FirstSpanShortened: page.TypeArchCell(0, SpanColumn, "4800"); break;
+    case ArchEdit::SecondRowMovedUp:
+        ClickCell(*page.archGrid, 1, ArchNumberColumn);
+        page.Press("moveUpButton");
+        break;
+    case ArchEdit::MadeFlat: // from Circular, its rings made equal
+        page.ChooseShape(0, 4);
+        page.TypeArchCell(0, SpringingThicknessColumn, "450");
+        break;
+    case ArchEdit::SpringingThickened:
+        page.TypeArchCell(0, SpringingThicknessColumn, "2600");
+        break;
+    case ArchEdit::Raised: page.TypeArchCell(0, RiseColumn, "3000"); break;
+    }
+}
+
+} // namespace
+
+void PagesSheetChecksTest::okAndApplyShowThePageThatRefusesTheBridge_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("firstPage"); // the sheet opens on it and the arches tab is clicked
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("refusingPage");
+    QTest::addColumn<QString>("message"); // its beginning
+    const QString backing1Right =
+        "The specified backing height 1000 is insufficient for arch 1, right side.";
+    QTest::newRow("span 1 shortened, OK")
+        << "three-span.brg" << PROPERTY_PAGE_ARCHES << int(ArchEdit::FirstSpanShortened)
+        << "okButton" << PROPERTY_PAGE_BACKING << backing1Right;
+    QTest::newRow("row 2 moved up, Apply")
+        << "three-span.brg" << PROPERTY_PAGE_ARCHES << int(ArchEdit::SecondRowMovedUp)
+        << "applyButton" << PROPERTY_PAGE_BACKING << backing1Right;
+    QTest::newRow("flat arch, OK")
+        << "single-arch.brg" << PROPERTY_PAGE_ARCHES << int(ArchEdit::MadeFlat) << "okButton"
+        << PROPERTY_PAGE_BACKING << "Can't have backing on a flat arch";
+    QTest::newRow("springing ring thickened, OK")
+        << "measured-arch.brg" << PROPERTY_PAGE_ARCHES << int(ArchEdit::SpringingThickened)
+        << "okButton" << PROPERTY_PAGE_PIERS << "Enter a valid Left abutment thickness";
+    QTest::newRow("arch raised after the road page, Apply")
+        << "single-arch.brg" << PROPERTY_PAGE_ROAD << int(ArchEdit::Raised) << "applyButton"
+        << PROPERTY_PAGE_ROAD << "The road surface runs below the extrados of Arch 1";
+}
+
+// The arches page passes its own check, a page not shown since refuses the result: the sheet
+// shows that page with its message, stays open and writes nothing.
+void PagesSheetChecksTest::okAndApplyShowThePageThatRefusesTheBridge()
+{
+    QFETCH(QString, example);
+    QFETCH(int, firstPage);
+    QFETCH(int, edit);
+    QFETCH(QString, button);
+    QFETCH(int, refusingPage);
+    QFETCH(QString, message);
+    FramesApp app(qPrintable(example));
+    QVERIFY(app.Started());
+    CTolvanDoc& document = *app.Document();
+    BridgeSheet page(document, firstPage, &app.Frame());
+    ClickTab(page.sheet, PROPERTY_PAGE_ARCHES);
+    QCOMPARE(page.sheet.GetActiveIndex(), PROPERTY_PAGE_ARCHES);
+    MakeEdit(page, static_cast<ArchEdit>(edit));
+    const CStructure edited = document.GetCurrentStructure();
+
+    app.Script().ExpectMessage(message);
+    page.Press(qPrintable(button));
+    QVERIFY(page.sheet.isVisible());
+    QVERIFY(page.sheet.result() != QDialog::Accepted);
+    QCOMPARE(page.sheet.GetActiveIndex(), refusingPage);
+    QVERIFY(ErrorLabel(page.sheet, refusingPage)->isVisible());
+    QVERIFY(ErrorLabel(page.sheet, refusingPage)->text().startsWith(message));
+    QVERIFY(document.GetCurrentStructure() == edited);
+    QVERIFY2(document.IsPropertySheetOpen(), "nothing was applied");
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+TOLVAN_QTEST_MAIN(PagesSheetChecksTest)
+#include "PagesSheetChecksTest.moc"
