@@ -187,6 +187,7 @@ private:
     void SyncNeighbours(int row, int column);
     void SyncFromPierThickness(int row);
     void SyncFromLhsX(int row);
+    void SyncLeftPier(int row);
     void SyncRingThicknesses(int row, int column);
     void PropagateLHS(int row);
     void OnShapeChosen(int row, const std::string& text);

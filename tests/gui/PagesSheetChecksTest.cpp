@@ -1,5 +1,6 @@
 // The bridge property sheet as a whole, driven with clicks and keys on the shipped examples: OK
-// and Apply refuse a bridge that a page not shown would refuse.
+// and Apply refuse a bridge that a page not shown would refuse, and the measured-shape dialog
+// keeps the piers filling their gaps.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,6 +32,8 @@ class PagesSheetChecksTest : public QObject {
 private slots:
     void okAndApplyShowThePageThatRefusesTheBridge_data();
     void okAndApplyShowThePageThatRefusesTheBridge();
+    void measuredShapeKeepsThePiersFillingTheirGaps_data();
+    void measuredShapeKeepsThePiersFillingTheirGaps();
 };
 
 namespace {
@@ -71,6 +74,10 @@ public:
         QTest::mouseClick(sheet.findChild<QPushButton*>(QString::fromLatin1(button)),
                           Qt::LeftButton);
     }
+    std::string ArchText(int row, int column) const
+    {
+        return archGrid->Grid().GetFullCellText(row, column);
+    }
 
     CMultiPropSheet sheet;
     CTableListCtrl* archGrid = nullptr;
@@ -97,6 +104,10 @@ void MakeEdit(BridgeSheet& page, ArchEdit edit)
     case ArchEdit::Raised: page.TypeArchCell(0, RiseColumn, "3000"); break;
     }
 }
+
+// The intrados of a segmental arch of 10 m span and 2.5 m rise, as X/Z points.
+const char* const MEASURED_INTRADOS =
+    "0 0\n1000 1052\n2500 1978\n5000 2500\n7500 1978\n9000 1052\n10000 0\n";
 
 } // namespace
 
@@ -155,6 +166,59 @@ void PagesSheetChecksTest::okAndApplyShowThePageThatRefusesTheBridge()
     QVERIFY(ErrorLabel(page.sheet, refusingPage)->text().startsWith(message));
     QVERIFY(document.GetCurrentStructure() == edited);
     QVERIFY2(document.IsPropertySheetOpen(), "nothing was applied");
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void PagesSheetChecksTest::measuredShapeKeepsThePiersFillingTheirGaps_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("lhsX"); // typed into the dialog, with LHS Z 0
+    QTest::addColumn<int>("pierTop");  // of the pier left of the row
+    QTest::addColumn<QString>("lastLhsX");
+    // Pointed arch 3 at 16100 on a pier of 1000 after 7100 + 8000.
+    QTest::newRow("arch 3 moved right") << 2 << "16600" << 1500 << "16600";
+    // Elliptic arch 2 of 8000 at 7100 becomes 10000 long: arch 3 follows on its pier.
+    QTest::newRow("arch 2 lengthened") << 1 << "7100" << 1100 << "18100";
+}
+
+// A measured shape with its left springing given in the dialog, on three-span: the pier on its
+// left takes up a moved LHS, the arches on its right follow its span.
+void PagesSheetChecksTest::measuredShapeKeepsThePiersFillingTheirGaps()
+{
+    QFETCH(int, row);
+    QFETCH(QString, lhsX);
+    QFETCH(int, pierTop);
+    QFETCH(QString, lastLhsX);
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CTolvanDoc& document = *app.Document();
+    QTemporaryDir folder;
+    QFile points(folder.filePath("intrados.txt"));
+    QVERIFY(points.open(QIODevice::WriteOnly));
+    points.write(MEASURED_INTRADOS);
+    points.close();
+    ChooseFile(app.Script(), points.fileName());
+    app.Script().OnDialog("CTrueShapeSingleDlg", [&](QDialog& dialog) {
+        dialog.show();
+        QTest::mouseClick(Child<QPushButton>(dialog, "loadButton"), Qt::LeftButton);
+        TypeInto(*Child<QLineEdit>(dialog, "lhsXEdit"), lhsX);
+        TypeInto(*Child<QLineEdit>(dialog, "lhsZEdit"), "0");
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        return dialog.result();
+    });
+    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+    page.ChooseShape(row, row == 2 ? 2 : 4); // from Pointed, from Elliptic
+    QTRY_COMPARE(app.Script().Count("CTrueShapeSingleDlg"), 1);
+    QCOMPARE(page.ArchText(row, ArchShapeColumn), std::string("True shape"));
+    QCOMPARE(page.ArchText(row, ArchPierColumn), std::to_string(pierTop));
+    QCOMPARE(page.ArchText(2, LhsXColumn), lastLhsX.toStdString());
+    ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+    QCOMPARE(page.sheet.GetActiveIndex(), PROPERTY_PAGE_DETAILS);
+    const CStructure& current = document.GetCurrentStructure();
+    QCOMPARE(current.GetArch(row)->GetShape(), ArchShape::TrueShape);
+    QCOMPARE(current.GetPier(row - 1).GetThickness(), double(pierTop));
+    QVERIFY(test_bridges::LargestPierGapMismatch(current) <= 0.5);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
