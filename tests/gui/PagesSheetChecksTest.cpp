@@ -1,6 +1,6 @@
 // The bridge property sheet as a whole, driven with clicks and keys on the shipped examples: OK
-// and Apply refuse a bridge that a page not shown would refuse, and the measured-shape dialog
-// keeps the piers filling their gaps.
+// and Apply refuse a bridge that a page not shown would refuse, the measured-shape dialog keeps
+// the piers filling their gaps, and a visit with nothing typed leaves a saved bridge as saved.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,6 +34,7 @@ private slots:
     void okAndApplyShowThePageThatRefusesTheBridge();
     void measuredShapeKeepsThePiersFillingTheirGaps_data();
     void measuredShapeKeepsThePiersFillingTheirGaps();
+    void visitWithNothingTypedLeavesTheSavedSkewAsSaved();
 };
 
 namespace {
@@ -219,6 +220,38 @@ void PagesSheetChecksTest::measuredShapeKeepsThePiersFillingTheirGaps()
     QCOMPARE(current.GetArch(row)->GetShape(), ArchShape::TrueShape);
     QCOMPARE(current.GetPier(row - 1).GetThickness(), double(pierTop));
     QVERIFY(test_bridges::LargestPierGapMismatch(current) <= 0.5);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// Skew ticked with its angle left at 0 and the second mode chosen, OK and saved: the next
+// visit with nothing typed finds the bridge as it was saved.
+void PagesSheetChecksTest::visitWithNothingTypedLeavesTheSavedSkewAsSaved()
+{
+    FramesApp app("three-span.brg");
+    QVERIFY(app.Started());
+    CTolvanDoc& document = *app.Document();
+    {
+        BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+        QTest::mouseClick(Child<QCheckBox>(page.sheet, "skewCheck"), Qt::LeftButton);
+        auto* mode = Child<QComboBox>(page.sheet, "skewModeCombo");
+        QVERIFY(mode->isEnabled());
+        mode->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(mode->currentIndex(), 1);
+        QCOMPARE(Child<QLineEdit>(page.sheet, "skewEdit")->text(), QString("0"));
+        page.Press("okButton");
+        QCOMPARE(page.sheet.result(), int(QDialog::Accepted));
+    }
+    QTemporaryDir folder;
+    QVERIFY(document.OnSaveDocument(folder.filePath("saved.brg").toStdString()));
+    QVERIFY(!document.IsModified());
+    const CStructure saved = document.GetCurrentStructure();
+
+    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+    page.Press("okButton");
+    QCOMPARE(page.sheet.result(), int(QDialog::Accepted));
+    QVERIFY(document.GetCurrentStructure() == saved);
+    QVERIFY(!document.IsModified());
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
