@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
@@ -63,15 +64,8 @@ void CBasePropertyPage::OnSetActive()
 
 bool CBasePropertyPage::AcceptsStructure()
 {
-    m_holdWrites = true;
-    try {
-        const bool accepted = CheckStructure(false);
-        m_holdWrites = false;
-        return accepted;
-    } catch (...) {
-        m_holdWrites = false;
-        throw;
-    }
+    const QScopedValueRollback<bool> hold(m_holdWrites, true);
+    return CheckStructure(false);
 }
 
 void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)

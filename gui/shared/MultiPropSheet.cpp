@@ -220,8 +220,9 @@ void CMultiPropSheet::OnTabChanged(int index)
 }
 
 // Each page but the active one, which has just been left, checks the structure as a visit
-// would find it, writing nothing; the first that refuses is shown with its check's message. The wizard shows
-// its pages in order before its last page offers Finish, and checks the pages it has shown.
+// would find it, writing nothing; the first that refuses is shown with its check's message.
+// The wizard shows its pages in order before its last page offers Finish, and checks the
+// pages it has shown.
 bool CMultiPropSheet::CheckOtherPages()
 {
     for (int index = 0; index < static_cast<int>(m_pages.size()); ++index) {
@@ -237,7 +238,8 @@ bool CMultiPropSheet::CheckOtherPages()
     return true;
 }
 
-// Every page that has been shown applies; the first that refuses keeps the sheet open.
+// The other pages check the structure, then every page that has been shown applies; the
+// first that refuses keeps the sheet open.
 bool CMultiPropSheet::ApplyPages()
 {
     if (!CheckOtherPages())
