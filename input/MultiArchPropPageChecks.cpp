@@ -90,8 +90,7 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
         if (!ValidateRow(row, mode))
             return false;
     }
-    m_structure.SetSkew(m_skew && m_skewPossible ? m_skewAngle : 0,
-                        static_cast<SkewMode>(m_skewMode));
+    m_structure.SetSkew(WrittenSkewAngle(), WrittenSkewMode());
     if (m_apply)
         m_apply(m_structure);
     return true;
@@ -390,7 +389,19 @@ void CMultiArchPropPageLogic::WriteArch(int row, ArchShape shape, const RowValue
     arch.SetStrength(m_strength);
     arch.SetUnitWeight(m_unitWeight);
     arch.SetMortarLoss(v.mortarLoss);
-    arch.SetSkew(m_skewAngle, static_cast<SkewMode>(m_skewMode));
+    arch.SetSkew(WrittenSkewAngle(), WrittenSkewMode());
+}
+
+int CMultiArchPropPageLogic::WrittenSkewAngle() const
+{
+    return m_skew && m_skewPossible ? m_skewAngle : 0;
+}
+
+// Without an angle the mode changes nothing, and a later visit, which shows skew off for
+// angle 0, starts from the first mode.
+SkewMode CMultiArchPropPageLogic::WrittenSkewMode() const
+{
+    return WrittenSkewAngle() > 0 ? static_cast<SkewMode>(m_skewMode) : SkewMode::CentresOnSquare;
 }
 
 // The pier on the arch's left takes the row's thickness; then the two rings are joined over

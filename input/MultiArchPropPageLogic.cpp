@@ -325,5 +325,9 @@ void CMultiArchPropPageLogic::OpenTrueShapeDialog(int row)
     SetCell(row, LhsXColumn, entry->lhs.x);
     SetCell(row, LhsZColumn, entry->lhs.y);
     arch.SetTrueShapeData(&entry->data);
+    // The pier on the left takes up the new LHS X; the arches after it follow the new span.
+    SyncLeftPier(row);
+    if (ValidateRow(row, CheckMode::Live))
+        PropagateLHS(row);
     Validate(CheckMode::Live);
 }

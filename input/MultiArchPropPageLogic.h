@@ -187,6 +187,7 @@ private:
     void SyncNeighbours(int row, int column);
     void SyncFromPierThickness(int row);
     void SyncFromLhsX(int row);
+    void SyncLeftPier(int row);
     void SyncRingThicknesses(int row, int column);
     void PropagateLHS(int row);
     void OnShapeChosen(int row, const std::string& text);
@@ -217,6 +218,9 @@ private:
     // With skew on, the angle edit holds an angle within range; otherwise its message.
     bool CheckSkewAngle(CheckMode mode);
     void WriteArch(int row, ArchShape shape, const RowValues& v);
+    // The skew as the structure and its arches keep it.
+    int WrittenSkewAngle() const;
+    SkewMode WrittenSkewMode() const;
     bool JoinLeftArch(int row, CheckMode mode);
     bool CheckSpringingWidths(int row, CheckMode mode, double wR, double wL);
     void ShowDerivedValues(int row, ArchShape shape, const RowValues& v);

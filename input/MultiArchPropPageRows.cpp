@@ -55,17 +55,24 @@ void CMultiArchPropPageLogic::SyncFromPierThickness(int row)
 // checks then report.
 void CMultiArchPropPageLogic::SyncFromLhsX(int row)
 {
+    SyncLeftPier(row);
+    int x = 0;
+    int nextX = 0;
+    long long span = 0;
+    if (m_grid.GetCellInt(row, LhsXColumn, x, true) && row + 1 < m_grid.GetRowCount() &&
+        m_grid.GetCellInt(row + 1, LhsXColumn, nextX, true) && GetSkewedSpan(row, span))
+        SetCell(row + 1, ArchPierColumn, nextX - span - x);
+}
+
+// The pier on the arch's left fills the gap up to the arch's LHS X.
+void CMultiArchPropPageLogic::SyncLeftPier(int row)
+{
     int leftX = 0;
     int x = 0;
     long long leftSpan = 0;
     if (row > 0 && m_grid.GetCellInt(row - 1, LhsXColumn, leftX, true) &&
         GetSkewedSpan(row - 1, leftSpan) && m_grid.GetCellInt(row, LhsXColumn, x, true))
         SetCell(row, ArchPierColumn, x - leftSpan - leftX);
-    int nextX = 0;
-    long long span = 0;
-    if (m_grid.GetCellInt(row, LhsXColumn, x, true) && row + 1 < m_grid.GetRowCount() &&
-        m_grid.GetCellInt(row + 1, LhsXColumn, nextX, true) && GetSkewedSpan(row, span))
-        SetCell(row + 1, ArchPierColumn, nextX - span - x);
 }
 
 // Until the springing thickness has been entered the crown thickness is copied into it; a flat

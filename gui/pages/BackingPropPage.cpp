@@ -49,9 +49,20 @@ void CBackingPropPage::OnSetActive()
 {
     if (IsWizard())
         GetSheet().SetWizardButtons(WIZARD_BACK | WIZARD_NEXT);
+    ShowStructure();
+    CBasePropertyPage::OnSetActive();
+}
+
+void CBackingPropPage::ShowStructure()
+{
     m_logic.Load();
     m_sameForAll->setChecked(m_logic.GetSameBackingForAll());
-    CBasePropertyPage::OnSetActive();
+}
+
+bool CBackingPropPage::CheckStructure(bool box)
+{
+    ShowStructure();
+    return Validate(!box);
 }
 
 bool CBackingPropPage::OnKillActive()

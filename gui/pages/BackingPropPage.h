@@ -22,6 +22,7 @@ public:
     bool OnWizardBack() override;
     bool OnWizardNext() override;
     bool OnWizardFinish() override;
+    bool CheckStructure(bool box) override;
 
     // The page check. Live: an error shows in the label only; final: also in a box. The
     // refused cell is marked in the grid.
@@ -31,6 +32,8 @@ public:
     void OnCellEdited(const CCellEdit& edit) override;
 
 private:
+    void ShowStructure();
+
     CTableListCtrl* m_grid;
     CBackingPropPageLogic m_logic;
     QCheckBox* m_sameForAll;

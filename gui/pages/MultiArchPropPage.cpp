@@ -184,6 +184,13 @@ bool CMultiArchPropPage::OnWizardNext()
     return m_logic.Validate(CheckMode::Final);
 }
 
+bool CMultiArchPropPage::CheckStructure(bool box)
+{
+    m_logic.Load();
+    ShowControls();
+    return m_logic.Validate(box ? CheckMode::Final : CheckMode::Live);
+}
+
 // The controls as the logic has them; setting them raises no change of the user's.
 void CMultiArchPropPage::ShowControls()
 {

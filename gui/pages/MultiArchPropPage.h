@@ -29,6 +29,7 @@ public:
     // Outside the wizard only a page that passes its final check may be left.
     bool OnKillActive() override;
     bool OnWizardNext() override;
+    bool CheckStructure(bool box) override;
 
 private:
     QWidget* BuildFields();

@@ -146,12 +146,23 @@ void CPiersPropPage::OnSetActive()
 {
     if (IsWizard())
         GetSheet().SetWizardButtons(WIZARD_BACK | WIZARD_NEXT);
+    ShowStructure();
+    Validate(true);
+    CBasePropertyPage::OnSetActive();
+}
+
+void CPiersPropPage::ShowStructure()
+{
     m_logic.Load();
     m_pierGroup->setEnabled(m_logic.HasPiers());
     ShowValues();
     EnableAbutmentControls(!m_logic.GetValues().noAbutments);
-    Validate(true);
-    CBasePropertyPage::OnSetActive();
+}
+
+bool CPiersPropPage::CheckStructure(bool box)
+{
+    ShowStructure();
+    return Validate(!box);
 }
 
 bool CPiersPropPage::OnKillActive()

@@ -26,6 +26,7 @@ public:
     bool OnKillActive() override;
     bool OnWizardBack() override;
     bool OnWizardNext() override;
+    bool CheckStructure(bool box) override;
 
     // The page check. Live: an error shows in the label only; final: also in a box, and the
     // edit that holds the refused value gets the focus with its text selected.
@@ -39,6 +40,7 @@ private:
     QWidget* BuildAbutmentGroup();
     QWidget* BuildFillGroup();
     QLineEdit* AddEdit(PiersField field, const char* name);
+    void ShowStructure();
     void OnNoAbutments();
     void EnableAbutmentControls(bool enable);
     void ShowValues();

@@ -145,9 +145,20 @@ void CSingleRoadPropPage::OnSetActive()
 {
     if (IsWizard())
         GetSheet().SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
+    ShowStructure();
+    CBasePropertyPage::OnSetActive();
+}
+
+bool CSingleRoadPropPage::CheckStructure(bool box)
+{
+    ShowStructure();
+    return Validate(!box);
+}
+
+void CSingleRoadPropPage::ShowStructure()
+{
     m_logic.OnSetActive(GetDocument().GetCurrentStructure());
     ShowState();
-    CBasePropertyPage::OnSetActive();
 }
 
 bool CSingleRoadPropPage::OnKillActive()

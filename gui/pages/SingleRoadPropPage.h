@@ -27,6 +27,7 @@ public:
     bool OnKillActive() override;
     bool OnWizardBack() override;
     bool OnWizardFinish() override;
+    bool CheckStructure(bool box) override;
 
 private:
     // Every keystroke in a cell and the end of every edit.
@@ -35,6 +36,7 @@ private:
     QWidget* BuildMethodGroup();
     QWidget* BuildPointsGroup();
     QWidget* BuildEdits();
+    void ShowStructure();
     void ShowState();
     void ShowRowButtons();
     RoadFieldTexts ReadEdits() const;

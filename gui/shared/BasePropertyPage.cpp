@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
@@ -61,8 +62,16 @@ void CBasePropertyPage::OnSetActive()
     SetModified(true);
 }
 
+bool CBasePropertyPage::AcceptsStructure()
+{
+    const QScopedValueRollback<bool> hold(m_holdWrites, true);
+    return CheckStructure(false);
+}
+
 void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)
 {
+    if (m_holdWrites)
+        return;
     m_document->SetStructure(edited);
     m_document->RefreshAdjustmentDialogs();
 }

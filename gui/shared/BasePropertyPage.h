@@ -41,9 +41,19 @@ public:
     // OK and Apply: false keeps the sheet open; else the sheet commits or applies its edit
     // session.
     virtual bool OnApply() { return true; }
+    // ---- what OK, Apply and Finish ask of every other page ----
+    // The page's check of the document's current structure, its controls first loaded from the
+    // structure as a visit of the page loads them. A refusal shows in the label; with box also
+    // in an error box, with the focus or the editor on the refused value as the page's final
+    // check puts it. A page without a check accepts.
+    virtual bool CheckStructure(bool /*box*/) { return true; }
+    // The check without a box, and an accepted state is not written: what the page would
+    // write on a visit stays for that visit.
+    bool AcceptsStructure();
 
     // A page's accepted input: the document takes the edited copy of its structure (modified
-    // test, full recompute) and every graphical view's modification dialogs follow it.
+    // test, full recompute) and every graphical view's modification dialogs follow it; nothing
+    // during AcceptsStructure.
     void ApplyAndRefresh(const CStructure& edited);
 
 protected:
@@ -55,6 +65,7 @@ private:
     CMultiPropSheet* m_sheet = nullptr; // the sheet owns the page
     CTolvanDoc* m_document = nullptr;
     bool m_wizard = false;
+    bool m_holdWrites = false; // during AcceptsStructure
     QWidget* m_body;
     QLabel* m_errorLabel;
 };

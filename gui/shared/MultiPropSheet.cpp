@@ -146,13 +146,18 @@ void CMultiPropSheet::Activate(int index)
     CBasePropertyPage& page = ActivePage();
     if (m_session.IsOpen())
         m_session.Resume();
-    if (!m_initialized[index]) {
-        m_initialized[index] = true;
-        page.OnInitDialog();
-    }
+    Initialize(index);
     page.OnSetActive();
     m_stack->setCurrentIndex(index);
     UpdateWizardButtons();
+}
+
+void CMultiPropSheet::Initialize(int index)
+{
+    if (!m_initialized[index]) {
+        m_initialized[index] = true;
+        m_pages[index]->OnInitDialog();
+    }
 }
 
 // The nearest available page before (step -1) or after (step 1) the active one, or -1.
@@ -214,9 +219,31 @@ void CMultiPropSheet::OnTabChanged(int index)
     m_tabBar->setCurrentIndex(m_active);
 }
 
-// Every page that has been shown applies; the first that refuses keeps the sheet open.
+// Each page but the active one, which has just been left, checks the structure as a visit
+// would find it, writing nothing; the first that refuses is shown with its check's message.
+// The wizard shows its pages in order before its last page offers Finish, and checks the
+// pages it has shown.
+bool CMultiPropSheet::CheckOtherPages()
+{
+    for (int index = 0; index < static_cast<int>(m_pages.size()); ++index) {
+        if (index == m_active || !m_pages[index] || (m_wizard && !m_initialized[index]))
+            continue;
+        Initialize(index);
+        if (!m_pages[index]->AcceptsStructure()) {
+            Activate(index);
+            ActivePage().CheckStructure(true);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The other pages check the structure, then every page that has been shown applies; the
+// first that refuses keeps the sheet open.
 bool CMultiPropSheet::ApplyPages()
 {
+    if (!CheckOtherPages())
+        return false;
     for (std::size_t index = 0; index < m_pages.size(); ++index) {
         if (m_initialized[index] && !m_pages[index]->OnApply())
             return false;
@@ -278,7 +305,7 @@ void CMultiPropSheet::OnFinish()
 {
     bool finished = false;
     RunGuarded([&] {
-        if (ActivePage().OnKillActive() && ActivePage().OnWizardFinish()) {
+        if (ActivePage().OnKillActive() && ActivePage().OnWizardFinish() && CheckOtherPages()) {
             m_session.Commit();
             finished = true;
         }

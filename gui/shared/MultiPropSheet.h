@@ -1,7 +1,8 @@
 // The bridge property sheet: its pages under a tab bar with OK, Cancel and Apply, or the same
 // pages as a wizard with Back, Next, Finish and Cancel. The active page decides whether it may
-// be left; while it refuses, the sheet stays where it is. The sheet is one edit session of the
-// document: Apply applies it, OK and Finish commit it, Cancel rolls it back.
+// be left; while it refuses, the sheet stays where it is. OK, Apply and Finish also need every
+// other page to accept the structure. The sheet is one edit session of the document: Apply
+// applies it, OK and Finish commit it, Cancel rolls it back.
 #pragma once
 
 #include <QDialog>
@@ -59,6 +60,8 @@ private:
     void BuildTabButtons();
     void BuildWizardButtons();
     int FirstPage(int startPage) const;
+    // Sets the page up once, before its first activation or check.
+    void Initialize(int index);
     void Activate(int index);
     int AdjacentPage(int step) const;
     void UpdateWizardButtons();
@@ -71,6 +74,7 @@ private:
     void OnBack();
     void OnNext();
     void OnFinish();
+    bool CheckOtherPages();
     bool ApplyPages();
 
     CEditSession m_session;

@@ -347,6 +347,9 @@ void PagesPiersBackingTest::noneBackingReopensEqual()
                                      .springingThickness = 550,
                                      .strength = 5.0,
                                      .unitWeight = 24.0});
+        // A road the road page accepts, which OK checks too.
+        bridge.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 150, 23.0, 0, 15.0);
+        bridge.SetAvailableWidth(2500);
         saved.SetStructure(bridge);
         QVERIFY(saved.DoSave(file, true));
     }

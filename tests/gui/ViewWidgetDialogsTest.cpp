@@ -225,7 +225,7 @@ void ViewWidgetDialogsTest::spanListChangeTakesEverySpanModificationBack_data()
     QTest::newRow("span removed and added again")
         << MODIFY_ARCH << "mortarLossSlider" << 2 << QList<int>{2, 1}
         << QStringList{"deleteButton", "insertAfterButton"} << "okButton" << 3;
-    QTest::newRow("span moved") << MODIFY_ARCH << "mortarLossSlider" << 0 << QList<int>{0}
+    QTest::newRow("span moved") << MODIFY_ARCH << "mortarLossSlider" << 1 << QList<int>{1}
                                 << QStringList{"moveDownButton"} << "okButton" << 3;
     QTest::newRow("span inserted before a thrust adjustment")
         << ADJUST_THRUST << "hSlider" << 0 << QList<int>{0} << QStringList{"insertBeforeButton"}
