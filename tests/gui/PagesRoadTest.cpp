@@ -33,6 +33,7 @@ private slots:
     void methodButtonsGiveTheirRows();
     void editsAreCheckedAsTheyAreTyped();
     void cellsAreCheckedAsTheyAreTyped();
+    void cancelledPointLeavesTheDocument();
     void leavingWithAFailingCheckKeepsThePage_data();
     void leavingWithAFailingCheckKeepsThePage();
     void rowButtonsInsertAndDeleteAroundTheCurrentRow();
@@ -247,6 +248,28 @@ void PagesRoadTest::cellsAreCheckedAsTheyAreTyped()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(road.structure().GetRoad()->GetPoints(), (Polyline{{0, 3000}, {1000, 4000}}));
     QVERIFY(road.structure().GetRoad()->GetOverlayAsTrack());
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// A refused Z, then a Z that passes the check on every keystroke cancelled with Escape: the
+// cell shows the refused text again and the document holds the road of before.
+void PagesRoadTest::cancelledPointLeavesTheDocument()
+{
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    const CStructure before = road.structure();
+    TypeInCell(sheet, 0, 2, "3400.5");
+    QCOMPARE(LabelShown(sheet), QString("Enter a valid integer for road point 1 z value"));
+    ClickCell(Grid(sheet), 0, 2);
+    CMyInPlaceEdit* editor = OpenEditor(sheet);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "4600");
+    QCOMPARE(road.structure().GetRoad()->GetPoints().front(), CDoublePoint(-900000, 4600));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(Rows(sheet).front(), std::string("1 -900000 3400.5"));
+    QVERIFY(road.structure() == before);
     FRAMES_CHECK_NO_PROBLEMS(road.app);
 }
 
