@@ -82,6 +82,7 @@ bool CSingleRoadPropPageLogic::IsMultiPoint(RoadMethod method)
 
 void CSingleRoadPropPageLogic::OnInitDialog()
 {
+    m_keptRows = {};
     m_grid.SetTableKind(TableKind::Road);
     m_grid.AddColumn(LoadResourceString(IDS_POINT), RoadPointColumn);
     m_grid.AddColumn(LoadResourceString(IDS_X_VALUE_MM), RoadXColumn);
@@ -150,7 +151,15 @@ void CSingleRoadPropPageLogic::OnMethod(RoadMethod method)
         return;
     const std::string firstZ =
         m_grid.GetRowCount() > 0 ? m_grid.GetFullCellText(0, RoadZColumn) : "0";
+    KeepRows();
     m_method = method;
+    if (!ShowKeptRows(method))
+        StartMethodRows(method, firstZ);
+    ShowMethodState();
+}
+
+void CSingleRoadPropPageLogic::StartMethodRows(RoadMethod method, const std::string& firstZ)
+{
     switch (method) {
     case RoadMethod::OnePoint:
         StartRows(1);
@@ -161,7 +170,29 @@ void CSingleRoadPropPageLogic::OnMethod(RoadMethod method)
     case RoadMethod::MultiPointSpline:
     case RoadMethod::MultiPointLinear: break;
     }
-    ShowMethodState();
+}
+
+void CSingleRoadPropPageLogic::KeepRows()
+{
+    auto& kept = m_keptRows[static_cast<std::size_t>(m_method)];
+    kept.clear();
+    for (int row = 0; row < m_grid.GetRowCount(); ++row)
+        kept.push_back(
+            {m_grid.GetFullCellText(row, RoadXColumn), m_grid.GetFullCellText(row, RoadZColumn)});
+}
+
+bool CSingleRoadPropPageLogic::ShowKeptRows(RoadMethod method)
+{
+    const auto& kept = m_keptRows[static_cast<std::size_t>(method)];
+    if (kept.empty())
+        return false;
+    m_grid.DeleteAllRows();
+    for (int row = 0; row < static_cast<int>(kept.size()); ++row) {
+        m_grid.SetCellText(row, RoadPointColumn, IntToString(row + 1));
+        m_grid.SetCellText(row, RoadXColumn, kept[static_cast<std::size_t>(row)][0]);
+        m_grid.SetCellText(row, RoadZColumn, kept[static_cast<std::size_t>(row)][1]);
+    }
+    return true;
 }
 
 void CSingleRoadPropPageLogic::OnInsertAfter()

@@ -34,6 +34,7 @@ private slots:
     void editsAreCheckedAsTheyAreTyped();
     void cellsAreCheckedAsTheyAreTyped();
     void cancelledPointLeavesTheDocument();
+    void eachMethodKeepsItsRows();
     void leavingWithAFailingCheckKeepsThePage_data();
     void leavingWithAFailingCheckKeepsThePage();
     void rowButtonsInsertAndDeleteAroundTheCurrentRow();
@@ -270,6 +271,35 @@ void PagesRoadTest::cancelledPointLeavesTheDocument()
     QTest::keyClick(editor, Qt::Key_Escape);
     QCOMPARE(Rows(sheet).front(), std::string("1 -900000 3400.5"));
     QVERIFY(road.structure() == before);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// Nine points, then Two-point and back with the arrow keys past Three-point and the spline:
+// the nine points come back, the document keeps its road, and OK writes it.
+void PagesRoadTest::eachMethodKeepsItsRows()
+{
+    Polyline nine;
+    for (int i = 0; i < 9; ++i)
+        nine.emplace_back(-900000 + i * 225000, 3000 + 20 * i);
+    RoadSheet road(RoadMethod::MultiPointLinear, nine);
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    const CStructure before = road.structure();
+    const std::vector<std::string> rows = Rows(sheet);
+    QCOMPARE(rows.size(), std::size_t(9));
+    Click(sheet, "twoPointRadio");
+    QCOMPARE(Rows(sheet), (std::vector<std::string>{"1 0 0", "2 0 0"}));
+    auto* two = Child<QRadioButton>(sheet, "twoPointRadio");
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : two,
+                        Qt::Key_Down);
+    QVERIFY(Child<QRadioButton>(sheet, "linearRadio")->isChecked());
+    QCOMPARE(Rows(sheet), rows);
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QVERIFY(road.structure() == before);
+    Click(sheet, "okButton");
+    QCOMPARE(road.structure().GetRoad()->GetMethod(), RoadMethod::MultiPointLinear);
+    QCOMPARE(road.structure().GetRoad()->GetPoints(), nine);
     FRAMES_CHECK_NO_PROBLEMS(road.app);
 }
 
