@@ -307,18 +307,19 @@ bool CSingleRoadPropPageLogic::ReadPoints(bool live, Polyline& points)
     return true;
 }
 
-// The row's point, or the message that refuses it.
+// The row's point, or the message that refuses it; a number too large for any reader is out
+// of range.
 std::string CSingleRoadPropPageLogic::ReadPoint(int row, CDoublePoint& point)
 {
     int x = 0;
     if (m_method != RoadMethod::OnePoint) {
-        if (!m_grid.GetCellInt(row, RoadXColumn, x, true))
+        if (!m_grid.GetCellSaturatedInt(row, RoadXColumn, x))
             return FormatText("Enter a valid integer for road point %d x value", row + 1);
         if (!InRoadRange(x))
             return RoadRangeMessage("Enter a valid Road X value between %d and %d mm");
     }
     int z = 0;
-    if (!m_grid.GetCellInt(row, RoadZColumn, z, true))
+    if (!m_grid.GetCellSaturatedInt(row, RoadZColumn, z))
         return m_method == RoadMethod::OnePoint
                    ? std::string("Enter a valid integer for road z value")
                    : FormatText("Enter a valid integer for road point %d z value", row + 1);

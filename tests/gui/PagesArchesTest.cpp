@@ -36,6 +36,7 @@ private slots:
     void refusedSkewAngleStretchesNoSpan();
     void refusedOrCancelledCellEditLeavesTheDocument();
     void insertedArchKeepsItsSpringingRing();
+    void numberTooLargeForItsCellGetsItsRangeMessage();
 };
 
 namespace {
@@ -401,6 +402,43 @@ void PagesArchesTest::insertedArchKeepsItsSpringingRing()
         edit(page);
         QCOMPARE(page.Text(1, SpringingThicknessColumn), std::string("550"));
         QVERIFY(app.Document()->GetCurrentStructure() == inserted);
+        FRAMES_CHECK_NO_PROBLEMS(app);
+    }
+}
+
+// A number that overflows the readers is above the cell's bound: the live check says so, and
+// leaving the page shows it in a box with the editor back on the cell.
+void PagesArchesTest::numberTooLargeForItsCellGetsItsRangeMessage()
+{
+    struct Case {
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SpanColumn, "Enter a Span less than 1000000"},
+        {RiseColumn, "Enter a Rise less than 100000"},
+        {CrownThicknessColumn, "Enter a Ring Thickness less than 10000"},
+    };
+    for (const Case& c : cases) {
+        FramesApp app;
+        QVERIFY(app.Started());
+        CTolvanDoc document;
+        document.SetStructure(TwoSpans(0));
+        const CStructure before = document.GetCurrentStructure();
+        ArchesSheet page(document, &app.Frame());
+        ClickCell(*page.grid, 0, c.column);
+        QTest::keyClicks(page.Editor(), "99999999999999");
+        QTest::keyClick(page.Editor(), Qt::Key_Tab);
+        QCOMPARE(page.ErrorLabel()->text(), QString(c.message));
+
+        app.Script().ExpectMessage(c.message);
+        ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+        QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_ARCHES));
+        CMyInPlaceEdit* editor = page.Editor();
+        QVERIFY(editor);
+        QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(0, c.column));
+        QCOMPARE(editor->text(), QString("99999999999999"));
+        QVERIFY(document.GetCurrentStructure() == before);
         FRAMES_CHECK_NO_PROBLEMS(app);
     }
 }

@@ -83,6 +83,29 @@ TEST(Validation, ParseEditInt)
     }
 }
 
+// Too large for int: held at the end passed; anything else as the strict reader reads it.
+TEST(Validation, ParseSaturatedInt)
+{
+    const IntCase cases[] = {
+        {"99999999999999", true, 2147483647},
+        {"-99999999999999", true, -2147483647 - 1},
+        {" +2147483648", true, 2147483647},
+        {"-12", true, -12},
+        {"99999999999999 ", false, 0},
+        {"9999999999999.5", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+    };
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        int value = 0;
+        EXPECT_EQ(c.ok, ParseSaturatedInt(c.text, value));
+        if (c.ok) {
+            EXPECT_EQ(c.value, value);
+        }
+    }
+}
+
 struct RangeCase {
     const char* text;
     bool ok;
