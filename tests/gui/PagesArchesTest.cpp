@@ -1,5 +1,7 @@
 // The arches page driven with clicks and keys: a bridge typed into the arch table, and a row
 // that fails its check when the page is left.
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -92,6 +94,23 @@ public:
     std::vector<std::string> opened;
     CMultiPropSheet sheet;
     CTableListCtrl* grid = nullptr;
+};
+
+// The arches page open on a document of this structure, and the structure as it opened.
+struct ArchesDocument {
+    explicit ArchesDocument(const CStructure& structure)
+    {
+        document.SetStructure(structure);
+        before = document.GetCurrentStructure();
+        if (app.Started())
+            page.emplace(document, &app.Frame());
+    }
+    const CStructure& Current() const { return document.GetCurrentStructure(); }
+
+    FramesApp app;
+    CTolvanDoc document;
+    CStructure before;
+    std::optional<ArchesSheet> page;
 };
 
 bool SamePoints(const Polyline& a, const Polyline& b)
@@ -290,12 +309,10 @@ void PagesArchesTest::shortenedSpanKeepsThePierFillingItsGap()
 // takes back what 8 laid out, so the pier typed next starts from the span of 30°.
 void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
 {
-    FramesApp app;
-    QVERIFY(app.Started());
-    CTolvanDoc document;
-    document.SetStructure(TwoSpans(30));
-    const CStructure before = document.GetCurrentStructure();
-    ArchesSheet page(document, &app.Frame());
+    ArchesDocument open(TwoSpans(30));
+    QVERIFY(open.page);
+    ArchesSheet& page = *open.page;
+    CTolvanDoc& document = open.document;
     auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));
     QCOMPARE(page.Text(1, LhsXColumn), std::string("12547"));
 
@@ -304,7 +321,7 @@ void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
     QTest::keyClicks(angle, "0");
     QCOMPARE(page.ErrorLabel()->text(), QString("Enter a valid skew between 0 and 60 degrees"));
     QCOMPARE(page.Text(1, LhsXColumn), std::string("12547"));
-    QVERIFY(document.GetCurrentStructure() == before);
+    QVERIFY(open.Current() == open.before);
     page.TypeRow(1, ArchPierColumn, {"1200"});
     QCOMPARE(page.Text(1, LhsXColumn), std::string("12747"));
     const CStructure& current = document.GetCurrentStructure();
@@ -317,7 +334,7 @@ void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
     LeaveWithPiersFillingTheirGaps(page, document);
     QCOMPARE(current.GetSkewAngle(), 30);
     QCOMPARE(current.GetPier(0).GetThickness(), 1200.0);
-    FRAMES_CHECK_NO_PROBLEMS(app);
+    FRAMES_CHECK_NO_PROBLEMS(open.app);
 }
 
 // Each edit passes through texts that the check accepts and writes, then ends refused or with
@@ -362,17 +379,13 @@ void PagesArchesTest::refusedOrCancelledCellEditLeavesTheDocument()
          "550"},
     };
     for (const Case& c : cases) {
-        FramesApp app;
-        QVERIFY(app.Started());
-        CTolvanDoc document;
-        document.SetStructure(TwoSpans(30, 450, 550));
-        const CStructure before = document.GetCurrentStructure();
-        ArchesSheet page(document, &app.Frame());
-        c.edit(page);
-        QVERIFY2(page.ErrorLabel()->isVisible(), c.name);
-        QVERIFY2(document.GetCurrentStructure() == before, c.name);
-        QCOMPARE(page.Text(c.cell.row, c.cell.col), std::string(c.text));
-        FRAMES_CHECK_NO_PROBLEMS(app);
+        ArchesDocument open(TwoSpans(30, 450, 550));
+        QVERIFY(open.page);
+        c.edit(*open.page);
+        QVERIFY2(open.page->ErrorLabel()->isVisible(), c.name);
+        QVERIFY2(open.Current() == open.before, c.name);
+        QCOMPARE(open.page->Text(c.cell.row, c.cell.col), std::string(c.text));
+        FRAMES_CHECK_NO_PROBLEMS(open.app);
     }
 }
 
@@ -420,26 +433,23 @@ void PagesArchesTest::numberTooLargeForItsCellGetsItsRangeMessage()
         {CrownThicknessColumn, "Enter a Ring Thickness less than 10000"},
     };
     for (const Case& c : cases) {
-        FramesApp app;
-        QVERIFY(app.Started());
-        CTolvanDoc document;
-        document.SetStructure(TwoSpans(0));
-        const CStructure before = document.GetCurrentStructure();
-        ArchesSheet page(document, &app.Frame());
+        ArchesDocument open(TwoSpans(0));
+        QVERIFY(open.page);
+        ArchesSheet& page = *open.page;
         ClickCell(*page.grid, 0, c.column);
         QTest::keyClicks(page.Editor(), "99999999999999");
         QTest::keyClick(page.Editor(), Qt::Key_Tab);
         QCOMPARE(page.ErrorLabel()->text(), QString(c.message));
 
-        app.Script().ExpectMessage(c.message);
+        open.app.Script().ExpectMessage(c.message);
         ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
         QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_ARCHES));
         CMyInPlaceEdit* editor = page.Editor();
         QVERIFY(editor);
         QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(0, c.column));
         QCOMPARE(editor->text(), QString("99999999999999"));
-        QVERIFY(document.GetCurrentStructure() == before);
-        FRAMES_CHECK_NO_PROBLEMS(app);
+        QVERIFY(open.Current() == open.before);
+        FRAMES_CHECK_NO_PROBLEMS(open.app);
     }
 }
 

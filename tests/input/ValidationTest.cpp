@@ -71,16 +71,23 @@ const IntCase INT_CASES[] = {
     {"4 2", false, 0},
 };
 
-TEST(Validation, ParseEditInt)
+// Each case through the reader: its result and, when it read, its value.
+template <std::size_t N>
+void ExpectReads(const IntCase (&cases)[N], bool (*read)(const std::string&, int&))
 {
-    for (const IntCase& c : INT_CASES) {
+    for (const IntCase& c : cases) {
         SCOPED_TRACE(c.text);
         int value = 0;
-        EXPECT_EQ(c.ok, ParseEditInt(c.text, value));
+        EXPECT_EQ(c.ok, read(c.text, value));
         if (c.ok) {
             EXPECT_EQ(c.value, value);
         }
     }
+}
+
+TEST(Validation, ParseEditInt)
+{
+    ExpectReads(INT_CASES, ParseEditInt);
 }
 
 // Too large for int: held at the end passed; anything else as the strict reader reads it.
@@ -96,14 +103,7 @@ TEST(Validation, ParseSaturatedInt)
         {"-", false, 0},
         {"", false, 0},
     };
-    for (const IntCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        int value = 0;
-        EXPECT_EQ(c.ok, ParseSaturatedInt(c.text, value));
-        if (c.ok) {
-            EXPECT_EQ(c.value, value);
-        }
-    }
+    ExpectReads(cases, ParseSaturatedInt);
 }
 
 struct RangeCase {
