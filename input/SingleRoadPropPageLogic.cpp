@@ -82,7 +82,6 @@ bool CSingleRoadPropPageLogic::IsMultiPoint(RoadMethod method)
 
 void CSingleRoadPropPageLogic::OnInitDialog()
 {
-    m_keptRows = {};
     m_grid.SetTableKind(TableKind::Road);
     m_grid.AddColumn(LoadResourceString(IDS_POINT), RoadPointColumn);
     m_grid.AddColumn(LoadResourceString(IDS_X_VALUE_MM), RoadXColumn);
