@@ -72,6 +72,15 @@ bool InsideLHSBounds(int value)
     return value >= -MAX_LHS && value <= MAX_LHS;
 }
 
+// A bounded cell reads a number too large for any reader as above its bound.
+bool ReadCheckedCell(CTableGrid& grid, const CellCheck& check, int row, int& value)
+{
+    if (check.bound == 0)
+        return check.positive ? grid.GetCellPositiveInt(row, check.column, value, true)
+                              : grid.GetCellNonNegativeInt(row, check.column, value, true);
+    return grid.GetCellSaturatedInt(row, check.column, value) && value >= (check.positive ? 1 : 0);
+}
+
 } // namespace
 
 // ---- the page check ----
@@ -511,14 +520,15 @@ void CMultiArchPropPageLogic::ShowDerivedValues(int row, ArchShape shape, const 
 bool CMultiArchPropPageLogic::CheckCell(RowCell cell, int row, CheckMode mode, int& value)
 {
     const CellCheck& check = CELL_CHECKS[static_cast<int>(cell)];
-    const bool read = check.positive ? m_grid.GetCellPositiveInt(row, check.column, value, true)
-                                     : m_grid.GetCellNonNegativeInt(row, check.column, value, true);
+    const bool read = ReadCheckedCell(m_grid, check, row, value);
     const bool above = read && check.bound > 0 && value > check.bound;
     m_grid.SetCellError(row, check.column, !read || above);
     if (!read)
         ShowError(check.notReadable, mode);
     else if (above)
         ShowError(FormatText(check.aboveBound, check.bound), mode);
+    if (!read || above)
+        EditCellIfFinal(row, check.column, mode);
     return read && !above;
 }
 
@@ -538,8 +548,8 @@ bool CMultiArchPropPageLogic::GetLHS(int row, CDoublePoint& point, CheckMode mod
 {
     int x = 0;
     int z = 0;
-    const bool xRead = m_grid.GetCellInt(row, LhsXColumn, x, true);
-    const bool zRead = m_grid.GetCellInt(row, LhsZColumn, z, true);
+    const bool xRead = m_grid.GetCellSaturatedInt(row, LhsXColumn, x);
+    const bool zRead = m_grid.GetCellSaturatedInt(row, LhsZColumn, z);
     const bool xInside = xRead && InsideLHSBounds(x);
     const bool zInside = zRead && InsideLHSBounds(z);
     if (!xRead) {

@@ -92,6 +92,7 @@ void CMultiArchPropPageLogic::OnInitDialog()
 
 void CMultiArchPropPageLogic::Load()
 {
+    m_editStart.reset();
     m_structure = *m_current;
     if (m_structure.GetArchCount() == 0)
         m_structure.AddArch();
@@ -234,20 +235,29 @@ bool CMultiArchPropPageLogic::GetSkewedSpan(int row, long long& span) const
 // ---- control handlers ----
 
 // An accepted skew angle stretches the spans and the arches after them follow; a refused one
-// changes nothing but the text.
+// changes nothing but the text, and takes back what the edit's earlier texts wrote.
 void CMultiArchPropPageLogic::OnFieldChanged(ArchPageField field, const std::string& text)
 {
+    BeginEdit(CCellID(), field, m_texts[field]);
     m_texts[field] = text;
     int angle = 0;
     if (field == SkewAngleField && m_skew && ReadSkewAngle(angle)) {
         m_skewAngle = angle;
         PropagateLHS(0);
     }
-    Validate(CheckMode::Live);
+    if (!Validate(CheckMode::Live) && DocumentChangedByEdit())
+        RestoreEditStart();
+}
+
+void CMultiArchPropPageLogic::OnFieldEditFinished(ArchPageField field)
+{
+    if (m_editStart && m_editStart->field == field)
+        m_editStart.reset();
 }
 
 void CMultiArchPropPageLogic::OnSkewModeChanged(int mode)
 {
+    m_editStart.reset();
     m_skewMode = std::clamp(mode, 0, 1);
     PropagateLHS(0);
     Validate(CheckMode::Live);
@@ -255,6 +265,7 @@ void CMultiArchPropPageLogic::OnSkewModeChanged(int mode)
 
 void CMultiArchPropPageLogic::OnSkewBridge(bool checked)
 {
+    m_editStart.reset();
     m_skew = checked;
     UpdateSkewControls();
     PropagateLHS(0);
@@ -263,11 +274,12 @@ void CMultiArchPropPageLogic::OnSkewBridge(bool checked)
 
 // ---- the grid's notifications ----
 
-void CMultiArchPropPageLogic::OnCellChanged(int row, int column, const std::string&)
+void CMultiArchPropPageLogic::OnCellChanged(const CCellEdit& edit)
 {
     if (m_suppressChanges)
         return;
-    SyncNeighbours(row, column);
+    BeginEdit(edit.cell, -1, edit.before);
+    SyncNeighbours(edit.cell.row, edit.cell.col);
     Validate(CheckMode::Live);
 }
 
@@ -275,17 +287,29 @@ void CMultiArchPropPageLogic::OnCellEdited(const CCellEdit& edit)
 {
     if (m_suppressChanges)
         return;
-    if (edit.cell.col == ArchShapeColumn) {
-        OnShapeChosen(edit.cell.row, edit.text);
-        return;
+    const int row = edit.cell.row;
+    const int column = edit.cell.col;
+    BeginEdit(edit.cell, -1, edit.before);
+    const bool changed = m_grid.GetFullCellText(row, column) != m_editStart->text;
+    bool accepted = false;
+    if (edit.kind == CellEditKind::Cancel) {
+        RestoreEditStart();
+        accepted = Validate(CheckMode::Live);
+    } else if (column == ArchShapeColumn) {
+        accepted = OnShapeChosen(row, edit.text);
+    } else {
+        if (changed)
+            SyncNeighbours(row, column);
+        accepted = Validate(CheckMode::Live);
     }
-    SyncNeighbours(edit.cell.row, edit.cell.col);
-    Validate(CheckMode::Live);
+    if (!accepted && DocumentChangedByEdit())
+        RestoreEditStart();
+    m_editStart.reset();
 }
 
 // A first shape for an arch without one starts its values at 0; a measured shape without data
 // asks for the data at once.
-void CMultiArchPropPageLogic::OnShapeChosen(int row, const std::string& text)
+bool CMultiArchPropPageLogic::OnShapeChosen(int row, const std::string& text)
 {
     const ArchShape chosen = ShapeIndexFromName(text);
     const CArch& arch = ArchOfRow(row);
@@ -299,8 +323,9 @@ void CMultiArchPropPageLogic::OnShapeChosen(int row, const std::string& text)
     if (chosen == ArchShape::TrueShape && !arch.GetTrueShapeData())
         EditTrueShape(row);
     PropagateLHS(row); // the skew stretches some shapes only
-    Validate(CheckMode::Live);
+    const bool accepted = Validate(CheckMode::Live);
     UpdateRowStates();
+    return accepted;
 }
 
 // The dialog never opens inside the grid's own event (a focus change or a click).
@@ -322,6 +347,7 @@ void CMultiArchPropPageLogic::OpenTrueShapeDialog(int row)
         m_commands.runTrueShapeDialog(arch.GetTrueShapeData(), lhs);
     if (!entry)
         return;
+    m_editStart.reset();
     SetCell(row, LhsXColumn, entry->lhs.x);
     SetCell(row, LhsZColumn, entry->lhs.y);
     arch.SetTrueShapeData(&entry->data);

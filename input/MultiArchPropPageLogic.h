@@ -122,8 +122,11 @@ public:
     const CStructure& GetStructure() const { return m_structure; }
 
     // ---- control handlers ----
-    // An edit's text changed: kept, then the live check.
+    // An edit's text changed: kept, then the live check. A refused text takes back what the
+    // edit's earlier texts wrote.
     void OnFieldChanged(ArchPageField field, const std::string& text);
+    // The edit lost the focus or took Return: its edit is over.
+    void OnFieldEditFinished(ArchPageField field);
     void OnSkewModeChanged(int mode);
     // "Skew bridge:" clicked.
     void OnSkewBridge(bool checked);
@@ -133,7 +136,9 @@ public:
     void OnMoveDown();
 
     // ---- the grid's notifications ----
-    void OnCellChanged(int row, int column, const std::string& text) override;
+    void OnCellChanged(const CCellEdit& edit) override;
+    // An edit that ends refused, or is cancelled, takes back what its keystrokes wrote; one
+    // that leaves its cell as it began updates no neighbour.
     void OnCellEdited(const CCellEdit& edit) override;
     // The "..." button of a "True shape" cell: the dialog opens after the current event.
     void EditTrueShape(int row) override;
@@ -170,6 +175,17 @@ private:
         double fittedQuarterRise = 0.0;
         bool xCorrected = false;
     };
+    // What the page held when an edit of a cell or a field began.
+    struct EditStart {
+        CCellID cell;     // invalid for a field
+        int field = -1;   // ArchPageField, -1 for a cell
+        std::string text; // the cell's text before the edit
+        CStructure page;
+        CStructure document;
+        std::vector<std::vector<std::string>> cells;
+        std::vector<bool> springingSet;
+        int skewAngle = 0;
+    };
     // The cells with a check of their own.
     enum class RowCell { Span, Rise, QuarterRise, Crown, Springing, MortarLoss, PierThickness };
 
@@ -190,7 +206,15 @@ private:
     void SyncLeftPier(int row);
     void SyncRingThicknesses(int row, int column);
     void PropagateLHS(int row);
-    void OnShapeChosen(int row, const std::string& text);
+    // True when the live check that follows accepted the page.
+    bool OnShapeChosen(int row, const std::string& text);
+
+    // ---- edits ----
+    // The first step of an edit keeps what the page holds; later steps of it keep nothing.
+    void BeginEdit(CCellID cell, int field, const std::string& text);
+    // The page, the document and every cell but the edited one as the edit found them.
+    void RestoreEditStart();
+    bool DocumentChangedByEdit() const;
 
     // ---- row operations ----
     void InsertArch(int c, ArchInsert where);
@@ -263,4 +287,5 @@ private:
     // On while the page rearranges rows: the grid's notifications are then ignored.
     bool m_suppressChanges = false;
     std::string m_errorText;
+    std::optional<EditStart> m_editStart; // the edit in progress
 };

@@ -120,8 +120,10 @@ void CMultiArchPropPageLogic::InsertArchRow(ArchInsert where)
     if (c >= 0 && ValidateRow(c, CheckMode::Final)) {
         BeginSpanListChange();
         m_suppressChanges = true;
+        const bool springingSet = m_springingSet[static_cast<std::size_t>(c)];
         InsertArch(c, where);
         InsertPierWithArch(c, where);
+        m_springingSet[static_cast<std::size_t>(m_grid.GetCurrentRow())] = springingSet;
         PropagateLHS(c);
         m_grid.RenumberRows();
         UpdateRowStates();
@@ -262,6 +264,7 @@ void CMultiArchPropPageLogic::MoveRow(int step)
 
 void CMultiArchPropPageLogic::BeginSpanListChange()
 {
+    m_editStart.reset();
     m_structure.ClearThrustAdjustments();
     if (m_spanListChanging)
         m_spanListChanging();

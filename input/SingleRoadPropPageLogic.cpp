@@ -150,7 +150,15 @@ void CSingleRoadPropPageLogic::OnMethod(RoadMethod method)
         return;
     const std::string firstZ =
         m_grid.GetRowCount() > 0 ? m_grid.GetFullCellText(0, RoadZColumn) : "0";
+    KeepRows();
     m_method = method;
+    if (!ShowKeptRows(method))
+        StartMethodRows(method, firstZ);
+    ShowMethodState();
+}
+
+void CSingleRoadPropPageLogic::StartMethodRows(RoadMethod method, const std::string& firstZ)
+{
     switch (method) {
     case RoadMethod::OnePoint:
         StartRows(1);
@@ -161,7 +169,29 @@ void CSingleRoadPropPageLogic::OnMethod(RoadMethod method)
     case RoadMethod::MultiPointSpline:
     case RoadMethod::MultiPointLinear: break;
     }
-    ShowMethodState();
+}
+
+void CSingleRoadPropPageLogic::KeepRows()
+{
+    auto& kept = m_keptRows[static_cast<std::size_t>(m_method)];
+    kept.clear();
+    for (int row = 0; row < m_grid.GetRowCount(); ++row)
+        kept.push_back(
+            {m_grid.GetFullCellText(row, RoadXColumn), m_grid.GetFullCellText(row, RoadZColumn)});
+}
+
+bool CSingleRoadPropPageLogic::ShowKeptRows(RoadMethod method)
+{
+    const auto& kept = m_keptRows[static_cast<std::size_t>(method)];
+    if (kept.empty())
+        return false;
+    m_grid.DeleteAllRows();
+    for (int row = 0; row < static_cast<int>(kept.size()); ++row) {
+        m_grid.SetCellText(row, RoadPointColumn, IntToString(row + 1));
+        m_grid.SetCellText(row, RoadXColumn, kept[static_cast<std::size_t>(row)][0]);
+        m_grid.SetCellText(row, RoadZColumn, kept[static_cast<std::size_t>(row)][1]);
+    }
+    return true;
 }
 
 void CSingleRoadPropPageLogic::OnInsertAfter()
@@ -276,18 +306,19 @@ bool CSingleRoadPropPageLogic::ReadPoints(bool live, Polyline& points)
     return true;
 }
 
-// The row's point, or the message that refuses it.
+// The row's point, or the message that refuses it; a number too large for any reader is out
+// of range.
 std::string CSingleRoadPropPageLogic::ReadPoint(int row, CDoublePoint& point)
 {
     int x = 0;
     if (m_method != RoadMethod::OnePoint) {
-        if (!m_grid.GetCellInt(row, RoadXColumn, x, true))
+        if (!m_grid.GetCellSaturatedInt(row, RoadXColumn, x))
             return FormatText("Enter a valid integer for road point %d x value", row + 1);
         if (!InRoadRange(x))
             return RoadRangeMessage("Enter a valid Road X value between %d and %d mm");
     }
     int z = 0;
-    if (!m_grid.GetCellInt(row, RoadZColumn, z, true))
+    if (!m_grid.GetCellSaturatedInt(row, RoadZColumn, z))
         return m_method == RoadMethod::OnePoint
                    ? std::string("Enter a valid integer for road z value")
                    : FormatText("Enter a valid integer for road point %d z value", row + 1);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
@@ -33,6 +34,7 @@ inline constexpr int MAX_ROAD_DEPTH = 5000;         // mm
 inline constexpr int MAX_AVAILABLE_WIDTH = 100000;  // mm
 inline constexpr int MAX_ROAD_COORDINATE = 1000000; // mm, either sign
 inline constexpr double MAX_TWO_POINT_SLOPE = 1.0;
+inline constexpr int ROAD_METHOD_COUNT = 5;
 
 class CSingleRoadPropPageLogic {
 public:
@@ -66,8 +68,8 @@ public:
     static bool IsMultiPoint(RoadMethod method);
 
     // ---- control handlers (the page runs the live check after each) ----
-    // Another method: the rows it starts with; choosing the method already shown changes
-    // nothing.
+    // Another method: the rows it showed when it was last left in this opening of the sheet,
+    // else the rows it starts with; choosing the method already shown changes nothing.
     void OnMethod(RoadMethod method);
     void OnInsertAfter();
     void OnInsertBefore();
@@ -100,6 +102,10 @@ private:
     void ShowRoad(const CStructure& structure);
     void ShowMethodState();
     void StartRows(int count);
+    void StartMethodRows(RoadMethod method, const std::string& firstZ);
+    void KeepRows();
+    // False when the method has no rows kept.
+    bool ShowKeptRows(RoadMethod method);
 
     bool ReadLayers(bool live, const RoadFieldTexts& texts, const CTolvanDoc& document,
                     Layers& layers);
@@ -133,4 +139,6 @@ private:
     PageCommands m_commands;
     RoadMethod m_method = RoadMethod::OnePoint;
     RoadFieldTexts m_fieldTexts;
+    // Per method, the X and Z texts of the rows it last showed; empty when it showed none yet.
+    std::array<std::vector<std::array<std::string, 2>>, ROAD_METHOD_COUNT> m_keptRows;
 };

@@ -283,6 +283,11 @@ bool CTableGrid::ReadInt(int row, int column, int& value, int minimum, unsigned 
     return false;
 }
 
+bool CTableGrid::GetCellSaturatedInt(int row, int column, int& value) const
+{
+    return ParseSaturatedInt(GetCellText(row, column), value);
+}
+
 bool CTableGrid::GetCellDouble(int row, int column, double& value, bool quiet)
 {
     if (ParseEditDouble(GetCellText(row, column), value))

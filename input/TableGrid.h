@@ -115,6 +115,9 @@ public:
     bool GetCellNonNegativeInt(int row, int column, int& value, bool quiet);
     bool GetCellPositiveInt(int row, int column, int& value, bool quiet);
     bool GetCellDouble(int row, int column, double& value, bool quiet);
+    // Quietly, a whole number of any sign; one beyond the range of int is held at the end it
+    // passed, for the range checks to refuse.
+    bool GetCellSaturatedInt(int row, int column, int& value) const;
 
     // ---- marks and colours ----
     void SetCellDisabled(int row, int column, bool on);

@@ -244,13 +244,12 @@ void CTableGrid::OnEditorChanged(int row, int column, const std::string& text)
 {
     if (!IsCell(row, column))
         return;
-    const std::string before = WriteCell(row, column, text);
+    const CCellEdit edit{
+        {row, column}, text, CellEditKind::Keystroke, WriteCell(row, column, text)};
     if (m_kind == TableKind::Arches)
-        NotifyOwner([&](ITableOwner& owner) { owner.OnCellChanged(row, column, text); });
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellChanged(edit); });
     else if (HearsKeystrokesAsEdits(m_kind))
-        NotifyOwner([&](ITableOwner& owner) {
-            owner.OnCellEdited({{row, column}, text, CellEditKind::Keystroke, before});
-        });
+        NotifyOwner([&](ITableOwner& owner) { owner.OnCellEdited(edit); });
 }
 
 AfterEdit CTableGrid::OnEndEdit(int row, int column, const std::string& text)

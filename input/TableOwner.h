@@ -25,7 +25,7 @@ public:
     virtual ~ITableOwner() = default;
     // Arch table only: every keystroke in a cell's text editor (the other tables hear
     // OnCellEdited instead).
-    virtual void OnCellChanged(int /*row*/, int /*column*/, const std::string& /*text*/) {}
+    virtual void OnCellChanged(const CCellEdit& /*edit*/) {}
     // The end of an edit, or a cancel; the piers, road and backing tables also hear every
     // keystroke here.
     virtual void OnCellEdited(const CCellEdit& edit) = 0;

@@ -1,7 +1,9 @@
 // Reading and checking numbers typed into edit controls, the same in every locale.
 #include "input/Validation.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
@@ -43,6 +45,22 @@ bool ParseEditInt(const std::string& text, int& value)
 {
     const std::string trimmed = TrimWhiteSpace(text);
     return !trimmed.empty() && ParseInt(trimmed, value);
+}
+
+// ParseInt refuses a sign and digits only when they overflow.
+bool ParseSaturatedInt(const std::string& text, int& value)
+{
+    if (ParseInt(text, value))
+        return true;
+    auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+    const bool negative = first != text.end() && *first == '-';
+    if (first != text.end() && (*first == '-' || *first == '+'))
+        ++first;
+    const bool digits = first != text.end() &&
+                        std::all_of(first, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits)
+        value = negative ? INT_MIN : INT_MAX;
+    return digits;
 }
 
 bool ParseEditDoubleInRange(const std::string& text, double lo, double hi, double& value)

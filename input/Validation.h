@@ -11,6 +11,9 @@ bool ParseEditDouble(const std::string& text, double& value);
 // The text without leading and trailing blanks as a base-10 integer; true only when the whole
 // trimmed text was used and the number fits a 32-bit int.
 bool ParseEditInt(const std::string& text, int& value);
+// A whole number as ParseInt reads it; one beyond the range of int is held at the end it
+// passed, so that a range check refuses it as too large (too small) rather than unreadable.
+bool ParseSaturatedInt(const std::string& text, int& value);
 // The same, and lo <= value <= hi.
 bool ParseEditDoubleInRange(const std::string& text, double lo, double hi, double& value);
 bool ParseEditIntInRange(const std::string& text, int lo, int hi, int& value);

@@ -97,5 +97,5 @@ void CBackingPropPage::OnCellEdited(const CCellEdit& edit)
 {
     m_logic.SetSameBackingForAll(m_sameForAll->isChecked());
     m_logic.OnCellEdited(edit);
-    Validate(true);
+    CheckCellEdit(edit, [this] { return Validate(true); });
 }

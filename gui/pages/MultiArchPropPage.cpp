@@ -127,6 +127,8 @@ QLineEdit* CMultiArchPropPage::AddFieldEdit(ArchPageField field, const char* nam
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         RunGuarded([&] { m_logic.OnFieldChanged(field, text.toStdString()); });
     });
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, field] { m_logic.OnFieldEditFinished(field); });
     m_edits[field] = edit;
     return edit;
 }

@@ -199,7 +199,7 @@ void CPiersPropPage::OnCellEdited(const CCellEdit& edit)
 {
     ReadCheckBoxes();
     m_logic.OnCellEdited(edit);
-    Validate(true);
+    CheckCellEdit(edit, [this] { return Validate(true); });
 }
 
 void CPiersPropPage::OnNoAbutments()

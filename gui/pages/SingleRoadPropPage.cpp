@@ -211,9 +211,9 @@ bool CSingleRoadPropPage::Validate(bool live)
 
 // ---- handlers ----
 
-void CSingleRoadPropPage::OnCellEdited(const CCellEdit&)
+void CSingleRoadPropPage::OnCellEdited(const CCellEdit& edit)
 {
-    Validate(true);
+    CheckCellEdit(edit, [this] { return Validate(true); });
 }
 
 void CSingleRoadPropPage::OnMethod(RoadMethod method)

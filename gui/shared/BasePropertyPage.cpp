@@ -59,6 +59,7 @@ void CBasePropertyPage::SetModified(bool modified)
 
 void CBasePropertyPage::OnSetActive()
 {
+    m_cellEdit.Reset();
     SetModified(true);
 }
 
@@ -74,4 +75,13 @@ void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)
         return;
     m_document->SetStructure(edited);
     m_document->RefreshAdjustmentDialogs();
+}
+
+void CBasePropertyPage::CheckCellEdit(const CCellEdit& edit, const std::function<bool()>& check)
+{
+    m_cellEdit.OnStep(edit, m_document->GetCurrentStructure());
+    const bool accepted = check();
+    if (std::optional<CStructure> found =
+            m_cellEdit.OnChecked(edit, accepted, m_document->GetCurrentStructure()))
+        ApplyAndRefresh(*found);
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
+
+#include "input/CellEditUndo.h"
 
 class CMultiPropSheet;
 class CStructure;
@@ -57,6 +60,9 @@ public:
     void ApplyAndRefresh(const CStructure& edited);
 
 protected:
+    // One step of an edit of a cell, checked live by check (true: accepted). An edit that ends
+    // refused, or is cancelled, gives the document back the structure it found.
+    void CheckCellEdit(const CCellEdit& edit, const std::function<bool()>& check);
     // The page's controls go into this widget, above the error label.
     QWidget* GetBody() const { return m_body; }
     void SetModified(bool modified = true);
@@ -68,4 +74,5 @@ private:
     bool m_holdWrites = false; // during AcceptsStructure
     QWidget* m_body;
     QLabel* m_errorLabel;
+    CCellEditUndo m_cellEdit;
 };

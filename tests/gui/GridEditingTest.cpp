@@ -474,7 +474,7 @@ namespace {
 // Counts what it hears; it outlives the grids it owns.
 class CountingOwner : public ITableOwner {
 public:
-    void OnCellChanged(int, int, const std::string&) override { ++calls; }
+    void OnCellChanged(const CCellEdit&) override { ++calls; }
     void OnCellEdited(const CCellEdit&) override { ++calls; }
     int calls = 0;
 };

@@ -1,5 +1,7 @@
 // The arches page driven with clicks and keys: a bridge typed into the arch table, and a row
 // that fails its check when the page is left.
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +36,9 @@ private slots:
     void trueShapeOpensTheMeasuredShapeDialogAfterTheChoice();
     void shortenedSpanKeepsThePierFillingItsGap();
     void refusedSkewAngleStretchesNoSpan();
+    void refusedOrCancelledCellEditLeavesTheDocument();
+    void insertedArchKeepsItsSpringingRing();
+    void numberTooLargeForItsCellGetsItsRangeMessage();
 };
 
 namespace {
@@ -91,6 +96,23 @@ public:
     CTableListCtrl* grid = nullptr;
 };
 
+// The arches page open on a document of this structure, and the structure as it opened.
+struct ArchesDocument {
+    explicit ArchesDocument(const CStructure& structure)
+    {
+        document.SetStructure(structure);
+        before = document.GetCurrentStructure();
+        if (app.Started())
+            page.emplace(document, &app.Frame());
+    }
+    const CStructure& Current() const { return document.GetCurrentStructure(); }
+
+    FramesApp app;
+    CTolvanDoc document;
+    CStructure before;
+    std::optional<ArchesSheet> page;
+};
+
 bool SamePoints(const Polyline& a, const Polyline& b)
 {
     if (a.size() != b.size() || a.empty())
@@ -136,7 +158,7 @@ CStructure ThreeSpans()
 
 // Two circular arches of 10000 x 3000 on a pier of 1000 mm, the second where the page puts it
 // for the skew angle (10000 / cos 30° = 11547).
-CStructure TwoSpans(int skewAngle)
+CStructure TwoSpans(int skewAngle, double crown = 500, double springing = 500)
 {
     const CArch arch = NewArch();
     CStructure s;
@@ -147,8 +169,8 @@ CStructure TwoSpans(int skewAngle)
                                 .lhs = CDoublePoint(i * secondX, 0),
                                 .span = 10000,
                                 .rise = 3000,
-                                .crownThickness = 500,
-                                .springingThickness = 500,
+                                .crownThickness = crown,
+                                .springingThickness = springing,
                                 .strength = arch.GetStrength(),
                                 .unitWeight = arch.GetUnitWeight(),
                                 .skewAngle = skewAngle});
@@ -284,25 +306,27 @@ void PagesArchesTest::shortenedSpanKeepsThePierFillingItsGap()
 }
 
 // Typing 80 passes through 8, which is accepted (10000 / cos 8° = 10098); 80 is refused and
-// lays nothing out, so the pier typed next starts from the span of 8°.
+// takes back what 8 laid out, so the pier typed next starts from the span of 30°.
 void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
 {
-    FramesApp app;
-    QVERIFY(app.Started());
-    CTolvanDoc document;
-    document.SetStructure(TwoSpans(30));
-    ArchesSheet page(document, &app.Frame());
+    ArchesDocument open(TwoSpans(30));
+    QVERIFY(open.page);
+    ArchesSheet& page = *open.page;
+    CTolvanDoc& document = open.document;
     auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));
     QCOMPARE(page.Text(1, LhsXColumn), std::string("12547"));
 
-    TypeSkewAngle(*angle, "80");
-    QCOMPARE(page.ErrorLabel()->text(), QString("Enter a valid skew between 0 and 60 degrees"));
+    TypeSkewAngle(*angle, "8");
     QCOMPARE(page.Text(1, LhsXColumn), std::string("11098"));
+    QTest::keyClicks(angle, "0");
+    QCOMPARE(page.ErrorLabel()->text(), QString("Enter a valid skew between 0 and 60 degrees"));
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("12547"));
+    QVERIFY(open.Current() == open.before);
     page.TypeRow(1, ArchPierColumn, {"1200"});
-    QCOMPARE(page.Text(1, LhsXColumn), std::string("11298"));
+    QCOMPARE(page.Text(1, LhsXColumn), std::string("12747"));
     const CStructure& current = document.GetCurrentStructure();
-    QCOMPARE(current.GetSkewAngle(), 8);
-    QCOMPARE(current.GetArch(1)->GetSkewAngle(), 8);
+    QCOMPARE(current.GetSkewAngle(), 30);
+    QCOMPARE(current.GetPier(0).GetThickness(), 1000.0);
 
     TypeSkewAngle(*angle, "30");
     QVERIFY(page.ErrorLabel()->isHidden());
@@ -310,7 +334,123 @@ void PagesArchesTest::refusedSkewAngleStretchesNoSpan()
     LeaveWithPiersFillingTheirGaps(page, document);
     QCOMPARE(current.GetSkewAngle(), 30);
     QCOMPARE(current.GetPier(0).GetThickness(), 1200.0);
-    FRAMES_CHECK_NO_PROBLEMS(app);
+    FRAMES_CHECK_NO_PROBLEMS(open.app);
+}
+
+// Each edit passes through texts that the check accepts and writes, then ends refused or with
+// Escape: the document is as before, and so is the cell named.
+void PagesArchesTest::refusedOrCancelledCellEditLeavesTheDocument()
+{
+    struct Case {
+        const char* name;
+        std::function<void(ArchesSheet&)> edit;
+        CCellID cell;
+        const char* text;
+    };
+    const auto typeSpan = [](ArchesSheet& page, const char* text, Qt::Key end) {
+        ClickCell(*page.grid, 0, SpanColumn);
+        QTest::keyClicks(page.Editor(), text);
+        QTest::keyClick(page.Editor(), end);
+    };
+    const Case cases[] = {
+        {"span above the bound ended with Return",
+         [&](ArchesSheet& page) { typeSpan(page, "9999999", Qt::Key_Return); },
+         {1, LhsXColumn},
+         "12547"},
+        {"span typed over a refused one, then Escape",
+         [&](ArchesSheet& page) {
+             typeSpan(page, "9999999", Qt::Key_Return);
+             typeSpan(page, "8000", Qt::Key_Escape);
+         },
+         {1, LhsXColumn},
+         "12547"},
+        {"a click after a refused Flat choice",
+         [](ArchesSheet& page) {
+             ClickCell(*page.grid, 0, ArchShapeColumn);
+             CInPlaceList* list = page.grid->viewport()->findChild<CInPlaceList*>();
+             for (int step = 0; step < 4; ++step)
+                 QTest::keyClick(list, Qt::Key_Down);
+             QTest::keyClick(list, Qt::Key_Return);
+             QCOMPARE(page.Text(0, ArchShapeColumn), std::string("Flat"));
+             ClickCell(*page.grid, 0, CrownThicknessColumn);
+             ClickCell(*page.grid, 1, ArchNumberColumn);
+         },
+         {0, SpringingThicknessColumn},
+         "550"},
+    };
+    for (const Case& c : cases) {
+        ArchesDocument open(TwoSpans(30, 450, 550));
+        QVERIFY(open.page);
+        c.edit(*open.page);
+        QVERIFY2(open.page->ErrorLabel()->isVisible(), c.name);
+        QVERIFY2(open.Current() == open.before, c.name);
+        QCOMPARE(open.page->Text(c.cell.row, c.cell.col), std::string(c.text));
+        FRAMES_CHECK_NO_PROBLEMS(open.app);
+    }
+}
+
+// A copy of an arch whose springing ring differs from its crown ring: a click through its crown
+// cell, or its crown typed again, changes nothing.
+void PagesArchesTest::insertedArchKeepsItsSpringingRing()
+{
+    const std::function<void(ArchesSheet&)> edits[] = {
+        [](ArchesSheet& page) {
+            ClickCell(*page.grid, 1, CrownThicknessColumn);
+            ClickCell(*page.grid, 0, ArchNumberColumn);
+        },
+        [](ArchesSheet& page) { page.TypeRow(1, CrownThicknessColumn, {"450"}); },
+    };
+    for (const auto& edit : edits) {
+        FramesApp app("single-arch.brg");
+        QVERIFY(app.Started());
+        CStructure ringed = app.Document()->GetCurrentStructure();
+        ringed.GetArch(0)->SetCrownThickness(450);
+        ringed.GetArch(0)->SetSpringingThickness(550);
+        app.Document()->SetStructure(ringed);
+        ArchesSheet page(*app.Document(), &app.Frame());
+        page.Press("insertAfterButton");
+        QVERIFY(page.ErrorLabel()->isHidden());
+        const CStructure inserted = app.Document()->GetCurrentStructure();
+        QCOMPARE(inserted.GetArchCount(), 2);
+        edit(page);
+        QCOMPARE(page.Text(1, SpringingThicknessColumn), std::string("550"));
+        QVERIFY(app.Document()->GetCurrentStructure() == inserted);
+        FRAMES_CHECK_NO_PROBLEMS(app);
+    }
+}
+
+// A number that overflows the readers is above the cell's bound: the live check says so, and
+// leaving the page shows it in a box with the editor back on the cell.
+void PagesArchesTest::numberTooLargeForItsCellGetsItsRangeMessage()
+{
+    struct Case {
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SpanColumn, "Enter a Span less than 1000000"},
+        {RiseColumn, "Enter a Rise less than 100000"},
+        {CrownThicknessColumn, "Enter a Ring Thickness less than 10000"},
+    };
+    for (const Case& c : cases) {
+        ArchesDocument open(TwoSpans(0));
+        QVERIFY(open.page);
+        ArchesSheet& page = *open.page;
+        ClickCell(*page.grid, 0, c.column);
+        QTest::keyClicks(page.Editor(), "99999999999999");
+        QTest::keyClick(page.Editor(), Qt::Key_Tab);
+        QCOMPARE(page.ErrorLabel()->text(), QString(c.message));
+
+        open.app.Script().ExpectMessage(c.message);
+        ClickTab(page.sheet, PROPERTY_PAGE_DETAILS);
+        QCOMPARE(page.sheet.GetActiveIndex(), int(PROPERTY_PAGE_ARCHES));
+        CMyInPlaceEdit* editor = page.Editor();
+        QVERIFY(editor);
+        QCOMPARE(QPoint(editor->Row(), editor->Column()), QPoint(0, c.column));
+        QCOMPARE(editor->text(), QString("99999999999999"));
+        QVERIFY(open.Current() == open.before);
+        FRAMES_CHECK_NO_PROBLEMS(open.app);
+    }
 }
 
 // A skewed bridge shows its angle, mode and the documentation link; the link opens the

@@ -33,6 +33,7 @@ class PagesPiersBackingTest : public QObject {
 private slots:
     void pierRowTypedIntoTheGrid();
     void refusedPierValueKeepsThePage();
+    void cellEditEndingRefusedLeavesTheDocument();
     void noAbutmentsDisablesTheirControls();
     void backingRowChosenAndTyped();
     void unchangedPierCellsCopyNothing();
@@ -200,6 +201,37 @@ void PagesPiersBackingTest::refusedPierValueKeepsThePage()
     // The "9" typed on the way was accepted.
     QCOMPARE(s.Current().GetFill()->GetAngle(), 9);
     CHECK_NO_PROBLEMS(s);
+}
+
+// A cell typed through a value the check accepts and writes to one it refuses: the end of the
+// edit gives the document back what it was.
+void PagesPiersBackingTest::cellEditEndingRefusedLeavesTheDocument()
+{
+    const struct {
+        int page;
+        const char* grid;
+        int column;
+        const char* accepted;
+        const char* message;
+    } cases[] = {
+        {PROPERTY_PAGE_PIERS, "pierGrid", PierBaseColumn, "-5",
+         "Enter a valid integer for Pier 1 base level"},
+        {PROPERTY_PAGE_BACKING, "backingGrid", BackingUnitWeightColumn, "25",
+         "Enter a valid number for the density"},
+    };
+    for (const auto& c : cases) {
+        Sheet s(ThreeSpans(), c.page);
+        CTableListCtrl* grid = s.Grid(c.grid);
+        const CStructure before = s.Current();
+        ClickCell(*grid, 0, c.column);
+        QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), c.accepted);
+        QVERIFY2(!(s.Current() == before), c.grid);
+        QTest::keyClicks(OpenEditor<CMyInPlaceEdit>(*grid), "x");
+        QTest::keyClick(OpenEditor<CMyInPlaceEdit>(*grid), Qt::Key_Return);
+        QCOMPARE(s.ErrorLabel()->text(), QString(c.message));
+        QVERIFY2(s.Current() == before, c.grid);
+        CHECK_NO_PROBLEMS(s);
+    }
 }
 
 void PagesPiersBackingTest::noAbutmentsDisablesTheirControls()

@@ -33,6 +33,8 @@ private slots:
     void methodButtonsGiveTheirRows();
     void editsAreCheckedAsTheyAreTyped();
     void cellsAreCheckedAsTheyAreTyped();
+    void cancelledPointLeavesTheDocument();
+    void eachMethodKeepsItsRows();
     void leavingWithAFailingCheckKeepsThePage_data();
     void leavingWithAFailingCheckKeepsThePage();
     void rowButtonsInsertAndDeleteAroundTheCurrentRow();
@@ -247,6 +249,57 @@ void PagesRoadTest::cellsAreCheckedAsTheyAreTyped()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(road.structure().GetRoad()->GetPoints(), (Polyline{{0, 3000}, {1000, 4000}}));
     QVERIFY(road.structure().GetRoad()->GetOverlayAsTrack());
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// A refused Z, then a Z that passes the check on every keystroke cancelled with Escape: the
+// cell shows the refused text again and the document holds the road of before.
+void PagesRoadTest::cancelledPointLeavesTheDocument()
+{
+    RoadSheet road;
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    const CStructure before = road.structure();
+    TypeInCell(sheet, 0, 2, "3400.5");
+    QCOMPARE(LabelShown(sheet), QString("Enter a valid integer for road point 1 z value"));
+    ClickCell(Grid(sheet), 0, 2);
+    CMyInPlaceEdit* editor = OpenEditor(sheet);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "4600");
+    QCOMPARE(road.structure().GetRoad()->GetPoints().front(), CDoublePoint(-900000, 4600));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(Rows(sheet).front(), std::string("1 -900000 3400.5"));
+    QVERIFY(road.structure() == before);
+    FRAMES_CHECK_NO_PROBLEMS(road.app);
+}
+
+// Nine points, then Two-point and back with the arrow keys past Three-point and the spline:
+// the nine points come back, the document keeps its road, and OK writes it.
+void PagesRoadTest::eachMethodKeepsItsRows()
+{
+    Polyline nine;
+    for (int i = 0; i < 9; ++i)
+        nine.emplace_back(-900000 + i * 225000, 3000 + 20 * i);
+    RoadSheet road(RoadMethod::MultiPointLinear, nine);
+    QVERIFY(road.Open());
+    CMultiPropSheet& sheet = *road.sheet;
+    const CStructure before = road.structure();
+    const std::vector<std::string> rows = Rows(sheet);
+    QCOMPARE(rows.size(), std::size_t(9));
+    Click(sheet, "twoPointRadio");
+    QCOMPARE(Rows(sheet), (std::vector<std::string>{"1 0 0", "2 0 0"}));
+    auto* two = Child<QRadioButton>(sheet, "twoPointRadio");
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : two,
+                        Qt::Key_Down);
+    QVERIFY(Child<QRadioButton>(sheet, "linearRadio")->isChecked());
+    QCOMPARE(Rows(sheet), rows);
+    QVERIFY(ErrorLabel(sheet)->isHidden());
+    QVERIFY(road.structure() == before);
+    Click(sheet, "okButton");
+    QCOMPARE(road.structure().GetRoad()->GetMethod(), RoadMethod::MultiPointLinear);
+    QCOMPARE(road.structure().GetRoad()->GetPoints(), nine);
     FRAMES_CHECK_NO_PROBLEMS(road.app);
 }
 

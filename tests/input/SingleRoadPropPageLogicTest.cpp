@@ -144,14 +144,36 @@ TEST_F(RoadPageTest, EachMethodStartsWithItsRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.to));
-        Enter(c.from, c.rows);
-        page.OnMethod(c.to);
-        EXPECT_EQ(page.GetMethod(), c.to);
-        EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(grid.IsCellDisabled(0, 1), c.to == RoadMethod::OnePoint);
-        EXPECT_EQ(page.AreRowButtonsEnabled(), CSingleRoadPropPageLogic::IsMultiPoint(c.to));
-        EXPECT_EQ(grid.IsHighlightCurrentRow(), CSingleRoadPropPageLogic::IsMultiPoint(c.to));
+        // A page of its own that opens on a road of the first method: the second has shown no
+        // rows yet.
+        std::unique_ptr<CStructure> bridge = SingleArchBridge();
+        bridge->SetRoad(c.from, Polyline{{0, 3000}}, 1, 150, 23.0, 40, 18.5);
+        CTableGrid fresh;
+        CSingleRoadPropPageLogic road(fresh);
+        road.OnInitDialog();
+        road.OnSetActive(*bridge);
+        SetPointRows(fresh, c.rows);
+        road.OnMethod(c.to);
+        EXPECT_EQ(road.GetMethod(), c.to);
+        EXPECT_EQ(RowTexts(fresh), c.shown);
+        EXPECT_EQ(fresh.IsCellDisabled(0, 1), c.to == RoadMethod::OnePoint);
+        EXPECT_EQ(road.AreRowButtonsEnabled(), CSingleRoadPropPageLogic::IsMultiPoint(c.to));
+        EXPECT_EQ(fresh.IsHighlightCurrentRow(), CSingleRoadPropPageLogic::IsMultiPoint(c.to));
     }
+}
+
+// Each method shows again the rows it showed when it was left, whatever came between.
+TEST_F(RoadPageTest, MethodChosenAgainShowsItsRows)
+{
+    Enter(RoadMethod::TwoPoint, {{"5", "6"}, {"7", "8"}});
+    Enter(RoadMethod::ThreePoint, {{"0", "1"}, {"2", "3"}, {"4", "5"}});
+    page.OnMethod(RoadMethod::MultiPointLinear);
+    page.OnMethod(RoadMethod::TwoPoint);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"1 5 6", "2 7 8"}));
+    page.OnMethod(RoadMethod::OnePoint);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"1 --- 3000"}));
+    page.OnMethod(RoadMethod::ThreePoint);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"1 0 1", "2 2 3", "3 4 5"}));
 }
 
 const char* const COLLINEAR =
@@ -229,6 +251,16 @@ const CheckCase CHECK_CASES[] = {
      RoadMethod::TwoPoint,
      {{"-1000001", "3000"}, {"1000", "3000"}},
      "Enter a valid Road X value between -1000000 and 1000000 mm",
+     ""},
+    {"x too large for any reader",
+     RoadMethod::TwoPoint,
+     {{"-99999999999999", "3000"}, {"1000", "3000"}},
+     "Enter a valid Road X value between -1000000 and 1000000 mm",
+     ""},
+    {"z too large for any reader",
+     RoadMethod::OnePoint,
+     {{"---", "99999999999999"}},
+     "Enter a valid Road Z value between -1000000 and 1000000 mm",
      ""},
     {"one-point z",
      RoadMethod::OnePoint,
@@ -421,10 +453,11 @@ TEST_F(RoadPageTest, AcceptedRoadIsWrittenWithItsLayersWidthAndTrackFlag)
     EXPECT_EQ(doc.GetCurrentStructure().GetAvailableWidth(), 4200);
     EXPECT_EQ(applies, 1);
 
-    // The one-point road stands at x = 0; the same state again is not written again.
+    // The one-point road stands at x = 0 with the level it showed at activation; the same state
+    // again is not written again.
     page.OnMethod(RoadMethod::OnePoint);
     ASSERT_TRUE(Check());
-    EXPECT_EQ(Road().GetPoints(), (Polyline{{0, 2900}}));
+    EXPECT_EQ(Road().GetPoints(), (Polyline{{0, 3000}}));
     EXPECT_TRUE(Road().GetOverlayAsTrack());
     EXPECT_EQ(applies, 2);
     ASSERT_TRUE(Check());

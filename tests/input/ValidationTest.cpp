@@ -71,16 +71,39 @@ const IntCase INT_CASES[] = {
     {"4 2", false, 0},
 };
 
-TEST(Validation, ParseEditInt)
+// Each case through the reader: its result and, when it read, its value.
+template <std::size_t N>
+void ExpectReads(const IntCase (&cases)[N], bool (*read)(const std::string&, int&))
 {
-    for (const IntCase& c : INT_CASES) {
+    for (const IntCase& c : cases) {
         SCOPED_TRACE(c.text);
         int value = 0;
-        EXPECT_EQ(c.ok, ParseEditInt(c.text, value));
+        EXPECT_EQ(c.ok, read(c.text, value));
         if (c.ok) {
             EXPECT_EQ(c.value, value);
         }
     }
+}
+
+TEST(Validation, ParseEditInt)
+{
+    ExpectReads(INT_CASES, ParseEditInt);
+}
+
+// Too large for int: held at the end passed; anything else as the strict reader reads it.
+TEST(Validation, ParseSaturatedInt)
+{
+    const IntCase cases[] = {
+        {"99999999999999", true, 2147483647},
+        {"-99999999999999", true, -2147483647 - 1},
+        {" +2147483648", true, 2147483647},
+        {"-12", true, -12},
+        {"99999999999999 ", false, 0},
+        {"9999999999999.5", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+    };
+    ExpectReads(cases, ParseSaturatedInt);
 }
 
 struct RangeCase {

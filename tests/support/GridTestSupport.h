@@ -49,9 +49,9 @@ public:
     explicit RecordingOwner(CTableGrid& grid) : m_grid(grid) { grid.SetOwner(this); }
     ~RecordingOwner() override { m_grid.SetOwner(nullptr); }
 
-    void OnCellChanged(int row, int column, const std::string& text) override
+    void OnCellChanged(const CCellEdit& edit) override
     {
-        heard.push_back("changed " + Cell(row, column) + " " + text);
+        heard.push_back("changed " + Cell(edit.cell.row, edit.cell.col) + " " + edit.text);
     }
     void OnCellEdited(const CCellEdit& edit) override
     {
