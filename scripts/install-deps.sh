@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libqt6opengl6-dev \
-  libgl-dev libx11-dev fonts-liberation fontconfig locales poppler-utils \
+  lld libgl-dev libx11-dev fonts-liberation fontconfig locales poppler-utils \
   xvfb xauth openbox qt6-qpa-plugins valgrind clang-format clang-tidy python3 >/dev/null
 # A decimal-comma locale for the locale-independence tests.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

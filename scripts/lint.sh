@@ -21,7 +21,11 @@ echo "lint: clang-format in $(($(date +%s) - start)) s"
 start=$(date +%s)
 # The program's sources and headers; the tests' heavy headers would double the step's time.
 program="^$PWD/(app|assessment|bench|document|fuzz|gui|input|model|platform|report|view)/"
-if ! run-clang-tidy -quiet -p "$build" -j "$jobs" -header-filter="$program" "$program" 2>&1 |
+# clang would take GCC's precompiled headers for its own: the database without them.
+mkdir -p "$build/lint"
+sed -E 's/ -Winvalid-pch -include [^ ]*cmake_pch\.hxx//g' "$build/compile_commands.json" \
+  >"$build/lint/compile_commands.json"
+if ! run-clang-tidy -quiet -p "$build/lint" -j "$jobs" -header-filter="$program" "$program" 2>&1 |
   sed 's/\x1b\[[0-9;]*m//g' >"$build/clang-tidy.log"; then
   grep -E -A3 '(warning|error):' "$build/clang-tidy.log" >&2 || tail -n 40 "$build/clang-tidy.log" >&2
   echo "lint: clang-tidy found the above (whole log in $build/clang-tidy.log)" >&2
