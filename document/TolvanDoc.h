@@ -123,9 +123,12 @@ public:
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
-    // While an edit session is open: assessments stop after placing the loads, the drawing
-    // shows no results and the report keeps its tables.
+    // While an edit session is open: assessments stop after placing the loads and the report
+    // keeps its tables.
     bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
+    // The modified structure was last assessed while the sheet was open, so it holds no
+    // results to draw; opening the sheet alone keeps the results drawn until a recompute.
+    bool HasPartialResults() const { return m_partialResults; }
 
     // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
     // A setter grows its array with zeros up to the index; a getter gives 0 past the end.
@@ -323,6 +326,7 @@ private:
     std::vector<TabTable> m_report;
     DisplayFlags m_displayFlags;
     bool m_propertySheetOpen = false;
+    bool m_partialResults = false;
     bool m_editSessionOpen = false;
     std::string m_notes;
     std::string m_savedNotes;
