@@ -20,6 +20,8 @@ private slots:
     void menuItems();
     void acceleratorKeys();
     void toolbarButtonsInOrder();
+    void toolbarStandsRightBeforeAnyWindow_data();
+    void toolbarStandsRightBeforeAnyWindow();
     void promptsGiveStatusTextAndToolTip();
     void menuSetFollowsTheActiveWindow();
     void everyItemOfTheOtherMenuSetsIsEnabled();
@@ -176,6 +178,36 @@ void FramesMenusTest::toolbarButtonsInOrder()
     QCOMPARE(combo->width(), static_cast<int>(60 * GetDpiScaleFactor()));
     QCOMPARE(combo->x(), 10);
     FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesMenusTest::toolbarStandsRightBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("file"); // named on the command line
+    QTest::addColumn<int>("messages");
+    QTest::newRow("no file") << QString() << 0;
+    QTest::newRow("empty file") << "empty.brg" << 1;
+    QTest::newRow("missing file") << "missing.brg" << 1;
+}
+
+// Without a document only New, Open and About stand enabled on the toolbar from the start.
+void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(int, messages);
+    QTemporaryDir folder;
+    QFile(folder.filePath("empty.brg")).open(QIODevice::WriteOnly);
+    FramesApp app(file.isEmpty() ? QStringList() : QStringList{folder.filePath(file)});
+    QVERIFY(app.Started());
+    QVERIFY(!app.Document());
+    QList<unsigned> enabled;
+    for (QAction* action : app.Frame().GetToolBar()->actions()) {
+        const unsigned id = CActionTable::CommandId(action);
+        if (id && action->isEnabled())
+            enabled << id;
+    }
+    QCOMPARE(enabled, (QList<unsigned>{FILE_NEW, FILE_OPEN, APP_ABOUT}));
+    QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
+    QCOMPARE(app.Problems().size(), messages); // the file's message, unanswered here
 }
 
 void FramesMenusTest::promptsGiveStatusTextAndToolTip()
