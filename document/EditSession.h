@@ -27,7 +27,7 @@ public:
     void Resume();
     // OK and Finish: as Apply, and the edit ends.
     void Commit();
-    // Cancel: the kept structure back, full recompute, modified test, the modification
+    // Cancel: the kept structure back, modified test, full recompute, the modification
     // dialogs follow; the edit ends.
     void Rollback();
     // Arches are about to be inserted, deleted or moved: every graphical view's arch and thrust

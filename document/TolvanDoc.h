@@ -273,8 +273,8 @@ private:
     // The property-sheet and new-bridge flags cleared; modified test; full recompute; every
     // graphical view's modification dialogs follow.
     void ApplyPropertySheet();
-    // Current structure := kept, the property-sheet flag cleared; full recompute; modified
-    // test; the modification dialogs follow.
+    // Current structure := kept, the property-sheet flag cleared; modified test; full
+    // recompute; the modification dialogs follow, also when the recompute throws.
     void RestoreStructure(const CStructure& kept);
     // Every graphical view's arch and thrust modification dialogs take their changes back and
     // close, then every per-span increment and thrust adjustment is cleared; full recompute.
