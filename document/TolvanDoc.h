@@ -226,7 +226,7 @@ public:
     // 3, the distribution parameters; loads them with the questions and messages of opening,
     // changing the document only when the whole file was read.
     void Serialize(CArchive& ar);
-    // Refuses a file of zero length; reads it and recomputes. False, after one message,
+    // Refuses a missing file and one of zero length; reads it and recomputes. False, after one message,
     // when the file cannot be opened.
     bool OnOpenDocument(const std::string& path);
     // Writes the whole file through a sink and commits it; the saved copies are taken and the

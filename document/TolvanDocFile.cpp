@@ -274,7 +274,11 @@ void CTolvanDoc::ReleaseBridge()
 bool CTolvanDoc::OnOpenDocument(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists() || info.size() == 0) {
+    if (!info.exists()) {
+        ShowMessage(MissingFileMessage(path), MessageIcon::Warning, MessageButtons::Ok);
+        return false;
+    }
+    if (info.size() == 0) {
         ShowMessage("Invalid file - zero length. Possibly left over from a crash while saving, "
                     "it should be deleted.",
                     MessageIcon::Error, MessageButtons::Ok);

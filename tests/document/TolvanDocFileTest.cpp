@@ -207,13 +207,26 @@ TEST(TolvanDocFileTest, EmptyOrMissingFileIsRefused)
 {
     TempFolder folder;
     WriteBytes(folder / "empty.brg", {});
-    for (const std::string& path : {folder / "empty.brg", folder / "missing.brg"}) {
+    const struct {
+        std::string path;
+        std::string message;
+        MessageIcon icon;
+    } cases[] = {
+        {folder / "empty.brg",
+         "Invalid file - zero length. Possibly left over from a crash while saving, it should be "
+         "deleted.",
+         MessageIcon::Error},
+        {folder / "missing.brg", "The file\n" + folder / "missing.brg" + "\nno longer exists.",
+         MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
         ScriptedMessageService messages;
-        messages.Expect("Invalid file - zero length. Possibly left over from a crash while "
-                        "saving, it should be deleted.");
+        messages.Expect(c.message);
         CTolvanDoc doc;
-        EXPECT_FALSE(doc.OpenDocumentFile(path)) << path;
-        EXPECT_EQ(messages.Shown().back().icon, MessageIcon::Error);
+        EXPECT_FALSE(doc.OpenDocumentFile(c.path)) << c.path;
+        ASSERT_EQ(messages.Shown().size(), 1u) << c.path;
+        EXPECT_EQ(messages.Shown().back().text, c.message);
+        EXPECT_EQ(messages.Shown().back().icon, c.icon) << c.path;
         EXPECT_EQ(doc.GetPathName(), "");
     }
 }

@@ -182,21 +182,25 @@ void FramesMenusTest::toolbarButtonsInOrder()
 
 void FramesMenusTest::toolbarStandsRightBeforeAnyWindow_data()
 {
-    QTest::addColumn<QString>("file"); // named on the command line
-    QTest::addColumn<int>("messages");
-    QTest::newRow("no file") << QString() << 0;
-    QTest::newRow("empty file") << "empty.brg" << 1;
-    QTest::newRow("missing file") << "missing.brg" << 1;
+    QTest::addColumn<QString>("file");    // named on the command line
+    QTest::addColumn<QString>("message"); // shown on opening it; %1 its path
+    QTest::newRow("no file") << QString() << QString();
+    QTest::newRow("empty file") << "empty.brg"
+                                << "Invalid file - zero length. Possibly left over from a crash "
+                                   "while saving, it should be deleted.";
+    QTest::newRow("missing file") << "missing.brg"
+                                  << "The file\n%1\nno longer exists.";
 }
 
 // Without a document only New, Open and About stand enabled on the toolbar from the start.
 void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
 {
     QFETCH(QString, file);
-    QFETCH(int, messages);
+    QFETCH(QString, message);
     QTemporaryDir folder;
     QFile(folder.filePath("empty.brg")).open(QIODevice::WriteOnly);
-    FramesApp app(file.isEmpty() ? QStringList() : QStringList{folder.filePath(file)});
+    const QString path = folder.filePath(file);
+    FramesApp app(file.isEmpty() ? QStringList() : QStringList{path});
     QVERIFY(app.Started());
     QVERIFY(!app.Document());
     QList<unsigned> enabled;
@@ -207,7 +211,12 @@ void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
     }
     QCOMPARE(enabled, (QList<unsigned>{FILE_NEW, FILE_OPEN, APP_ABOUT}));
     QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
-    QCOMPARE(app.Problems().size(), messages); // the file's message, unanswered here
+    QStringList shown;
+    for (const ShownDialog& dialog : app.Script().Shown())
+        shown << dialog.text;
+    if (message.contains("%1"))
+        message = message.arg(path);
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 void FramesMenusTest::promptsGiveStatusTextAndToolTip()

@@ -31,6 +31,8 @@ private slots:
     void previewShowsTheJobsPages();
     void printKeyWritesAPdfBesideTheBridge();
     void commandLinePrintWritesAPdfBesideTheBridge();
+    void commandLinePrintOfAFileThatCannotOpenFails_data();
+    void commandLinePrintOfAFileThatCannotOpenFails();
     void copyKeyPutsTheDrawingOnTheClipboard();
     void printSetupWithoutAPrinterSetsThePagesOfThePdf();
 };
@@ -135,7 +137,9 @@ void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
         QSKIP("a printer is installed");
     QTemporaryDir folder;
     FramesApp app(QStringList{"-p", CopiedExample(folder, "three-span.brg")});
-    QVERIFY(app.Started());
+    QVERIFY2(!app.Started(), "the run ends after the print");
+    QCOMPARE(app.App().ExitInstance(), 0);
+    QVERIFY(!app.Frame().isVisible());
     const QString pdf = folder.filePath("three-span.pdf");
     QVERIFY(QFileInfo::exists(pdf));
     const int pages = PdfPageCount(pdf);
@@ -143,9 +147,37 @@ void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
     QVERIFY(PdfText(pdf, 1).contains("Partial Factors"));
     QVERIFY(PdfText(pdf, 2).contains("BRIDGE DETAILS"));
     QVERIFY(PdfText(pdf, pages).contains(QStringLiteral("Page %1 of %1").arg(pages)));
-    QVERIFY(app.Frame().statusBar()->currentMessage().endsWith(pdf));
     QCOMPARE(app.Script().Count("QPrintDialog"), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message"); // %1 the file's path
+    QTest::newRow("missing") << "missing.brg"
+                             << "The file\n%1\nno longer exists.";
+    QTest::newRow("empty") << "empty.brg"
+                           << "Invalid file - zero length. Possibly left over from a crash "
+                              "while saving, it should be deleted.";
+}
+
+// The run ends with a message and an exit code that is not 0, and writes nothing.
+void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    AppTestEnvironment environment;
+    QFile(environment.Path("empty.brg")).open(QIODevice::WriteOnly);
+    const QString path = environment.Path(file);
+    DialogScript script;
+    script.ExpectMessage(message.contains("%1") ? message.arg(path) : message);
+    CTolvanApp app;
+    QVERIFY2(!app.InitInstance({"-p", path}), "the run ends");
+    QVERIFY(app.ExitInstance() != 0);
+    QVERIFY(!app.GetMainFrame()->isVisible());
+    QVERIFY(!QFileInfo::exists(environment.Path(QFileInfo(file).completeBaseName() + ".pdf")));
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems().join('\n')));
 }
 
 void FramesPrintTest::copyKeyPutsTheDrawingOnTheClipboard()
