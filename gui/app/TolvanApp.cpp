@@ -234,7 +234,7 @@ bool CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& p
     const std::unique_ptr<QPrinter> printer = CViewPrinter::MakePrinter(printerName);
     CViewPrinter job(document, CViewPrinter::FindGraphicalView(document),
                      CViewPrinter::ReportSource::Rebuild);
-    return job.PrintDirect(*printer);
+    return job.PrintDirect(*printer, nullptr);
 }
 
 // The About box on the first start of every version.

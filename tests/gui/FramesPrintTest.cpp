@@ -20,6 +20,7 @@
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
 #include "support/QtTestMain.h"
+#include "support/TestBridges.h"
 #include "view/ReportPages.h"
 
 using namespace CommandIds;
@@ -30,6 +31,8 @@ class FramesPrintTest : public QObject {
 private slots:
     void previewShowsTheJobsPages();
     void printKeyWritesAPdfBesideTheBridge();
+    void printOfABridgeNeverSavedAsksWhereToWrite_data();
+    void printOfABridgeNeverSavedAsksWhereToWrite();
     void commandLinePrintWritesAPdfBesideTheBridge();
     void commandLinePrintOfAFileThatCannotOpenFails_data();
     void commandLinePrintOfAFileThatCannotOpenFails();
@@ -128,6 +131,45 @@ void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
     QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
     QVERIFY(PdfText(pdf, 1).contains("single-arch.brg"));
     QCOMPARE(app.Frame().statusBar()->currentMessage(), "Printed to " + pdf);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::printOfABridgeNeverSavedAsksWhereToWrite_data()
+{
+    QTest::addColumn<bool>("chosen"); // a file is chosen, else the prompt is cancelled
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The prompt proposes the title without the modified mark; Cancel there prints nothing.
+void FramesPrintTest::printOfABridgeNeverSavedAsksWhereToWrite()
+{
+    QFETCH(bool, chosen);
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    FramesApp app;
+    QVERIFY(app.Started());
+    app.Frame().OnCommand(FILE_NEW);
+    app.Document()->SetStructure(*test_bridges::SingleArchBridge());
+    QCOMPARE(QString::fromStdString(app.Document()->GetTitle()), QString("Structure1 *"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("chosen.pdf");
+    QString proposed;
+    app.Script().OnDialog("QFileDialog", [&](QDialog& dialog) {
+        auto& prompt = static_cast<QFileDialog&>(dialog);
+        proposed = QFileInfo(prompt.selectedFiles().value(0)).fileName();
+        prompt.selectFile(pdf);
+        return chosen ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QVERIFY(PressPrintKey(app.Frame()));
+    QCOMPARE(app.Script().Count("QFileDialog"), 1);
+    QCOMPARE(proposed, QString("Structure1.pdf"));
+    QCOMPARE(app.Script().Count("QPrintDialog"), chosen ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(pdf), chosen);
+    if (chosen)
+        QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
+    QCOMPARE(app.Frame().statusBar()->currentMessage(), chosen ? "Printed to " + pdf : QString());
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath("Structure1 *.pdf")));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
