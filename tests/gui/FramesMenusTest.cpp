@@ -182,14 +182,10 @@ void FramesMenusTest::toolbarButtonsInOrder()
 
 void FramesMenusTest::toolbarStandsRightBeforeAnyWindow_data()
 {
-    QTest::addColumn<QString>("file");    // named on the command line
-    QTest::addColumn<QString>("message"); // shown on opening it; %1 its path
+    QTest::addColumn<QString>("file"); // named on the command line
+    QTest::addColumn<QString>("message");
     QTest::newRow("no file") << QString() << QString();
-    QTest::newRow("empty file") << "empty.brg"
-                                << "Invalid file - zero length. Possibly left over from a crash "
-                                   "while saving, it should be deleted.";
-    QTest::newRow("missing file") << "missing.brg"
-                                  << "The file\n%1\nno longer exists.";
+    AddUnopenableFileRows();
 }
 
 // Without a document only New, Open and About stand enabled on the toolbar from the start.
@@ -198,8 +194,7 @@ void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
     QFETCH(QString, file);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    QFile(folder.filePath("empty.brg")).open(QIODevice::WriteOnly);
-    const QString path = folder.filePath(file);
+    const QString path = UnopenableFilePath(folder.path(), file);
     FramesApp app(file.isEmpty() ? QStringList() : QStringList{path});
     QVERIFY(app.Started());
     QVERIFY(!app.Document());
@@ -214,9 +209,7 @@ void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
     QStringList shown;
     for (const ShownDialog& dialog : app.Script().Shown())
         shown << dialog.text;
-    if (message.contains("%1"))
-        message = message.arg(path);
-    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{OpeningMessage(message, path)});
 }
 
 void FramesMenusTest::promptsGiveStatusTextAndToolTip()

@@ -196,12 +196,8 @@ void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
 void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("message"); // %1 the file's path
-    QTest::newRow("missing") << "missing.brg"
-                             << "The file\n%1\nno longer exists.";
-    QTest::newRow("empty") << "empty.brg"
-                           << "Invalid file - zero length. Possibly left over from a crash "
-                              "while saving, it should be deleted.";
+    QTest::addColumn<QString>("message");
+    AddUnopenableFileRows();
 }
 
 // The run ends with a message and an exit code that is not 0, and writes nothing.
@@ -210,10 +206,9 @@ void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails()
     QFETCH(QString, file);
     QFETCH(QString, message);
     AppTestEnvironment environment;
-    QFile(environment.Path("empty.brg")).open(QIODevice::WriteOnly);
-    const QString path = environment.Path(file);
+    const QString path = UnopenableFilePath(environment.Path(""), file);
     DialogScript script;
-    script.ExpectMessage(message.contains("%1") ? message.arg(path) : message);
+    script.ExpectMessage(OpeningMessage(message, path));
     CTolvanApp app;
     QVERIFY2(!app.InitInstance({"-p", path}), "the run ends");
     QVERIFY(app.ExitInstance() != 0);
