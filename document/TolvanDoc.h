@@ -226,8 +226,8 @@ public:
     // 3, the distribution parameters; loads them with the questions and messages of opening,
     // changing the document only when the whole file was read.
     void Serialize(CArchive& ar);
-    // Refuses a missing file and one of zero length; reads it and recomputes. False, after one message,
-    // when the file cannot be opened.
+    // Refuses a missing file and one of zero length; reads it and recomputes. False, after one
+    // message, when the file cannot be opened.
     bool OnOpenDocument(const std::string& path);
     // Writes the whole file through a sink and commits it; the saved copies are taken and the
     // modified flag cleared only then. False, after one message, when it failed.
