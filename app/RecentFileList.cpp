@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/BoundedFile.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -65,6 +66,5 @@ bool CRecentFileList::Save(ISettings& settings) const
 
 std::string MissingRecentFileMessage(const std::string& path)
 {
-    return "The file\n" + path +
-           "\nno longer exists. It has been removed from the recent file list.";
+    return MissingFileMessage(path) + " It has been removed from the recent file list.";
 }

@@ -21,13 +21,13 @@ public:
 
     // Apply: the property-sheet and new-bridge flags cleared, modified test, full recompute,
     // the modification dialogs follow; then the structure is kept again and the edit goes on,
-    // with the applied results shown until the sheet shows a page again.
+    // with the applied results drawn until a page recomputes.
     void Apply();
     // A page of the sheet is shown: the property-sheet flag is set again after an Apply.
     void Resume();
     // OK and Finish: as Apply, and the edit ends.
     void Commit();
-    // Cancel: the kept structure back, full recompute, modified test, the modification
+    // Cancel: the kept structure back, modified test, full recompute, the modification
     // dialogs follow; the edit ends.
     void Rollback();
     // Arches are about to be inserted, deleted or moved: every graphical view's arch and thrust

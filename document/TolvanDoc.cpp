@@ -62,6 +62,7 @@ void CTolvanDoc::BuildModifiedStructure()
     m_modifiedStructure = m_currentStructure;
     ApplyIncrements(m_modifiedStructure);
     m_modifiedFactors = MakeModifiedFactors();
+    m_partialResults = m_propertySheetOpen;
     const std::vector<CLoad*> loads = GetActiveLoadList();
     StructureAssessment(m_modifiedStructure).Analyse(loads, m_modifiedFactors, StepsToAnalyse());
 }

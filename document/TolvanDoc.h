@@ -123,9 +123,12 @@ public:
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
     const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
-    // While an edit session is open: assessments stop after placing the loads, the drawing
-    // shows no results and the report keeps its tables.
+    // While an edit session is open: assessments stop after placing the loads and the report
+    // keeps its tables.
     bool IsPropertySheetOpen() const { return m_propertySheetOpen; }
+    // The modified structure was last assessed while the sheet was open, so it holds no
+    // results to draw; opening the sheet alone keeps the results drawn until a recompute.
+    bool HasPartialResults() const { return m_partialResults; }
 
     // ---- modifications (not stored, no modified test; each setter recomputes fully) ----
     // A setter grows its array with zeros up to the index; a getter gives 0 past the end.
@@ -223,8 +226,8 @@ public:
     // 3, the distribution parameters; loads them with the questions and messages of opening,
     // changing the document only when the whole file was read.
     void Serialize(CArchive& ar);
-    // Refuses a file of zero length; reads it and recomputes. False, after one message,
-    // when the file cannot be opened.
+    // Refuses a missing file and one of zero length; reads it and recomputes. False, after one
+    // message, when the file cannot be opened.
     bool OnOpenDocument(const std::string& path);
     // Writes the whole file through a sink and commits it; the saved copies are taken and the
     // modified flag cleared only then. False, after one message, when it failed.
@@ -270,8 +273,8 @@ private:
     // The property-sheet and new-bridge flags cleared; modified test; full recompute; every
     // graphical view's modification dialogs follow.
     void ApplyPropertySheet();
-    // Current structure := kept, the property-sheet flag cleared; full recompute; modified
-    // test; the modification dialogs follow.
+    // Current structure := kept, the property-sheet flag cleared; modified test; full
+    // recompute; the modification dialogs follow, also when the recompute throws.
     void RestoreStructure(const CStructure& kept);
     // Every graphical view's arch and thrust modification dialogs take their changes back and
     // close, then every per-span increment and thrust adjustment is cleared; full recompute.
@@ -323,6 +326,7 @@ private:
     std::vector<TabTable> m_report;
     DisplayFlags m_displayFlags;
     bool m_propertySheetOpen = false;
+    bool m_partialResults = false;
     bool m_editSessionOpen = false;
     std::string m_notes;
     std::string m_savedNotes;

@@ -32,12 +32,19 @@ void CTolvanDoc::ApplyPropertySheet()
     RefreshAdjustmentDialogs();
 }
 
+// The modified test comes before the recompute and the dialogs follow even when a view fails
+// in it, so the document is right whatever the views do.
 void CTolvanDoc::RestoreStructure(const CStructure& kept)
 {
     m_currentStructure = kept;
     m_propertySheetOpen = false;
-    Recompute(false);
     UpdateModified();
+    try {
+        Recompute(false);
+    } catch (...) {
+        RefreshAdjustmentDialogs();
+        throw;
+    }
     RefreshAdjustmentDialogs();
 }
 

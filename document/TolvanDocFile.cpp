@@ -72,6 +72,41 @@ std::string Sentence(std::string reason)
     return reason;
 }
 
+// The factors as the parameter form names and lays them out.
+struct NamedFactor {
+    const char* name;
+    double FactorSet::*value;
+};
+
+constexpr NamedFactor kFormFactors[] = {
+    {"dead load", &FactorSet::deadLoad},
+    {"superimposed dead load", &FactorSet::superimposedDeadLoad},
+    {"surfacing", &FactorSet::surfacing},
+    {"live load", &FactorSet::liveLoad},
+    {"load effect", &FactorSet::loadEffect},
+    {"material strength", &FactorSet::materialStrength},
+};
+
+// The form refuses negative factors, but a file saved where it set no lower limit may carry
+// them: the engineer is told what the assessment runs with.
+void ReportNegativeFactors(const FactorSet& factors)
+{
+    std::vector<std::string> named;
+    for (const NamedFactor& factor : kFormFactors) {
+        if (factors.*factor.value < 0.0)
+            named.push_back(FormatText("the %s factor to %g", factor.name, factors.*factor.value));
+    }
+    if (named.empty())
+        return;
+    std::string list = named.front();
+    for (std::size_t i = 1; i < named.size(); ++i)
+        list += (i + 1 == named.size() ? " and " : ", ") + named[i];
+    ShowMessage("The file sets " + list +
+                    ". Negative factors are not accepted by the safety factors form; check the "
+                    "factors before relying on the assessment.",
+                MessageIcon::Warning, MessageButtons::Ok);
+}
+
 } // namespace
 
 // ---- the bridge file ----
@@ -148,6 +183,7 @@ void CTolvanDoc::Load(CArchive& ar)
     m_savedFactors = m_currentFactors;
     m_savedNotes = m_notes;
     ReportOddSegmentCount(storedSegments);
+    ReportNegativeFactors(header.factors);
 }
 
 void CTolvanDoc::ReadStructure(CArchive& ar, CStructure& structure)
@@ -238,7 +274,11 @@ void CTolvanDoc::ReleaseBridge()
 bool CTolvanDoc::OnOpenDocument(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists() || info.size() == 0) {
+    if (!info.exists()) {
+        ShowMessage(MissingFileMessage(path), MessageIcon::Warning, MessageButtons::Ok);
+        return false;
+    }
+    if (info.size() == 0) {
         ShowMessage("Invalid file - zero length. Possibly left over from a crash while saving, "
                     "it should be deleted.",
                     MessageIcon::Error, MessageButtons::Ok);

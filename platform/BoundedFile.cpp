@@ -63,6 +63,11 @@ BoundedReadResult ReadOpened(int fd, std::string& bytes, std::string& reason)
 
 } // namespace
 
+std::string MissingFileMessage(const std::string& path)
+{
+    return "The file\n" + path + "\nno longer exists.";
+}
+
 BoundedReadResult ReadBoundedFile(const std::string& path, std::string& bytes, std::string& reason)
 {
     bytes.clear();

@@ -12,6 +12,9 @@ constexpr std::uintmax_t MAX_TEXT_FILE_BYTES = 16u * 1024u * 1024u;
 inline constexpr const char* FILE_TOO_LARGE_MESSAGE =
     "The file is too large to read (more than 16 MB).";
 
+// The message for a file that is not there to open.
+std::string MissingFileMessage(const std::string& path);
+
 enum class BoundedReadResult { Read, CannotOpen, TooLarge };
 
 // Reads every byte of the regular file at path, at most MAX_TEXT_FILE_BYTES. CannotOpen

@@ -27,7 +27,7 @@ BridgeScene MakeBridgeScene(const CTolvanDoc& document)
     for (int j = 0; j < document.GetActiveLoadCount(); ++j)
         scene.loads.push_back(&document.GetActiveLoad(j));
     scene.factors = &document.GetCurrentFactors();
-    scene.propertySheetOpen = document.IsPropertySheetOpen();
+    scene.propertySheetOpen = document.HasPartialResults();
     return scene;
 }
 

@@ -108,7 +108,8 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
     CreateTemplates();
     if (!CreateMainFrame())
         return false;
-    ProcessShellCommand(arguments);
+    if (!ProcessShellCommand(arguments))
+        return false;
     m_mainFrame->show();
     ShowAboutOncePerVersion();
     m_startTime = QDateTime::currentSecsSinceEpoch();
@@ -122,7 +123,7 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
 int CTolvanApp::ExitInstance()
 {
     m_docManager->SaveRecentFiles(Settings());
-    return 0;
+    return m_exitCode;
 }
 
 // Message boxes run through the dialog runner; Help opens articles under the help site; busy
@@ -200,32 +201,40 @@ bool CTolvanApp::CreateMainFrame()
     return true;
 }
 
-// Only a file named on the command line is opened; without one no document is created.
-void CTolvanApp::ProcessShellCommand(const QStringList& arguments)
+// Only a file named on the command line is opened; without one no document is created. A
+// print switch prints the file and ends the run: false then, with the exit code set.
+bool CTolvanApp::ProcessShellCommand(const QStringList& arguments)
 {
     std::vector<std::string> parameters;
     for (const QString& argument : arguments)
         parameters.push_back(argument.toStdString());
     CCustomCommandLineInfo commandLine;
     commandLine.ParseCommandLine(parameters);
-    const CCustomCommandLineInfo::ShellCommand command = commandLine.GetShellCommand();
-    if (command == CCustomCommandLineInfo::ShellCommand::Nothing)
-        return;
+    using ShellCommand = CCustomCommandLineInfo::ShellCommand;
+    const ShellCommand command = commandLine.GetShellCommand();
+    if (command == ShellCommand::Nothing)
+        return true;
+    if (command == ShellCommand::FileOpen) {
+        RunGuarded([&] { m_docManager->OpenDocumentFile(commandLine.GetFileName()); });
+        return true;
+    }
+    bool printed = false;
     RunGuarded([&] {
         CTolvanDoc* document = m_docManager->OpenDocumentFile(commandLine.GetFileName());
-        if (document && command != CCustomCommandLineInfo::ShellCommand::FileOpen)
-            PrintFromCommandLine(*document, commandLine.GetPrinterName());
+        printed = document && PrintFromCommandLine(*document, commandLine.GetPrinterName());
     });
+    m_exitCode = printed ? 0 : 1;
+    return false;
 }
 
-// The bridge straight to the named or the default printer, or to a PDF beside it without one.
-void CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName)
+// The bridge straight to the named or the default printer, or to a PDF beside it without one;
+// false, after a message, when it could not be printed.
+bool CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName)
 {
     const std::unique_ptr<QPrinter> printer = CViewPrinter::MakePrinter(printerName);
     CViewPrinter job(document, CViewPrinter::FindGraphicalView(document),
                      CViewPrinter::ReportSource::Rebuild);
-    if (job.PrintDirect(*printer))
-        m_mainFrame->ShowPdfPrinted(job.GetPdfPath());
+    return job.PrintDirect(*printer, nullptr);
 }
 
 // The About box on the first start of every version.

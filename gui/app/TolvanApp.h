@@ -35,9 +35,10 @@ public:
     // The application object of the run, or null.
     static CTolvanApp* Instance();
 
-    // Start-up with the parameters after the program's name; false ends the application.
+    // Start-up with the parameters after the program's name; false ends the application (also
+    // after a print that the command line asked for).
     bool InitInstance(const QStringList& arguments);
-    // Keeps the recent-file list; the exit code.
+    // Keeps the recent-file list; the exit code: 0, or 1 when the command line's print failed.
     int ExitInstance();
 
     // ---- commands ----
@@ -101,8 +102,8 @@ private:
     bool ShowVersionNoticeIfDue();
     void CreateTemplates();
     bool CreateMainFrame();
-    void ProcessShellCommand(const QStringList& arguments);
-    void PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName);
+    bool ProcessShellCommand(const QStringList& arguments);
+    bool PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName);
     void ShowAboutOncePerVersion();
     void SetPrinterDefaults();
 
@@ -119,4 +120,5 @@ private:
     std::string m_startupDirectory;
     std::int64_t m_startTime = 0;
     std::int64_t m_libraryTimeStamp = 0;
+    int m_exitCode = 0;
 };

@@ -70,6 +70,8 @@ bool CMainFrame::LoadFrame()
         if (UpdateCommand(id).enabled)
             OnCommand(id);
     });
+    // The states stand right before any window is activated.
+    UpdateCommandStates();
     return true;
 }
 

@@ -34,8 +34,8 @@ public:
                         IDocumentWindows* windows = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Size and place of a first run, then the menus, toolbar, zoom box and status bar; false
-    // fails start-up.
+    // Size and place of a first run, then the menus, toolbar, zoom box and status bar, each
+    // command in its state; false fails start-up.
     bool LoadFrame();
     // The first call applies the placement stored in the profile and shows the window with
     // its stored show command; every call brings the window to the front.

@@ -204,7 +204,7 @@ void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)
     QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr;
     if (!printer)
         return;
-    const bool printed = withDialog ? job.Print(*printer, this) : job.PrintDirect(*printer);
+    const bool printed = withDialog ? job.Print(*printer, this) : job.PrintDirect(*printer, this);
     if (printed)
         ShowPdfPrinted(job.GetPdfPath());
 }

@@ -1,4 +1,4 @@
-// The file-open dialog of the commands that read one existing file.
+// The file dialogs of the commands that read one existing file or write one new file.
 #include "gui/shared/FilePrompt.h"
 
 #include <QFileDialog>
@@ -34,6 +34,21 @@ std::string PromptOpenFile(QWidget* parent, const std::string& filter)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(filter));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::string PromptSaveFile(QWidget* parent, const std::string& caption,
+                           const std::string& proposedName, const std::string& filter,
+                           const std::string& defaultSuffix)
+{
+    QFileDialog dialog(parent, QString::fromStdString(caption));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    dialog.selectFile(QString::fromStdString(proposedName));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
     return dialog.selectedFiles().front().toStdString();

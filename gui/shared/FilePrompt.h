@@ -1,4 +1,4 @@
-// The file-open dialog of the commands that read one existing file.
+// The file dialogs of the commands that read one existing file or write one new file.
 #pragma once
 
 #include <string>
@@ -8,3 +8,8 @@ class QWidget;
 // Asks for one existing file; filter holds name|patterns| pairs, the patterns separated by
 // ";". The chosen path, or empty when cancelled.
 std::string PromptOpenFile(QWidget* parent, const std::string& filter);
+// Asks for a file to write, proposing a name and giving a name without an extension the
+// default one; filter as above. The chosen path, or empty when cancelled.
+std::string PromptSaveFile(QWidget* parent, const std::string& caption,
+                           const std::string& proposedName, const std::string& filter,
+                           const std::string& defaultSuffix);

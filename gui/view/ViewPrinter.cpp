@@ -15,6 +15,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/FilePrompt.h"
 #include "gui/shared/QtDisplayListPainter.h"
 #include "gui/view/QtPrintFonts.h"
 #include "gui/view/TolvanView.h"
@@ -31,6 +32,8 @@ const char* const kPageTooShort = "The printable page is too short for one line 
                                   "Choose a larger paper size or smaller margins.";
 const char* const kNoPagesInRange = "The pages chosen lie beyond the end of the report.";
 const char* const kPrinterNotStarted = "The printer could not be started.";
+const char* const kPdfPromptCaption = "Print to PDF";
+const char* const kPdfFilter = "PDF Files (*.pdf)|*.pdf|";
 
 PrintTime Now()
 {
@@ -107,18 +110,29 @@ std::string CViewPrinter::PdfPrintedText(const std::string& pdfPath)
 
 // ---- jobs ----
 
-void CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer)
+bool CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer, QWidget* parent)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
-        return;
+        return true;
     const std::string path = m_document.GetPathName();
     const QFileInfo bridge(QString::fromStdString(path));
-    const QString pdf =
-        path.empty()
-            ? QDir::current().filePath(QString::fromStdString(m_document.GetTitle()) + ".pdf")
-            : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
+    const QString pdf = path.empty()
+                            ? AskPdfPath(parent)
+                            : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
+    if (pdf.isEmpty())
+        return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    return true;
+}
+
+// The title of a bridge never saved may carry the modified mark, which no file name should.
+QString CViewPrinter::AskPdfPath(QWidget* parent) const
+{
+    const QFileInfo proposed(QString::fromStdString(m_document.ProposedSaveName()));
+    const std::string name = proposed.completeBaseName().toStdString() + ".pdf";
+    return QString::fromStdString(
+        PromptSaveFile(parent, kPdfPromptCaption, name, kPdfFilter, "pdf"));
 }
 
 bool CViewPrinter::Finish(const QPrinter& printer, bool printed)
@@ -131,7 +145,8 @@ bool CViewPrinter::Finish(const QPrinter& printer, bool printed)
 bool CViewPrinter::Print(QPrinter& printer, QWidget* parent)
 {
     m_pdfPath.clear();
-    UsePdfWithoutPrinter(printer);
+    if (!UsePdfWithoutPrinter(printer, parent))
+        return false;
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, kDialogMaxPage);
     if (RunModal(dialog) != QDialog::Accepted)
@@ -139,9 +154,10 @@ bool CViewPrinter::Print(QPrinter& printer, QWidget* parent)
     return Finish(printer, PaintJob(printer));
 }
 
-bool CViewPrinter::PrintDirect(QPrinter& printer)
+bool CViewPrinter::PrintDirect(QPrinter& printer, QWidget* parent)
 {
-    UsePdfWithoutPrinter(printer);
+    if (!UsePdfWithoutPrinter(printer, parent))
+        return false;
     printer.setPrintRange(QPrinter::AllPages);
     return Finish(printer, PaintJob(printer));
 }

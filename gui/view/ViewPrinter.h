@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QPointer>
+#include <QString>
 
 #include "view/PrintLayout.h"
 
@@ -38,9 +39,11 @@ public:
     static std::string PdfPrintedText(const std::string& pdfPath);
 
     // The print dialog (pages 1 to 999), then the pages; false when cancelled or refused.
+    // Without a printer a bridge never saved first asks where to write the PDF.
     bool Print(QPrinter& printer, QWidget* parent);
-    // Every page straight to the printer.
-    bool PrintDirect(QPrinter& printer);
+    // Every page straight to the printer; false when refused or, without a printer, when the
+    // prompt for the PDF of a bridge never saved was cancelled.
+    bool PrintDirect(QPrinter& printer, QWidget* parent);
     // The preview dialog, which paints every page whenever it needs them.
     void Preview(QPrinter& printer, QWidget* parent);
     // The pages of the printer's range; false, after a message, when none could be printed.
@@ -51,8 +54,12 @@ public:
     const std::string& GetPdfPath() const { return m_pdfPath; }
 
 private:
-    // Without an installed printer the printer writes <bridge name>.pdf beside the bridge.
-    void UsePdfWithoutPrinter(QPrinter& printer);
+    // Without an installed printer the printer writes <bridge name>.pdf beside the bridge, or,
+    // for a bridge never saved, where the user chooses; false when that prompt was cancelled.
+    bool UsePdfWithoutPrinter(QPrinter& printer, QWidget* parent);
+    // The PDF's path chosen in a prompt that proposes the document's title; empty when
+    // cancelled.
+    QString AskPdfPath(QWidget* parent) const;
     // Notes the file a job wrote; returns printed.
     bool Finish(const QPrinter& printer, bool printed);
     void PaintPage(QPainter& painter, const PrintDevice& device, const IPrintFonts& fonts,

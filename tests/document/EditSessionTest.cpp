@@ -78,6 +78,48 @@ TEST(EditSession, EveryEndingLeavesTheBridgeAssessedWithTheSheetClosed)
     }
 }
 
+// A graphical view whose repaint fails once armed; it counts the dialog refreshes.
+class FailingView : public IDocumentObserver {
+public:
+    bool failing = false;
+    int refreshes = 0;
+    ViewKind GetViewKind() const override { return ViewKind::Graphical; }
+    void InvalidateView() override
+    {
+        if (failing)
+            throw std::runtime_error("the view failed");
+    }
+    void OnDocumentUpdate(IDocumentObserver*, int) override {}
+    void RefreshAdjustmentDialogs() override { ++refreshes; }
+};
+
+// A rollback whose recompute fails in a view still leaves the saved bridge unmodified, its
+// title unmarked and the dialogs refreshed, whichever way the edit ends.
+TEST(EditSession, RollbackWhoseViewFailsLeavesTheDocumentAsSaved)
+{
+    for (const bool explicitRollback : {true, false}) {
+        SavedSingleArchDocument file;
+        CTolvanDoc& doc = file.doc;
+        const CStructure saved = doc.GetCurrentStructure();
+        FailingView view;
+        doc.AddView(&view);
+        {
+            CEditSession session(doc);
+            doc.SetStructure(WithWidth(doc, 5000));
+            ASSERT_TRUE(doc.IsModified());
+            view.failing = true;
+            if (explicitRollback) {
+                EXPECT_THROW(session.Rollback(), std::runtime_error);
+            }
+        }
+        EXPECT_TRUE(doc.GetCurrentStructure() == saved) << explicitRollback;
+        EXPECT_FALSE(doc.IsModified()) << explicitRollback;
+        EXPECT_EQ(doc.GetTitle(), "a.brg") << explicitRollback;
+        EXPECT_EQ(view.refreshes, 1) << explicitRollback;
+        doc.RemoveView(&view);
+    }
+}
+
 // An edit ends once; a second edit cannot begin while one is open. A refused call changes
 // nothing.
 TEST(EditSession, EndsOnceAndOneAtATime)

@@ -77,6 +77,61 @@ TEST(TolvanDocFileTest, OddSegmentCountIsMadeEven)
     EXPECT_EQ(doc.GetTitle(), "odd.brg *");
 }
 
+// A file may carry negative factors from where the form set no lower limit: it opens, and a
+// warning names each of them in the form's order.
+TEST(TolvanDocFileTest, NegativeFactorsOpenWithAWarningNamingEach)
+{
+    struct Case {
+        const char* name;
+        FactorSet factors;
+        std::vector<std::string> shown;
+    };
+    const char* const tail = " Negative factors are not accepted by the safety factors form; "
+                             "check the factors before relying on the assessment.";
+    FactorSet live;
+    live.liveLoad = -5.0;
+    FactorSet three;
+    three.materialStrength = -0.25;
+    three.deadLoad = -1.5;
+    three.loadEffect = -2.0;
+    FactorSet zero;
+    zero.liveLoad = 0.0;
+    zero.loadEffect = 0.0;
+    const Case cases[] = {
+        {"live load", live, {std::string("The file sets the live load factor to -5.") + tail}},
+        {"three",
+         three,
+         {std::string("The file sets the dead load factor to -1.5, the load effect factor to -2 "
+                      "and the material strength factor to -0.25.") +
+          tail}},
+        {"none below 0", zero, {}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder / "factors.brg";
+        {
+            ScriptedMessageService saving;
+            CTolvanDoc doc;
+            doc.SetStructure(*SingleArchBridge());
+            doc.SetCurrentFactors(c.factors);
+            ASSERT_TRUE(doc.DoSave(path, true)) << c.name;
+        }
+        ScriptedMessageService messages;
+        for (const std::string& text : c.shown)
+            messages.Expect(text);
+        CTolvanDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(path)) << c.name;
+        std::vector<std::string> shown;
+        for (const Message& m : messages.Shown()) {
+            shown.push_back(m.text);
+            EXPECT_EQ(m.icon, MessageIcon::Warning) << c.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(doc.GetCurrentFactors().GetLiveLoad(), c.factors.liveLoad) << c.name;
+        EXPECT_FALSE(doc.IsModified()) << c.name;
+    }
+}
+
 // Three arches, the first and the last with a springing thinner than the crown, of an odd
 // segment count; arch 1's record can be made null or damaged.
 std::vector<uint8_t> ThinSpringingsFile(bool nullArch, bool damagedArch)
@@ -152,13 +207,26 @@ TEST(TolvanDocFileTest, EmptyOrMissingFileIsRefused)
 {
     TempFolder folder;
     WriteBytes(folder / "empty.brg", {});
-    for (const std::string& path : {folder / "empty.brg", folder / "missing.brg"}) {
+    const struct {
+        std::string path;
+        std::string message;
+        MessageIcon icon;
+    } cases[] = {
+        {folder / "empty.brg",
+         "Invalid file - zero length. Possibly left over from a crash while saving, it should be "
+         "deleted.",
+         MessageIcon::Error},
+        {folder / "missing.brg", "The file\n" + folder / "missing.brg" + "\nno longer exists.",
+         MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
         ScriptedMessageService messages;
-        messages.Expect("Invalid file - zero length. Possibly left over from a crash while "
-                        "saving, it should be deleted.");
+        messages.Expect(c.message);
         CTolvanDoc doc;
-        EXPECT_FALSE(doc.OpenDocumentFile(path)) << path;
-        EXPECT_EQ(messages.Shown().back().icon, MessageIcon::Error);
+        EXPECT_FALSE(doc.OpenDocumentFile(c.path)) << c.path;
+        ASSERT_EQ(messages.Shown().size(), 1u) << c.path;
+        EXPECT_EQ(messages.Shown().back().text, c.message);
+        EXPECT_EQ(messages.Shown().back().icon, c.icon) << c.path;
         EXPECT_EQ(doc.GetPathName(), "");
     }
 }

@@ -75,6 +75,11 @@ public:
         m_expected.push_back({textPart, answer, pressHelp});
     }
     void OnDialog(const QString& className, Handler handler) { m_handlers[className] = handler; }
+    // Only the next dialog of the class; it goes before a handler set with OnDialog.
+    void OnNextDialog(const QString& className, Handler handler)
+    {
+        m_nextHandlers[className] = handler;
+    }
 
     const QList<ShownDialog>& Shown() const { return m_shown; }
     int Count(const QString& className) const
@@ -108,6 +113,11 @@ private:
                            box ? box->standardButtons() : QMessageBox::StandardButtons()});
         if (box)
             return Answer(*box);
+        if (const auto next = m_nextHandlers.find(className); next != m_nextHandlers.end()) {
+            const Handler handler = std::move(next->second);
+            m_nextHandlers.erase(next);
+            return handler(dialog);
+        }
         const auto handler = m_handlers.find(className);
         return handler != m_handlers.end() ? handler->second(dialog) : int(QDialog::Accepted);
     }
@@ -146,14 +156,15 @@ private:
     DialogRunner m_previous;
     std::deque<Expected> m_expected;
     std::map<QString, Handler> m_handlers;
+    std::map<QString, Handler> m_nextHandlers;
     QList<ShownDialog> m_shown;
     QStringList m_problems;
 };
 
-// The next file dialog chooses path.
+// The next file dialog chooses path; later ones are accepted with what they propose.
 inline void ChooseFile(DialogScript& script, const QString& path)
 {
-    script.OnDialog("QFileDialog", [path](QDialog& dialog) {
+    script.OnNextDialog("QFileDialog", [path](QDialog& dialog) {
         static_cast<QFileDialog&>(dialog).selectFile(path);
         return int(QDialog::Accepted);
     });

@@ -20,6 +20,8 @@ private slots:
     void menuItems();
     void acceleratorKeys();
     void toolbarButtonsInOrder();
+    void toolbarStandsRightBeforeAnyWindow_data();
+    void toolbarStandsRightBeforeAnyWindow();
     void promptsGiveStatusTextAndToolTip();
     void menuSetFollowsTheActiveWindow();
     void everyItemOfTheOtherMenuSetsIsEnabled();
@@ -176,6 +178,38 @@ void FramesMenusTest::toolbarButtonsInOrder()
     QCOMPARE(combo->width(), static_cast<int>(60 * GetDpiScaleFactor()));
     QCOMPARE(combo->x(), 10);
     FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesMenusTest::toolbarStandsRightBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("file"); // named on the command line
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QString() << QString();
+    AddUnopenableFileRows();
+}
+
+// Without a document only New, Open and About stand enabled on the toolbar from the start.
+void FramesMenusTest::toolbarStandsRightBeforeAnyWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = UnopenableFilePath(folder.path(), file);
+    FramesApp app(file.isEmpty() ? QStringList() : QStringList{path});
+    QVERIFY(app.Started());
+    QVERIFY(!app.Document());
+    QList<unsigned> enabled;
+    for (QAction* action : app.Frame().GetToolBar()->actions()) {
+        const unsigned id = CActionTable::CommandId(action);
+        if (id && action->isEnabled())
+            enabled << id;
+    }
+    QCOMPARE(enabled, (QList<unsigned>{FILE_NEW, FILE_OPEN, APP_ABOUT}));
+    QVERIFY(!app.Frame().GetZoomCombo()->isEnabled());
+    QStringList shown;
+    for (const ShownDialog& dialog : app.Script().Shown())
+        shown << dialog.text;
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{OpeningMessage(message, path)});
 }
 
 void FramesMenusTest::promptsGiveStatusTextAndToolTip()

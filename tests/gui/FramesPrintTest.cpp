@@ -20,6 +20,7 @@
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
 #include "support/QtTestMain.h"
+#include "support/TestBridges.h"
 #include "view/ReportPages.h"
 
 using namespace CommandIds;
@@ -30,7 +31,11 @@ class FramesPrintTest : public QObject {
 private slots:
     void previewShowsTheJobsPages();
     void printKeyWritesAPdfBesideTheBridge();
+    void printOfABridgeNeverSavedAsksWhereToWrite_data();
+    void printOfABridgeNeverSavedAsksWhereToWrite();
     void commandLinePrintWritesAPdfBesideTheBridge();
+    void commandLinePrintOfAFileThatCannotOpenFails_data();
+    void commandLinePrintOfAFileThatCannotOpenFails();
     void copyKeyPutsTheDrawingOnTheClipboard();
     void printSetupWithoutAPrinterSetsThePagesOfThePdf();
 };
@@ -129,13 +134,54 @@ void FramesPrintTest::printKeyWritesAPdfBesideTheBridge()
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 
+void FramesPrintTest::printOfABridgeNeverSavedAsksWhereToWrite_data()
+{
+    QTest::addColumn<bool>("chosen"); // a file is chosen, else the prompt is cancelled
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The prompt proposes the title without the modified mark; Cancel there prints nothing.
+void FramesPrintTest::printOfABridgeNeverSavedAsksWhereToWrite()
+{
+    QFETCH(bool, chosen);
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    FramesApp app;
+    QVERIFY(app.Started());
+    app.Frame().OnCommand(FILE_NEW);
+    app.Document()->SetStructure(*test_bridges::SingleArchBridge());
+    QCOMPARE(QString::fromStdString(app.Document()->GetTitle()), QString("Structure1 *"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("chosen.pdf");
+    QString proposed;
+    app.Script().OnDialog("QFileDialog", [&](QDialog& dialog) {
+        auto& prompt = static_cast<QFileDialog&>(dialog);
+        proposed = QFileInfo(prompt.selectedFiles().value(0)).fileName();
+        prompt.selectFile(pdf);
+        return chosen ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QVERIFY(PressPrintKey(app.Frame()));
+    QCOMPARE(app.Script().Count("QFileDialog"), 1);
+    QCOMPARE(proposed, QString("Structure1.pdf"));
+    QCOMPARE(app.Script().Count("QPrintDialog"), chosen ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(pdf), chosen);
+    if (chosen)
+        QCOMPARE(PdfPageCount(pdf), JobPages(*app.Document(), *app.App().GetPrinter()));
+    QCOMPARE(app.Frame().statusBar()->currentMessage(), chosen ? "Printed to " + pdf : QString());
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath("Structure1 *.pdf")));
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
 void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
 {
     if (!NoPrinterInstalled())
         QSKIP("a printer is installed");
     QTemporaryDir folder;
     FramesApp app(QStringList{"-p", CopiedExample(folder, "three-span.brg")});
-    QVERIFY(app.Started());
+    QVERIFY2(!app.Started(), "the run ends after the print");
+    QCOMPARE(app.App().ExitInstance(), 0);
+    QVERIFY(!app.Frame().isVisible());
     const QString pdf = folder.filePath("three-span.pdf");
     QVERIFY(QFileInfo::exists(pdf));
     const int pages = PdfPageCount(pdf);
@@ -143,9 +189,32 @@ void FramesPrintTest::commandLinePrintWritesAPdfBesideTheBridge()
     QVERIFY(PdfText(pdf, 1).contains("Partial Factors"));
     QVERIFY(PdfText(pdf, 2).contains("BRIDGE DETAILS"));
     QVERIFY(PdfText(pdf, pages).contains(QStringLiteral("Page %1 of %1").arg(pages)));
-    QVERIFY(app.Frame().statusBar()->currentMessage().endsWith(pdf));
     QCOMPARE(app.Script().Count("QPrintDialog"), 0);
     FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    AddUnopenableFileRows();
+}
+
+// The run ends with a message and an exit code that is not 0, and writes nothing.
+void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    AppTestEnvironment environment;
+    const QString path = UnopenableFilePath(environment.Path(""), file);
+    DialogScript script;
+    script.ExpectMessage(OpeningMessage(message, path));
+    CTolvanApp app;
+    QVERIFY2(!app.InitInstance({"-p", path}), "the run ends");
+    QVERIFY(app.ExitInstance() != 0);
+    QVERIFY(!app.GetMainFrame()->isVisible());
+    QVERIFY(!QFileInfo::exists(environment.Path(QFileInfo(file).completeBaseName() + ".pdf")));
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems().join('\n')));
 }
 
 void FramesPrintTest::copyKeyPutsTheDrawingOnTheClipboard()

@@ -21,6 +21,30 @@ inline QString ExamplePath(const char* name)
     return QStringLiteral(TOLVAN_SOURCE_ROOT "/examples/") + QString::fromLatin1(name);
 }
 
+// Rows of the files that do not open, for tests with the columns "file" (its name in a folder
+// that holds an empty "empty.brg") and "message" (what opening it shows, %1 for its path).
+inline void AddUnopenableFileRows()
+{
+    QTest::newRow("empty file") << "empty.brg"
+                                << "Invalid file - zero length. Possibly left over from a crash "
+                                   "while saving, it should be deleted.";
+    QTest::newRow("missing file") << "missing.brg"
+                                  << "The file\n%1\nno longer exists.";
+}
+
+// The path of a row's file in folder, the empty file written there.
+inline QString UnopenableFilePath(const QString& folder, const QString& file)
+{
+    QFile(QDir(folder).filePath("empty.brg")).open(QIODevice::WriteOnly);
+    return QDir(folder).filePath(file);
+}
+
+// A row's message with the file's path put in.
+inline QString OpeningMessage(const QString& message, const QString& path)
+{
+    return message.contains("%1") ? message.arg(path) : message;
+}
+
 // The commands of the menu bar's visible items that stand disabled after the menus' updates.
 inline QList<unsigned> DisabledMenuItems(CMainFrame& frame)
 {

@@ -67,6 +67,16 @@ void ExpectNoSpanModification(ViewApp& app)
              qPrintable(texts.join('|')));
 }
 
+// The number of items the view draws over the bridge.
+std::size_t DrawnItems(CTolvanView& view)
+{
+    DrawDevice device;
+    device.mapping = view.OnPrepareDC();
+    CDisplayList list;
+    view.DrawStructure(list, device);
+    return list.GetCount();
+}
+
 } // namespace
 
 class ViewWidgetDialogsTest : public QObject {
@@ -82,6 +92,8 @@ private slots:
     void spanListChangeTakesEverySpanModificationBack();
     void cancelledWizardClosesTheNewDocument();
     void editCommandsRunTheBridgeSheet();
+    void openingTheSheetKeepsTheResultsDrawn_data();
+    void openingTheSheetKeepsTheResultsDrawn();
     void refreshReachesTheOpenDialogs();
     void atMostOneReportWindow();
     void autorunExceptionNamesTheFileOnly();
@@ -305,6 +317,37 @@ void ViewWidgetDialogsTest::editCommandsRunTheBridgeSheet()
     QCOMPARE(app.Doc().GetCurrentStructure().GetDetails().bridgeName,
              std::string("Station Road bridge"));
     QVERIFY(app.Doc().IsModified());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetDialogsTest::openingTheSheetKeepsTheResultsDrawn_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("details") << "Edit &details...";
+    QTest::newRow("backing") << "Edit &backing...";
+    QTest::newRow("road") << "Edit &road...";
+}
+
+// The results stay drawn while the sheet only opens and go when a page recomputes (the
+// arches page does on becoming active); Cancel brings them back.
+void ViewWidgetDialogsTest::openingTheSheetKeepsTheResultsDrawn()
+{
+    QFETCH(QString, item);
+    ViewApp app("three-span.brg");
+    const std::size_t drawn = DrawnItems(app.View());
+    std::vector<std::size_t> inSheet;
+    OnModal(app.App().Script(), "CMultiPropSheet", [&](QDialog& sheet) {
+        inSheet.push_back(DrawnItems(app.View()));
+        widget_test::ClickTab(sheet, PROPERTY_PAGE_ARCHES);
+        inSheet.push_back(DrawnItems(app.View()));
+        QTest::mouseClick(sheet.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+    });
+    QVERIFY(workflow_test::ClickMenuItem(app.App().Frame(), "&Structure", item));
+    FramesApp::Settle();
+    QCOMPARE(inSheet.size(), std::size_t{2});
+    QCOMPARE(inSheet[0], drawn);
+    QVERIFY2(inSheet[1] < drawn, "a recompute in the sheet leaves the results out");
+    QCOMPARE(DrawnItems(app.View()), drawn);
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 

@@ -328,7 +328,7 @@ void WorkflowTest::initTestCase()
     std::setlocale(LC_NUMERIC, "C");
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    // A print of a bridge not yet saved goes to the working folder.
+    // Files that a prompt proposes without a folder go to the working folder.
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_folder->path()));
     m_app = std::make_unique<FramesApp>();
@@ -594,14 +594,18 @@ void WorkflowTest::printWritesThePagesToPdf()
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("a printer is installed");
+    // Beside the bridge, or where the prompt chooses for a bridge not yet saved.
+    const bool neverSaved = Doc().GetPathName().empty();
+    const QFileInfo bridge(QString::fromStdString(Doc().GetPathName()));
+    const QString pdf = neverSaved
+                            ? QDir::current().filePath("Mill Lane bridge.pdf")
+                            : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
+    if (neverSaved)
+        ChooseFile(App().Script(), pdf);
+    const int prompts = App().Script().Count("QFileDialog");
     KeyToFrame(App().Frame(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(App().Script().Count("QPrintDialog"), 1);
-    // Beside the bridge, or in the working folder for a bridge not yet saved.
-    const QFileInfo bridge(QString::fromStdString(Doc().GetPathName()));
-    const QString pdf =
-        Doc().GetPathName().empty()
-            ? QDir::current().filePath(QString::fromStdString(Doc().GetTitle()) + ".pdf")
-            : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
+    QCOMPARE(App().Script().Count("QFileDialog"), prompts + (neverSaved ? 1 : 0));
     QCOMPARE(App().Frame().statusBar()->currentMessage(), "Printed to " + pdf);
     const int pages = PdfPageCount(pdf);
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
