@@ -13,6 +13,7 @@
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/PlainButton.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
 #include "input/LoadLibrary.h"
 #include "platform/MessageService.h"
@@ -50,6 +51,9 @@ CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
     layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "Browse...", this));
     layout->addWidget(buttons);
     resize(640, 460);
+    SetTabOrderByLayout(*this);
+    // The focus shows on an item from the first moment.
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
 
     connect(add, &QPushButton::clicked, this, &CLoadDlg::OnAdd);
     connect(m_tree, &CLoadTreeWidget::NodeDoubleClicked, this, &CLoadDlg::OnAdd);

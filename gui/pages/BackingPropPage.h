@@ -31,7 +31,8 @@ public:
     void OnCellEdited(const CCellEdit& edit) override;
 
 private:
+    // The box above the grid is made first: the focus chain follows the making.
+    QCheckBox* m_sameForAll;
     CTableListCtrl* m_grid;
     CBackingPropPageLogic m_logic;
-    QCheckBox* m_sameForAll;
 };

@@ -93,12 +93,13 @@ void DetailsPage()
     Key(Qt::Key_N, Qt::AltModifier);
 }
 
-// One circular span of 8 m typed in the arch table, which has the focus after the page
-// change and which Tab leaves past its last cell.
+// One circular span of 8 m typed in the arch table, which Tab reaches after the fields above it
+// and leaves past its last cell for the buttons below it.
 void ArchesPage(CMultiPropSheet& sheet)
 {
     QTRY_COMPARE(sheet.windowTitle(), QString("Arches"));
-    QCOMPARE(FocusName(), QString("archGrid"));
+    QCOMPARE(FocusName(), QString("strengthEdit"));
+    TabTo("archGrid");
     QCOMPARE(FocusedGrid()->Grid().GetCurrentCell(), CCellID(0, LhsXColumn));
     Key(Qt::Key_F2);
     // LHS X, LHS Z, the shape list, span, rise, (no quarter rise), ring, ring, mortar loss.
@@ -106,7 +107,7 @@ void ArchesPage(CMultiPropSheet& sheet)
     QVERIFY(qobject_cast<CInPlaceList*>(Focus()));
     Key(Qt::Key_Tab);
     TypeCells({"8000", "2000", "450", "450", "0"});
-    QCOMPARE(FocusName(), QString("strengthEdit"));
+    QCOMPARE(FocusName(), QString("insertBeforeButton"));
     TabTo("nextButton");
     Key(Qt::Key_Space);
 }
