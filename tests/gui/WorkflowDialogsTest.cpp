@@ -47,6 +47,8 @@ private slots:
     void contextMenuItemOpensAndClosesItsDialog();
     void tabWalksEveryControlInReadingOrder_data();
     void tabWalksEveryControlInReadingOrder();
+    void modelessDialogsOpenOnAVisibleFocus_data();
+    void modelessDialogsOpenOnAVisibleFocus();
     void cleanupTestCase();
 
 private:
@@ -472,6 +474,51 @@ void WorkflowDialogsTest::tabWalksEveryControlInReadingOrder()
     FramesApp::Settle();
     QCOMPARE(script.Count(dialog), shown + 1);
     QVERIFY(checked);
+    FRAMES_CHECK_NO_PROBLEMS(*m_app);
+}
+
+void WorkflowDialogsTest::modelessDialogsOpenOnAVisibleFocus_data()
+{
+    QTest::addColumn<QString>("menu"); // empty: the drawing's menu opened with the Menu key
+    QTest::addColumn<QString>("item");
+    QTest::newRow("structure") << "&Structure"
+                               << "Modify &structure...";
+    QTest::newRow("safety factors") << "&Structure"
+                                    << "Modify &safety factors...";
+    QTest::newRow("arch") << ""
+                          << "Modify &arch...";
+    QTest::newRow("thrust") << ""
+                            << "Adjust &thrust...";
+}
+
+// The modification dialogs: the Tab order as in every dialog, and the focused slider framed.
+void WorkflowDialogsTest::modelessDialogsOpenOnAVisibleFocus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    Prepare(Before::Bridge);
+    CTolvanView* view = m_app->Splitter()->GetView();
+    if (menu.isEmpty()) {
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Menu);
+        FramesApp::Settle();
+        auto* popup = view->findChild<QMenu*>();
+        QVERIFY(popup && ClickPopupItem(*popup, item));
+    } else {
+        QVERIFY(ClickMenuItem(m_app->Frame(), menu, item));
+    }
+    FramesApp::Settle();
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeWindow());
+    QVERIFY(dialog);
+    CheckTabOrder(*dialog);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    const QImage shown = focus->grab().toImage();
+    QVERIFY(shown.save(ScreenshotPath("focus-" + dialog->objectName() + ".png")));
+    QCOMPARE(QColor(shown.pixel(1, 1)), focus->palette().color(QPalette::Highlight));
+    dialog->close();
+    FramesApp::Settle();
     FRAMES_CHECK_NO_PROBLEMS(*m_app);
 }
 
