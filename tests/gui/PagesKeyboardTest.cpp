@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "FramesTestSupport.h"
+#include "KeyboardTestSupport.h"
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "gui/shared/InPlaceList.h"
@@ -19,6 +20,7 @@
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 
+using namespace keyboard_test;
 using namespace widget_test;
 using namespace workflow_test;
 
@@ -30,57 +32,6 @@ private slots:
 };
 
 namespace {
-
-// Tab presses from one control to the next never go round the dialog more often than this.
-constexpr int MAX_TABS = 30;
-
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
-QString FocusName()
-{
-    return Focus() ? Focus()->objectName() : QStringLiteral("(nothing)");
-}
-
-// A key pressed where the focus is.
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QVERIFY2(Focus(), "a key with no widget to take it");
-    QTest::keyClick(Focus(), key, modifiers);
-}
-
-// Typed where the focus is, over the selected text.
-void Type(const QString& text)
-{
-    QVERIFY2(Focus(), qPrintable(text));
-    QTest::keyClicks(Focus(), text);
-}
-
-// Tab pressed until the named control has the focus.
-void TabTo(const QString& name)
-{
-    for (int tabs = 0; tabs < MAX_TABS && FocusName() != name; ++tabs)
-        Key(Qt::Key_Tab);
-    QVERIFY2(FocusName() == name,
-             qPrintable("Tab never reached " + name + ", stuck at " + FocusName()));
-}
-
-// In a grid's open editor: each text typed over the cell's text, Tab after each.
-void TypeCells(const QStringList& texts)
-{
-    for (const QString& text : texts) {
-        QVERIFY2(qobject_cast<CMyInPlaceEdit*>(Focus()), qPrintable(text + " in " + FocusName()));
-        Type(text);
-        Key(Qt::Key_Tab);
-    }
-}
-
-CTableListCtrl* FocusedGrid()
-{
-    return qobject_cast<CTableListCtrl*>(Focus());
-}
 
 // Bridge details: two texts, then Alt+N from the edit (the button clicks itself a moment
 // later), which puts the focus on the arches page.

@@ -515,7 +515,8 @@ void WorkflowDialogsTest::modelessDialogsOpenOnAVisibleFocus()
     QVERIFY(focus);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     const QImage shown = focus->grab().toImage();
-    QVERIFY(shown.save(ScreenshotPath("focus-" + dialog->objectName() + ".png")));
+    QVERIFY(shown.save(ScreenshotPath(
+        "focus-" + QString::fromLatin1(QTest::currentDataTag()).replace(" ", "-") + ".png")));
     QCOMPARE(QColor(shown.pixel(1, 1)), focus->palette().color(QPalette::Highlight));
     dialog->close();
     FramesApp::Settle();
