@@ -140,6 +140,7 @@ void CLogDlgLogic::RunAutorun()
         m_links.setSelectedLoad(0);
     m_inputs = std::move(inputs);
     m_view.ShowStatus(LoadResourceString(IDS_AUTORUN_FINISHED));
+    m_view.ShowRerun(true);
 }
 
 // Steps 3 to 7: no active loads, passive pressure off, then every case.
@@ -328,7 +329,6 @@ void CLogDlgLogic::RefreshFromDocument()
 {
     const bool stale = IsStale();
     m_view.ShowStatus(stale ? STALE_STATUS : LoadResourceString(IDS_AUTORUN_FINISHED));
-    m_view.ShowRerun(stale);
 }
 
 bool CLogDlgLogic::HasPierRows() const

@@ -106,7 +106,7 @@ public:
 
     // After a change elsewhere: the status says whether the document still holds what the
     // last run was made with (structure, factors, distribution parameters, increments and
-    // multipliers), and Rerun shows when it does not.
+    // multipliers). Rerun shows from the end of a run on, since Escape reruns.
     void RefreshFromDocument();
     bool IsStale() const;
 

@@ -35,6 +35,11 @@ void CBridgeDrawing::DrawLoad(int j, const CLoad& load, const DlPen& axlePen, bo
               j == m_scene.selectedLoad ? m_pens.selectedVehicle : m_pens.vehicle);
     for (int k = 0; k < count; ++k)
         DrawLoadAxle(load.GetAxle(k), r, axlePen, wheels);
+    // A single axle has no arrow to show the selection: its wheel is ringed instead.
+    if (count == 1 && j == m_scene.selectedLoad)
+        m_out.AddEllipse(Dev(Truncate(to.x - 2 * r), Truncate(to.y - 2 * r)),
+                         Dev(Truncate(to.x + 2 * r), Truncate(to.y + 2 * r)),
+                         m_pens.selectedVehicle, DlBrush::Hollow());
     const std::string name = load.GetName() + FormatText(" at %.0f mm", load.GetPosition());
     const int left = Truncate(from.x);
     const int right = Truncate(to.x);

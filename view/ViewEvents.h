@@ -10,7 +10,7 @@ struct ViewModifiers {
 };
 
 // The keys the view acts on; every other key is Other.
-enum class ViewKey { Tab, Backtab, Left, Right, Other };
+enum class ViewKey { Tab, Backtab, Left, Right, Escape, ContextMenu, Other };
 
 struct ViewMouseEvent {
     CPoint point; // client pixels

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/CommandIds.h"
+#include "assessment/Axle.h"
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
@@ -22,6 +23,15 @@ int PageOf(ViewHit hit)
     case ViewHit::Arch: return PROPERTY_PAGE_ARCHES;
     default: return PROPERTY_PAGE_PIERS; // abutment, fill and pier
     }
+}
+
+// Where the load's axles are hit.
+CRect HitRect(const CLoad& load)
+{
+    CRect all;
+    for (int i = 0; i < load.GetAxleCount(); ++i)
+        all.UnionWith(load.GetAxle(i).GetHitRect());
+    return all;
 }
 
 } // namespace
@@ -158,11 +168,66 @@ bool CViewInteraction::OnKeyDown(const ViewKeyEvent& event)
         return true;
     case ViewKey::Left:
     case ViewKey::Right: {
-        const int step = event.modifiers.shift ? SHIFT_KEY_STEP : KEY_STEP;
-        MoveSelectedBy(event.key == ViewKey::Left ? -step : step);
+        const int direction = event.key == ViewKey::Left ? -1 : 1;
+        if (GetValidSelection() == -1)
+            MoveKeyboardArch(direction);
+        else
+            MoveSelectedBy(direction * (event.modifiers.shift ? SHIFT_KEY_STEP : KEY_STEP));
         return true;
     }
+    case ViewKey::Escape:
+        if (GetValidSelection() == -1)
+            return false;
+        m_selectedLoad = -1;
+        m_host.InvalidateView();
+        return true;
+    case ViewKey::ContextMenu: OnContextMenuKey(); return true;
     default: return false;
+    }
+}
+
+int CViewInteraction::GetKeyboardArch() const
+{
+    const CStructure& s = m_document.GetModifiedStructure();
+    if (!s.HasArchShapes())
+        return -1;
+    return std::min(m_keyboardArch, s.GetArchCount() - 1);
+}
+
+// From the first arch the cursor steps off the arches to the whole view.
+void CViewInteraction::MoveKeyboardArch(int step)
+{
+    const int last = m_document.GetModifiedStructure().HasArchShapes()
+                         ? m_document.GetModifiedStructure().GetArchCount() - 1
+                         : -1;
+    m_keyboardArch = std::clamp(GetKeyboardArch() + step, -1, last);
+    m_host.InvalidateView();
+}
+
+CPoint CViewInteraction::ToClient(CPoint logical)
+{
+    return m_host.GetScreenMapping().LogicalToDevice(logical);
+}
+
+// The menu opens at the middle of the load, on top of the arch, or in the middle of the bridge.
+void CViewInteraction::OnContextMenuKey()
+{
+    const CStructure& s = m_document.GetModifiedStructure();
+    const int selected = GetValidSelection();
+    if (selected != -1) {
+        m_hitAxle = -1;
+        const CRect r = HitRect(m_document.GetActiveLoad(selected));
+        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Load),
+                               ToClient(CPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    } else if (const int arch = GetKeyboardArch(); arch != -1) {
+        m_hitArch = arch;
+        const CRect r = s.GetArch(arch)->GetBoundingRect();
+        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Arch),
+                               ToClient(CPoint{(r.left + r.right) / 2, r.bottom}));
+    } else {
+        const CRect& r = s.GetExtent();
+        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Nothing),
+                               ToClient(CPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     }
 }
 

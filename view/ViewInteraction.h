@@ -32,7 +32,10 @@ public:
     void OnRightButtonDown(const ViewMouseEvent& event);
 
     // ---- keys and wheel ----
-    // False for a key the platform should handle.
+    // False for a key the platform should handle. Without a selected load the arrows move
+    // the keyboard cursor over the arches and off them to the whole view; Escape drops the
+    // selection; the context-menu key opens the menu of the selected load, else of the arch
+    // under the keyboard cursor, else of the view, at that item.
     bool OnKeyDown(const ViewKeyEvent& event);
     // False when the platform should scroll.
     bool OnMouseWheel(const ViewWheelEvent& event);
@@ -56,6 +59,8 @@ public:
     int GetHitArch() const { return m_hitArch; }
     int GetHitPier() const { return m_hitPier; }
     int GetHitBacking() const { return m_hitBacking; }
+    // The arch under the keyboard cursor, -1 for the whole view.
+    int GetKeyboardArch() const;
     bool IsDragging() const { return m_dragging; }
     bool HasCapture() const { return m_capture; }
 
@@ -68,6 +73,10 @@ private:
     ViewHit HitTestMembers(CPoint logical);
     void Zoom(CPoint client, double zoom);
     void MoveSelectedBy(int step);
+    void MoveKeyboardArch(int step);
+    void OnContextMenuKey();
+    // The client point of a logical one.
+    CPoint ToClient(CPoint logical);
     // The load that Tab (step 1) or Shift+Tab (step -1) selects, walking round the active loads.
     int NextLoad(int step) const;
 
@@ -78,6 +87,7 @@ private:
     int m_hitArch = 0;
     int m_hitPier = 0;
     int m_hitBacking = 0;
+    int m_keyboardArch = 0;
     bool m_dragging = false;
     bool m_capture = false;
     CPoint m_dragStart{};

@@ -8,6 +8,7 @@
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
 #include "platform/MessageService.h"
 
@@ -46,6 +47,9 @@ CAutoLoadDlg::CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget*
     layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "...", this));
     layout->addWidget(buttons);
     resize(420, 520);
+    SetTabOrderByLayout(*this);
+    // The focus shows on an item from the first moment.
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
 
     connect(m_tree, &CLoadTreeWidget::CheckClicked, this, &CAutoLoadDlg::OnCheckClicked);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +13,9 @@
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/PlainButton.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
+#include "input/LoadLibrary.h"
 #include "platform/MessageService.h"
 
 CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
@@ -48,10 +51,14 @@ CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
     layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "Browse...", this));
     layout->addWidget(buttons);
     resize(640, 460);
+    SetTabOrderByLayout(*this);
+    // The focus shows on an item from the first moment.
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
 
     connect(add, &QPushButton::clicked, this, &CLoadDlg::OnAdd);
     connect(m_tree, &CLoadTreeWidget::NodeDoubleClicked, this, &CLoadDlg::OnAdd);
     connect(remove, &QPushButton::clicked, this, &CLoadDlg::OnDelete);
+    m_tree->installEventFilter(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ShowActiveNames();
@@ -70,6 +77,18 @@ void CLoadDlg::OnAdd()
         if (m_logic.AddToList(m_tree->CurrentNode()))
             ShowActiveNames();
     });
+}
+
+bool CLoadDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_tree || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const LoadTreeNode* node = m_tree->CurrentNode();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !node || !node->children.empty())
+        return QDialog::eventFilter(watched, event);
+    OnAdd();
+    return true;
 }
 
 void CLoadDlg::OnDelete()

@@ -19,6 +19,10 @@ public:
     // The active loads of the opening come back.
     void reject() override;
 
+protected:
+    // Return on a load case in the tree adds it, as "Add to list" does; on a family it is OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnAdd();
     void OnDelete();

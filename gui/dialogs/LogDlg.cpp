@@ -77,7 +77,7 @@ QWidget* CLogDlg::MakeButtons()
     worstLayout->addWidget(forArch);
     worstLayout->addWidget(m_forPier);
     QPushButton* copy = NewPlainButton("Copy to clipboard", "copyButton", bar);
-    m_rerun = NewPlainButton("Rerun", "rerunButton", bar);
+    m_rerun = NewPlainButton("Rerun (Esc)", "rerunButton", bar);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     const QMargins inside = worst->contentsMargins() + worstLayout->contentsMargins();

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -26,11 +27,31 @@ ScrollCode CodeOf(int action)
     }
 }
 
+// A scroll bar that shows the focus: the style draws none on a scroll bar.
+class FocusScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusPenWidth));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+
+private:
+    static constexpr int kFocusPenWidth = 2; // pixels
+};
+
 } // namespace
 
 CModifySlider::CModifySlider(QWidget* parent, const char* name)
     : m_minLabel(new QLabel(parent)),
-      m_bar(new QScrollBar(Qt::Horizontal, parent)),
+      m_bar(new FocusScrollBar(Qt::Horizontal, parent)),
       m_maxLabel(new QLabel(parent))
 {
     const QString base = QString::fromLatin1(name);

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/shared/TabOrder.h"
+
 namespace {
 
 const QPageSize::PageSizeId PAPER_SIZES[] = {QPageSize::A4,    QPageSize::A3,
@@ -19,6 +21,7 @@ QRadioButton* NamedRadio(const QString& text, const char* name, bool checked)
     auto* radio = new QRadioButton(text);
     radio->setObjectName(QString::fromLatin1(name));
     radio->setChecked(checked);
+    StopTabAtCheckedOnly(*radio);
     return radio;
 }
 
@@ -28,12 +31,13 @@ CPageSetupDlg::CPageSetupDlg(const QPrinter& printer, QWidget* parent) : QDialog
 {
     setWindowTitle(QStringLiteral("Page Setup"));
     const QPageLayout layout = printer.pageLayout();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
     column->addWidget(MakePaperGroup(layout.pageSize().id()));
     column->addWidget(MakeOrientationGroup(layout.orientation() == QPageLayout::Landscape));
+    // Made after the groups, the buttons come after them in the focus chain.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
 }
 

@@ -34,6 +34,8 @@ CSplitterFrame::CSplitterFrame(CTolvanDoc& document, CChildFrame& frame)
     formPane->setWidget(m_form);
     formPane->setWidgetResizable(true);
     formPane->setFrameShape(QFrame::NoFrame);
+    // The pane only scrolls the form; Tab passes from the form's controls to the drawing.
+    formPane->setFocusPolicy(Qt::NoFocus);
     addWidget(formPane);
     addWidget(m_view);
     frame.SetActiveView(m_view);

@@ -7,13 +7,14 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/TableListCtrl.h"
 
 CBackingPropPage::CBackingPropPage(QWidget* parent)
     : CBasePropertyPage(parent),
+      m_sameForAll(new QCheckBox(QStringLiteral("Same backing for all"), GetBody())),
       m_grid(new CTableListCtrl(GetBody())),
-      m_logic(m_grid->Grid()),
-      m_sameForAll(new QCheckBox(QStringLiteral("Same backing for all"), GetBody()))
+      m_logic(m_grid->Grid())
 {
     m_grid->setObjectName(QStringLiteral("backingGrid"));
     m_grid->setMinimumSize(480, 200);
@@ -31,6 +32,7 @@ CBackingPropPage::CBackingPropPage(QWidget* parent)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
+    SetTabOrderByLayout(*GetBody());
 }
 
 CBackingPropPage::~CBackingPropPage()

@@ -34,7 +34,8 @@ public:
 private:
     void ShowStructure();
 
+    // The box above the grid is made first: the focus chain follows the making.
+    QCheckBox* m_sameForAll;
     CTableListCtrl* m_grid;
     CBackingPropPageLogic m_logic;
-    QCheckBox* m_sameForAll;
 };

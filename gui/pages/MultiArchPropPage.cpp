@@ -21,6 +21,7 @@
 #include "gui/shared/HyperlinkStatic.h"
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/PlainButton.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
@@ -45,6 +46,7 @@ CMultiArchPropPage::CMultiArchPropPage(AddressOpener openAddress, QWidget* paren
     layout->addWidget(BuildSkewRow(std::move(openAddress)));
     layout->addWidget(m_table);
     layout->addWidget(BuildButtons());
+    SetTabOrderByLayout(*GetBody());
     m_logic.SetPageCommands(Commands());
 }
 

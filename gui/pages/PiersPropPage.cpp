@@ -11,6 +11,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
 
@@ -42,6 +43,7 @@ CPiersPropPage::CPiersPropPage(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BuildPierGroup());
     layout->addLayout(lower);
+    SetTabOrderByLayout(*GetBody());
     for (QLineEdit* edit : m_edits)
         connect(edit, &QLineEdit::textEdited, this,
                 [this] { RunGuarded([this] { Validate(true); }); });

@@ -15,6 +15,7 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/PlainButton.h"
 #include "gui/shared/PointFilePrompt.h"
+#include "gui/shared/TabOrder.h"
 #include "gui/shared/TableListCtrl.h"
 #include "platform/MessageService.h"
 
@@ -60,6 +61,7 @@ CSingleRoadPropPage::CSingleRoadPropPage(QWidget* parent)
     top->addWidget(BuildEdits());
     layout->addLayout(top);
     layout->addWidget(BuildPointsGroup(), 1);
+    SetTabOrderByLayout(*GetBody());
     m_grid->Grid().SetOwner(this);
     m_logic.SetPageCommands({[this](const std::string& text, bool box) { ShowError(text, box); },
                              [this](const CStructure& edited) { ApplyAndRefresh(edited); },
@@ -85,6 +87,7 @@ QWidget* CSingleRoadPropPage::BuildMethodGroup()
         radio->setObjectName(QString::fromLatin1(METHOD_BUTTONS[method].name));
         buttons->addButton(radio);
         layout->addWidget(radio);
+        StopTabAtCheckedOnly(*radio);
         connect(radio, &QRadioButton::toggled, this, [this, method](bool on) {
             if (on)
                 OnMethod(static_cast<RoadMethod>(method));
@@ -185,6 +188,8 @@ void CSingleRoadPropPage::ShowState()
     QRadioButton* chosen = m_methodButtons[static_cast<std::size_t>(m_logic.GetMethod())];
     const QSignalBlocker blocker(chosen);
     chosen->setChecked(true);
+    // Quiet, the button does not move the Tab stop to itself.
+    chosen->setFocusPolicy(Qt::StrongFocus);
     ShowRowButtons();
 }
 

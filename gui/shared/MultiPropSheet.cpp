@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/TabOrder.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -49,6 +50,9 @@ CMultiPropSheet::CMultiPropSheet(CTolvanDoc& document, const std::vector<PageSlo
     Activate(start);
     if (m_tabBar)
         connect(m_tabBar, &QTabBar::currentChanged, this, &CMultiPropSheet::OnTabChanged);
+    // The sheet opens on the page's first control, not on the page tabs.
+    if (QWidget* first = FirstTabStop(ActivePage()))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 CMultiPropSheet::~CMultiPropSheet() = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,6 +21,8 @@
 #include "gui/shared/PaintFailure.h"
 #include "gui/shared/QtDisplayListPainter.h"
 #include "gui/view/ViewDialogFactories.h"
+#include "model/Arch.h"
+#include "model/Structure.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
 #include "view/ExceptionReport.h"
@@ -38,13 +41,17 @@ ViewMouseEvent MouseEvent(const QMouseEvent& event)
     return ViewMouseEvent{CPoint{p.x(), p.y()}, Modifiers(event.modifiers())};
 }
 
-ViewKey Key(int key)
+ViewKey Key(const QKeyEvent& event)
 {
-    switch (key) {
+    switch (event.key()) {
     case Qt::Key_Tab: return ViewKey::Tab;
     case Qt::Key_Backtab: return ViewKey::Backtab;
     case Qt::Key_Left: return ViewKey::Left;
     case Qt::Key_Right: return ViewKey::Right;
+    case Qt::Key_Escape: return ViewKey::Escape;
+    case Qt::Key_Menu: return ViewKey::ContextMenu;
+    case Qt::Key_F10:
+        return event.modifiers() == Qt::ShiftModifier ? ViewKey::ContextMenu : ViewKey::Other;
     default: return ViewKey::Other;
     }
 }
@@ -273,9 +280,42 @@ void CTolvanView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     try {
         OnDraw(painter, event->rect());
+        if (hasFocus())
+            PaintFocusMarks(painter);
     } catch (const std::exception& e) {
         ReportPaintFailure(this, e.what());
     }
+}
+
+// On screen only: a frame round the window, and one round the arch under the keyboard
+// cursor while no load is selected.
+void CTolvanView::PaintFocusMarks(QPainter& painter)
+{
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_PEN_WIDTH));
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    const int arch = m_interaction.GetKeyboardArch();
+    if (arch == -1 || m_interaction.GetValidSelection() != -1)
+        return;
+    CRect r = OnPrepareDC().LogicalRectToDevice(
+        m_document.GetModifiedStructure().GetArch(arch)->GetBoundingRect());
+    r.Normalize();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_PEN_WIDTH, Qt::DashLine));
+    painter.drawRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom))
+                         .adjusted(-FOCUS_MARGIN, -FOCUS_MARGIN, FOCUS_MARGIN, FOCUS_MARGIN));
+}
+
+void CTolvanView::focusInEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void CTolvanView::focusOutEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(event);
 }
 
 void CTolvanView::resizeEvent(QResizeEvent* event)
@@ -320,7 +360,7 @@ void CTolvanView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CTolvanView::keyPressEvent(QKeyEvent* event)
 {
-    const ViewKeyEvent e{Key(event->key()), Modifiers(event->modifiers())};
+    const ViewKeyEvent e{Key(*event), Modifiers(event->modifiers())};
     bool handled = false;
     HandleEvent([&] { handled = m_interaction.OnKeyDown(e); });
     if (!handled)
@@ -342,9 +382,11 @@ void CTolvanView::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
 }
 
-bool CTolvanView::focusNextPrevChild(bool)
+bool CTolvanView::focusNextPrevChild(bool next)
 {
-    return false;
+    if (m_document.HasActiveLoads())
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 // ---- Autorun (here, so that its exception box names the view's own file) ----

@@ -129,8 +129,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus marks come and go with the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    // Tab selects the next load instead of moving the focus.
+    // With loads, Tab selects the next load instead of moving the focus.
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -156,6 +159,10 @@ private:
     void RunCommand(unsigned id) override { OnCommand(id); }
     void ReportErrorLater(const std::string& text) override;
 
+    static constexpr int FOCUS_PEN_WIDTH = 2; // pixels
+    static constexpr int FOCUS_MARGIN = 4;    // pixels round the arch
+
+    void PaintFocusMarks(QPainter& painter);
     ViewSize ClientSize() const;
     void ApplyScrollSizes(const ScrollSizes& sizes);
     // Runs a view event handler; what it throws is shown once the event has ended.

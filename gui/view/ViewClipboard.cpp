@@ -33,13 +33,23 @@ QByteArray DrawingSvg(CTolvanView& view)
     return buffer.data();
 }
 
+// The drawing as the window shows it, without the focus marks.
+QImage DrawingImage(CTolvanView& view)
+{
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    view.OnDraw(painter, image.rect());
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 std::unique_ptr<QMimeData> CViewClipboard::DrawingData(CTolvanView& view)
 {
     auto data = std::make_unique<QMimeData>();
     data->setData(QString::fromLatin1(clipboard_content::kSvgMimeType), DrawingSvg(view));
-    data->setImageData(view.viewport()->grab().toImage());
+    data->setImageData(DrawingImage(view));
     return data;
 }
 

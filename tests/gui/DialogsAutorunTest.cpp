@@ -125,7 +125,9 @@ void DialogsAutorunTest::oneSpanGivesOneRowPerCase()
     QVERIFY(!f.Button("forPierButton")->isEnabled());
     QVERIFY(f.Button("forArchButton")->isEnabled());
     QCOMPARE(f.Status(), QStringLiteral("Autorun has finished."));
-    QVERIFY(!f.Button("rerunButton")->isVisible());
+    // Escape reruns, so its button shows what the key does.
+    QVERIFY(f.Button("rerunButton")->isVisible());
+    QCOMPARE(f.Button("rerunButton")->text(), QStringLiteral("Rerun (Esc)"));
     QCOMPARE(f.doc.GetActiveLoadCount(), 0);
     QVERIFY(!f.doc.GetModifiedStructure().IsPassivePressureOn());
     QCOMPARE(f.passiveShown, 0);
@@ -248,9 +250,10 @@ void DialogsAutorunTest::staleResultsShowRerun()
     QVERIFY(f.Button("rerunButton")->isVisible());
     f.Click("rerunButton");
     QCOMPARE(f.Status(), QStringLiteral("Autorun has finished."));
-    QVERIFY(!f.Button("rerunButton")->isVisible());
+    QVERIFY(f.Button("rerunButton")->isVisible());
     f.dialog->RefreshFromDocument();
     QCOMPARE(f.Status(), QStringLiteral("Autorun has finished."));
+    QVERIFY(f.Button("rerunButton")->isVisible());
     CHECK_NO_PROBLEMS(f);
 }
 
@@ -268,8 +271,8 @@ void DialogsAutorunTest::tabFromTheTableReachesTheButtons()
     Fixture f(*SingleArchBridge(), Vehicles({4, 10}));
     f.table->setFocus();
     QTest::keyClick(f.table, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(f.dialog->focusWidget(), f.Button("copyButton")); // Rerun is hidden
-    QTest::keyClick(f.Button("copyButton"), Qt::Key_Tab);
+    QCOMPARE(f.dialog->focusWidget(), f.Button("rerunButton"));
+    QTest::keyClick(f.Button("rerunButton"), Qt::Key_Tab);
     QCOMPARE(f.dialog->focusWidget(), f.table);
     QTest::keyClick(f.table, Qt::Key_Tab);
     QCOMPARE(f.dialog->focusWidget(), f.Button("closeButton"));

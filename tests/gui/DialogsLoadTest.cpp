@@ -29,6 +29,8 @@ class DialogsLoadTest : public QObject {
 private slots:
     void loadDialogShowsTheSortedTreeAndTheActiveLoads();
     void loadDialogAddsByButtonAndDoubleClick();
+    void loadDialogReturnAddsALoadCaseElseIsOk_data();
+    void loadDialogReturnAddsALoadCaseElseIsOk();
     void loadDialogRefusesAVehicleWiderThanTheBridge();
     void loadDialogDeletesAndCancelRestores();
     void loadDialogReadsASpecialFile();
@@ -121,6 +123,33 @@ void DialogsLoadTest::loadDialogAddsByButtonAndDoubleClick()
     ClickBox(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(f.doc.GetActiveLoadCount(), 2);
+    CHECK_NO_PROBLEMS(f);
+}
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+void DialogsLoadTest::loadDialogReturnAddsALoadCaseElseIsOk_data()
+{
+    QTest::addColumn<std::vector<std::string>>("item");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("load case") << PAIR << QStringList{"Pair"} << false;
+    QTest::newRow("family") << std::vector<std::string>{"System load models", "Trucks"}
+                            << QStringList{} << true;
+}
+
+void DialogsLoadTest::loadDialogReturnAddsALoadCaseElseIsOk()
+{
+    QFETCH(std::vector<std::string>, item);
+    QFETCH(QStringList, listed);
+    QFETCH(bool, accepted);
+    Fixture f;
+    Shown<CLoadDlg> d(f);
+    ClickItem(*d.tree, Item(*d.tree, item));
+    QTest::keyClick(d.tree, Qt::Key_Return);
+    QCOMPARE(ListTexts(*d.ActiveList()), listed);
+    QCOMPARE(d.dialog.isVisible(), !accepted);
+    QCOMPARE(d.dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
     CHECK_NO_PROBLEMS(f);
 }
 

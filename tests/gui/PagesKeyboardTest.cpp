@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "FramesTestSupport.h"
+#include "KeyboardTestSupport.h"
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
 #include "gui/shared/InPlaceList.h"
@@ -19,6 +20,7 @@
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 
+using namespace keyboard_test;
 using namespace widget_test;
 using namespace workflow_test;
 
@@ -31,57 +33,6 @@ private slots:
 
 namespace {
 
-// Tab presses from one control to the next never go round the dialog more often than this.
-constexpr int MAX_TABS = 30;
-
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
-QString FocusName()
-{
-    return Focus() ? Focus()->objectName() : QStringLiteral("(nothing)");
-}
-
-// A key pressed where the focus is.
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QVERIFY2(Focus(), "a key with no widget to take it");
-    QTest::keyClick(Focus(), key, modifiers);
-}
-
-// Typed where the focus is, over the selected text.
-void Type(const QString& text)
-{
-    QVERIFY2(Focus(), qPrintable(text));
-    QTest::keyClicks(Focus(), text);
-}
-
-// Tab pressed until the named control has the focus.
-void TabTo(const QString& name)
-{
-    for (int tabs = 0; tabs < MAX_TABS && FocusName() != name; ++tabs)
-        Key(Qt::Key_Tab);
-    QVERIFY2(FocusName() == name,
-             qPrintable("Tab never reached " + name + ", stuck at " + FocusName()));
-}
-
-// In a grid's open editor: each text typed over the cell's text, Tab after each.
-void TypeCells(const QStringList& texts)
-{
-    for (const QString& text : texts) {
-        QVERIFY2(qobject_cast<CMyInPlaceEdit*>(Focus()), qPrintable(text + " in " + FocusName()));
-        Type(text);
-        Key(Qt::Key_Tab);
-    }
-}
-
-CTableListCtrl* FocusedGrid()
-{
-    return qobject_cast<CTableListCtrl*>(Focus());
-}
-
 // Bridge details: two texts, then Alt+N from the edit (the button clicks itself a moment
 // later), which puts the focus on the arches page.
 void DetailsPage()
@@ -93,12 +44,13 @@ void DetailsPage()
     Key(Qt::Key_N, Qt::AltModifier);
 }
 
-// One circular span of 8 m typed in the arch table, which has the focus after the page
-// change and which Tab leaves past its last cell.
+// One circular span of 8 m typed in the arch table, which Tab reaches after the fields above it
+// and leaves past its last cell for the buttons below it.
 void ArchesPage(CMultiPropSheet& sheet)
 {
     QTRY_COMPARE(sheet.windowTitle(), QString("Arches"));
-    QCOMPARE(FocusName(), QString("archGrid"));
+    QCOMPARE(FocusName(), QString("strengthEdit"));
+    TabTo("archGrid");
     QCOMPARE(FocusedGrid()->Grid().GetCurrentCell(), CCellID(0, LhsXColumn));
     Key(Qt::Key_F2);
     // LHS X, LHS Z, the shape list, span, rise, (no quarter rise), ring, ring, mortar loss.
@@ -106,7 +58,7 @@ void ArchesPage(CMultiPropSheet& sheet)
     QVERIFY(qobject_cast<CInPlaceList*>(Focus()));
     Key(Qt::Key_Tab);
     TypeCells({"8000", "2000", "450", "450", "0"});
-    QCOMPARE(FocusName(), QString("strengthEdit"));
+    QCOMPARE(FocusName(), QString("insertBeforeButton"));
     TabTo("nextButton");
     Key(Qt::Key_Space);
 }

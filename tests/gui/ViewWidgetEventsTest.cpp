@@ -1,10 +1,16 @@
 // The graphical view driven by real mouse, key and wheel events in the application: the
 // context menus, Tab and the arrows, drags that build the envelope, the zoom around the
 // cursor, and errors shown only after their event; with screenshots.
+#include <QMimeData>
 #include <QScrollBar>
+#include <algorithm>
+#include <memory>
 
 #include "ViewWidgetSupport.h"
 #include "app/CommandIds.h"
+#include "gui/shared/QtDisplayListPainter.h"
+#include "gui/view/ViewClipboard.h"
+#include "model/Arch.h"
 #include "support/QtTestMain.h"
 #include "view/ViewMapping.h"
 
@@ -18,6 +24,10 @@ private slots:
     void rightClickOnALoadSelectsItAndShowsTheLoadMenu();
     void aContextMenuItemRunsItsCommand();
     void tabWalksOverThreeLoads();
+    void tabFromTheFormReachesTheDrawingAndBack();
+    void theFocusFrameIsOnTheScreenOnly();
+    void theMenuKeysOpenTheMenuOfTheKeyboardItem_data();
+    void theMenuKeysOpenTheMenuOfTheKeyboardItem();
     void shiftRightMovesAThousandWhateverTheDirection();
     void zoomCommandsStopAtTheLimits_data();
     void zoomCommandsStopAtTheLimits();
@@ -105,6 +115,164 @@ void ViewWidgetEventsTest::tabWalksOverThreeLoads()
     QTest::keyClick(&app.View(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(app.View().GetSelectedLoad(), 2);
     QVERIFY(app.View().hasFocus());
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+namespace {
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(nothing)");
+    return focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                         : focus->objectName();
+}
+
+// Presses the key on the focus until the view has it; the controls passed on the way.
+QStringList KeyToTheView(CTolvanView& view, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QStringList passed;
+    for (int presses = 0; presses < 40 && !view.hasFocus(); ++presses) {
+        passed << FocusName();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    return passed;
+}
+
+} // namespace
+
+// Without loads the drawing is one stop of the document window's Tab chain: Tab and Shift+Tab
+// go round the form and the drawing, both ways.
+void ViewWidgetEventsTest::tabFromTheFormReachesTheDrawingAndBack()
+{
+    ViewApp app("single-arch.brg");
+    CParameterForm& form = *app.App().Splitter()->GetParameterForm();
+    app.App().Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.App().Frame()));
+    app.View().setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&app.View(), Qt::Key_Tab);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY2(first && form.isAncestorOf(first), qPrintable(FocusName()));
+    const QStringList forwards = KeyToTheView(app.View(), Qt::Key_Tab);
+    QVERIFY(app.View().hasFocus());
+    QTest::keyClick(&app.View(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* last = QApplication::focusWidget();
+    QVERIFY2(last && form.isAncestorOf(last), qPrintable(FocusName()));
+    QStringList backwards = KeyToTheView(app.View(), Qt::Key_Backtab, Qt::ShiftModifier);
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(backwards, forwards);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+namespace {
+
+QImage Rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The view's drawing for paper, painted on an image of its window's size.
+QImage PrintedDrawing(CTolvanView& view)
+{
+    DrawDevice device;
+    device.mapping = view.OnPrepareDC();
+    device.target = DrawTarget::Printer;
+    CDisplayList list;
+    view.DrawStructure(list, device);
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CQtDisplayListPainter::Paint(painter, list);
+    return image;
+}
+
+} // namespace
+
+// The focus frame round the window and round the keyboard's arch show on the screen; the
+// copied picture and the drawing for paper are those of the window without the focus.
+void ViewWidgetEventsTest::theFocusFrameIsOnTheScreenOnly()
+{
+    ViewApp app("three-span.brg");
+    app.App().Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.App().Frame()));
+    CTolvanView& view = app.View();
+    app.App().Splitter()->GetParameterForm()->setFocus();
+    const QImage unfocused = Rgb(view.viewport()->grab().toImage());
+    const QImage printedUnfocused = PrintedDrawing(view);
+    view.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&view, Qt::Key_Right);
+    const QImage focused = Rgb(view.viewport()->grab().toImage());
+    QVERIFY(focused.save(ScreenshotPath("view-focus-frame.png")));
+    const QColor highlight = view.palette().color(QPalette::Highlight);
+    QCOMPARE(QColor(focused.pixel(1, 1)), highlight);
+    QVERIFY(QColor(unfocused.pixel(1, 1)) != highlight);
+    const CRect arch = view.OnPrepareDC().LogicalRectToDevice(
+        app.Doc().GetModifiedStructure().GetArch(1)->GetBoundingRect());
+    const int crown = std::min(arch.top, arch.bottom) - 4;
+    QCOMPARE(QColor(focused.pixel((arch.left + arch.right) / 2, crown)), highlight);
+    const std::unique_ptr<QMimeData> copied = CViewClipboard::DrawingData(view);
+    QCOMPARE(Rgb(copied->imageData().value<QImage>()), unfocused);
+    QCOMPARE(PrintedDrawing(view), printedUnfocused);
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+void ViewWidgetEventsTest::theMenuKeysOpenTheMenuOfTheKeyboardItem_data()
+{
+    QTest::addColumn<bool>("shiftF10");
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Menu on a load") << false << true << "contextMenu190"
+                                    << "position 3000";
+    QTest::newRow("Shift+F10 on a load") << true << true << "contextMenu190"
+                                         << "position 3000";
+    QTest::newRow("Menu on the first arch") << false << false << "contextMenu192"
+                                            << "arch 0";
+    QTest::newRow("Shift+F10 on the first arch") << true << false << "contextMenu192"
+                                                 << "arch 0";
+}
+
+// The menu opens at the item, Up and Return choose from it as in any menu, Escape shuts it.
+void ViewWidgetEventsTest::theMenuKeysOpenTheMenuOfTheKeyboardItem()
+{
+    QFETCH(bool, shiftF10);
+    QFETCH(bool, load);
+    QFETCH(QString, menu);
+    QFETCH(QString, command);
+    ViewApp app("single-arch.brg");
+    StubDialogs stubs;
+    if (load)
+        app.View().SetSelectedLoad(app.AddLorry(3000));
+    app.App().Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.App().Frame()));
+    app.View().setFocus(Qt::TabFocusReason);
+    const auto openMenu = [&] {
+        QTest::keyClick(&app.View(), shiftF10 ? Qt::Key_F10 : Qt::Key_Menu,
+                        shiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
+        FramesApp::Settle();
+        return app.ContextMenu();
+    };
+    QMenu* popup = openMenu();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->objectName(), menu);
+    const QRect shown = QRect(app.Viewport()->mapFromGlobal(popup->pos()), popup->size());
+    QVERIFY2(app.Viewport()->rect().intersects(shown), "the menu opens over the drawing");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    QVERIFY(SaveViewWithMenu(app.View(), *popup, shown.topLeft(), "view-menu-key-" + tag + ".png"));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!app.ContextMenu() || !app.ContextMenu()->isVisible());
+    app.CloseContextMenu();
+    QTRY_VERIFY(app.View().hasFocus());
+    popup = openMenu();
+    QVERIFY(popup);
+    // Up from no item is the last: "Set load position" or "Modify arch...".
+    QTest::keyClick(popup, Qt::Key_Up);
+    QTest::keyClick(popup, Qt::Key_Return);
+    FramesApp::Settle();
+    QVERIFY(!stubs.opened.empty());
+    QCOMPARE(QString::fromStdString(stubs.opened.back()), command);
+    app.CloseContextMenu();
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 

@@ -398,7 +398,7 @@ TEST(AutorunRun, ShowsEachRowWhileItsCaseRollsAndFinishes)
                         "Processing load case 2 of 2 | 4 rows | Processing... |  | 3 repaints"}));
     EXPECT_EQ(run.view.statuses.back(), "Autorun has finished.");
     EXPECT_EQ(run.view.repaints, 4);
-    EXPECT_FALSE(run.view.rerunVisible);
+    EXPECT_TRUE(run.view.rerunVisible);
 }
 
 TEST(AutorunRun, LeavesNoActiveLoadPassivePressureOffAndTheAdjustmentsAsTheyWere)
@@ -619,7 +619,7 @@ TEST_P(AutorunStaleness, TheStatusSaysWhetherTheResultsStillFit)
     EXPECT_EQ(run.view.statuses.back(), GetParam().stale
                                             ? "Structure changes detected - you should re-run"
                                             : "Autorun has finished.");
-    EXPECT_EQ(run.view.rerunVisible, GetParam().stale);
+    EXPECT_TRUE(run.view.rerunVisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -823,6 +823,26 @@ TEST_F(BridgeDrawingTest, RoadLineIsCutAtBothLimits)
     }
 }
 
+// A mark the user can see: at least one item of visible size in the selected pen.
+TEST_F(BridgeDrawingTest, TheSelectedLoadIsMarkedWhateverItsAxleCount)
+{
+    const DlPen selected = DlPen::Make(DlPenStyle::Solid, 80, 0x0000FF);
+    for (int axles : {1, 2, 3}) {
+        auto s = OneSpan();
+        auto load = Lorry(*s, 3000, axles);
+        Analyse(*s, {load.get()});
+        BridgeScene scene = SceneOf(*s);
+        scene.loads = {load.get()};
+        for (int selection : {-1, 0}) {
+            scene.selectedLoad = selection;
+            bool marked = false;
+            for (const DlPrimitive& p : Select(Draw(scene), AnyWithPen(selected)))
+                marked = marked || p.points.front() != p.points.back();
+            EXPECT_EQ(marked, selection == 0) << axles << " axles, selection " << selection;
+        }
+    }
+}
+
 TEST_F(BridgeDrawingTest, LoadsDrawVehicleArrowWheelsAxleArrowsAndLabels)
 {
     auto s = OneSpan();

@@ -7,6 +7,7 @@
 
 #include "ViewTestSupport.h"
 #include "app/CommandIds.h"
+#include "model/Arch.h"
 #include "view/ContextMenus.h"
 
 using namespace view_test;
@@ -27,6 +28,22 @@ double BandWidth(const CArch& arch)
     for (std::size_t j = 0; j < envelope.GetUpperExtremes().size(); ++j)
         width += envelope.GetUpperExtremes()[j] - envelope.GetLowerExtremes()[j];
     return width;
+}
+
+// Whether a menu's logical point lies on the load, on top of the arch or in the bridge.
+bool IsOverItsItem(const CTolvanDoc& doc, unsigned menu, int arch, CPoint at)
+{
+    const CStructure& s = doc.GetModifiedStructure();
+    int selected = -1;
+    int axle = -1;
+    switch (menu) {
+    case MENU_CONTEXT_LOAD: return doc.HitTestActiveLoads(at, selected, axle);
+    case MENU_CONTEXT_ARCH: {
+        const CRect r = s.GetArch(arch)->GetBoundingRect();
+        return at.x > r.left && at.x < r.right && std::abs(at.y - r.bottom) < 50;
+    }
+    default: return s.GetExtent().PtInRect(at);
+    }
 }
 
 class ViewInteractionTest : public ViewLogicTest {};
@@ -257,6 +274,54 @@ TEST_F(ViewInteractionTest, ArrowsWithoutAValidSelectionDoNothing)
         EXPECT_EQ(doc->GetActiveLoad(0).GetPosition(), 3000);
     }
     EXPECT_FALSE(view->OnKeyDown({ViewKey::Other, {}}));
+}
+
+// The menu key's item: the selected load, else the arch under the keyboard cursor (the arrows
+// walk it, off the first arch to the whole view), else the view; the menu opens over it.
+TEST_F(ViewInteractionTest, TheMenuKeyOpensTheMenuOfTheKeyboardItemOverIt)
+{
+    struct Case {
+        const char* name;
+        bool selectedLoad;
+        std::vector<ViewKey> keys;
+        unsigned menu;
+        int arch; // the hit arch afterwards
+    };
+    using enum ViewKey;
+    const Case cases[] = {
+        {"selected load", true, {}, MENU_CONTEXT_LOAD, 0},
+        {"first arch", false, {}, MENU_CONTEXT_ARCH, 0},
+        {"third arch", false, {Right, Right}, MENU_CONTEXT_ARCH, 2},
+        {"the last arch stops the cursor",
+         false,
+         {Right, Right, Right, Right},
+         MENU_CONTEXT_ARCH,
+         2},
+        {"left of the first arch", false, {Left, Left}, MENU_CONTEXT_NOTHING, 0},
+        {"back from the view", false, {Left, Right}, MENU_CONTEXT_ARCH, 0},
+        {"Escape drops the load", true, {Escape, Right}, MENU_CONTEXT_ARCH, 1},
+    };
+    for (const Case& c : cases) {
+        Open("three-span.brg");
+        AddVehicle(*doc, 9000);
+        view->SetSelectedLoad(c.selectedLoad ? 0 : -1);
+        for (ViewKey key : c.keys)
+            EXPECT_TRUE(view->OnKeyDown({key, {}})) << c.name;
+        EXPECT_TRUE(view->OnKeyDown({ContextMenu, {}})) << c.name;
+        ASSERT_EQ(host->menus, std::vector<unsigned>{c.menu}) << c.name;
+        EXPECT_EQ(view->GetHitArch(), c.arch) << c.name;
+        EXPECT_TRUE(IsOverItsItem(*doc, c.menu, c.arch, Under(host->menuPoints[0]))) << c.name;
+    }
+}
+
+TEST_F(ViewInteractionTest, EscapeWithoutASelectedLoadIsLeftToTheWindow)
+{
+    Open("single-arch.brg");
+    AddVehicle(*doc, 3000);
+    EXPECT_FALSE(view->OnKeyDown({ViewKey::Escape, {}}));
+    view->SetSelectedLoad(0);
+    EXPECT_TRUE(view->OnKeyDown({ViewKey::Escape, {}}));
+    EXPECT_EQ(view->GetSelectedLoad(), -1);
 }
 
 // ---- zoom ----

@@ -67,9 +67,10 @@ public:
         ++zoomChanges;
     }
     void UpdateZoomCombo() override { ++comboUpdates; }
-    void ShowContextMenu(const ContextMenu& menu, CPoint) override
+    void ShowContextMenu(const ContextMenu& menu, CPoint at) override
     {
         menus.push_back(menu.resourceId);
+        menuPoints.push_back(at);
     }
     void EditStructure(int page) override { pages.push_back(page); }
     void RunCommand(unsigned id) override { commands.push_back(id); }
@@ -88,6 +89,7 @@ public:
     int zoomChanges = 0;
     int comboUpdates = 0;
     std::vector<unsigned> menus;
+    std::vector<CPoint> menuPoints; // client points
     std::vector<int> pages;
     std::vector<unsigned> commands;
     std::vector<std::string> errors;
