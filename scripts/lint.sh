@@ -2,8 +2,8 @@
 # Checks what the compiler does not: every tracked C++ file formatted as .clang-format says,
 # the checks of .clang-tidy over the program's sources in a build's compile database, and no
 # function that nothing calls. scripts/lint.sh [build-dir] [unoptimised-build-dir]
-# The unused-function check reads the object files of the unoptimised build (the ASan build),
-# whose calls no inlining hides, with those of the first build; without one it is left out.
+# The unused-function check reads the object files of a build without inlining (the ASan build),
+# so that every call shows, with those of the first build; without one it is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
