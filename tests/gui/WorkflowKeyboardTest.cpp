@@ -333,9 +333,13 @@ void WorkflowKeyboardTest::autorunAndPrint()
     QTRY_VERIFY(!View().GetAutorunResultsDialog());
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("a printer is installed");
+    // The bridge was never saved: the prompt for the PDF is answered as in the mouse workflow.
+    const QString pdf = QDir::current().filePath("Mill Lane bridge.pdf");
+    ChooseFile(m_app->Script(), pdf);
+    const int prompts = m_app->Script().Count("QFileDialog");
     KeyToFrame(m_app->Frame(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_app->Script().Count("QPrintDialog"), 1);
-    const QString pdf = QDir::current().filePath(QString::fromStdString(Doc().GetTitle()) + ".pdf");
+    QCOMPARE(m_app->Script().Count("QFileDialog"), prompts + 1);
     QCOMPARE(m_app->Frame().statusBar()->currentMessage(), "Printed to " + pdf);
     QVERIFY(PdfText(pdf, 1).contains("Mill Lane bridge"));
     FRAMES_CHECK_NO_PROBLEMS(*m_app);
