@@ -37,10 +37,6 @@ public:
     virtual bool OnWizardNext() { return true; }
     // False keeps the wizard open; else the sheet commits its edit session.
     virtual bool OnWizardFinish() { return true; }
-    // ---- what the sheet asks of every page shown so far ----
-    // OK and Apply: false keeps the sheet open; else the sheet commits or applies its edit
-    // session.
-    virtual bool OnApply() { return true; }
 
     // A page's accepted input: the document takes the edited copy of its structure (modified
     // test, full recompute) and every graphical view's modification dialogs follow it.

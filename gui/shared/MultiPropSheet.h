@@ -71,7 +71,7 @@ private:
     void OnBack();
     void OnNext();
     void OnFinish();
-    bool ApplyPages();
+    void ClearModified();
 
     CEditSession m_session;
     bool m_wizard;
