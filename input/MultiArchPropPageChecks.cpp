@@ -92,8 +92,7 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
     }
     m_structure.SetSkew(m_skew && m_skewPossible ? m_skewAngle : 0,
                         static_cast<SkewMode>(m_skewMode));
-    if (m_apply)
-        m_apply(m_structure);
+    Apply(m_structure);
     return true;
 }
 
