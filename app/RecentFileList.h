@@ -21,7 +21,6 @@ public:
     void Remove(const std::string& path);
 
     const std::vector<std::string>& Entries() const { return m_entries; }
-    int Size() const { return m_size; }
 
     // Reads File1.. in order, skipping empty values; the list is cut to its size.
     void Load(const ISettings& settings);

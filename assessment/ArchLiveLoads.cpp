@@ -93,14 +93,12 @@ void ArchLoading::ApplyAxleLoad(double x, double load, double width, double spre
         // Wholly outside the spread: the raised cosine gives this segment nothing.
         if ((g.highX[s] - x) / half <= -1.0 || (g.lowX[s] - x) / half >= 1.0)
             continue;
-        double hs = 0.0;
-        double vs = 0.0;
-        double ax = 0.0;
-        double az = 0.0;
-        SpreadLoadOnSegment(g.start[s].x, g.start[s].y, g.end[s].x, g.end[s].y, spreadLength, x, p,
-                            k, hs, vs, ax, az);
-        if (!g.keepLiveH[s])
-            hs = 0.0;
+        SegmentShare share;
+        SpreadLoadOnSegment(g.start[s], g.end[s], {spreadLength, x, p, k}, share);
+        const double hs = g.keepLiveH[s] ? share.horizontal : 0.0;
+        const double vs = share.vertical;
+        const double ax = share.actionX;
+        const double az = share.actionZ;
         const CDoublePoint& I = effectiveIntrados[s];
         loads.liveV[s + 1] += vs;
         loads.liveH[s + 1] += hs;

@@ -19,14 +19,6 @@ constexpr double RAILWAY_SHALLOW_DEPTH = 350.0; // mm, below it the railway rule
 constexpr double VERTICAL_SEGMENT = 0.1;        // mm, |x2 - x1| at most this is vertical
 constexpr double PI = std::numbers::pi;
 
-struct SpreadConstants {
-    double transverseMultiplier = 1.0;
-    double transverseConstant = 0.0;
-    double longitudinalMultiplier = 1.0;
-    double longitudinalConstant = 250.0;
-    double lengthFactor = LENGTH_FACTOR;
-};
-
 SpreadConstants CustomConstants(const CDistributionParameters& p)
 {
     return {p.GetTransverseMultiplier(), p.GetTransverseConstant(), p.GetLongitudinalMultiplier(),
@@ -76,31 +68,35 @@ double MomentIntegral(double theta)
 
 void ComputeLoadDistribution(DistributionMode mode, double availableWidth, double axleWidth,
                              double depth, const CDistributionParameters& parameters,
-                             double layerDepth, double& effectiveWidth, double& spreadLength,
-                             double& distributionLength)
+                             double layerDepth, AxleSpread& spread)
 {
-    const SpreadConstants c = ConstantsFor(mode, depth, parameters, layerDepth);
-    ComputeSpread(availableWidth, axleWidth, depth, c.transverseMultiplier, c.transverseConstant,
-                  c.longitudinalMultiplier, c.longitudinalConstant, c.lengthFactor, effectiveWidth,
-                  spreadLength, distributionLength);
+    ComputeSpread(availableWidth, axleWidth, depth,
+                  ConstantsFor(mode, depth, parameters, layerDepth), spread);
 }
 
 void ComputeSpread(double availableWidth, double axleWidth, double depth,
-                   double transverseMultiplier, double transverseConstant,
-                   double longitudinalMultiplier, double longitudinalConstant, double lengthFactor,
-                   double& effectiveWidth, double& spreadLength, double& distributionLength)
+                   const SpreadConstants& constants, AxleSpread& spread)
 {
-    const double width = depth * transverseMultiplier + transverseConstant + axleWidth;
-    effectiveWidth = std::max(MIN_SPREAD, std::min(availableWidth, width));
-    distributionLength =
-        std::max(MIN_SPREAD, depth * longitudinalMultiplier + longitudinalConstant);
-    spreadLength = distributionLength * lengthFactor;
+    const double width =
+        depth * constants.transverseMultiplier + constants.transverseConstant + axleWidth;
+    spread.effectiveWidth = std::max(MIN_SPREAD, std::min(availableWidth, width));
+    spread.distributionLength = std::max(MIN_SPREAD, depth * constants.longitudinalMultiplier +
+                                                         constants.longitudinalConstant);
+    spread.spreadLength = spread.distributionLength * constants.lengthFactor;
 }
 
-void SpreadLoadOnSegment(double x1, double z1, double x2, double z2, double spreadLength,
-                         double axleX, double lineLoad, double pressureCoefficient,
-                         double& horizontal, double& vertical, double& actionX, double& actionZ)
+void SpreadLoadOnSegment(const CDoublePoint& p1, const CDoublePoint& p2, const SpreadLoad& load,
+                         SegmentShare& result)
 {
+    const double x1 = p1.x, z1 = p1.y, x2 = p2.x, z2 = p2.y;
+    const double spreadLength = load.spreadLength;
+    const double axleX = load.axleX;
+    const double lineLoad = load.lineLoad;
+    const double pressureCoefficient = load.pressureCoefficient;
+    double& horizontal = result.horizontal;
+    double& vertical = result.vertical;
+    double& actionX = result.actionX;
+    double& actionZ = result.actionZ;
     assert(spreadLength > 0.0);
     const double half = 0.5 * spreadLength;
     const double theta1 = SpreadAngle(x1, axleX, half);

@@ -217,9 +217,9 @@ void PierCheck::ClearLiveLoads()
 void PierCheck::AddAxleLoad(double x, double load, double width, double spreadLength,
                             const CDoublePoint& q1, const CDoublePoint& q2, double k)
 {
-    double hs = 0.0, vs = 0.0, px = 0.0, pz = 0.0;
-    SpreadLoadOnSegment(q1.x, q1.y, q2.x, q2.y, spreadLength, x, load * 1000.0 / width, k, hs, vs,
-                        px, pz);
+    SegmentShare share;
+    SpreadLoadOnSegment(q1, q2, {spreadLength, x, load * 1000.0 / width, k}, share);
+    const double hs = share.horizontal, vs = share.vertical, px = share.actionX, pz = share.actionZ;
     PierCheckValues& values = m_pier.GetCheckValues();
     const CDoublePoint& tc = m_pier.GetTopCentre();
     values.liveV += vs;
@@ -229,8 +229,7 @@ void PierCheck::AddAxleLoad(double x, double load, double width, double spreadLe
 
 // Arch A's thrust acts on the pier reversed; its moment and arch B's values act unchanged.
 // Moments are referred to the top centre.
-void PierCheck::ComputeThrust(double ha, double va, double ma, const CDoublePoint& pa, double hb,
-                              double vb, double mb, const CDoublePoint& pb, const CFactors& factors)
+void PierCheck::ComputeThrust(const ArchForce& a, const ArchForce& b, const CFactors& factors)
 {
     PierLevelValues& v = m_pier.GetLevelValues();
     const int levels = std::min(m_pier.GetSegmentCount(), static_cast<int>(v.level.size()) - 1);
@@ -238,10 +237,10 @@ void PierCheck::ComputeThrust(double ha, double va, double ma, const CDoublePoin
         return;
     const PierCheckValues& c = m_pier.GetCheckValues();
     const CDoublePoint& tc = m_pier.GetTopCentre();
-    v.weight[0] = v.v[0] = c.deadV - va + vb + c.liveV;
-    v.h[0] = -ha + hb + c.liveH;
-    v.m[0] = ((pa.y - tc.y) * -ha - (pa.x - tc.x) * -va) / 1000.0 + ma + c.deadM + mb +
-             ((pb.y - tc.y) * hb - (pb.x - tc.x) * vb) / 1000.0 + c.liveM;
+    v.weight[0] = v.v[0] = c.deadV - a.v + b.v + c.liveV;
+    v.h[0] = -a.h + b.h + c.liveH;
+    v.m[0] = ((a.at.y - tc.y) * -a.h - (a.at.x - tc.x) * -a.v) / 1000.0 + a.m + c.deadM + b.m +
+             ((b.at.y - tc.y) * b.h - (b.at.x - tc.x) * b.v) / 1000.0 + c.liveM;
     const double unitWeight = m_pier.GetUnitWeight() * factors.GetDeadLoad();
     for (int i = 1; i <= levels; ++i) {
         v.weight[i] = -unitWeight * v.area[i];

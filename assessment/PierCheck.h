@@ -13,6 +13,14 @@ class CRoad;
 
 // Forces kN, moments kN·m per metre width, about the pier's top centre. The results go to the
 // pier's check and level values.
+// One arch's force on a pier: horizontal and vertical (kN) and moment (kNm), acting at a point.
+struct ArchForce {
+    double h = 0.0;
+    double v = 0.0;
+    double m = 0.0;
+    CDoublePoint at;
+};
+
 class PierCheck {
 public:
     explicit PierCheck(CPier& pier) : m_pier(pier) {}
@@ -27,10 +35,9 @@ public:
     // first extrados point); k is the pressure coefficient.
     void AddAxleLoad(double x, double load, double width, double spreadLength,
                      const CDoublePoint& q1, const CDoublePoint& q2, double k);
-    // Per-level forces, eccentricities and zone points from the left arch's thrust (ha, va, ma)
-    // acting at pa and the right arch's joint-0 force (hb, vb, mb) acting at pb.
-    void ComputeThrust(double ha, double va, double ma, const CDoublePoint& pa, double hb,
-                       double vb, double mb, const CDoublePoint& pb, const CFactors& factors);
+    // Per-level forces, eccentricities and zone points from the left arch's thrust and the
+    // right arch's joint-0 force.
+    void ComputeThrust(const ArchForce& a, const ArchForce& b, const CFactors& factors);
     // Largest |edge distance| / width over the levels; 0 without levels.
     double GetMaxUtilisation() const;
 

@@ -73,9 +73,13 @@ void EvaluatePier(CStructure& structure, int i, const CFactors& factors)
         return;
     const ThrustSolution& fa = a.GetFinal();
     const ThrustSolution& fb = b.GetFinal();
-    PierCheck(pier).ComputeThrust(fa.h0, fa.v0, fa.m0, a.GetEffectiveIntrados().back(),
-                                  fb.jointH[0], fb.jointV[0], fb.jointM[0],
-                                  b.GetEffectiveIntrados().front(), factors);
+    PierCheck(pier).ComputeThrust(
+        {.h = fa.h0, .v = fa.v0, .m = fa.m0, .at = a.GetEffectiveIntrados().back()},
+        {.h = fb.jointH[0],
+         .v = fb.jointV[0],
+         .m = fb.jointM[0],
+         .at = b.GetEffectiveIntrados().front()},
+        factors);
 }
 
 // Position x after its assessment (ok: every arch succeeded), with the rolled load's minimum
@@ -143,15 +147,15 @@ void StructureAssessment::DistributeLoad(CLoad& load, const CFactors& factors, d
         const double contact = centre.y - std::trunc(axle.GetWheelRadius());
         const double depth = contact - InterpolateClamped(centre.x, m_extradosProfile);
         const double layerDepth = contact - road.GetSurfacingBaseLevel(centre.x);
-        double width = 0.0, spread = 0.0, distribution = 0.0;
+        AxleSpread spread;
         ComputeLoadDistribution(structure.GetDistributionMode(), available, load.GetAxleWidth(),
-                                depth, structure.GetDistributionParameters(), layerDepth, width,
-                                spread, distribution);
-        axle.SetEffectiveWidth(width);
-        axle.SetSpreadLength(spread);
-        axle.SetDistributionLength(distribution);
-        minWidth = std::min(minWidth, width);
-        ApplyAxleToMembers(centre.x, axle.GetFactoredLoad(factors) * GRAVITY, width, spread, k);
+                                depth, structure.GetDistributionParameters(), layerDepth, spread);
+        axle.SetEffectiveWidth(spread.effectiveWidth);
+        axle.SetSpreadLength(spread.spreadLength);
+        axle.SetDistributionLength(spread.distributionLength);
+        minWidth = std::min(minWidth, spread.effectiveWidth);
+        ApplyAxleToMembers(centre.x, axle.GetFactoredLoad(factors) * GRAVITY, spread.effectiveWidth,
+                           spread.spreadLength, k);
     }
     load.SetMinEffectiveWidth(static_cast<int>(std::trunc(minWidth)));
 }

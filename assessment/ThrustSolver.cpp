@@ -370,50 +370,39 @@ const std::vector<double>& ThrustSolver::SolverJointLengths() const
     return m_jointLengths;
 }
 
-void ThrustSolver::ComputeJointForces(
-    double h0, double v0, double m0, const std::vector<double>& deadH,
-    const std::vector<double>& deadV, const std::vector<double>& deadM,
-    const std::vector<double>& liveH, const std::vector<double>& liveV,
-    const std::vector<double>& liveM, const std::vector<double>* passiveH,
-    const std::vector<double>* passiveM, std::vector<double>& outH, std::vector<double>& outV,
-    std::vector<double>& outM) const
+void ThrustSolver::ComputeJointForces(const ArchLoads& loads, PassiveTerms passive,
+                                      ThrustSolution& solution) const
 {
     const Polyline& I = m_arch.GetEffectiveIntrados();
     const std::size_t n = At(m_arch.GetSegmentCount());
     const CDoublePoint& In = I[n];
+    const double h0 = solution.h0;
+    const double v0 = solution.v0;
     for (std::size_t i = n + 1; i-- > 0;) {
         const CDoublePoint& Ii = I[i];
-        double h = h0 + deadH[i] + liveH[i];
-        double m = liveM[i] + deadM[i];
-        if (passiveH != nullptr && passiveM != nullptr) {
-            h += (*passiveH)[i];
-            m += (*passiveM)[i];
+        double h = h0 + loads.cumulativeDeadH[i] + loads.cumulativeLiveH[i];
+        double m = loads.cumulativeLiveM[i] + loads.cumulativeDeadM[i];
+        if (passive == PassiveTerms::Added) {
+            h += loads.cumulativePassiveH[i];
+            m += loads.cumulativePassiveM[i];
         }
-        outH[i] = h;
-        outV[i] = v0 + deadV[i] + liveV[i];
+        solution.jointH[i] = h;
+        solution.jointV[i] = v0 + loads.cumulativeDeadV[i] + loads.cumulativeLiveV[i];
         double mh = 0.0;
         double mv = 0.0;
         DivideBoth((In.y - Ii.y) * h0, (In.x - Ii.x) * v0, 1000.0, mh, mv);
-        outM[i] = m - m0 + mh - mv;
+        solution.jointM[i] = m - solution.m0 + mh - mv;
     }
 }
 
 void ThrustSolver::ComputeWorkingJointForces()
 {
-    const ArchLoads& l = m_arch.GetLoads();
-    ThrustSolution& w = m_arch.GetWorking();
-    ComputeJointForces(w.h0, w.v0, w.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
-                       l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM, nullptr, nullptr,
-                       w.jointH, w.jointV, w.jointM);
+    ComputeJointForces(m_arch.GetLoads(), PassiveTerms::Left, m_arch.GetWorking());
 }
 
 void ThrustSolver::ComputeFinalJointForces()
 {
-    const ArchLoads& l = m_arch.GetLoads();
-    ThrustSolution& f = m_arch.GetFinal();
-    ComputeJointForces(f.h0, f.v0, f.m0, l.cumulativeDeadH, l.cumulativeDeadV, l.cumulativeDeadM,
-                       l.cumulativeLiveH, l.cumulativeLiveV, l.cumulativeLiveM,
-                       &l.cumulativePassiveH, &l.cumulativePassiveM, f.jointH, f.jointV, f.jointM);
+    ComputeJointForces(m_arch.GetLoads(), PassiveTerms::Added, m_arch.GetFinal());
 }
 
 ThrustResult ThrustSolver::SolveThreeHingeThrust()

@@ -12,6 +12,8 @@
 #include "model/ModelTypes.h"
 
 class CArch;
+struct ArchLoads;
+struct ThrustSolution;
 class CFactors;
 
 // Joint i as its stress block takes it: the ends rounded to whole mm, the length between them
@@ -42,13 +44,11 @@ public:
     // line was not built; the working and final results hold the codes.
     bool ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
                            const CFactors& factors);
-    // Joint forces 0..n from the thrust and the cumulative sums; the passive sums may be none.
-    void ComputeJointForces(double h0, double v0, double m0, const std::vector<double>& deadH,
-                            const std::vector<double>& deadV, const std::vector<double>& deadM,
-                            const std::vector<double>& liveH, const std::vector<double>& liveV,
-                            const std::vector<double>& liveM, const std::vector<double>* passiveH,
-                            const std::vector<double>* passiveM, std::vector<double>& outH,
-                            std::vector<double>& outV, std::vector<double>& outM) const;
+    // Whether the passive pressure's sums join the dead and live ones.
+    enum class PassiveTerms { Left, Added };
+    // The solution's joint forces 0..n from its thrust and the arch's cumulative sums.
+    void ComputeJointForces(const ArchLoads& loads, PassiveTerms passive,
+                            ThrustSolution& solution) const;
     // Working thrust without passive sums into the working joint arrays.
     void ComputeWorkingJointForces();
     // Final thrust with the passive sums into the final joint arrays.

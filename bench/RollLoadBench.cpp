@@ -14,6 +14,7 @@
 #include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
 #include "model/Structure.h"
+#include "support/TestBridges.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -73,15 +74,14 @@ std::unique_ptr<CStructure> MakeBridge()
     return s;
 }
 
-// Five axles over 9.3 m, 44 t, with the offsets stretched by `stretch`.
+// The tests' five-axle vehicle, its offsets stretched by `stretch`.
 std::unique_ptr<CLoad> MakeVehicle(int direction, double stretch = 1.0)
 {
-    const int offsets[5] = {0, 3000, 4300, 8000, 9300};
-    const double tonnes[5] = {7.0, 11.5, 11.5, 7.0, 7.0};
-    auto load = std::make_unique<CLoad>("five axles", 5, 44.0);
-    for (int i = 0; i < 5; ++i)
-        load->SetAxle(i, static_cast<int>(offsets[i] * stretch), tonnes[i]);
-    load->SetDirection(direction);
+    std::unique_ptr<CLoad> load = test_bridges::FiveAxleVehicle(direction);
+    for (int i = 0; i < load->GetAxleCount(); ++i) {
+        const CAxle& axle = load->GetAxle(i);
+        load->SetAxle(i, static_cast<int>(axle.GetOffset() * stretch), axle.GetLoad());
+    }
     return load;
 }
 

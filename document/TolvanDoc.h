@@ -121,7 +121,6 @@ public:
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
-    const CFactors& GetSavedFactors() const { return m_savedFactors; }
     const std::string& GetNotes() const { return m_notes; }
     // While an edit session is open: assessments stop after placing the loads and the report
     // keeps its tables.

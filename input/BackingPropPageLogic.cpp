@@ -46,12 +46,6 @@ BackingType BackingTypeFromName(const std::string& name)
 CBackingPropPageLogic::CBackingPropPageLogic(CTableGrid& grid) : m_grid(grid), m_copy(grid)
 {}
 
-void CBackingPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
-{
-    m_current = &current;
-    m_apply = std::move(apply);
-}
-
 void CBackingPropPageLogic::OnInitDialog()
 {
     m_grid.SetTableKind(TableKind::Backing);
@@ -68,7 +62,7 @@ void CBackingPropPageLogic::OnInitDialog()
 // have changed it since the page was set up.
 void CBackingPropPageLogic::Load()
 {
-    const CStructure& s = *m_current;
+    const CStructure& s = Current();
     m_grid.DeleteAllRows();
     m_grid.FitColumnToText(BackingArchColumn, s.GetArchCount() == 1 ? "" : "Arch");
     m_sameForAll = s.GetSameBackingForAll();
@@ -148,11 +142,11 @@ std::string CBackingPropPageLogic::Validate()
         if (!error.empty())
             return error;
     }
-    CStructure edited = *m_current;
+    CStructure edited = Current();
     edited.SetSameBackingForAll(m_sameForAll);
     for (int row = 0; row < m_grid.GetRowCount(); ++row)
         WriteRow(row, edited);
-    m_apply(edited);
+    Apply(edited);
     UpdateRowStates();
     return {};
 }
@@ -162,7 +156,7 @@ std::string CBackingPropPageLogic::CheckRow(int row)
     const BackingType type = BackingTypeFromName(m_grid.GetCellText(row, BackingTypeColumn));
     if (type == BackingType::None)
         return {};
-    if (m_current->GetArch(ArchOfRow(row))->GetShape() == ArchShape::Flat)
+    if (Current().GetArch(ArchOfRow(row))->GetShape() == ArchShape::Flat)
         return "Can't have backing on a flat arch";
     int height = 0;
     if (!m_grid.GetCellInt(row, BackingHeightColumn, height, true))
@@ -199,7 +193,7 @@ std::string CBackingPropPageLogic::CheckHeight(int row, BackingType type, int he
 // An arch without geometry has no levels to reach.
 int CBackingPropPageLogic::MinimumHeight(int row, BackingType type) const
 {
-    const CArch& arch = *m_current->GetArch(ArchOfRow(row));
+    const CArch& arch = *Current().GetArch(ArchOfRow(row));
     if (!arch.HasGeometry())
         return 0;
     const int side = SideOfRow(row);

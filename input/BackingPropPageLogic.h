@@ -2,9 +2,9 @@
 // with two rows per arch, the cells each type takes, and the page check.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "input/BasePageLogic.h"
 #include "input/SameForAllCopy.h"
 #include "model/ModelTypes.h"
 
@@ -31,15 +31,10 @@ inline constexpr double DEFAULT_BACKING_UNIT_WEIGHT = 20.0; // kN/m3
 // "None", "Flat-top" and "Tangential"; any other text is None.
 BackingType BackingTypeFromName(const std::string& name);
 
-class CBackingPropPageLogic {
+class CBackingPropPageLogic : public CBasePageLogic {
 public:
-    // Hands an accepted structure to the document.
-    using ApplyFunction = std::function<void(const CStructure&)>;
-
     explicit CBackingPropPageLogic(CTableGrid& grid);
 
-    // The document's current structure (kept, not owned) and where accepted edits go.
-    void Attach(const CStructure& current, ApplyFunction apply);
     // The grid's kind, its two read-only columns and its six columns.
     void OnInitDialog();
     // The "Arch" column (hidden for a single arch), one row per backing and the row states, and
@@ -71,8 +66,6 @@ private:
     void WriteRow(int row, CStructure& edited);
 
     CTableGrid& m_grid;
-    const CStructure* m_current = nullptr; // the document's
-    ApplyFunction m_apply;
     bool m_sameForAll = true;
     CSameForAllCopy m_copy;
 };

@@ -100,8 +100,7 @@ bool CMultiArchPropPageLogic::Validate(CheckMode mode)
             return false;
     }
     m_structure.SetSkew(WrittenSkewAngle(), WrittenSkewMode());
-    if (m_apply)
-        m_apply(m_structure);
+    Apply(m_structure);
     return true;
 }
 

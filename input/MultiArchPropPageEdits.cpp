@@ -14,7 +14,7 @@ void CMultiArchPropPageLogic::BeginEdit(CCellID cell, int field, const std::stri
     start.field = field;
     start.text = text;
     start.page = m_structure;
-    start.document = *m_current;
+    start.document = Current();
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         std::vector<std::string>& texts = start.cells.emplace_back();
         for (int column = 0; column < ARCH_COLUMN_COUNT; ++column)
@@ -40,10 +40,10 @@ void CMultiArchPropPageLogic::RestoreEditStart()
     m_skewAngle = start.skewAngle;
     m_structure = start.page;
     if (DocumentChangedByEdit())
-        m_apply(start.document);
+        Apply(start.document);
 }
 
 bool CMultiArchPropPageLogic::DocumentChangedByEdit() const
 {
-    return m_editStart && !(*m_current == m_editStart->document);
+    return m_editStart && !(Current() == m_editStart->document);
 }

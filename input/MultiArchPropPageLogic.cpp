@@ -74,12 +74,6 @@ CMultiArchPropPageLogic::~CMultiArchPropPageLogic()
     m_grid.SetOwner(nullptr);
 }
 
-void CMultiArchPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
-{
-    m_current = &current;
-    m_apply = std::move(apply);
-}
-
 void CMultiArchPropPageLogic::OnInitDialog()
 {
     m_grid.SetOwner(this);
@@ -93,7 +87,7 @@ void CMultiArchPropPageLogic::OnInitDialog()
 void CMultiArchPropPageLogic::Load()
 {
     m_editStart.reset();
-    m_structure = *m_current;
+    m_structure = Current();
     if (m_structure.GetArchCount() == 0)
         m_structure.AddArch();
     LoadRows();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/BasePageLogic.h"
 #include "input/TableOwner.h"
 #include "input/TrueShapeSingleDlgLogic.h"
 #include "model/DoublePoint.h"
@@ -72,11 +73,8 @@ struct ArchPageControls {
     bool deleteEnabled = false;
 };
 
-class CMultiArchPropPageLogic : public ITableOwner {
+class CMultiArchPropPageLogic : public CBasePageLogic, public ITableOwner {
 public:
-    // Hands an accepted structure to the document.
-    using ApplyFunction = std::function<void(const CStructure&)>;
-
     // What the logic asks of the page's window.
     struct PageCommands {
         // The error label's text; an empty text hides the label.
@@ -98,8 +96,6 @@ public:
     CMultiArchPropPageLogic(const CMultiArchPropPageLogic&) = delete;
     CMultiArchPropPageLogic& operator=(const CMultiArchPropPageLogic&) = delete;
 
-    // The document's current structure (kept, not owned) and where accepted edits go.
-    void Attach(const CStructure& current, ApplyFunction apply);
     void SetPageCommands(PageCommands commands) { m_commands = std::move(commands); }
     // Runs before rows are inserted, deleted or moved, for the document's span modifications.
     void SetSpanListChanging(std::function<void()> changing)
@@ -270,8 +266,6 @@ private:
     CArch& ArchOfRow(int row);
 
     CTableGrid& m_grid;
-    const CStructure* m_current = nullptr; // the document's
-    ApplyFunction m_apply;
     std::function<void()> m_spanListChanging;
     PageCommands m_commands;
     CStructure m_structure; // the page's copy

@@ -41,12 +41,6 @@ PiersCheckResult CheckStrength(const std::string& text, const char* format, Pier
 CPiersPropPageLogic::CPiersPropPageLogic(CTableGrid& grid) : m_grid(grid), m_copy(grid)
 {}
 
-void CPiersPropPageLogic::Attach(const CStructure& current, ApplyFunction apply)
-{
-    m_current = &current;
-    m_apply = std::move(apply);
-}
-
 void CPiersPropPageLogic::OnInitDialog()
 {
     m_grid.SetTableKind(TableKind::Piers);
@@ -56,7 +50,7 @@ void CPiersPropPageLogic::OnInitDialog()
 
 void CPiersPropPageLogic::Load()
 {
-    const CStructure& s = *m_current;
+    const CStructure& s = Current();
     PiersPageValues v;
     if (HasPiers()) {
         const CPier& last = s.GetPier(s.GetPierCount() - 1);
@@ -88,7 +82,7 @@ void CPiersPropPageLogic::Load()
 
 void CPiersPropPageLogic::AddPierRow(int i)
 {
-    const CPier& pier = m_current->GetPier(i);
+    const CPier& pier = Current().GetPier(i);
     m_grid.SetCellText(i, PierNumberColumn, IntToString(i + 1));
     m_grid.SetCellText(i, PierBaseColumn, WholeNumberText(pier.GetBaseLevel()));
     m_grid.SetCellText(i, PierThicknessColumn, WholeNumberText(pier.GetThickness()));
@@ -114,7 +108,7 @@ PiersTexts CPiersPropPageLogic::GetTexts() const
 
 bool CPiersPropPageLogic::HasPiers() const
 {
-    return m_current->GetPierCount() > 0;
+    return Current().GetPierCount() > 0;
 }
 
 void CPiersPropPageLogic::OnCellEdited(const CCellEdit& edit)
@@ -128,7 +122,7 @@ void CPiersPropPageLogic::OnCellEdited(const CCellEdit& edit)
 
 PiersCheckResult CPiersPropPageLogic::Validate(const PiersTexts& texts)
 {
-    CStructure edited = *m_current;
+    CStructure edited = Current();
     PiersPageValues values = m_values;
     PiersCheckResult result = CheckPiers(texts, values, edited);
     if (result.Passed())
@@ -145,7 +139,7 @@ PiersCheckResult CPiersPropPageLogic::Validate(const PiersTexts& texts)
     }
     edited.SetFill(values.fillUnitWeight, values.fillPhi);
     m_values = values;
-    m_apply(edited);
+    Apply(edited);
     return result;
 }
 
@@ -201,8 +195,8 @@ PiersCheckResult CPiersPropPageLogic::CheckPier(int i, const PiersTexts& texts,
 // The lower of the two springings that pier i carries, rounded to whole millimetres.
 int CPiersPropPageLogic::LowerSpringingLevel(int pier) const
 {
-    const double left = m_current->GetArch(pier)->GetSpringing(1).y;
-    const double right = m_current->GetArch(pier + 1)->GetLHS().y;
+    const double left = Current().GetArch(pier)->GetSpringing(1).y;
+    const double right = Current().GetArch(pier + 1)->GetLHS().y;
     return RoundToInt(std::min(left, right));
 }
 
@@ -239,15 +233,15 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutmentLevels(const PiersTexts& text
         return Refused(FormatText("Enter a valid Right abutment base between %d and %d mm",
                                   LOWEST_BASE_LEVEL, HIGHEST_ABUTMENT_BASE),
                        RightBaseField);
-    const int arches = m_current->GetArchCount();
+    const int arches = Current().GetArchCount();
     if (arches == 0)
         return {};
-    const int lhs = TruncateToInt(m_current->GetArch(0)->GetLHS().y);
+    const int lhs = TruncateToInt(Current().GetArch(0)->GetLHS().y);
     if (values.leftBase > lhs)
         return Refused(
             FormatText("Left abutment base must be less than or equal to the LHS Z (%dmm)", lhs),
             LeftBaseField);
-    const int rhs = TruncateToInt(m_current->GetArch(arches - 1)->GetSpringing(1).y);
+    const int rhs = TruncateToInt(Current().GetArch(arches - 1)->GetSpringing(1).y);
     if (values.rightBase > rhs)
         return Refused(
             FormatText("Right abutment base must be less than or equal to the RHS Z (%dmm)", rhs),
@@ -275,10 +269,10 @@ PiersCheckResult CPiersPropPageLogic::CheckAbutmentThicknesses(const PiersTexts&
 
 int CPiersPropPageLogic::GetMinAbutmentThickness(int side) const
 {
-    const int arches = m_current->GetArchCount();
+    const int arches = Current().GetArchCount();
     if (arches == 0)
         return 0;
-    return TruncateToInt(m_current->GetArch(side == 0 ? 0 : arches - 1)->GetSpringingWidth(side));
+    return TruncateToInt(Current().GetArch(side == 0 ? 0 : arches - 1)->GetSpringingWidth(side));
 }
 
 PiersCheckResult CPiersPropPageLogic::CheckFill(const PiersTexts& texts, PiersPageValues& values)

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "input/BasePageLogic.h"
 #include "input/SameForAllCopy.h"
 
 class CStructure;
@@ -65,15 +65,10 @@ struct PiersCheckResult {
     bool Passed() const { return error.empty(); }
 };
 
-class CPiersPropPageLogic {
+class CPiersPropPageLogic : public CBasePageLogic {
 public:
-    // Hands an accepted structure to the document.
-    using ApplyFunction = std::function<void(const CStructure&)>;
-
     explicit CPiersPropPageLogic(CTableGrid& grid);
 
-    // The document's current structure (kept, not owned) and where accepted edits go.
-    void Attach(const CStructure& current, ApplyFunction apply);
     // The grid's kind and its four columns.
     void OnInitDialog();
     // The values and one row per pier from the current structure.
@@ -115,8 +110,6 @@ private:
     int LowerSpringingLevel(int pier) const;
 
     CTableGrid& m_grid;
-    const CStructure* m_current = nullptr; // the document's
-    ApplyFunction m_apply;
     PiersPageValues m_values;
     CSameForAllCopy m_copy;
 };

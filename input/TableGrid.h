@@ -73,7 +73,6 @@ public:
     int GetReadOnlyColumns() const { return m_readOnlyColumns; }
     // Tables whose cells are not editable never open an editor (default editable).
     void SetCellsEditable(bool editable) { m_editable = editable; }
-    bool AreCellsEditable() const { return m_editable; }
     void SetTallHeader(bool tall);
     bool IsTallHeader() const { return m_tallHeader; }
     void SetHighlightCurrentRow(bool on);

@@ -50,6 +50,16 @@ std::unique_ptr<T> CopyOptional(const std::unique_ptr<T>& source)
     return source ? std::make_unique<T>(*source) : nullptr;
 }
 
+// Takes item i out of the list and hands it to the caller.
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& items, int i)
+{
+    const auto it = items.begin() + i;
+    std::unique_ptr<T> item = std::move(*it);
+    items.erase(it);
+    return item;
+}
+
 } // namespace
 
 CStructure::CStructure() : m_abutments{DefaultAbutment(), DefaultAbutment()}
@@ -262,10 +272,7 @@ void CStructure::InsertArch(int i, bool before, const ArchInputs& inputs,
 std::unique_ptr<CArch> CStructure::RemoveArch(int i)
 {
     CheckArchIndex(i);
-    const auto it = m_arches.begin() + i;
-    std::unique_ptr<CArch> arch = std::move(*it);
-    m_arches.erase(it);
-    return arch;
+    return TakeOut(m_arches, i);
 }
 
 void CStructure::AppendArch(std::unique_ptr<CArch> arch)
@@ -343,10 +350,7 @@ void CStructure::InsertPier(int i, bool before, double baseLevel, double topThic
 std::unique_ptr<CPier> CStructure::RemovePier(int i)
 {
     CheckPierIndex(i);
-    const auto it = m_piers.begin() + i;
-    std::unique_ptr<CPier> pier = std::move(*it);
-    m_piers.erase(it);
-    return pier;
+    return TakeOut(m_piers, i);
 }
 
 void CStructure::AppendPier(std::unique_ptr<CPier> pier)

@@ -10,6 +10,16 @@
 
 namespace {
 
+// The first tab stop right of pen, or pen when none is.
+int NextTabStop(const std::vector<int>& tabStops, int tabOrigin, int pen)
+{
+    for (int stop : tabStops) {
+        if (tabOrigin + stop > pen)
+            return tabOrigin + stop;
+    }
+    return pen;
+}
+
 // Lays out tabbed text from x; emit(x, piece) receives every piece between tabs. Returns the
 // right end of the text.
 template <class Emit>
@@ -19,14 +29,8 @@ int LayoutTabbed(const ITextMetrics& metrics, const std::string& text,
     int pen = x;
     const std::vector<std::string> pieces = TabTable::SplitCells(text);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (k > 0) {
-            for (int stop : tabStops) {
-                if (tabOrigin + stop > pen) {
-                    pen = tabOrigin + stop;
-                    break;
-                }
-            }
-        }
+        if (k > 0)
+            pen = NextTabStop(tabStops, tabOrigin, pen);
         emit(pen, pieces[k]);
         pen += metrics.TextWidth(pieces[k], bold);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what the compiler does not: every tracked C++ file formatted as .clang-format says,
 # the checks of .clang-tidy over the program's sources in a build's compile database, and no
-# function that nothing calls. scripts/lint.sh [build-dir] [unoptimised-build-dir]
+# function that nothing calls or uses. scripts/lint.sh [build-dir] [unoptimised-build-dir]
 # The unused-function check reads the object files of a build without inlining (the ASan build),
 # so that every call shows, with those of the first build; without one it is left out.
 set -euo pipefail
@@ -32,6 +32,10 @@ if ! run-clang-tidy -quiet -p "$build/lint" -j "$jobs" -header-filter="$program"
   status=1
 fi
 echo "lint: clang-tidy in $(($(date +%s) - start)) s"
+
+start=$(date +%s)
+scripts/unused-names.py || status=1
+echo "lint: unused names in $(($(date +%s) - start)) s"
 
 if [ -n "$unoptimised" ]; then
   start=$(date +%s)

@@ -20,7 +20,6 @@ public:
 
     int TextHeight() const { return m_metrics.height; }
     int MaxCharWidth() const { return m_metrics.maxCharWidth; }
-    const DlFont& GetFont() const { return m_font; }
 
 private:
     DlFont Variant(bool bold) const;

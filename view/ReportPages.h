@@ -29,7 +29,6 @@ public:
     // The drawing page and the report pages; 0 when no line fits a page.
     int GetPageCount() const { return CPrintLayout::PageCount(m_reportLines, m_linesPerPage); }
     int GetReportLeft() const { return m_reportLeft; }
-    int GetTop() const { return m_top; }
 
     // The report lines of page 2 or later; a page past the report draws nothing.
     void DrawPage(int page, CDisplayList& out);

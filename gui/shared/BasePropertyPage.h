@@ -40,10 +40,6 @@ public:
     virtual bool OnWizardNext() { return true; }
     // False keeps the wizard open; else the sheet commits its edit session.
     virtual bool OnWizardFinish() { return true; }
-    // ---- what the sheet asks of every page shown so far ----
-    // OK and Apply: false keeps the sheet open; else the sheet commits or applies its edit
-    // session.
-    virtual bool OnApply() { return true; }
     // ---- what OK, Apply and Finish ask of every other page ----
     // The page's check of the document's current structure, its controls first loaded from the
     // structure as a visit of the page loads them. A refusal shows in the label; with box also

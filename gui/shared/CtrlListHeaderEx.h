@@ -11,7 +11,6 @@ public:
     explicit CCtrlListHeaderEx(QWidget* parent);
 
     void SetTall(bool tall);
-    bool IsTall() const { return m_tall; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

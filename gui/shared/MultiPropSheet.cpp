@@ -242,26 +242,19 @@ bool CMultiPropSheet::CheckOtherPages()
     return true;
 }
 
-// The other pages check the structure, then every page that has been shown applies; the
-// first that refuses keeps the sheet open.
-bool CMultiPropSheet::ApplyPages()
+// The pages' edits are taken: no page counts as modified any more.
+void CMultiPropSheet::ClearModified()
 {
-    if (!CheckOtherPages())
-        return false;
-    for (std::size_t index = 0; index < m_pages.size(); ++index) {
-        if (m_initialized[index] && !m_pages[index]->OnApply())
-            return false;
-    }
     std::fill(m_modified.begin(), m_modified.end(), false);
     UpdateApplyButton();
-    return true;
 }
 
 void CMultiPropSheet::OnOK()
 {
     bool committed = false;
     RunGuarded([&] {
-        if (ActivePage().OnKillActive() && ApplyPages()) {
+        if (ActivePage().OnKillActive() && CheckOtherPages()) {
+            ClearModified();
             m_session.Commit();
             committed = true;
         }
@@ -273,8 +266,10 @@ void CMultiPropSheet::OnOK()
 void CMultiPropSheet::OnApply()
 {
     RunGuarded([&] {
-        if (ActivePage().OnKillActive() && ApplyPages())
+        if (ActivePage().OnKillActive() && CheckOtherPages()) {
+            ClearModified();
             m_session.Apply();
+        }
     });
 }
 

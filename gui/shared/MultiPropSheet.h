@@ -75,7 +75,7 @@ private:
     void OnNext();
     void OnFinish();
     bool CheckOtherPages();
-    bool ApplyPages();
+    void ClearModified();
 
     CEditSession m_session;
     bool m_wizard;

@@ -24,10 +24,9 @@ Spread Distribute(DistributionMode mode, double available, double axleWidth, dou
                   double layerDepth,
                   const CDistributionParameters& parameters = CDistributionParameters())
 {
-    Spread s{-1, -1, -1};
-    ComputeLoadDistribution(mode, available, axleWidth, depth, parameters, layerDepth, s.width,
-                            s.spread, s.distribution);
-    return s;
+    AxleSpread spread{-1, -1, -1};
+    ComputeLoadDistribution(mode, available, axleWidth, depth, parameters, layerDepth, spread);
+    return {spread.effectiveWidth, spread.spreadLength, spread.distributionLength};
 }
 
 TEST(LoadDistribution, EveryModeSpreadsByItsOwnConstants)
@@ -105,17 +104,17 @@ TEST(LoadDistribution, CustomModeTakesTheParametersButKeepsTheLengthFactor)
 
 TEST(LoadDistribution, UnknownModeIsAnInternalError)
 {
-    double w = 1, L = 2, D = 3;
+    AxleSpread spread{1, 2, 3};
     try {
         ComputeLoadDistribution(static_cast<DistributionMode>(6), 10000, 1800, 500,
-                                CDistributionParameters(), 0, w, L, D);
+                                CDistributionParameters(), 0, spread);
         ADD_FAILURE() << "no error";
     } catch (const std::domain_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("INTERNAL ERROR: ", 0), 0u) << e.what();
     }
-    EXPECT_EQ(w, 1);
-    EXPECT_EQ(L, 2);
-    EXPECT_EQ(D, 3);
+    EXPECT_EQ(spread.effectiveWidth, 1);
+    EXPECT_EQ(spread.spreadLength, 2);
+    EXPECT_EQ(spread.distributionLength, 3);
 }
 
 TEST(LoadDistribution, SpreadKeepsAtLeast100mmEachWay)
@@ -130,12 +129,11 @@ TEST(LoadDistribution, SpreadKeepsAtLeast100mmEachWay)
         {10000, 1800, 600, 0.5, 100, 0.25, 80, 3.0, {2200, 690, 230}},
     };
     for (const Case& c : cases) {
-        Spread s{};
-        ComputeSpread(c.available, c.axleWidth, c.depth, c.tm, c.tc, c.lm, c.lc, c.factor, s.width,
-                      s.spread, s.distribution);
-        EXPECT_NEAR(s.width, c.expected.width, 1e-9) << c.depth;
-        EXPECT_NEAR(s.spread, c.expected.spread, 1e-9) << c.depth;
-        EXPECT_NEAR(s.distribution, c.expected.distribution, 1e-9) << c.depth;
+        AxleSpread s;
+        ComputeSpread(c.available, c.axleWidth, c.depth, {c.tm, c.tc, c.lm, c.lc, c.factor}, s);
+        EXPECT_NEAR(s.effectiveWidth, c.expected.width, 1e-9) << c.depth;
+        EXPECT_NEAR(s.spreadLength, c.expected.spread, 1e-9) << c.depth;
+        EXPECT_NEAR(s.distributionLength, c.expected.distribution, 1e-9) << c.depth;
     }
 }
 
@@ -201,8 +199,9 @@ TEST(LoadDistribution, SegmentShareAgreesWithNumericalIntegration)
         {"short, near the edge", 4050, 2600, 4150, 2650},
     };
     for (const Case& c : cases) {
-        Share s{};
-        SpreadLoadOnSegment(c.x1, c.z1, c.x2, c.z2, L, a, p, K, s.horizontal, s.vertical, s.x, s.z);
+        SegmentShare share;
+        SpreadLoadOnSegment({c.x1, c.z1}, {c.x2, c.z2}, {L, a, p, K}, share);
+        const Share s{share.horizontal, share.vertical, share.actionX, share.actionZ};
         const Share e = IntegratedShare(c.x1, c.z1, c.x2, c.z2, L, a, p, K);
         EXPECT_NEAR(s.vertical, e.vertical, 1e-9) << c.name;
         EXPECT_NEAR(s.horizontal, e.horizontal, 1e-9) << c.name;
@@ -218,11 +217,11 @@ TEST(LoadDistribution, SegmentOutsideTheSpreadGetsNothing)
         double x1, x2;
     } cases[] = {{1000, 3900}, {6000, 9000}, {3000, 4000}, {7000, 6100}};
     for (const Case& c : cases) {
-        double h = 1, v = 1, px = 0, pz = 0;
-        SpreadLoadOnSegment(c.x1, 1000, c.x2, 1500, 2000, 5000, 85.0, 0.4, h, v, px, pz);
-        EXPECT_EQ(h, 0.0) << c.x1;
-        EXPECT_EQ(v, 0.0) << c.x1;
-        EXPECT_TRUE(std::isfinite(px) && std::isfinite(pz)) << c.x1;
+        SegmentShare s{1, 1, 0, 0};
+        SpreadLoadOnSegment({c.x1, 1000}, {c.x2, 1500}, {2000, 5000, 85.0, 0.4}, s);
+        EXPECT_EQ(s.horizontal, 0.0) << c.x1;
+        EXPECT_EQ(s.vertical, 0.0) << c.x1;
+        EXPECT_TRUE(std::isfinite(s.actionX) && std::isfinite(s.actionZ)) << c.x1;
     }
 }
 
@@ -239,10 +238,9 @@ TEST(LoadDistribution, SharesOfSegmentsCoveringTheSpreadAddUpToTheLoad)
         const auto& pts = profiles[k];
         double total = 0.0;
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-            double h = 0, v = 0, px = 0, pz = 0;
-            SpreadLoadOnSegment(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, L, a, p, 0.5, h, v,
-                                px, pz);
-            total += v;
+            SegmentShare share;
+            SpreadLoadOnSegment(pts[i], pts[i + 1], {L, a, p, 0.5}, share);
+            total += share.vertical;
         }
         EXPECT_NEAR(total, -p, 1e-9) << "profile " << k;
     }
@@ -262,12 +260,12 @@ TEST(LoadDistribution, VerticalSegmentTakesThePressureAtItsFoot)
         {"outside", 6500, 6500, 1000, 1600, 0.0},
     };
     for (const Case& c : cases) {
-        double h = -1, v = -1, px = 0, pz = 0;
-        SpreadLoadOnSegment(c.x1, c.z1, c.x2, c.z2, L, a, p, K, h, v, px, pz);
-        EXPECT_NEAR(h, c.horizontal, 1e-12) << c.name;
-        EXPECT_EQ(v, 0.0) << c.name;
-        EXPECT_EQ(px, c.x1) << c.name;
-        EXPECT_EQ(pz, 0.5 * (c.z1 + c.z2)) << c.name;
+        SegmentShare s{-1, -1, 0, 0};
+        SpreadLoadOnSegment({c.x1, c.z1}, {c.x2, c.z2}, {L, a, p, K}, s);
+        EXPECT_NEAR(s.horizontal, c.horizontal, 1e-12) << c.name;
+        EXPECT_EQ(s.vertical, 0.0) << c.name;
+        EXPECT_EQ(s.actionX, c.x1) << c.name;
+        EXPECT_EQ(s.actionZ, 0.5 * (c.z1 + c.z2)) << c.name;
     }
 }
 

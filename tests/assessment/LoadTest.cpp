@@ -529,19 +529,19 @@ TEST(Load, RollingStepsAllocateNothing)
         for (int a = 0; a < load.GetAxleCount(); ++a) {
             CAxle& axle = load.GetAxle(a);
             const double depth = axle.GetWheelCentre().y - axle.GetWheelRadius() - 600.0;
-            double w = 0, L = 0, D = 0;
+            AxleSpread spread;
             ComputeLoadDistribution(DistributionMode::CS454, 7300.0, load.GetAxleWidth(), depth,
-                                    parameters, 200.0, w, L, D);
-            axle.SetEffectiveWidth(w);
-            axle.SetSpreadLength(L);
-            axle.SetDistributionLength(D);
-            const double p = axle.GetFactoredLoad(factors) * GRAVITY / (w / 1000.0);
+                                    parameters, 200.0, spread);
+            axle.SetEffectiveWidth(spread.effectiveWidth);
+            axle.SetSpreadLength(spread.spreadLength);
+            axle.SetDistributionLength(spread.distributionLength);
+            const double p =
+                axle.GetFactoredLoad(factors) * GRAVITY / (spread.effectiveWidth / 1000.0);
             for (std::size_t s = 0; s + 1 < extrados.size(); ++s) {
-                double h = 0, v = 0, px = 0, pz = 0;
-                SpreadLoadOnSegment(extrados[s].x, extrados[s].y, extrados[s + 1].x,
-                                    extrados[s + 1].y, L, axle.GetWheelCentre().x, p, K, h, v, px,
-                                    pz);
-                total += v;
+                SegmentShare share;
+                SpreadLoadOnSegment(extrados[s], extrados[s + 1],
+                                    {spread.spreadLength, axle.GetWheelCentre().x, p, K}, share);
+                total += share.vertical;
             }
         }
     }

@@ -63,7 +63,8 @@ TEST(PierThrust, TopValuesAndLevelsBelow)
             pier.GetCheckValues() = c.check;
             CFactors factors;
             factors.SetDeadLoad(1.15);
-            PierCheck(pier).ComputeThrust(c.ha, c.va, c.ma, c.pa, c.hb, c.vb, c.mb, c.pb, factors);
+            PierCheck(pier).ComputeThrust({c.ha, c.va, c.ma, c.pa}, {c.hb, c.vb, c.mb, c.pb},
+                                          factors);
             const PierLevelValues& v = pier.GetLevelValues();
             ASSERT_EQ(pier.GetSegmentCount(), 6);
             EXPECT_NEAR(v.weight[0], c.v0, 1e-9) << c.name;
@@ -101,7 +102,7 @@ TEST(PierThrust, CompressedZoneAndUtilisation)
         CPier pier = MakePier();
         CFactors factors;
         factors.SetMaterialStrength(c.materialFactor);
-        PierCheck(pier).ComputeThrust(100, 150, c.ma, {0, 0}, 100, -150, 0, {1000, 0}, factors);
+        PierCheck(pier).ComputeThrust({100, 150, c.ma, {0, 0}}, {100, -150, 0, {1000, 0}}, factors);
         EXPECT_NEAR(PierCheck(pier).GetMaxUtilisation(), c.utilisation, 1e-12) << c.name;
         const PierLevelValues& v = pier.GetLevelValues();
         const std::vector<CDoublePoint>& zone = pier.GetZoneOutline();
@@ -123,7 +124,8 @@ TEST(PierThrust, CompressedZoneAndUtilisation)
 TEST(PierThrust, EdgeOnTheFaceLiesOnTheLeftTopCorner)
 {
     CPier pier = MakePier();
-    PierCheck(pier).ComputeThrust(100, 150, -141.0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
+    PierCheck(pier).ComputeThrust({100, 150, -141.0, {0, 0}}, {100, -150, 0, {1000, 0}},
+                                  CFactors());
     EXPECT_NEAR(pier.GetZoneOutline()[0].x, pier.GetLeftTopCorner().x, 1e-9);
     EXPECT_NEAR(pier.GetLevelValues().edgeDistance[0], -1.0, 1e-12);
 }
@@ -131,7 +133,7 @@ TEST(PierThrust, EdgeOnTheFaceLiesOnTheLeftTopCorner)
 TEST(PierThrust, NoLevelsMeanNoUtilisation)
 {
     CPier pier;
-    PierCheck(pier).ComputeThrust(100, 150, 0, {0, 0}, 100, -150, 0, {1000, 0}, CFactors());
+    PierCheck(pier).ComputeThrust({100, 150, 0, {0, 0}}, {100, -150, 0, {1000, 0}}, CFactors());
     EXPECT_EQ(PierCheck(pier).GetMaxUtilisation(), 0.0);
 }
 

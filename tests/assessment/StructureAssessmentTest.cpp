@@ -248,15 +248,15 @@ TEST(StructureDistribution, AxleDistributionFromDepths)
         const CAxle& a = vehicle->GetAxle(i);
         const double x = a.GetWheelCentre().x;
         const double contact = a.GetWheelCentre().y - std::trunc(a.GetWheelRadius());
-        double w = 0, l = 0, d = 0;
+        AxleSpread spread;
         ComputeLoadDistribution(DistributionMode::TolvanMulti, 7300.0, 1800.0,
                                 contact - InterpolateClamped(x, extrados),
                                 s->GetDistributionParameters(),
-                                contact - s->GetRoad()->GetSurfacingBaseLevel(x), w, l, d);
-        EXPECT_EQ(a.GetEffectiveWidth(), w) << "axle " << i;
-        EXPECT_EQ(a.GetSpreadLength(), l) << "axle " << i;
-        EXPECT_EQ(a.GetDistributionLength(), d) << "axle " << i;
-        smallest = std::min(smallest, w);
+                                contact - s->GetRoad()->GetSurfacingBaseLevel(x), spread);
+        EXPECT_EQ(a.GetEffectiveWidth(), spread.effectiveWidth) << "axle " << i;
+        EXPECT_EQ(a.GetSpreadLength(), spread.spreadLength) << "axle " << i;
+        EXPECT_EQ(a.GetDistributionLength(), spread.distributionLength) << "axle " << i;
+        smallest = std::min(smallest, spread.effectiveWidth);
     }
     EXPECT_EQ(vehicle->GetMinEffectiveWidth(), static_cast<int>(smallest));
     EXPECT_EQ(StructureAssessment::GetEffectiveWidth(*s, List(vehicle)),

@@ -54,7 +54,6 @@ const char* const CHECK_ERROR = "The span must be greater than 0.";
 class CheckedPage : public CBasePropertyPage {
 public:
     bool failing = false;
-    int applied = 0;
 
     void OnSetActive() override
     {
@@ -66,11 +65,6 @@ public:
     bool OnWizardBack() override { return Check(); }
     bool OnWizardNext() override { return Check(); }
     bool OnWizardFinish() override { return Check() && CBasePropertyPage::OnWizardFinish(); }
-    bool OnApply() override
-    {
-        ++applied;
-        return CBasePropertyPage::OnApply();
-    }
 
 private:
     bool Check()
@@ -487,7 +481,6 @@ void PagesPropertySheetTest::failingPageKeepsTheTabsAndButtons()
         QVERIFY(sheet.isVisible());
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QString(CHECK_ERROR));
-        QCOMPARE(Checked(sheet, 1).applied, 0);
     }
     QVERIFY(label->font().bold());
     QVERIFY(QFontInfo(label->font()).pixelSize() >= QFontInfo(sheet.font()).pixelSize() + 5);
@@ -498,7 +491,6 @@ void PagesPropertySheetTest::failingPageKeepsTheTabsAndButtons()
     QVERIFY(label->isHidden());
     Click(sheet, "okButton");
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
-    QCOMPARE(Checked(sheet, 1).applied, 1);
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

@@ -22,16 +22,6 @@ void ExpectNear(const CDoublePoint& actual, const CDoublePoint& expected, double
     EXPECT_NEAR(actual.y, expected.y, tol) << what << " y at " << index;
 }
 
-enum class Shape { Circular, Elliptic, ThreeCentred, Pointed, Flat };
-
-struct ArchValues {
-    Shape shape;
-    double S, H, Q, tS, tC;
-    SkewMode mode;
-    int angle;
-    int N;
-};
-
 // The generators' values with the springing at kL.
 ArchInputs Ring(double S, double H, double Q, double tS, double tC,
                 SkewMode mode = SkewMode::CentresOnSquare, int angle = 0)
@@ -46,36 +36,47 @@ ArchInputs Ring(double S, double H, double Q, double tS, double tC,
                       .skewMode = mode};
 }
 
-bool Build(const ArchValues& c, Polyline& intrados, Polyline& extrados)
+// A ring's inputs and the number of joints to generate.
+struct RingValues {
+    ArchInputs inputs;
+    int N;
+};
+
+// The generators' values of a shape with the springing at kL.
+ArchInputs Values(ArchShape shape, double S, double H, double Q, double tS, double tC,
+                  SkewMode mode, int angle)
 {
-    switch (c.shape) {
-    case Shape::Circular:
-        return MakeCircularArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
-                                extrados);
-    case Shape::Elliptic:
-        return MakeEllipticArch(Ring(c.S, c.H, 0, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
-                                extrados);
-    case Shape::ThreeCentred:
-        return MakeThreeCentredArch(Ring(c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
-                                    extrados);
-    case Shape::Pointed:
-        return MakePointedArch(Ring(c.S, c.H, c.Q, c.tS, c.tC, c.mode, c.angle), c.N, intrados,
-                               extrados);
-    case Shape::Flat: return MakeFlatArch(Ring(c.S, 0, 0, c.tC, c.tC), c.N, intrados, extrados);
+    ArchInputs inputs = Ring(S, H, Q, tS, tC, mode, angle);
+    inputs.shape = shape;
+    return inputs;
+}
+
+bool Build(const RingValues& c, Polyline& intrados, Polyline& extrados)
+{
+    const ArchInputs& in = c.inputs;
+    switch (in.shape) {
+    case ArchShape::Circular: return MakeCircularArch(in, c.N, intrados, extrados);
+    case ArchShape::Elliptic: return MakeEllipticArch(in, c.N, intrados, extrados);
+    case ArchShape::ThreeCentred: return MakeThreeCentredArch(in, c.N, intrados, extrados);
+    case ArchShape::Pointed: return MakePointedArch(in, c.N, intrados, extrados);
+    case ArchShape::Flat:
+        return MakeFlatArch(Ring(in.span, 0, 0, in.crownThickness, in.crownThickness), c.N,
+                            intrados, extrados);
+    default: return false;
     }
-    return false;
 }
 
 struct ArchCase {
     const char* name;
-    ArchValues v;
+    RingValues v;
     double span;                    // expected span along the skew
     CDoublePoint springingExtrados; // relative to L
     double crownExtradosLevel;      // relative to L.y
 };
 
-constexpr Shape kCirc = Shape::Circular, kEll = Shape::Elliptic, kThree = Shape::ThreeCentred;
-constexpr Shape kPoint = Shape::Pointed, kFlat = Shape::Flat;
+constexpr ArchShape kCirc = ArchShape::Circular, kEll = ArchShape::Elliptic;
+constexpr ArchShape kThree = ArchShape::ThreeCentred, kPoint = ArchShape::Pointed;
+constexpr ArchShape kFlat = ArchShape::Flat;
 constexpr SkewMode kSq = SkewMode::CentresOnSquare, kSk = SkewMode::CentresOnSkew;
 
 // Circular cases use S = 10000, H = 2500: radius 6250, springing angle with cos 0.8, sin 0.6.
@@ -86,65 +87,73 @@ const double kSkewNormal = std::sqrt(0.64 + 0.36 * kCos30 * kCos30);
 const double kSkewNormalNeg = std::sqrt(0.64 + 0.36 / (kCos30 * kCos30));
 
 const ArchCase kArchCases[] = {
-    {"CircularSemicircle", {kCirc, 8000, 4000, 0, 500, 500, kSq, 0, 21}, 8000, {-500, 0}, 4500},
+    {"CircularSemicircle",
+     {Values(kCirc, 8000, 4000, 0, 500, 500, kSq, 0), 21},
+     8000,
+     {-500, 0},
+     4500},
     {"CircularSegmentalEqual",
-     {kCirc, 10000, 2500, 0, 500, 500, kSq, 0, 41},
+     {Values(kCirc, 10000, 2500, 0, 500, 500, kSq, 0), 41},
      10000,
      {-400, 300},
      3000},
     {"CircularSegmentalThicker",
-     {kCirc, 10000, 2500, 0, 600, 400, kSq, 0, 17},
+     {Values(kCirc, 10000, 2500, 0, 600, 400, kSq, 0), 17},
      10000,
      {-480, 360},
      2900},
     {"CircularSkew30Square",
-     {kCirc, 10000, 2500, 0, 600, 400, kSq, 30, 21},
+     {Values(kCirc, 10000, 2500, 0, 600, 400, kSq, 30), 21},
      10000 / kCos30,
      {-480 / kCos30, 360},
      2900},
     {"CircularSkew30Skew",
-     {kCirc, 10000, 2500, 0, 600, 400, kSk, 30, 21},
+     {Values(kCirc, 10000, 2500, 0, 600, 400, kSk, 30), 21},
      10000 * kCos30,
      {-480 / kSkewNormal, 360 * kCos30 / kSkewNormal},
      2900},
     {"CircularSkewMinus30Square",
-     {kCirc, 10000, 2500, 0, 600, 400, kSq, -30, 21},
+     {Values(kCirc, 10000, 2500, 0, 600, 400, kSq, -30), 21},
      10000 / kCos30,
      {-480 / kSkewNormalNeg, 360 / kCos30 / kSkewNormalNeg},
      2900},
-    {"Elliptic", {kEll, 9000, 3000, 0, 700, 450, kSq, 0, 21}, 9000, {-700, 0}, 3450},
+    {"Elliptic", {Values(kEll, 9000, 3000, 0, 700, 450, kSq, 0), 21}, 9000, {-700, 0}, 3450},
     {"EllipticSkew30Square",
-     {kEll, 9000, 3000, 0, 700, 450, kSq, 30, 21},
+     {Values(kEll, 9000, 3000, 0, 700, 450, kSq, 30), 21},
      9000 / kCos30,
      {-700 / kCos30, 0},
      3450},
     {"EllipticSkew30Skew",
-     {kEll, 9000, 3000, 0, 700, 450, kSk, 30, 13},
+     {Values(kEll, 9000, 3000, 0, 700, 450, kSk, 30), 13},
      9000 * kCos30,
      {-700, 0},
      3450},
-    {"ThreeCentred", {kThree, 10000, 2000, 1700, 600, 400, kSq, 0, 21}, 10000, {-600, 0}, 2400},
+    {"ThreeCentred",
+     {Values(kThree, 10000, 2000, 1700, 600, 400, kSq, 0), 21},
+     10000,
+     {-600, 0},
+     2400},
     {"ThreeCentredSkew30Square",
-     {kThree, 10000, 2000, 1700, 600, 400, kSq, 30, 21},
+     {Values(kThree, 10000, 2000, 1700, 600, 400, kSq, 30), 21},
      10000 / kCos30,
      {-600 / kCos30, 0},
      2400},
     {"ThreeCentredSkew30Skew",
-     {kThree, 10000, 2000, 1700, 600, 400, kSk, 30, 41},
+     {Values(kThree, 10000, 2000, 1700, 600, 400, kSk, 30), 41},
      10000 * kCos30,
      {-600, 0},
      2400},
     {"Pointed",
-     {kPoint, 8000, 6000, kPointedQ, 500, 300, kSq, 0, 21},
+     {Values(kPoint, 8000, 6000, kPointedQ, 500, 300, kSq, 0), 21},
      8000,
      {-500, 0},
      kPointedCrownExtrados},
     {"PointedSkewIgnored",
-     {kPoint, 8000, 6000, kPointedQ, 500, 300, kSk, 30, 21},
+     {Values(kPoint, 8000, 6000, kPointedQ, 500, 300, kSk, 30), 21},
      8000,
      {-500, 0},
      kPointedCrownExtrados},
-    {"Flat", {kFlat, 4000, 0, 0, 400, 400, kSq, 0, 11}, 4000, {-80, 400}, 400},
+    {"Flat", {Values(kFlat, 4000, 0, 0, 400, 400, kSq, 0), 11}, 4000, {-80, 400}, 400},
 };
 
 class ArchShapeGenerators : public testing::TestWithParam<ArchCase> {};
@@ -152,7 +161,7 @@ class ArchShapeGenerators : public testing::TestWithParam<ArchCase> {};
 TEST_P(ArchShapeGenerators, BuildSymmetricRingWithCrownAndSpringingsInPlace)
 {
     const ArchCase& c = GetParam();
-    const ArchValues& v = c.v;
+    const RingValues& v = c.v;
     Polyline in, ex;
     ASSERT_TRUE(Build(v, in, ex));
     ASSERT_EQ(in.size(), static_cast<std::size_t>(v.N));
@@ -161,7 +170,7 @@ TEST_P(ArchShapeGenerators, BuildSymmetricRingWithCrownAndSpringingsInPlace)
     const double mid = kL.x + c.span / 2;
     ExpectNear(in[0], kL, kTol, "left springing", 0);
     ExpectNear(in[v.N - 1], {kL.x + c.span, kL.y}, kTol, "right springing", v.N - 1);
-    ExpectNear(in[h], {mid, kL.y + v.H}, kTol, "crown", h);
+    ExpectNear(in[h], {mid, kL.y + v.inputs.rise}, kTol, "crown", h);
     ExpectNear(ex[0], {kL.x + c.springingExtrados.x, kL.y + c.springingExtrados.y}, kTol,
                "springing extrados", 0);
     ExpectNear(ex[h], {mid, kL.y + c.crownExtradosLevel}, kTol, "crown extrados", h);
@@ -496,36 +505,39 @@ TEST(ArchShapeGenerators, FlatExtradosOverhangsEachEnd)
 
 struct FailureCase {
     const char* name;
-    ArchValues v;
+    RingValues v;
 };
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 const FailureCase kFailureCases[] = {
-    {"CircularZeroRise", {kCirc, 8000, 0, 0, 500, 500, kSq, 0, 21}},
-    {"CircularNegativeRise", {kCirc, 8000, -10, 0, 500, 500, kSq, 0, 21}},
-    {"CircularTwoJoints", {kCirc, 8000, 2000, 0, 500, 500, kSq, 0, 2}},
-    {"CircularOddSegmentCount", {kCirc, 8000, 2000, 0, 500, 400, kSq, 0, 4}},
-    {"CircularZeroSpan", {kCirc, 0, 2000, 0, 500, 500, kSq, 0, 21}},
-    {"CircularNaNSpan", {kCirc, kNaN, 2000, 0, 500, 500, kSq, 0, 21}},
-    {"CircularInfiniteRise", {kCirc, 8000, kInf, 0, 500, 400, kSq, 0, 21}},
-    {"CircularSkewedZeroRise", {kCirc, 8000, 0, 0, 500, 400, kSq, 30, 21}},
-    {"EllipticZeroRise", {kEll, 8000, 0, 0, 500, 500, kSq, 0, 21}},
-    {"EllipticOneJoint", {kEll, 8000, 2000, 0, 500, 500, kSq, 0, 1}},
-    {"EllipticNormalsMissTheExtrados", {kEll, 8000, 2000, 0, -300, -300, kSq, 0, 21}},
-    {"ThreeCentredQuarterRiseAtTheRise", {kThree, 10000, 2000, 2000, 500, 400, kSq, 0, 21}},
-    {"ThreeCentredQuarterRiseAboveTheRise", {kThree, 10000, 2000, 2100, 500, 400, kSq, 0, 21}},
-    {"ThreeCentredQuarterRiseBelowTheCircle", {kThree, 10000, 2000, 1500, 500, 400, kSq, 0, 21}},
+    {"CircularZeroRise", {Values(kCirc, 8000, 0, 0, 500, 500, kSq, 0), 21}},
+    {"CircularNegativeRise", {Values(kCirc, 8000, -10, 0, 500, 500, kSq, 0), 21}},
+    {"CircularTwoJoints", {Values(kCirc, 8000, 2000, 0, 500, 500, kSq, 0), 2}},
+    {"CircularOddSegmentCount", {Values(kCirc, 8000, 2000, 0, 500, 400, kSq, 0), 4}},
+    {"CircularZeroSpan", {Values(kCirc, 0, 2000, 0, 500, 500, kSq, 0), 21}},
+    {"CircularNaNSpan", {Values(kCirc, kNaN, 2000, 0, 500, 500, kSq, 0), 21}},
+    {"CircularInfiniteRise", {Values(kCirc, 8000, kInf, 0, 500, 400, kSq, 0), 21}},
+    {"CircularSkewedZeroRise", {Values(kCirc, 8000, 0, 0, 500, 400, kSq, 30), 21}},
+    {"EllipticZeroRise", {Values(kEll, 8000, 0, 0, 500, 500, kSq, 0), 21}},
+    {"EllipticOneJoint", {Values(kEll, 8000, 2000, 0, 500, 500, kSq, 0), 1}},
+    {"EllipticNormalsMissTheExtrados", {Values(kEll, 8000, 2000, 0, -300, -300, kSq, 0), 21}},
+    {"ThreeCentredQuarterRiseAtTheRise", {Values(kThree, 10000, 2000, 2000, 500, 400, kSq, 0), 21}},
+    {"ThreeCentredQuarterRiseAboveTheRise",
+     {Values(kThree, 10000, 2000, 2100, 500, 400, kSq, 0), 21}},
+    {"ThreeCentredQuarterRiseBelowTheCircle",
+     {Values(kThree, 10000, 2000, 1500, 500, 400, kSq, 0), 21}},
     {"ThreeCentredSpringingCircleOutsideTheCrownCircle",
-     {kThree, 10000, 2000, 1000, 500, 400, kSq, 0, 21}},
-    {"ThreeCentredRiseAboveHalfTheSpan", {kThree, 10000, 6000, 5500, 500, 400, kSq, 0, 21}},
-    {"ThreeCentredSkewedBadQuarterRise", {kThree, 10000, 2000, 1500, 500, 400, kSk, 30, 21}},
-    {"ThreeCentredZeroRise", {kThree, 10000, 0, -100, 500, 400, kSq, 0, 21}},
-    {"PointedCollinear", {kPoint, 8000, 4000, 2000, 500, 400, kSq, 0, 21}},
-    {"PointedZeroRise", {kPoint, 8000, 0, 100, 500, 400, kSq, 0, 21}},
-    {"FlatTwoJoints", {kFlat, 4000, 0, 0, 400, 400, kSq, 0, 2}},
-    {"FlatZeroSpan", {kFlat, 0, 0, 0, 400, 400, kSq, 0, 11}},
+     {Values(kThree, 10000, 2000, 1000, 500, 400, kSq, 0), 21}},
+    {"ThreeCentredRiseAboveHalfTheSpan", {Values(kThree, 10000, 6000, 5500, 500, 400, kSq, 0), 21}},
+    {"ThreeCentredSkewedBadQuarterRise",
+     {Values(kThree, 10000, 2000, 1500, 500, 400, kSk, 30), 21}},
+    {"ThreeCentredZeroRise", {Values(kThree, 10000, 0, -100, 500, 400, kSq, 0), 21}},
+    {"PointedCollinear", {Values(kPoint, 8000, 4000, 2000, 500, 400, kSq, 0), 21}},
+    {"PointedZeroRise", {Values(kPoint, 8000, 0, 100, 500, 400, kSq, 0), 21}},
+    {"FlatTwoJoints", {Values(kFlat, 4000, 0, 0, 400, 400, kSq, 0), 2}},
+    {"FlatZeroSpan", {Values(kFlat, 0, 0, 0, 400, 400, kSq, 0), 11}},
 };
 
 class ArchShapeFailures : public testing::TestWithParam<FailureCase> {};

@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kSegments = 20;
 
-struct ArchValues {
-    ArchShape shape = ArchShape::Circular;
-    CDoublePoint lhs{0.0, 0.0};
-    double span = 10000.0;
-    double rise = 5000.0;
-    double quarterRise = 0.0;
-    double crown = 500.0;
-    double springing = 500.0;
-    double mortarLoss = 0.0;
-    int segments = kSegments;
-};
-
 // Measured points on a semicircle of radius 5000 (X/Z distances, first point at the origin).
 CTrueShapeData MeasuredSemicircle()
 {
@@ -38,30 +26,28 @@ CTrueShapeData MeasuredSemicircle()
     return CTrueShapeData(points, TrueShapeMethod::XZDistances, 0, 0);
 }
 
-// The values as an arch's inputs, of masonry 5 MPa and 20 kN/m³.
-ArchInputs InputsOf(const ArchValues& v)
+// A circular ring of 10 m span and 5 m rise, 500 mm thick, of masonry 5 MPa and 20 kN/m³.
+ArchInputs Inputs()
 {
-    return ArchInputs{.shape = v.shape,
-                      .lhs = v.lhs,
-                      .span = v.span,
-                      .rise = v.rise,
-                      .quarterRise = v.quarterRise,
-                      .crownThickness = v.crown,
-                      .springingThickness = v.springing,
+    return ArchInputs{.shape = ArchShape::Circular,
+                      .lhs = CDoublePoint(0.0, 0.0),
+                      .span = 10000.0,
+                      .rise = 5000.0,
+                      .crownThickness = 500.0,
+                      .springingThickness = 500.0,
                       .strength = 5.0,
-                      .unitWeight = 20.0,
-                      .mortarLoss = v.mortarLoss};
+                      .unitWeight = 20.0};
 }
 
-std::unique_ptr<CArch> MakeArch(const ArchValues& v)
+std::unique_ptr<CArch> MakeArch(const ArchInputs& v)
 {
     std::unique_ptr<CTrueShapeData> measured;
     if (v.shape == ArchShape::TrueShape)
         measured = std::make_unique<CTrueShapeData>(MeasuredSemicircle());
-    return std::make_unique<CArch>(v.segments, InputsOf(v), std::move(measured));
+    return std::make_unique<CArch>(kSegments, v, std::move(measured));
 }
 
-std::unique_ptr<CArch> MakeGenerated(const ArchValues& v)
+std::unique_ptr<CArch> MakeGenerated(const ArchInputs& v)
 {
     std::unique_ptr<CArch> arch = MakeArch(v);
     EXPECT_TRUE(arch->GenerateGeometry());
@@ -69,24 +55,24 @@ std::unique_ptr<CArch> MakeGenerated(const ArchValues& v)
     return arch;
 }
 
-ArchValues FlatValues()
+ArchInputs FlatValues()
 {
-    ArchValues v;
+    ArchInputs v = Inputs();
     v.shape = ArchShape::Flat;
     v.lhs = CDoublePoint(1000.0, 200.0);
     v.span = 4000.0;
     v.rise = 0.0;
-    v.crown = 400.0;
-    v.springing = 400.0;
+    v.crownThickness = 400.0;
+    v.springingThickness = 400.0;
     return v;
 }
 
 // Values that every generator accepts for its shape.
-ArchValues ValuesFor(ArchShape shape)
+ArchInputs ValuesFor(ArchShape shape)
 {
-    ArchValues v = shape == ArchShape::Flat ? FlatValues() : ArchValues{};
+    ArchInputs v = shape == ArchShape::Flat ? FlatValues() : Inputs();
     v.shape = shape;
-    v.springing = shape == ArchShape::Flat ? v.crown : 700.0;
+    v.springingThickness = shape == ArchShape::Flat ? v.crownThickness : 700.0;
     if (shape == ArchShape::Elliptic)
         v.rise = 4000.0;
     if (shape == ArchShape::ThreeCentred) {
@@ -111,7 +97,7 @@ double Distance(const CDoublePoint& a, const CDoublePoint& b)
 
 TEST(ArchGeometryTest, SemicircleHasItsCrownAtMidSpanAndQuarterRiseOnTheChord)
 {
-    ArchValues v;
+    ArchInputs v = Inputs();
     v.lhs = CDoublePoint(1000.0, 200.0);
     const auto arch = MakeGenerated(v);
     ASSERT_TRUE(arch->HasGeometry());
@@ -127,7 +113,7 @@ TEST(ArchGeometryTest, SemicircleHasItsCrownAtMidSpanAndQuarterRiseOnTheChord)
 
 TEST(ArchGeometryTest, GenerationSetsCornersOutlineAndBackingHinges)
 {
-    const auto arch = MakeGenerated(ArchValues{});
+    const auto arch = MakeGenerated(Inputs());
     const Polyline& E = arch->GetExtrados();
     EXPECT_EQ(arch->GetExtrados(), arch->GetGeneratedExtrados());
     EXPECT_EQ(arch->GetCornerJoint(0), -1);
@@ -160,7 +146,7 @@ TEST(ArchGeometryTest, ComputedDimensionsFollowTheShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CArch::GetShapeName(c.shape));
-        ArchValues v = ValuesFor(c.shape);
+        ArchInputs v = ValuesFor(c.shape);
         const double quarterRiseIn = c.quarterRiseKept ? v.quarterRise : 1.0;
         v.quarterRise = quarterRiseIn;
         const auto arch = MakeGenerated(v);
@@ -172,7 +158,7 @@ TEST(ArchGeometryTest, ComputedDimensionsFollowTheShape)
         else
             EXPECT_GT(arch->GetQuarterRise(), 3000.0);
     }
-    ArchValues v = ValuesFor(ArchShape::TrueShape);
+    ArchInputs v = ValuesFor(ArchShape::TrueShape);
     v.span = 1.0;
     v.rise = 1.0;
     const auto measured = MakeGenerated(v);
@@ -182,12 +168,12 @@ TEST(ArchGeometryTest, ComputedDimensionsFollowTheShape)
 
 TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
 {
-    ArchValues zeroRise;
+    ArchInputs zeroRise = Inputs();
     zeroRise.rise = 0.0;
-    ArchValues noMeasuredShape;
+    ArchInputs noMeasuredShape = Inputs();
     noMeasuredShape.shape = ArchShape::TrueShape;
-    for (const ArchValues& v : {zeroRise, noMeasuredShape}) {
-        auto arch = std::make_unique<CArch>(v.segments, InputsOf(v));
+    for (const ArchInputs& v : {zeroRise, noMeasuredShape}) {
+        auto arch = std::make_unique<CArch>(kSegments, v);
         EXPECT_FALSE(arch->GenerateGeometry());
         EXPECT_FALSE(arch->HasGeometry());
         arch->ComputeSegmentAreas();
@@ -202,7 +188,7 @@ TEST(ArchGeometryTest, FailedGenerationLeavesNoGeometry)
 
 TEST(ArchGeometryTest, GoodValuesAfterAFailureGenerateAgain)
 {
-    ArchValues v;
+    ArchInputs v = Inputs();
     v.rise = 0.0;
     auto arch = MakeArch(v);
     EXPECT_FALSE(arch->GenerateGeometry());
@@ -213,7 +199,7 @@ TEST(ArchGeometryTest, GoodValuesAfterAFailureGenerateAgain)
 
 TEST(ArchGeometryTest, UnknownShapeKeepsThePreviousRing)
 {
-    auto arch = MakeGenerated(ArchValues{});
+    auto arch = MakeGenerated(Inputs());
     const Polyline before = arch->GetIntrados();
     arch->SetShape(ArchShape::Unset);
     EXPECT_TRUE(arch->GenerateGeometry());
@@ -221,7 +207,7 @@ TEST(ArchGeometryTest, UnknownShapeKeepsThePreviousRing)
     EXPECT_EQ(arch->GetIntrados(), before);
     EXPECT_EQ(arch->GetShapeName(), "Select shape");
 
-    ArchValues unset;
+    ArchInputs unset = Inputs();
     unset.shape = static_cast<ArchShape>(7);
     auto fresh = MakeArch(unset);
     EXPECT_TRUE(fresh->GenerateGeometry());
@@ -239,7 +225,7 @@ TEST(ArchGeometryTest, ShapeNames)
 
 TEST(ArchGeometryTest, SetSegmentCountReallocatesOnlyOnAChange)
 {
-    auto arch = MakeGenerated(ArchValues{});
+    auto arch = MakeGenerated(Inputs());
     arch->GetFinal().result = ThrustResult::OK;
     arch->GetLoads().deadV[3] = -7.0;
     arch->SetSegmentCount(kSegments);
@@ -262,7 +248,7 @@ TEST(ArchGeometryTest, SetSegmentCountReallocatesOnlyOnAChange)
 
 TEST(ArchGeometryTest, GenerationClearsLiveLoadsOnly)
 {
-    auto arch = MakeGenerated(ArchValues{});
+    auto arch = MakeGenerated(Inputs());
     arch->GetLoads().liveH[2] = 1.0;
     arch->GetLoads().liveV[2] = 2.0;
     arch->GetLoads().liveM[2] = 3.0;
@@ -278,10 +264,10 @@ TEST(ArchGeometryTest, GenerationClearsLiveLoadsOnly)
 
 TEST(ArchGeometryTest, EffectiveIntradosFollowsTheMortarLoss)
 {
-    const auto plain = MakeGenerated(ArchValues{});
+    const auto plain = MakeGenerated(Inputs());
     EXPECT_EQ(plain->GetEffectiveIntrados(), plain->GetIntrados());
 
-    ArchValues flat = FlatValues();
+    ArchInputs flat = FlatValues();
     flat.mortarLoss = 25.0;
     const auto raised = MakeGenerated(flat);
     for (int i = 0; i <= kSegments; ++i) {
@@ -292,7 +278,7 @@ TEST(ArchGeometryTest, EffectiveIntradosFollowsTheMortarLoss)
         EXPECT_NEAR((F.x - I.x) * (E.y - I.y), (E.x - I.x) * (F.y - I.y), 1e-6) << i;
     }
 
-    ArchValues circular;
+    ArchInputs circular = Inputs();
     circular.mortarLoss = 25.0;
     const auto moved = MakeGenerated(circular);
     for (int i = 0; i <= kSegments; ++i) {
@@ -326,7 +312,7 @@ TEST(ArchAreasTest, SymmetricArchesHaveMirrorEqualSegments)
                                 ArchShape::Pointed, ArchShape::Flat};
     for (ArchShape shape : shapes) {
         SCOPED_TRACE(CArch::GetShapeName(shape));
-        ArchValues v = ValuesFor(shape);
+        ArchInputs v = ValuesFor(shape);
         v.mortarLoss = 10.0;
         const auto arch = MakeGenerated(v);
         const double axis = v.lhs.x + v.span / 2.0;
@@ -346,7 +332,7 @@ TEST(ArchAreasTest, SymmetricArchesHaveMirrorEqualSegments)
 
 TEST(ArchAreasTest, SemicircleSegmentsAreTheRingQuadrilaterals)
 {
-    const auto arch = MakeGenerated(ArchValues{});
+    const auto arch = MakeGenerated(Inputs());
     // Each segment spans pi/20 between radii 5000 and 5500 mm.
     const double quad =
         0.5 * std::sin(std::numbers::pi / kSegments) * (5500.0 * 5500.0 - 5000.0 * 5000.0) / 1e6;
@@ -364,7 +350,7 @@ TEST(ArchAreasTest, SemicircleSegmentsAreTheRingQuadrilaterals)
 
 TEST(ArchQueryTest, ExtradosLevelAtJointsBetweenThemAndBeyondTheEnds)
 {
-    const auto arch = MakeGenerated(ArchValues{});
+    const auto arch = MakeGenerated(Inputs());
     const Polyline& E = arch->GetExtrados();
     EXPECT_EQ(arch->GetExtradosLevelAt(E.front().x - 100.0), E.front().y);
     EXPECT_EQ(arch->GetExtradosLevelAt(E.back().x + 100.0), E.back().y);
@@ -385,7 +371,7 @@ TEST(ArchQueryTest, BoundingRectIsTruncatedTowardsZero)
         {{-3000.5, -100.5}, CRect{-3080, -100, 1079, 299}},
     };
     for (const Case& c : cases) {
-        ArchValues v = FlatValues();
+        ArchInputs v = FlatValues();
         v.lhs = c.lhs;
         EXPECT_EQ(MakeGenerated(v)->GetBoundingRect(), c.expected) << c.lhs.x;
     }
@@ -393,7 +379,7 @@ TEST(ArchQueryTest, BoundingRectIsTruncatedTowardsZero)
 
 TEST(ArchQueryTest, PointOnJointAndIndexErrors)
 {
-    ArchValues v;
+    ArchInputs v = Inputs();
     v.mortarLoss = 50.0;
     const auto arch = MakeGenerated(v);
     const CDoublePoint F = arch->GetEffectiveIntrados()[5];
@@ -661,16 +647,16 @@ TEST(ArchRecordTest, RoundTripGivesAnEqualArch)
 TEST(ArchRecordTest, ThinnerSpringingIsRepairedWithOneNotice)
 {
     for (double springing : {300.0, 400.0}) {
-        ArchValues v;
-        v.crown = 400.0;
-        v.springing = springing;
+        ArchInputs v = Inputs();
+        v.crownThickness = 400.0;
+        v.springingThickness = springing;
         CArchive in(Store(*MakeArch(v)));
         std::unique_ptr<CArch> read;
         in >> read;
         EXPECT_EQ(read->GetSpringingThickness(), 400.0);
         EXPECT_EQ(read->GetCrownThickness(), 400.0);
         std::vector<std::string> expected;
-        if (springing < v.crown)
+        if (springing < v.crownThickness)
             expected.push_back("Data in .brg file has ring thickness at springing less than that "
                                "at crown. Setting to equal.");
         EXPECT_EQ(in.TakeNotices(), expected) << springing;
@@ -698,7 +684,7 @@ TEST(ArchRecordTest, DamagedRecordsAreRefused)
         {"measured shape missing", kShapeAt, Bytes().Int(5), ArchiveError::Format},
     };
     ScriptedMessageService messages;
-    const auto arch = MakeArch(ArchValues{});
+    const auto arch = MakeArch(Inputs());
     const std::vector<uint8_t> good = Store(*arch);
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
@@ -724,7 +710,7 @@ TEST(ArchRecordTest, DamagedRecordsAreRefused)
 TEST(ArchRecordTest, UnsetShapeAndOddSegmentCountLoad)
 {
     ScriptedMessageService messages;
-    const auto arch = MakeArch(ArchValues{});
+    const auto arch = MakeArch(Inputs());
     std::vector<uint8_t> bytes = Store(*arch);
     Patch(bytes, kShapeAt, Bytes().Int(-1));
     Patch(bytes, kSegmentsAt, Bytes().Int(41));
