@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -45,16 +46,21 @@ const std::filesystem::path& WorkFolder()
     return folder;
 }
 
+// The saved file opens again and says nothing that opening its source did not say (a warning
+// on what the file holds, such as a negative factor, comes again).
 std::string CheckOpened(CTolvanDoc& doc, const std::string& savedPath, AnsweringMessages& messages)
 {
+    const std::vector<std::string> onOpen = messages.texts;
     if (!doc.DoSave(savedPath, true))
         return "a file that opened did not save: " + messages.Last();
     CTolvanDoc again;
     const std::size_t before = messages.texts.size();
     if (!again.OpenDocumentFile(savedPath))
         return "a saved file did not open again: " + messages.Last();
-    if (messages.texts.size() != before)
-        return "opening a saved file showed a message: " + messages.Last();
+    for (std::size_t i = before; i < messages.texts.size(); ++i) {
+        if (std::find(onOpen.begin(), onOpen.end(), messages.texts[i]) == onOpen.end())
+            return "opening a saved file showed a message: " + messages.texts[i];
+    }
     return std::string();
 }
 
