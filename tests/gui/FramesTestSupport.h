@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "AppTestSupport.h"
 #include "document/TolvanDoc.h"
@@ -96,6 +98,37 @@ private:
     CTolvanApp m_app;
     bool m_started = false;
 };
+
+// The working folder while it lives: a new temporary folder, where the files that a prompt
+// proposes without a folder go; the previous working folder comes back after it.
+class TemporaryWorkingFolder {
+public:
+    TemporaryWorkingFolder() : m_previous(QDir::currentPath())
+    {
+        m_entered = m_folder.isValid() && QDir::setCurrent(m_folder.path());
+    }
+    ~TemporaryWorkingFolder() { QDir::setCurrent(m_previous); }
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
+
+    bool Entered() const { return m_entered; }
+    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_folder;
+    bool m_entered = false;
+};
+
+// The application started in a window of the workflow tests' size, the main window active.
+inline void StartActive(std::unique_ptr<FramesApp>& app)
+{
+    app = std::make_unique<FramesApp>();
+    QVERIFY(app->Started());
+    app->Frame().resize(1280, 860);
+    app->Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app->Frame()));
+}
 
 #define FRAMES_CHECK_NO_PROBLEMS(app)                                                              \
     do {                                                                                           \

@@ -45,9 +45,8 @@ private:
     CTolvanView& View() { return *m_app->Splitter()->GetView(); }
     CTolvanDoc& Doc() { return *m_app->Document(); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryWorkingFolder> m_folder;
     std::unique_ptr<FramesApp> m_app;
-    QString m_previousFolder;
 };
 
 namespace {
@@ -191,21 +190,14 @@ void MenuKeys(CMainFrame& frame, Qt::Key menuKey, Qt::Key itemKey)
 void WorkflowKeyboardTest::initTestCase()
 {
     std::setlocale(LC_NUMERIC, "C");
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_folder->path()));
-    m_app = std::make_unique<FramesApp>();
-    QVERIFY(m_app->Started());
-    m_app->Frame().resize(1280, 860);
-    m_app->Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_app->Frame()));
+    m_folder = std::make_unique<TemporaryWorkingFolder>();
+    QVERIFY(m_folder->Entered());
+    StartActive(m_app);
 }
 
 void WorkflowKeyboardTest::cleanupTestCase()
 {
     m_app.reset();
-    QDir::setCurrent(m_previousFolder);
     m_folder.reset();
 }
 

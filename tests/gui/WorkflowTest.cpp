@@ -74,9 +74,8 @@ private:
     // The pixel on the first wheel of an active load.
     QPoint OnWheel(int load);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryWorkingFolder> m_folder;
     std::unique_ptr<FramesApp> m_app;
-    QString m_previousFolder;
 };
 
 namespace {
@@ -326,22 +325,14 @@ QPoint WorkflowTest::OnWheel(int load)
 void WorkflowTest::initTestCase()
 {
     std::setlocale(LC_NUMERIC, "C");
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    // Files that a prompt proposes without a folder go to the working folder.
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_folder->path()));
-    m_app = std::make_unique<FramesApp>();
-    QVERIFY(m_app->Started());
-    m_app->Frame().resize(1280, 860);
-    m_app->Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_app->Frame()));
+    m_folder = std::make_unique<TemporaryWorkingFolder>();
+    QVERIFY(m_folder->Entered());
+    StartActive(m_app);
 }
 
 void WorkflowTest::cleanupTestCase()
 {
     m_app.reset();
-    QDir::setCurrent(m_previousFolder);
     m_folder.reset();
 }
 
@@ -645,7 +636,7 @@ void WorkflowTest::saveCloseAndReopenGiveTheSameBridge()
     QVERIFY(ActivateWindowFromMenu<CSplitterFrame>(App().Frame()));
     QVERIFY(ClickMenuItem(App().Frame(), "&Loads", "&Remove All"));
     QCOMPARE(Doc().GetActiveLoadCount(), 0);
-    const QString path = m_folder->filePath("mill-lane.brg");
+    const QString path = m_folder->FilePath("mill-lane.brg");
     ChooseFile(App().Script(), path);
     QVERIFY(ClickMenuItem(App().Frame(), "&File", "Save &As..."));
     QVERIFY(!Doc().IsModified());
