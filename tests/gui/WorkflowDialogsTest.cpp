@@ -507,9 +507,9 @@ void WorkflowDialogsTest::modelessDialogsOpenOnAVisibleFocus()
     } else {
         QVERIFY(ClickMenuItem(m_app->Frame(), menu, item));
     }
-    FramesApp::Settle();
+    // A window manager activates the new dialog in its own time (slowly under memcheck).
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QDialog*>(QApplication::activeWindow()), 20000);
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeWindow());
-    QVERIFY(dialog);
     CheckTabOrder(*dialog);
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
