@@ -12,9 +12,9 @@
 #include "assessment/RollingExtent.h"
 #include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
-#include "input/LoadLibrary.h"
-#include "input/LogDlgLogic.h"
-#include "input/TableGrid.h"
+#include "input/dialogs/LogDlgLogic.h"
+#include "input/files/LoadLibrary.h"
+#include "input/grid/TableGrid.h"
 #include "model/Structure.h"
 
 namespace {

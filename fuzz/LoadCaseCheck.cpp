@@ -5,8 +5,8 @@
 
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
-#include "input/LoadCaseFile.h"
-#include "input/LoadLibrary.h"
+#include "input/files/LoadCaseFile.h"
+#include "input/files/LoadLibrary.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the user load-case folder of the options, and the library time stamp it keeps.
 #pragma once
 
-#include "input/LoadTreeDlgLogic.h"
+#include "input/dialogs/LoadTreeDlgLogic.h"
 
 class CTolvanApp;
 

@@ -4,7 +4,7 @@
 
 #include "gui/dialogs/ModifyDlg.h"
 #include "gui/dialogs/ModifySlider.h"
-#include "input/ArchModifyDlgLogic.h"
+#include "input/dialogs/ArchModifyDlgLogic.h"
 
 class CTolvanDoc;
 class QLabel;

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "input/AutoLoadDlgLogic.h"
+#include "input/dialogs/AutoLoadDlgLogic.h"
 
 class CLoadTreeWidget;
 class CTolvanDoc;

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "input/DialogChecks.h"
+#include "input/validation/DialogChecks.h"
 #include "model/DistributionParameters.h"
 
 class CTolvanDoc;

@@ -15,7 +15,7 @@
 #include "gui/shared/PlainButton.h"
 #include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
-#include "input/LoadLibrary.h"
+#include "input/files/LoadLibrary.h"
 #include "platform/MessageService.h"
 
 CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)

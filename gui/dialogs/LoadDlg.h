@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "input/LoadDlgLogic.h"
+#include "input/dialogs/LoadDlgLogic.h"
 
 class CLoadTreeWidget;
 class CTolvanDoc;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/shared/DialogRunner.h"
-#include "input/DialogChecks.h"
+#include "input/validation/DialogChecks.h"
 
 CLoadPositionDlg::CLoadPositionDlg(int position, QWidget* parent)
     : QDialog(parent), m_edit(new QLineEdit(QString::number(position), this)), m_position(position)

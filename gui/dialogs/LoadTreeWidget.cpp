@@ -1,7 +1,7 @@
 // The load-case tree of the load dialogs.
 #include "gui/dialogs/LoadTreeWidget.h"
 
-#include "input/LoadLibrary.h"
+#include "input/files/LoadLibrary.h"
 
 CLoadTreeWidget::CLoadTreeWidget(const LoadTreeNode& root, CheckOf checkOf, QWidget* parent)
     : QTreeWidget(parent), m_root(root), m_checkOf(std::move(checkOf))

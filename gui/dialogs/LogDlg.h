@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "input/LogDlgLogic.h"
+#include "input/dialogs/LogDlgLogic.h"
 
 class CTableListCtrl;
 class CTolvanDoc;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "input/ModifyDlgSupport.h"
+#include "input/dialogs/ModifyDlgSupport.h"
 
 class QGridLayout;
 class QLabel;

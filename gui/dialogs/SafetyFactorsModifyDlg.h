@@ -6,7 +6,7 @@
 
 #include "gui/dialogs/ModifyDlg.h"
 #include "gui/dialogs/ModifySlider.h"
-#include "input/SafetyFactorsModifyDlgLogic.h"
+#include "input/dialogs/SafetyFactorsModifyDlgLogic.h"
 
 class CTolvanDoc;
 class QGridLayout;

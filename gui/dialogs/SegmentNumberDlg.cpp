@@ -9,7 +9,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
-#include "input/DialogChecks.h"
+#include "input/validation/DialogChecks.h"
 
 CSegmentNumberDlg::CSegmentNumberDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this))
 {

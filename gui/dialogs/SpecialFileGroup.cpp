@@ -9,7 +9,7 @@
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/shared/FilePrompt.h"
 #include "gui/shared/PlainButton.h"
-#include "input/LoadTreeDlgLogic.h"
+#include "input/dialogs/LoadTreeDlgLogic.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"

@@ -4,7 +4,7 @@
 
 #include "gui/dialogs/ModifyDlg.h"
 #include "gui/dialogs/ModifySlider.h"
-#include "input/StructureModifyDlgLogic.h"
+#include "input/dialogs/StructureModifyDlgLogic.h"
 
 class CTolvanDoc;
 class QLineEdit;

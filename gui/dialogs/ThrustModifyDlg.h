@@ -6,7 +6,7 @@
 
 #include "gui/dialogs/ModifyDlg.h"
 #include "gui/dialogs/ModifySlider.h"
-#include "input/ThrustModifyDlgLogic.h"
+#include "input/dialogs/ThrustModifyDlgLogic.h"
 
 class CTolvanDoc;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "input/TrueShapeSingleDlgLogic.h"
+#include "input/dialogs/TrueShapeSingleDlgLogic.h"
 
 class CTableListCtrl;
 class QLabel;

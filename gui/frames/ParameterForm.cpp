@@ -20,7 +20,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
-#include "input/DialogChecks.h"
+#include "input/validation/DialogChecks.h"
 #include "model/DistributionModes.h"
 
 namespace {

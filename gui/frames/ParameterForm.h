@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "document/DocumentObserver.h"
-#include "input/ParameterFormLogic.h"
+#include "input/dialogs/ParameterFormLogic.h"
 
 class CTolvanDoc;
 class CTolvanView;

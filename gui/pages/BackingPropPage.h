@@ -3,8 +3,8 @@
 #pragma once
 
 #include "gui/shared/BasePropertyPage.h"
-#include "input/BackingPropPageLogic.h"
-#include "input/TableOwner.h"
+#include "input/grid/TableOwner.h"
+#include "input/pages/BackingPropPageLogic.h"
 
 class CTableListCtrl;
 class QCheckBox;

@@ -6,7 +6,7 @@
 
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/ProgramServices.h"
-#include "input/MultiArchPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
 
 class CHyperlinkStatic;
 class CTableListCtrl;

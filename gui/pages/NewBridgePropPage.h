@@ -4,7 +4,7 @@
 #include <array>
 
 #include "gui/shared/BasePropertyPage.h"
-#include "input/NewBridgePropPageLogic.h"
+#include "input/pages/NewBridgePropPageLogic.h"
 
 class QLineEdit;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gui/shared/BasePropertyPage.h"
-#include "input/PiersPropPageLogic.h"
-#include "input/TableOwner.h"
+#include "input/grid/TableOwner.h"
+#include "input/pages/PiersPropPageLogic.h"
 
 class CTableListCtrl;
 class QCheckBox;

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "gui/shared/BasePropertyPage.h"
-#include "input/SingleRoadPropPageLogic.h"
-#include "input/TableOwner.h"
+#include "input/grid/TableOwner.h"
+#include "input/pages/SingleRoadPropPageLogic.h"
 
 class CTableListCtrl;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "input/CellEditUndo.h"
+#include "input/pages/CellEditUndo.h"
 
 class CMultiPropSheet;
 class CStructure;

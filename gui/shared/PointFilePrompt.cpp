@@ -3,7 +3,7 @@
 
 #include "gui/shared/FilePrompt.h"
 #include "gui/shared/TableListCtrl.h"
-#include "input/PointFile.h"
+#include "input/files/PointFile.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 

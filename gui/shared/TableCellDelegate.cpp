@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "input/TableGrid.h"
+#include "input/grid/TableGrid.h"
 
 namespace {
 

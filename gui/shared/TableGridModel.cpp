@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "input/TableGrid.h"
+#include "input/grid/TableGrid.h"
 
 namespace {
 

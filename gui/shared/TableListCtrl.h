@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTableView>
 
-#include "input/TableGrid.h"
-#include "input/TableGridView.h"
+#include "input/grid/TableGrid.h"
+#include "input/grid/TableGridView.h"
 
 class CCtrlListHeaderEx;
 class CMyInPlaceEdit;

@@ -10,9 +10,9 @@
 
 #include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
-#include "input/BackingPropPageLogic.h"
-#include "input/PiersPropPageLogic.h"
-#include "input/TableGrid.h"
+#include "input/grid/TableGrid.h"
+#include "input/pages/BackingPropPageLogic.h"
+#include "input/pages/PiersPropPageLogic.h"
 #include "support/DocumentTestSupport.h"
 #include "support/PageLogicTestSupport.h"
 #include "support/ScriptedMessageService.h"

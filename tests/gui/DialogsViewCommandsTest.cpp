@@ -17,7 +17,7 @@
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/LogDlg.h"
 #include "gui/shared/TableListCtrl.h"
-#include "input/TableGrid.h"
+#include "input/grid/TableGrid.h"
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
 #include "tests/gui/LoadDialogTestSupport.h"

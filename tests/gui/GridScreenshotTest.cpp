@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "gui/shared/TableListCtrl.h"
-#include "input/MultiArchPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
 
 class GridScreenshotTest : public QObject {

@@ -17,7 +17,7 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
-#include "input/MultiArchPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
 #include "model/Arch.h"
 #include "model/Pier.h"
 #include "model/Structure.h"

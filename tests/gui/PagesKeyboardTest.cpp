@@ -14,7 +14,7 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
-#include "input/MultiArchPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
 #include "model/Arch.h"
 #include "model/Road.h"
 #include "model/Structure.h"

@@ -17,9 +17,9 @@
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/MyInPlaceEdit.h"
 #include "gui/shared/TableListCtrl.h"
-#include "input/MultiArchPropPageLogic.h"
-#include "input/NewBridgePropPageLogic.h"
-#include "input/SingleRoadPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
+#include "input/pages/NewBridgePropPageLogic.h"
+#include "input/pages/SingleRoadPropPageLogic.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
 

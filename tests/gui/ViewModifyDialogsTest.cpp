@@ -11,7 +11,7 @@
 #include "app/CommandIds.h"
 #include "assessment/Factors.h"
 #include "gui/frames/ParameterForm.h"
-#include "input/ParameterFormLogic.h"
+#include "input/dialogs/ParameterFormLogic.h"
 #include "model/Arch.h"
 #include "support/QtTestMain.h"
 

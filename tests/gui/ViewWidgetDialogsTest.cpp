@@ -11,7 +11,7 @@
 #include "WorkflowTestSupport.h"
 #include "app/CommandIds.h"
 #include "document/EditSession.h"
-#include "input/MultiArchPropPageLogic.h"
+#include "input/pages/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
 
 using namespace CommandIds;

@@ -151,7 +151,7 @@ const std::map<unsigned, std::string> kTableFormats = {
 };
 
 // The sources that hand a text of the table to printf.
-const std::set<std::string> kRunTimeFormatFiles = {"input/LoadCaseFile.cpp"};
+const std::set<std::string> kRunTimeFormatFiles = {"input/files/LoadCaseFile.cpp"};
 
 TEST(StringTable, FormatsOfTheTableMatchTheirCallSites)
 {

@@ -11,7 +11,7 @@
 
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
-#include "input/LoadTreeDlgLogic.h"
+#include "input/dialogs/LoadTreeDlgLogic.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 

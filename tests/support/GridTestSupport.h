@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "input/TableGrid.h"
-#include "input/TableGridView.h"
-#include "input/TableOwner.h"
+#include "input/grid/TableGrid.h"
+#include "input/grid/TableGridView.h"
+#include "input/grid/TableOwner.h"
 
 inline std::string Cell(int row, int column)
 {

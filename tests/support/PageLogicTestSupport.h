@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/TolvanDoc.h"
-#include "input/TableGrid.h"
+#include "input/grid/TableGrid.h"
 #include "model/Structure.h"
 #include "support/ScriptedMessageService.h"
 
