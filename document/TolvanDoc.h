@@ -254,7 +254,6 @@ public:
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title);
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified) { m_modified = modified; }
     void AddView(IDocumentObserver* view);
     // The views in the order they were added.
     const std::vector<IDocumentObserver*>& GetViews() const { return m_views; }
@@ -291,6 +290,7 @@ private:
     void RepaintViews();
     void ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const;
     void SetFlag(bool& flag, int on);
+    void SetModifiedFlag(bool modified) { m_modified = modified; }
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
     static std::string WithoutModifiedMark(std::string title);
