@@ -7,6 +7,7 @@
 
 #include "document/EditSession.h"
 #include "support/DocumentTestSupport.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -126,7 +127,7 @@ TEST(EditSession, EndsOnceAndOneAtATime)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     const std::function<void(CEditSession&)> misuses[] = {
         [](CEditSession& s) { s.Commit(); },
         [](CEditSession& s) { s.Rollback(); },
