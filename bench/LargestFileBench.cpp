@@ -6,6 +6,7 @@
 #include "document/TolvanDoc.h"
 #include "platform/MessageService.h"
 #include "support/LargestBridge.h"
+#include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -29,7 +30,7 @@ void BM_OpenLargestFile(benchmark::State& state)
     const std::string path = folder / "largest.brg";
     {
         CTolvanDoc doc;
-        doc.SetStructure(*largest_bridge::LargestBridge());
+        StageBridge(doc, *largest_bridge::LargestBridge());
         doc.DoSave(path, true);
     }
     for (auto _ : state) {

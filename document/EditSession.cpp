@@ -31,6 +31,12 @@ void CEditSession::CheckOpen() const
         throw std::logic_error("The edit of the bridge has ended.");
 }
 
+void CEditSession::Stage(const CStructure& edited)
+{
+    CheckOpen();
+    m_document.SetStructure(edited);
+}
+
 void CEditSession::Apply()
 {
     CheckOpen();

@@ -1,6 +1,7 @@
 // The property sheet's edit of the bridge as one change that ends once: begun when the sheet
 // opens, with the current structure kept as it stood; Apply makes what the pages wrote the
-// point to come back to, Commit ends the edit there and Rollback comes back to that point.
+// point to come back to, Commit ends the edit there and Rollback comes back to that point. The
+// pages write the bridge only here, by staging it.
 #pragma once
 
 #include "model/Structure.h"
@@ -19,6 +20,9 @@ public:
     CEditSession(const CEditSession&) = delete;
     CEditSession& operator=(const CEditSession&) = delete;
 
+    // A page's edit: current structure := edited (the new-bridge flag stays); modified test;
+    // full recompute. Throws std::logic_error once the edit has ended.
+    void Stage(const CStructure& edited);
     // Apply: the property-sheet and new-bridge flags cleared, modified test, full recompute,
     // the modification dialogs follow; then the structure is kept again and the edit goes on,
     // with the applied results drawn until a page recomputes.

@@ -54,11 +54,8 @@ public:
     // it with the increments and multipliers and assessed), or a live-load reassessment of the
     // modified structure (with or without restarting the envelopes), and the view refresh.
 
-    // The bridge as edited in a copy (property pages): current structure := edited (the
-    // new-bridge flag stays); modified test; full recompute.
-    void SetStructure(const CStructure& edited);
-    // The property sheet's begin, Apply, OK, Cancel and span-list changes are a CEditSession's
-    // (document/EditSession.h).
+    // The property sheet's begin, its pages' edits of the bridge, Apply, OK, Cancel and
+    // span-list changes are a CEditSession's (document/EditSession.h).
     // The six current factors; modified test; full recompute.
     void SetCurrentFactors(const FactorSet& factors);
     // The notes; modified test.
@@ -254,7 +251,6 @@ public:
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title);
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified) { m_modified = modified; }
     void AddView(IDocumentObserver* view);
     // The views in the order they were added.
     const std::vector<IDocumentObserver*>& GetViews() const { return m_views; }
@@ -269,6 +265,9 @@ private:
     friend class CEditSession;
 
     // ---- for the edit session ----
+    // The bridge as edited in a copy (property pages): current structure := edited (the
+    // new-bridge flag stays); modified test; full recompute.
+    void SetStructure(const CStructure& edited);
     // The property-sheet and new-bridge flags cleared; modified test; full recompute; every
     // graphical view's modification dialogs follow.
     void ApplyPropertySheet();
@@ -291,6 +290,7 @@ private:
     void RepaintViews();
     void ForEachGraphicalView(const std::function<void(IDocumentObserver&)>& action) const;
     void SetFlag(bool& flag, int on);
+    void SetModifiedFlag(bool modified) { m_modified = modified; }
     // Sets the modified flag from the comparison with the saved copies and marks the title.
     void UpdateModified();
     static std::string WithoutModifiedMark(std::string title);

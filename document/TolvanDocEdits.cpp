@@ -14,15 +14,13 @@ void CTolvanDoc::ClearEnvelopes()
     RefreshViews();
 }
 
-// ---- the edit path ----
+// ---- for the edit session ----
 
 void CTolvanDoc::SetStructure(const CStructure& edited)
 {
     m_currentStructure = edited;
     Recompute(true);
 }
-
-// ---- for the edit session ----
 
 void CTolvanDoc::ApplyPropertySheet()
 {
@@ -55,6 +53,8 @@ void CTolvanDoc::ClearSpanModifications()
     m_currentStructure.ClearThrustAdjustments();
     Recompute(false);
 }
+
+// ---- the edit path ----
 
 void CTolvanDoc::SetCurrentFactors(const FactorSet& factors)
 {

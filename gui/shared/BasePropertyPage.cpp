@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "document/EditSession.h"
 #include "document/TolvanDoc.h"
 #include "gui/shared/MultiPropSheet.h"
 #include "platform/MessageService.h"
@@ -73,7 +74,7 @@ void CBasePropertyPage::ApplyAndRefresh(const CStructure& edited)
 {
     if (m_holdWrites)
         return;
-    m_document->SetStructure(edited);
+    m_sheet->GetEditSession().Stage(edited);
     m_document->RefreshAdjustmentDialogs();
 }
 

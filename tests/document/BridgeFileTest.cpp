@@ -11,6 +11,7 @@
 #include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -46,7 +47,7 @@ void FillKnownBridge(CTolvanDoc& doc, bool version3)
     f.superimposedDeadLoad = 1.3;
     f.surfacing = 1.75;
     f.materialStrength = 2.0;
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     doc.SetCurrentFactors(f);
     doc.SetNotes("Flood \xc3\xa9t\xc3\xa9 \xe2\x80\x93 ok"); // UTF-8: é, é and an en dash
     doc.GetDrawingSize();
@@ -136,7 +137,7 @@ TEST(BridgeFileTest, TextsBeyondWindows1252SurviveASave)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     BridgeDetails d;
     d.bridgeName = "Most Łącki";
     d.bridgeLocation = "Γέφυρα";
@@ -144,7 +145,7 @@ TEST(BridgeFileTest, TextsBeyondWindows1252SurviveASave)
     d.companyName = "Café"; // 1252 holds this one
     CStructure s = doc.GetCurrentStructure();
     s.SetDetails(d);
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     const std::string notes = "cover ≥ 300 mm, level −2.5 m, ∑ of ω";
     doc.SetNotes(notes);
     const std::string path = folder / "texts.brg";
@@ -178,7 +179,7 @@ std::vector<uint8_t> SaveThreeSpan(DistributionMode mode, RoadMethod method,
     s.SetRoad(method, points, static_cast<int>(points.size()), 250, 23.0, 0, 0);
     s.SetDistributionMode(mode);
     s.SetDistributionParameters(parameters);
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
     return ReadBytes(folder / "a.brg");
 }
@@ -308,7 +309,7 @@ TEST(BridgeFileTest, ShortEndIsRefused)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.SetStructure(*MeasuredArchBridge());
+    StageBridge(doc, *MeasuredArchBridge());
     ASSERT_TRUE(doc.DoSave(folder / "m.brg", true));
     const std::vector<uint8_t> v3 = ReadBytes(folder / "m.brg");
     ExpectRefused(std::vector<uint8_t>(v3.begin(), v3.end() - 5), "Unable to read bad.brg",

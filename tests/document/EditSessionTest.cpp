@@ -7,6 +7,7 @@
 
 #include "document/EditSession.h"
 #include "support/DocumentTestSupport.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -26,7 +27,7 @@ enum class Ending { Commit, Rollback, Exception, EarlyReturn, ApplyThenRollback 
 void Edit(CTolvanDoc& doc, Ending ending)
 {
     CEditSession session(doc);
-    doc.SetStructure(WithWidth(doc, 5000));
+    session.Stage(WithWidth(doc, 5000));
     switch (ending) {
     case Ending::Commit: session.Commit(); return;
     case Ending::Rollback: session.Rollback(); return;
@@ -34,7 +35,7 @@ void Edit(CTolvanDoc& doc, Ending ending)
     case Ending::EarlyReturn: return;
     case Ending::ApplyThenRollback:
         session.Apply();
-        doc.SetStructure(WithWidth(doc, 4000));
+        session.Stage(WithWidth(doc, 4000));
         session.Rollback();
         return;
     }
@@ -105,7 +106,7 @@ TEST(EditSession, RollbackWhoseViewFailsLeavesTheDocumentAsSaved)
         doc.AddView(&view);
         {
             CEditSession session(doc);
-            doc.SetStructure(WithWidth(doc, 5000));
+            session.Stage(WithWidth(doc, 5000));
             ASSERT_TRUE(doc.IsModified());
             view.failing = true;
             if (explicitRollback) {
@@ -126,18 +127,19 @@ TEST(EditSession, EndsOnceAndOneAtATime)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     const std::function<void(CEditSession&)> misuses[] = {
         [](CEditSession& s) { s.Commit(); },
         [](CEditSession& s) { s.Rollback(); },
         [](CEditSession& s) { s.Apply(); },
         [](CEditSession& s) { s.BeginSpanListChange(); },
+        [&doc](CEditSession& s) { s.Stage(WithWidth(doc, 4000)); },
     };
     for (const auto& misuse : misuses) {
         CEditSession session(doc);
         EXPECT_THROW(CEditSession second(doc), std::logic_error);
         EXPECT_TRUE(session.IsOpen());
-        doc.SetStructure(WithWidth(doc, 5000));
+        session.Stage(WithWidth(doc, 5000));
         session.Commit();
         EXPECT_FALSE(session.IsOpen());
         const CStructure committed = doc.GetCurrentStructure();

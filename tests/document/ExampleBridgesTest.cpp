@@ -16,6 +16,7 @@
 #include "support/DocumentTestSupport.h"
 #include "support/PageLogicTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -102,7 +103,7 @@ std::vector<uint8_t> GenerateExample(const Example& e)
 {
     TempFolder folder;
     CTolvanDoc doc;
-    doc.SetStructure(*e.build());
+    StageBridge(doc, *e.build());
     doc.SetNotes(e.notes);
     doc.GetDrawingSize();
     EXPECT_TRUE(doc.DoSave(folder / e.file, true));

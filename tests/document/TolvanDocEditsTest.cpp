@@ -13,6 +13,7 @@
 #include "document/TolvanDoc.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -67,7 +68,7 @@ struct EditFixture {
     EditFixture()
     {
         doc.AddActiveLoad(Vehicle({{0, 8.0}, {1800, 8.0}}));
-        doc.SetStructure(*SingleArchBridge());
+        StageBridge(doc, *SingleArchBridge());
         doc.PlaceActiveLoad(0, 1000.0);
         doc.PlaceActiveLoad(0, 5000.0);
         EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
@@ -120,14 +121,14 @@ CStructure Narrower(const CTolvanDoc& d)
 using A = Assessment;
 
 const EditCase kEditCases[] = {
-    {"structure changed", [](CTolvanDoc& d) { d.SetStructure(Narrower(d)); }, true, A::Recompute, 1,
-     0},
-    {"structure unchanged", [](CTolvanDoc& d) { d.SetStructure(d.GetCurrentStructure()); }, false,
-     A::Recompute, 1, 0},
-    {"structure changed and rolled back",
+    {"structure staged, then committed", [](CTolvanDoc& d) { StageBridge(d, Narrower(d)); }, true,
+     A::Recompute, 2, 0},
+    {"same structure staged, then committed",
+     [](CTolvanDoc& d) { StageBridge(d, d.GetCurrentStructure()); }, false, A::Recompute, 2, 0},
+    {"structure staged, then rolled back",
      [](CTolvanDoc& d) {
          CEditSession session(d);
-         d.SetStructure(Narrower(d));
+         session.Stage(Narrower(d));
          session.Rollback();
      },
      false, A::Recompute, 2, 0},
@@ -243,21 +244,25 @@ TEST(TolvanDocEditsTest, DistributionParametersAloneAskToBeSavedOnClose)
 TEST(TolvanDocEditsTest, PropertySheetFlagsAreSetAndClearedByTheDocument)
 {
     EditFixture f;
-    CEditSession session(f.doc);
-    EXPECT_EQ(f.log, std::vector<std::string>{}) << "nothing assessed or refreshed";
-    EXPECT_TRUE(f.doc.IsPropertySheetOpen());
-    CStructure edited = f.doc.GetCurrentStructure();
+    {
+        const CEditSession session(f.doc);
+        EXPECT_EQ(f.log, std::vector<std::string>{}) << "nothing assessed or refreshed";
+        EXPECT_TRUE(f.doc.IsPropertySheetOpen());
+    }
+    CTolvanDoc fresh; // a new bridge, as the new-bridge wizard edits it
+    CEditSession session(fresh);
+    CStructure edited = *SingleArchBridge();
     edited.SetAvailableWidth(4000);
-    f.doc.SetStructure(edited);
-    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result,
+    session.Stage(edited);
+    EXPECT_EQ(fresh.GetModifiedStructure().GetArch(0)->GetFinal().result,
               ThrustResult::Uninitialised);
-    EXPECT_TRUE(f.doc.GetCurrentStructure().IsNewBridge()) << "the copy leaves the flag alone";
+    EXPECT_TRUE(fresh.GetCurrentStructure().IsNewBridge()) << "the copy leaves the flag alone";
     session.Commit();
-    EXPECT_FALSE(f.doc.IsPropertySheetOpen());
-    EXPECT_EQ(f.doc.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
-    EXPECT_FALSE(f.doc.GetCurrentStructure().IsNewBridge());
-    EXPECT_EQ(f.doc.GetModifiedStructure().GetAvailableWidth(), 4000);
-    EXPECT_TRUE(f.doc.IsModified());
+    EXPECT_FALSE(fresh.IsPropertySheetOpen());
+    EXPECT_EQ(fresh.GetModifiedStructure().GetArch(0)->GetFinal().result, ThrustResult::OK);
+    EXPECT_FALSE(fresh.GetCurrentStructure().IsNewBridge());
+    EXPECT_EQ(fresh.GetModifiedStructure().GetAvailableWidth(), 4000);
+    EXPECT_TRUE(fresh.IsModified());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -22,7 +23,7 @@ std::string SaveBridge(const TempFolder& folder, const std::string& name,
                        const CStructure& structure)
 {
     CTolvanDoc doc;
-    doc.SetStructure(structure);
+    StageBridge(doc, structure);
     EXPECT_TRUE(doc.DoSave(folder / name, true));
     return folder / name;
 }
@@ -112,7 +113,7 @@ TEST(TolvanDocFileTest, NegativeFactorsOpenWithAWarningNamingEach)
         {
             ScriptedMessageService saving;
             CTolvanDoc doc;
-            doc.SetStructure(*SingleArchBridge());
+            StageBridge(doc, *SingleArchBridge());
             doc.SetCurrentFactors(c.factors);
             ASSERT_TRUE(doc.DoSave(path, true)) << c.name;
         }
@@ -236,7 +237,7 @@ TEST(TolvanDocFileTest, SaveAndReopenKeepsTheHeaderSettings)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.SetStructure(*ThreeSpanBridge());
+    StageBridge(doc, *ThreeSpanBridge());
     doc.SetOverlayAsTrack(true);
     doc.SetNotes("Inspected in May.");
     EXPECT_TRUE(doc.IsModified());

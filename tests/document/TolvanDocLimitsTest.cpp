@@ -22,6 +22,7 @@
 #include "support/LargestBridge.h"
 #include "support/OverLimitFiles.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -227,7 +228,7 @@ std::string SaveLargestBridge(const TempFolder& folder)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*largest_bridge::LargestBridge());
+    StageBridge(doc, *largest_bridge::LargestBridge());
     EXPECT_TRUE(doc.DoSave(folder / "largest.brg", true));
     return folder / "largest.brg";
 }
@@ -328,7 +329,7 @@ TEST(TolvanDocLimitsTest, AFileSizeLimitFailsTheSaveWithItsReason)
     {
         ScriptedMessageService messages;
         CTolvanDoc doc;
-        doc.SetStructure(*ThreeSpanBridge());
+        StageBridge(doc, *ThreeSpanBridge());
         ASSERT_TRUE(doc.DoSave(path, true));
     }
     const std::vector<uint8_t> old = ReadBytes(path);
@@ -375,7 +376,7 @@ TEST(TolvanDocLimitsTest, ASaveThatWouldNotOpenAgainIsRefused)
              CStructure s;
              for (int i = 0; i <= CStructure::MAX_ARCHES; ++i)
                  s.AddArch();
-             doc.SetStructure(s);
+             StageBridge(doc, s);
          },
          "Unable to save keep.brg. 1001 arches are more than the 1000 a bridge file may hold."},
         {"a file beyond 16 MiB",
@@ -389,7 +390,7 @@ TEST(TolvanDocLimitsTest, ASaveThatWouldNotOpenAgainIsRefused)
         TempFolder folder;
         const std::string path = folder / "keep.brg";
         CTolvanDoc doc;
-        doc.SetStructure(*SingleArchBridge());
+        StageBridge(doc, *SingleArchBridge());
         ASSERT_TRUE(doc.DoSave(path, true));
         const std::vector<uint8_t> old = ReadBytes(path);
         c.change(doc);

@@ -11,6 +11,7 @@
 #include "platform/HelpMessageBox.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -85,7 +86,7 @@ TEST(TolvanDocTest, ModifiedStructureTakesIncrementsAndMultipliers)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*ThreeSpanBridge());
+    StageBridge(doc, *ThreeSpanBridge());
     doc.SetMortarLossIncrement(1, 5.0);
     doc.SetRingThicknessIncrement(1, 30.0);
     doc.SetBackingHeightIncrement(3, 120.0); // right backing of span 1
@@ -129,7 +130,7 @@ TEST(TolvanDocTest, RecomputeAssessesBothCopiesWithTheirFactors)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     doc.SetDeadLoadMultiplier(1.2);
     const std::vector<double>& cur = doc.GetCurrentStructure().GetArch(0)->GetLoads().deadV;
     const std::vector<double>& mod = doc.GetModifiedStructure().GetArch(0)->GetLoads().deadV;
@@ -147,7 +148,7 @@ TEST(TolvanDocTest, ReassessmentChangesOnlyTheModifiedStructure)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     const std::vector<double> before = doc.GetCurrentStructure().GetArch(0)->GetLoads().liveV;
     doc.AddActiveLoad(Vehicle({{0, 10.0}, {1800, 10.0}}));
     doc.PlaceActiveLoad(0, 3000.0);
@@ -176,7 +177,7 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
              BridgeDetails details = edited.GetDetails();
              details.bridgeName += "!";
              edited.SetDetails(details);
-             d.SetStructure(edited);
+             StageBridge(d, edited);
          },
          true},
         {"a current factor",
@@ -194,8 +195,8 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
              d.SetDistributionParameters(parameters);
          },
          true},
-        {"road removed", [](CTolvanDoc& d) { d.SetStructure(*SingleArchBridge(false)); }, true},
-        {"same bridge copied again", [](CTolvanDoc& d) { d.SetStructure(*SingleArchBridge()); },
+        {"road removed", [](CTolvanDoc& d) { StageBridge(d, *SingleArchBridge(false)); }, true},
+        {"same bridge copied again", [](CTolvanDoc& d) { StageBridge(d, *SingleArchBridge()); },
          false},
         {"an increment", [](CTolvanDoc& d) { d.SetMortarLossIncrement(0, 20.0); }, false},
         {"a multiplier", [](CTolvanDoc& d) { d.SetLiveLoadMultiplier(2.0); }, false},
@@ -210,7 +211,7 @@ TEST(TolvanDocTest, ModifiedTestAndTitle)
         ScriptedMessageService messages;
         TempFolder folder;
         CTolvanDoc doc;
-        doc.SetStructure(*SingleArchBridge());
+        StageBridge(doc, *SingleArchBridge());
         ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
         c.change(doc);
         doc.RecomputeAll(); // with the modified test
@@ -228,10 +229,10 @@ TEST(TolvanDocTest, AddingARoadToABridgeWithoutOneCountsAsAChange)
     CTolvanDoc doc;
     CStructure s;
     s.InsertArch(0, true, CircularArch(6000, 2000, 400, 500));
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
     s.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 100, 23.0, 0, 0);
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
 }
@@ -245,7 +246,7 @@ TEST(TolvanDocTest, EditRolledBack)
     CStructure edited = doc.GetCurrentStructure();
     edited.SetAvailableWidth(1234);
     edited.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3500}}, 1, 0, 0, 0, 0);
-    doc.SetStructure(edited);
+    session.Stage(edited);
     EXPECT_EQ(doc.GetTitle(), "a.brg *");
     session.Rollback();
     EXPECT_TRUE(doc.GetCurrentStructure() == before);
@@ -259,7 +260,7 @@ TEST(TolvanDocTest, ThrustAdjustmentGoesToBothCopies)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*ThreeSpanBridge());
+    StageBridge(doc, *ThreeSpanBridge());
     doc.SetThrustAdjustment(1, 1, 0.9, 1.1, 0.5);
     const ThrustAdjustment expected{1, 0.9, 1.1, 0.5};
     EXPECT_EQ(doc.GetCurrentStructure().GetArch(1)->GetThrustAdjustment(), expected);
@@ -272,7 +273,7 @@ TEST(TolvanDocTest, DrawingSizeIsTheModifiedExtent)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*ThreeSpanBridge());
+    StageBridge(doc, *ThreeSpanBridge());
     const CRect& e = doc.GetModifiedStructure().GetExtent();
     const DrawingSize size = doc.GetDrawingSize();
     EXPECT_EQ(size.width, std::abs(e.right - e.left));
@@ -307,7 +308,7 @@ TEST(TolvanDocTest, DistributionModeList)
         ScriptedMessageService messages;
         TempFolder folder;
         CTolvanDoc doc;
-        doc.SetStructure(*SingleArchBridge());
+        StageBridge(doc, *SingleArchBridge());
         ASSERT_TRUE(doc.DoSave(folder / "a.brg", true));
         doc.SetDistributionModeFromList(i);
         EXPECT_EQ(doc.GetCurrentStructure().GetDistributionMode(), byIndex[i]) << i;
@@ -327,7 +328,7 @@ TEST(TolvanDocTest, ObsoleteModeAsksFirst)
         CTolvanDoc doc;
         CStructure s;
         s.SetDistributionMode(DistributionMode::EN1991);
-        doc.SetStructure(s);
+        StageBridge(doc, s);
         doc.SetDistributionModeFromList(5);
         const DistributionMode expected =
             answer == MessageAnswer::Yes ? DistributionMode::TolvanMulti : DistributionMode::EN1991;
@@ -358,7 +359,7 @@ TEST(TolvanDocTest, DistributionModeDomainErrors)
     }
     CStructure s;
     s.SetDistributionMode(static_cast<DistributionMode>(6));
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     try {
         doc.GetDistributionModeListIndex();
         ADD_FAILURE();
@@ -366,7 +367,7 @@ TEST(TolvanDocTest, DistributionModeDomainErrors)
         EXPECT_STREQ(e.what(), "INTERNAL ERROR: Invalid distribution mode.");
     }
     s.SetDistributionMode(DistributionMode::TolvanMulti);
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     EXPECT_EQ(doc.GetDistributionModeListIndex(), 5);
 }
 
@@ -413,7 +414,7 @@ TEST(TolvanDocTest, ActiveLoadsFromTheLibrary)
 {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     doc.InsertLibraryLoad(Vehicle({{0, 5.0}, {2000, 6.0}}), 0);
     doc.InsertLibraryLoad(Vehicle({{0, 7.0}}), 0);
     EXPECT_THROW(doc.InsertLibraryLoad(Vehicle({{0, 1.0}}), 3), std::invalid_argument);
@@ -468,7 +469,7 @@ TEST(TolvanDocTest, LoadCommandsReassess)
     LoggingView view(ViewKind::Graphical, "G", log);
     CTolvanDoc doc;
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {1500, 9.0}, {3000, 9.0}}));
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     doc.AddView(&view);
 
     doc.ReverseLoadDirection(0);
@@ -490,7 +491,7 @@ TEST(TolvanDocTest, HitTestPrefersTheSelectedLoad)
     CTolvanDoc doc;
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {2000, 5.0}}));
     doc.AddActiveLoad(Vehicle({{0, 5.0}, {2000, 5.0}}));
-    doc.SetStructure(*SingleArchBridge());
+    StageBridge(doc, *SingleArchBridge());
     const CDoublePoint wheel = doc.GetActiveLoad(0).GetAxle(1).GetWheelCentre();
     const CPoint at{static_cast<int32_t>(wheel.x), static_cast<int32_t>(wheel.y)};
 

@@ -17,6 +17,7 @@
 #include "gui/shared/TableListCtrl.h"
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 #include "tests/gui/AppTestSupport.h"
 
 using namespace autorun_test;
@@ -58,7 +59,7 @@ struct Fixture {
     {
         CStructure withPassive = bridge;
         withPassive.SetPassivePressure(true);
-        doc.SetStructure(withPassive);
+        StageBridge(doc, withPassive);
         SelectForAutorun(doc, std::move(vehicles));
         doc.AddActiveLoadFromLibrary(0);
         dialog = new CLogDlg(doc,

@@ -18,6 +18,7 @@
 #include "model/Road.h"
 #include "support/ModifyBridges.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 
 using namespace modify_test;
 using widget_test::Bar;
@@ -53,7 +54,7 @@ class SavedDocument {
 public:
     explicit SavedDocument(const CStructure& bridge)
     {
-        doc.SetStructure(bridge);
+        StageBridge(doc, bridge);
         saved = doc.DoSave(m_dir.filePath("modify.brg").toStdString(), true);
     }
 

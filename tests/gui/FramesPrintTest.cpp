@@ -20,6 +20,7 @@
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 #include "view/ReportPages.h"
 
@@ -150,7 +151,7 @@ void FramesPrintTest::printOfABridgeNeverSavedAsksWhereToWrite()
     FramesApp app;
     QVERIFY(app.Started());
     app.Frame().OnCommand(FILE_NEW);
-    app.Document()->SetStructure(*test_bridges::SingleArchBridge());
+    StageBridge(*app.Document(), *test_bridges::SingleArchBridge());
     QCOMPARE(QString::fromStdString(app.Document()->GetTitle()), QString("Structure1 *"));
     QTemporaryDir folder;
     const QString pdf = folder.filePath("chosen.pdf");

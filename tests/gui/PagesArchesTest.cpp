@@ -22,6 +22,7 @@
 #include "model/Pier.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 
 using namespace widget_test;
@@ -100,7 +101,7 @@ public:
 struct ArchesDocument {
     explicit ArchesDocument(const CStructure& structure)
     {
-        document.SetStructure(structure);
+        StageBridge(document, structure);
         before = document.GetCurrentStructure();
         if (app.Started())
             page.emplace(document, &app.Frame());
@@ -270,7 +271,7 @@ void PagesArchesTest::trueShapeOpensTheMeasuredShapeDialogAfterTheChoice()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    document.SetStructure(ThreeSpans());
+    StageBridge(document, ThreeSpans());
     ArchesSheet page(document, &app.Frame());
     app.Script().OnDialog("CTrueShapeSingleDlg", [](QDialog&) { return int(QDialog::Rejected); });
     ClickCell(*page.grid, 1, ArchShapeColumn);
@@ -294,7 +295,7 @@ void PagesArchesTest::shortenedSpanKeepsThePierFillingItsGap()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    document.SetStructure(TwoSpans(0));
+    StageBridge(document, TwoSpans(0));
     ArchesSheet page(document, &app.Frame());
     page.TypeRow(0, SpanColumn, {"8000"});
     QCOMPARE(page.Text(1, LhsXColumn), std::string("9000"));
@@ -406,7 +407,7 @@ void PagesArchesTest::insertedArchKeepsItsSpringingRing()
         CStructure ringed = app.Document()->GetCurrentStructure();
         ringed.GetArch(0)->SetCrownThickness(450);
         ringed.GetArch(0)->SetSpringingThickness(550);
-        app.Document()->SetStructure(ringed);
+        StageBridge(*app.Document(), ringed);
         ArchesSheet page(*app.Document(), &app.Frame());
         page.Press("insertAfterButton");
         QVERIFY(page.ErrorLabel()->isHidden());
@@ -465,7 +466,7 @@ void PagesArchesTest::skewControlsAndTheirDocumentation()
     CStructure skewed = ThreeSpans();
     skewed.SetSkew(20, SkewMode::CentresOnSkew);
     CTolvanDoc document;
-    document.SetStructure(skewed);
+    StageBridge(document, skewed);
     ArchesSheet page(document, &app.Frame());
     auto* check = page.sheet.findChild<QCheckBox*>(QStringLiteral("skewCheck"));
     auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));

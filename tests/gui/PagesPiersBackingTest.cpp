@@ -23,6 +23,7 @@
 #include "gui/shared/TableListCtrl.h"
 #include "model/Structure.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 
 using namespace widget_test;
@@ -83,7 +84,7 @@ class Sheet {
 public:
     Sheet(const CStructure& bridge, int page)
     {
-        document.SetStructure(bridge);
+        StageBridge(document, bridge);
         Show(page);
     }
     // The bridge file opened.
@@ -382,7 +383,7 @@ void PagesPiersBackingTest::noneBackingReopensEqual()
         // A road the road page accepts, which OK checks too.
         bridge.SetRoad(RoadMethod::OnePoint, Polyline{{0, 3000}}, 1, 150, 23.0, 0, 15.0);
         bridge.SetAvailableWidth(2500);
-        saved.SetStructure(bridge);
+        StageBridge(saved, bridge);
         QVERIFY(saved.DoSave(file, true));
     }
     Sheet s(file, PROPERTY_PAGE_BACKING);

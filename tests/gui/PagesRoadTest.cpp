@@ -20,6 +20,7 @@
 #include "model/Structure.h"
 #include "support/GridTestSupport.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 
 using namespace widget_test;
@@ -54,7 +55,7 @@ void SetRoad(CTolvanDoc& document, RoadMethod method, const Polyline& points)
     CStructure edited = document.GetCurrentStructure();
     edited.SetRoad(method, points, static_cast<int>(points.size()), 150, 23.0, 40, 18.5);
     edited.SetAvailableWidth(6000);
-    document.SetStructure(edited);
+    StageBridge(document, edited);
 }
 
 CTableListCtrl& Grid(QWidget& sheet)
@@ -473,7 +474,7 @@ void PagesRoadTest::wizardRefusesARoadUnderTheArch()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    document.SetStructure(*test_bridges::SingleArchBridge(false));
+    StageBridge(document, *test_bridges::SingleArchBridge(false));
     CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_ROAD, true,
                           &app.Frame());
     QVERIFY(Shown(sheet));

@@ -13,6 +13,7 @@
 #include "document/EditSession.h"
 #include "input/pages/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"
+#include "support/StagedBridge.h"
 
 using namespace CommandIds;
 
@@ -180,7 +181,7 @@ void ViewWidgetDialogsTest::cancelledSheetSwitchesPassiveOffAndRestores()
         passiveInSheet = app.Doc().GetModifiedStructure().IsPassivePressureOn();
         CStructure edited = app.Doc().GetCurrentStructure();
         edited.SetAvailableWidth(width + 500);
-        app.Doc().SetStructure(edited);
+        edit.Stage(edited);
         edit.Rollback(); // Cancel
         return false;
     };
@@ -207,8 +208,7 @@ void ViewWidgetDialogsTest::sheetThatChangesTheSpansClosesTheSpanDialogs()
     CTolvanDoc threeSpans;
     QVERIFY(threeSpans.OpenDocumentFile(ExamplePath("three-span.brg").toStdString()));
     stubs.sheet = [&](CTolvanView&, int, bool) {
-        app.Doc().SetStructure(threeSpans.GetCurrentStructure());
-        app.Doc().RefreshAdjustmentDialogs(); // as every applied page does
+        StageBridge(app.Doc(), threeSpans.GetCurrentStructure()); // refreshes, as OK does
         return true;
     };
     app.App().Script().ExpectMessage(kAdjustmentDialogsOpen, QMessageBox::Ok);

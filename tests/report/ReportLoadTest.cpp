@@ -14,6 +14,7 @@
 #include "report/ReportFormat.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::unique_ptr<CLoad> Lorry(const std::string& name, double x, const CRoad& roa
 
 class ReportLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_doc.SetStructure(*test_bridges::SingleArchBridge()); }
+    void SetUp() override { StageBridge(m_doc, *test_bridges::SingleArchBridge()); }
 
     const CRoad& Road() const { return *m_doc.GetModifiedStructure().GetRoad(); }
 

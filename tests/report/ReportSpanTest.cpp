@@ -15,6 +15,7 @@
 #include "report/ReportSections.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(ReportSpanTest, ArchIncrementsModifyTheTitleAndMarkTheirCells)
     };
     for (const auto& c : cases) {
         CTolvanDoc doc;
-        doc.SetStructure(*ArchOfShape(c.shape));
+        StageBridge(doc, *ArchOfShape(c.shape));
         doc.SetMortarLossIncrement(0, c.mortar);
         doc.SetRingThicknessIncrement(0, c.ring);
         doc.SetQuarterRiseIncrement(0, c.quarter);
@@ -207,7 +208,7 @@ TEST_F(ReportSpanTest, BackingHeightIncrementCountsOnlyOnARealBacking)
         auto bridge = test_bridges::SingleArchBridge();
         bridge->SetBacking(0, c.leftType, 1500, 800, 21.0);
         CTolvanDoc doc;
-        doc.SetStructure(*bridge);
+        StageBridge(doc, *bridge);
         doc.SetBackingHeightIncrement(c.side, 150.0);
         const TabTable& table = Table(Rebuild(doc), "Backing");
         EXPECT_EQ(table.GetTitle(), c.title);

@@ -20,6 +20,7 @@
 #include "model/Structure.h"
 #include "report/TabTable.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 #include "support/TestPaths.h"
 
 namespace report_test {
@@ -172,7 +173,7 @@ class ReportFixture : public ::testing::Test {
 protected:
     const std::vector<TabTable>& Report(std::unique_ptr<CStructure> structure)
     {
-        m_doc.SetStructure(*structure);
+        StageBridge(m_doc, *structure);
         return Rebuild(m_doc);
     }
 

@@ -12,6 +12,7 @@
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
 #include "input/dialogs/LoadTreeDlgLogic.h"
+#include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 
@@ -111,7 +112,7 @@ struct LoadFilesDocument {
 
     LoadFilesDocument()
     {
-        doc.SetStructure(*test_bridges::SingleArchBridge());
+        StageBridge(doc, *test_bridges::SingleArchBridge());
         sources.WriteTestFiles();
     }
 };

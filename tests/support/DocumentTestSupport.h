@@ -21,6 +21,7 @@
 #include "model/Structure.h"
 #include "support/ByteBuilder.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 
@@ -61,7 +62,7 @@ inline std::vector<uint8_t> SavedBytes(const CStructure& s)
     ScriptedMessageService messages;
     TempFolder folder;
     CTolvanDoc doc;
-    doc.SetStructure(s);
+    StageBridge(doc, s);
     EXPECT_TRUE(doc.DoSave(folder / "saved.brg", true));
     return ReadBytes(folder / "saved.brg");
 }
@@ -77,7 +78,7 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 struct SavedSingleArchDocument {
     SavedSingleArchDocument()
     {
-        doc.SetStructure(*test_bridges::SingleArchBridge());
+        StageBridge(doc, *test_bridges::SingleArchBridge());
         EXPECT_TRUE(doc.DoSave(folder / "a.brg", true));
     }
 

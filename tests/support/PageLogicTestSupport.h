@@ -9,6 +9,7 @@
 #include "input/grid/TableGrid.h"
 #include "model/Structure.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 template <class Logic>
 struct PageLogicFixture {
@@ -20,10 +21,10 @@ struct PageLogicFixture {
 
     explicit PageLogicFixture(const CStructure& bridge)
     {
-        doc.SetStructure(bridge);
+        StageBridge(doc, bridge);
         logic.Attach(doc.GetCurrentStructure(), [this](const CStructure& edited) {
             ++applied;
-            doc.SetStructure(edited);
+            StageBridge(doc, edited);
         });
         logic.OnInitDialog();
         logic.Load();

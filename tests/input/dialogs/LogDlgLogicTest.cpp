@@ -21,6 +21,7 @@
 #include "platform/TextFormat.h"
 #include "support/AutorunTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 
 using namespace autorun_test;
@@ -64,7 +65,7 @@ struct Autorun {
     Autorun(const CStructure& bridge, std::vector<std::unique_ptr<CLoad>> vehicles,
             AutorunRoll roll = RollAutorunCase)
     {
-        doc.SetStructure(bridge);
+        StageBridge(doc, bridge);
         SelectForAutorun(doc, std::move(vehicles));
         logic = std::make_unique<CLogDlgLogic>(doc, table, view, links.Make(), std::move(roll));
         logic->SetupColumns();
@@ -635,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](CTolvanDoc& d) {
                                     CStructure s = d.GetCurrentStructure();
                                     s.SetAvailableWidth(s.GetAvailableWidth() + 1);
-                                    d.SetStructure(s);
+                                    StageBridge(d, s);
                                 },
                                 true},
                       StaleCase{"Factors",

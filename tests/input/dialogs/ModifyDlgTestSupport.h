@@ -5,6 +5,7 @@
 #include "model/Structure.h"
 #include "support/ModifyBridges.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 
 namespace modify_test {
@@ -18,12 +19,12 @@ struct ModifyDocument {
 
     explicit ModifyDocument(const CStructure& bridge)
     {
-        doc.SetStructure(bridge);
+        StageBridge(doc, bridge);
         EXPECT_TRUE(doc.DoSave(folder / "modify.brg", true));
     }
 
     // The bridge changed elsewhere (the property sheet's apply).
-    void Apply(const CStructure& edited) { doc.SetStructure(edited); }
+    void Apply(const CStructure& edited) { StageBridge(doc, edited); }
 
     // The modified structure equals the current one and nothing asks to be saved.
     bool Neutral() const

@@ -13,6 +13,7 @@
 #include "input/validation/DialogChecks.h"
 #include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 
 using namespace document_test;
 using namespace test_bridges;
@@ -32,7 +33,7 @@ struct FormFixture {
     {
         CStructure bridge = *SingleArchBridge();
         bridge.SetDistributionMode(mode);
-        doc.SetStructure(bridge);
+        StageBridge(doc, bridge);
         EXPECT_TRUE(doc.DoSave(folder / "form.brg", true));
         form.SetViewCommands({[this] { ++refreshes; }, [this] { ++distributionCommands; }});
         form.OnInitialUpdate(doc);
@@ -61,7 +62,7 @@ TEST(ParameterFormLogic, InitialUpdateReadsTheDocument)
     FormFixture f;
     CStructure skewed = f.doc.GetCurrentStructure();
     skewed.SetSkew(12, SkewMode::CentresOnSkew);
-    f.doc.SetStructure(skewed);
+    StageBridge(f.doc, skewed);
     f.form.OnInitialUpdate(f.doc);
     EXPECT_EQ(f.form.GetBridgeName(), "Mill Lane bridge");
     EXPECT_EQ(f.form.GetBridgeLocation(), "Mill Lane over the brook");

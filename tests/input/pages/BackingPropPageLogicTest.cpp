@@ -10,6 +10,7 @@
 #include "input/pages/BackingPropPageLogic.h"
 #include "model/Backing.h"
 #include "support/PageLogicTestSupport.h"
+#include "support/StagedBridge.h"
 #include "support/TestBridges.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(BackingPropPageLogic, ArchColumnHiddenForOneArch)
 {
     BackingPage page(OneSpan());
     EXPECT_EQ(page.grid.GetColumnWidth(BackingArchColumn), 0);
-    page.doc.SetStructure(ThreeSpans());
+    StageBridge(page.doc, ThreeSpans());
     page.logic.Load();
     EXPECT_GT(page.grid.GetColumnWidth(BackingArchColumn), 0);
     ASSERT_EQ(page.grid.GetRowCount(), 6);

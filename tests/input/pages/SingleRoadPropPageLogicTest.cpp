@@ -14,6 +14,7 @@
 #include "platform/BoundedFile.h"
 #include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 
@@ -36,7 +37,7 @@ class RoadPageTest : public ::testing::Test {
 protected:
     RoadPageTest() : view(grid), page(grid)
     {
-        doc.SetStructure(*RoadBridge());
+        StageBridge(doc, *RoadBridge());
         page.SetPageCommands(
             {[this](const std::string& text, bool box) {
                  label = text;
@@ -45,7 +46,7 @@ protected:
              },
              [this](const CStructure& edited) {
                  ++applies;
-                 doc.SetStructure(edited);
+                 StageBridge(doc, edited);
              },
              [this](RoadField field) { focus.push_back("field " + std::to_string(field)); },
              [this] { focus.push_back("grid"); }});
@@ -95,12 +96,12 @@ TEST_F(RoadPageTest, ActivationShowsTheStructuresRoadOrTheDefaults)
 
     CStructure noRoad = *SingleArchBridge(false);
     noRoad.SetAvailableWidth(7000);
-    doc.SetStructure(noRoad);
+    StageBridge(doc, noRoad);
     Activate();
     EXPECT_EQ(texts, (RoadFieldTexts{"50", "0", "15", "15", "2500"}));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"1 --- 0"}));
 
-    doc.SetStructure(*ThreeSpanBridge());
+    StageBridge(doc, *ThreeSpanBridge());
     Activate();
     EXPECT_EQ(page.GetMethod(), RoadMethod::MultiPointSpline);
     EXPECT_EQ(texts[AvailableWidthField], "7300");
@@ -415,7 +416,7 @@ TEST_F(RoadPageTest, LiveCheckRefusesOrAcceptsInTheOrderOfThePage)
 {
     for (const CheckCase& c : CHECK_CASES) {
         SCOPED_TRACE(c.name);
-        doc.SetStructure(*RoadBridge());
+        StageBridge(doc, *RoadBridge());
         Activate();
         if (c.fieldText)
             texts[c.field] = c.fieldText;
@@ -467,7 +468,7 @@ TEST_F(RoadPageTest, AcceptedRoadIsWrittenWithItsLayersWidthAndTrackFlag)
 // A structure without a road gets one; its track flag starts cleared.
 TEST_F(RoadPageTest, StructureWithoutRoadGetsTheDefaults)
 {
-    doc.SetStructure(*SingleArchBridge(false));
+    StageBridge(doc, *SingleArchBridge(false));
     Activate();
     // The default level 0 lies under the arch.
     grid.SetCellText(0, RoadZColumn, "3000");
