@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assessment/Factors.h"
+#include "assessment/ResultsWriter.h"
 #include "assessment/RunningSums.h"
 #include "model/Arch.h"
 #include "model/Backing.h"
@@ -58,7 +59,7 @@ void ComputeVerticalPressures(CArch& arch, const CRoad& road, const LayerWeights
     const int a = arch.GetCornerJoint(0);
     const int b = arch.GetCornerJoint(1);
     const Polyline& E = arch.GetExtrados();
-    std::vector<double>& q = arch.GetLoads().verticalPressure;
+    std::vector<double>& q = ResultsWriter::Of(arch).loads.verticalPressure;
     for (int i = 0; i <= n; ++i) {
         const int side = i > n / 2 ? 1 : 0;
         const std::size_t k = static_cast<std::size_t>(i);
@@ -122,7 +123,7 @@ SegmentLoad LayerLoad(const CArch& arch, const ArchLoadGeometry& g, int j, doubl
 void ComputeSegmentDeadLoads(CArch& arch, const ArchLoadGeometry& g, double k0,
                              double ringUnitWeight)
 {
-    ArchLoads& loads = arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(arch).loads;
     for (int j = 0; j < arch.GetSegmentCount(); ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
         const SegmentLoad layers =
@@ -149,7 +150,7 @@ void ClearDeadLoads(ArchLoads& loads)
 void ArchLoading::ApplyDeadLoads(const CRoad& road, const CFill& fill, const CFactors& factors)
 {
     CArch& arch = m_arch;
-    ArchLoads& loads = arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(arch).loads;
     PrepareLoadGeometry();
     ClearDeadLoads(loads);
     if (!arch.HasGeometry())

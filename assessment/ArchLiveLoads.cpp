@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "assessment/LoadDistribution.h"
+#include "assessment/ResultsWriter.h"
 #include "assessment/RunningSums.h"
 #include "model/Arch.h"
 #include "model/Backing.h"
@@ -70,7 +71,7 @@ void ArchLoading::ResetLiveLoads()
 {
     if (m_loadGeometry.segments != m_arch.GetSegmentCount())
         PrepareLoadGeometry();
-    ArchLoads& loads = m_arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(m_arch).loads;
     std::fill(loads.liveH.begin(), loads.liveH.end(), 0.0);
     std::fill(loads.liveV.begin(), loads.liveV.end(), 0.0);
     std::fill(loads.liveM.begin(), loads.liveM.end(), 0.0);
@@ -85,7 +86,7 @@ void ArchLoading::ApplyAxleLoad(double x, double load, double width, double spre
         PrepareLoadGeometry();
     const ArchLoadGeometry& g = m_loadGeometry;
     const Polyline& effectiveIntrados = m_arch.GetEffectiveIntrados();
-    ArchLoads& loads = m_arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(m_arch).loads;
     const double p = load * 1000.0 / width;
     const double half = 0.5 * spreadLength;
     for (int j = g.first; j <= g.last; ++j) {
@@ -108,7 +109,7 @@ void ArchLoading::ApplyAxleLoad(double x, double load, double width, double spre
 
 void ArchLoading::AccumulateLiveLoads()
 {
-    ArchLoads& l = m_arch.GetLoads();
+    ArchLoads& l = ResultsWriter::Of(m_arch).loads;
     if (!m_arch.HasGeometry()) {
         for (std::vector<double>* a : {&l.cumulativeLiveH, &l.cumulativeLiveV, &l.cumulativeLiveM})
             std::fill(a->begin(), a->end(), 0.0);
@@ -139,7 +140,7 @@ void ArchLoading::ComputeForceVectors(double scale)
 {
     if (!m_arch.HasGeometry())
         return;
-    ArchLoads& l = m_arch.GetLoads();
+    ArchLoads& l = ResultsWriter::Of(m_arch).loads;
     const Polyline& E = m_arch.GetExtrados();
     for (std::size_t s = 0; s < static_cast<std::size_t>(std::max(m_arch.GetSegmentCount(), 0));
          ++s) {

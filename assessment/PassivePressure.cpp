@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "assessment/Factors.h"
+#include "assessment/ResultsWriter.h"
 #include "assessment/ThrustSolver.h"
 #include "model/Arch.h"
 #include "model/Geometry.h"
@@ -76,7 +77,7 @@ PassiveSums AddPassiveLoads(CArch& arch, int lo, int hi, int js, const CDoublePo
     const double k0 = 1.0 - sinPhi;
     const Polyline& E = arch.GetExtrados();
     const Polyline& I = arch.GetEffectiveIntrados();
-    ArchLoads& loads = arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(arch).loads;
     const double height = E[At(js)].y / 1000.0 - Pp.y;
     auto pressure = [&](int j) {
         return (kp - k0) * loads.verticalPressure[At(j)] * (E[At(j)].y / 1000.0 - Pp.y) / height;
@@ -121,7 +122,7 @@ double PassiveMultiplier(const CArch& arch, int jp, int lo, int dir, const CDoub
 
 void ScalePassiveLoads(CArch& arch, int lo, int hi, double lambda)
 {
-    ArchLoads& loads = arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(arch).loads;
     for (int j = lo; j < hi; ++j) {
         const std::size_t s = At(j + 1);
         // A zero share also clears what an undefined pressure left behind.
@@ -134,7 +135,7 @@ void ScalePassiveLoads(CArch& arch, int lo, int hi, double lambda)
 void ShiftRightThrust(CArch& arch, int js, double passiveH, double passiveM)
 {
     const ThrustSolution& w = arch.GetWorking();
-    ThrustSolution& f = arch.GetFinal();
+    ThrustSolution& f = ResultsWriter::Of(arch).final;
     const ArchLoads& l = arch.GetLoads();
     const CDoublePoint& P2 = arch.GetHinge(kRightSpringing).GetPoint();
     const CDoublePoint& Is = arch.GetEffectiveIntrados()[At(js)];
@@ -149,7 +150,7 @@ void ShiftRightThrust(CArch& arch, int js, double passiveH, double passiveM)
 // Cumulative passive sums from the right springing, moments about each joint's intrados.
 void AccumulatePassiveLoads(CArch& arch)
 {
-    ArchLoads& l = arch.GetLoads();
+    ArchLoads& l = ResultsWriter::Of(arch).loads;
     const Polyline& I = arch.GetEffectiveIntrados();
     const int n = arch.GetSegmentCount();
     l.cumulativePassiveH[At(n)] = 0.0;
@@ -169,7 +170,7 @@ void PlacePassiveHinges(CArch& arch, const std::vector<double>& jointLength)
     for (int side : {kLeft, kRight}) {
         if (arch.GetPassiveActive(side) == 0)
             continue;
-        CHinge& hinge = arch.GetHinge(side == kLeft ? kLeftBacking : kRightBacking);
+        CHinge& hinge = ResultsWriter::Hinge(arch, side == kLeft ? kLeftBacking : kRightBacking);
         const int j = hinge.GetJoint();
         const double middle = (f.GetUpperLimits()[At(j)] + f.GetLowerLimits()[At(j)]) / 2.0;
         hinge.SetPosition(j, std::min(1.0, middle / jointLength[At(j)]), arch);
@@ -302,7 +303,7 @@ ThrustResult ThrustSolver::ApplyPassivePressure(bool left, bool right, double ph
 ThrustResult ThrustSolver::ComputePassiveThrust(bool left, bool right, double phi,
                                                 const CFactors& factors)
 {
-    ArchLoads& loads = m_arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(m_arch).loads;
     std::fill(loads.passiveH.begin(), loads.passiveH.end(), 0.0);
     std::fill(loads.passiveM.begin(), loads.passiveM.end(), 0.0);
     if (left)
@@ -311,7 +312,7 @@ ThrustResult ThrustSolver::ComputePassiveThrust(bool left, bool right, double ph
         ComputePassivePressure(kRight, phi, factors);
     AccumulatePassiveLoads(m_arch);
     ComputeFinalJointForces();
-    ThrustSolution& f = m_arch.GetFinal();
+    ThrustSolution& f = ResultsWriter::Of(m_arch).final;
     return Checks().ComputeJoints(f.line, f.jointH, f.jointV, f.jointM, GetDesignStrength(factors));
 }
 
@@ -321,7 +322,7 @@ void ThrustSolver::ComputePassivePressure(int side, double phi, const CFactors& 
     const int s = side == 0 ? kLeft : kRight;
     const int dir = s == kLeft ? -1 : 1;
     const int js = arch.GetHinge(s == kLeft ? kLeftSpringing : kRightSpringing).GetJoint();
-    CHinge& backingHinge = arch.GetHinge(s == kLeft ? kLeftBacking : kRightBacking);
+    CHinge& backingHinge = ResultsWriter::Hinge(arch, s == kLeft ? kLeftBacking : kRightBacking);
     const int jb = backingHinge.GetJoint();
     if ((jb - js) * dir <= 0 || !(arch.GetWorking().line.GetUpperLimits()[At(js)] >= 0.0))
         return;
@@ -350,7 +351,7 @@ void ThrustSolver::ComputePassivePressure(int side, double phi, const CFactors& 
 void ThrustSolver::ComputeStressIndicators()
 {
     const Polyline& I = m_arch.GetEffectiveIntrados();
-    std::vector<CPoint>& blocks = m_arch.GetStressBlocks();
+    std::vector<CPoint>& blocks = ResultsWriter::Of(m_arch).stressBlocks;
     if (I.size() < 2 || blocks.size() < 4 * I.size())
         return;
     const std::vector<StressFrame>& frames = SolverStressFrames();

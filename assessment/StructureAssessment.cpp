@@ -15,6 +15,7 @@
 #include "assessment/LoadCaseResult.h"
 #include "assessment/LoadDistribution.h"
 #include "assessment/PierCheck.h"
+#include "assessment/ResultsWriter.h"
 #include "assessment/ThrustLineChecks.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
@@ -33,8 +34,23 @@ double FrictionAngle(const CFill* fill)
 // An arch that has no result yet, as after its construction.
 void MarkUnassessed(CArch& arch)
 {
-    arch.GetWorking().result = ThrustResult::Uninitialised;
-    arch.GetFinal().result = ThrustResult::Uninitialised;
+    ArchResults& results = ResultsWriter::Of(arch);
+    results.working.result = ThrustResult::Uninitialised;
+    results.final.result = ThrustResult::Uninitialised;
+}
+
+// The envelope takes the final line when its result is OK, else becomes invalid.
+void AddFinalToEnvelope(CArch& arch)
+{
+    ArchResults& results = ResultsWriter::Of(arch);
+    results.envelope.AddThrustLine(results.final.line, results.final.result);
+}
+
+// The envelope restarts from the final line, or empty and invalid when it failed.
+void RestartEnvelope(CArch& arch)
+{
+    ArchResults& results = ResultsWriter::Of(arch);
+    results.envelope.ResetTo(results.final.line, results.final.result);
 }
 
 // Refills the profile with every arch's extrados joint points, keeping its storage.
@@ -186,7 +202,7 @@ bool StructureAssessment::EvaluateMembers(const CFactors& factors, LiveLoadMemo*
             ok = false;
         ArchSolution& solution = solutions[static_cast<std::size_t>(i)];
         solution.loading.ComputeForceVectors(structure.GetForceScale());
-        solution.arch.UpdateEnvelope();
+        AddFinalToEnvelope(solution.arch);
     }
     for (int i = 0; i < structure.GetPierCount() && i + 1 < structure.GetArchCount(); ++i)
         EvaluatePier(structure, i, factors);
@@ -333,7 +349,7 @@ int StructureAssessment::GetEffectiveWidth(const CStructure& structure, LoadList
 void StructureAssessment::ResetEnvelopes()
 {
     for (int i = 0; i < m_structure.GetArchCount(); ++i)
-        m_structure.GetArch(i)->ResetEnvelope();
+        RestartEnvelope(*m_structure.GetArch(i));
 }
 
 void StructureAssessment::SaveAndClearAdjustments()

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "assessment/Factors.h"
+#include "assessment/ResultsWriter.h"
 #include "model/Arch.h"
 
 namespace {
@@ -139,7 +140,7 @@ int FindExtremeJoint(int start, int first, int last, double sign, Ratio ratio)
 // shows none of it.
 void ClearPassiveLoads(CArch& arch)
 {
-    ArchLoads& loads = arch.GetLoads();
+    ArchLoads& loads = ResultsWriter::Of(arch).loads;
     for (std::vector<double>* values :
          {&loads.passiveH, &loads.passiveM, &loads.cumulativePassiveH, &loads.cumulativePassiveM})
         std::fill(values->begin(), values->end(), 0.0);
@@ -159,8 +160,8 @@ double ThrustSolver::GetDesignStrength(const CFactors& factors) const
 bool ThrustSolver::ComputeThrustLine(bool leftPassive, bool rightPassive, double phi,
                                      const CFactors& factors)
 {
-    ThrustSolution& w = m_arch.GetWorking();
-    ThrustSolution& f = m_arch.GetFinal();
+    ThrustSolution& w = ResultsWriter::Of(m_arch).working;
+    ThrustSolution& f = ResultsWriter::Of(m_arch).final;
     w.result = ThrustResult::Uninitialised;
     f.result = ThrustResult::Uninitialised;
     if (!m_arch.HasGeometry() || m_arch.GetSegmentCount() < 2) {
@@ -189,9 +190,9 @@ void ThrustSolver::PlaceInitialHinges()
 {
     CArch& arch = m_arch;
     const int n = arch.GetSegmentCount();
-    arch.GetHinge(kLeftSpringing).SetPosition(0, 0.0, arch);
-    arch.GetHinge(kCrown).SetPosition(n / 2, 1.0, arch);
-    arch.GetHinge(kRightSpringing).SetPosition(n, 0.0, arch);
+    ResultsWriter::Hinge(arch, kLeftSpringing).SetPosition(0, 0.0, arch);
+    ResultsWriter::Hinge(arch, kCrown).SetPosition(n / 2, 1.0, arch);
+    ResultsWriter::Hinge(arch, kRightSpringing).SetPosition(n, 0.0, arch);
     PlaceBackingHinges();
 }
 
@@ -274,7 +275,7 @@ ThrustResult ThrustSolver::SolveWorkingLine(double strength)
 
 ThrustResult ThrustSolver::ComputeWorkingLine(double strength)
 {
-    ThrustSolution& w = m_arch.GetWorking();
+    ThrustSolution& w = ResultsWriter::Of(m_arch).working;
     return Checks().ComputeJoints(w.line, w.jointH, w.jointV, w.jointM, strength);
 }
 
@@ -283,8 +284,8 @@ ThrustResult ThrustSolver::ComputeWorkingLine(double strength)
 bool ThrustSolver::BuildFinalLine(bool leftPassive, bool rightPassive, double phi,
                                   const CFactors& factors)
 {
-    ThrustSolution& w = m_arch.GetWorking();
-    ThrustSolution& f = m_arch.GetFinal();
+    ThrustSolution& w = ResultsWriter::Of(m_arch).working;
+    ThrustSolution& f = ResultsWriter::Of(m_arch).final;
     f.h0 = w.h0;
     f.v0 = w.v0;
     f.m0 = w.m0;
@@ -397,12 +398,14 @@ void ThrustSolver::ComputeJointForces(const ArchLoads& loads, PassiveTerms passi
 
 void ThrustSolver::ComputeWorkingJointForces()
 {
-    ComputeJointForces(m_arch.GetLoads(), PassiveTerms::Left, m_arch.GetWorking());
+    ComputeJointForces(ResultsWriter::Of(m_arch).loads, PassiveTerms::Left,
+                       ResultsWriter::Of(m_arch).working);
 }
 
 void ThrustSolver::ComputeFinalJointForces()
 {
-    ComputeJointForces(m_arch.GetLoads(), PassiveTerms::Added, m_arch.GetFinal());
+    ComputeJointForces(ResultsWriter::Of(m_arch).loads, PassiveTerms::Added,
+                       ResultsWriter::Of(m_arch).final);
 }
 
 ThrustResult ThrustSolver::SolveThreeHingeThrust()
@@ -432,7 +435,7 @@ ThrustResult ThrustSolver::SolveThreeHingeThrust()
                       ((I2.y - In.y) * TH[j2] - (I2.x - In.x) * TV[j2]) / 1000.0;
     if (!AllFinite(H - TH[j2], V - TV[j2], m0))
         return ThrustResult::FailedToComputeReactions;
-    ThrustSolution& w = m_arch.GetWorking();
+    ThrustSolution& w = ResultsWriter::Of(m_arch).working;
     w.h0 = H - TH[j2];
     w.v0 = V - TV[j2];
     w.m0 = m0;
@@ -474,9 +477,9 @@ ThrustResult ThrustSolver::PlaceHingesAtZones(int j0, int j1, int j2)
     const double t2 = ZoneWidth(line, j2) / 2.0 / l2;
     if (!AllFinite(t0, t1, t2))
         return ThrustResult::ZoneThickerThanRing;
-    arch.GetHinge(kLeftSpringing).SetPosition(j0, t0, arch);
-    arch.GetHinge(kCrown).SetPosition(j1, t1, arch);
-    arch.GetHinge(kRightSpringing).SetPosition(j2, t2, arch);
+    ResultsWriter::Hinge(arch, kLeftSpringing).SetPosition(j0, t0, arch);
+    ResultsWriter::Hinge(arch, kCrown).SetPosition(j1, t1, arch);
+    ResultsWriter::Hinge(arch, kRightSpringing).SetPosition(j2, t2, arch);
     if (t0 > 0.5 || t1 < 0.5 || t2 > 0.5)
         return ThrustResult::ZoneThickerThanRing;
     return ThrustResult::OK;
@@ -497,13 +500,13 @@ void ThrustSolver::PlaceBackingHinges()
         int k = std::clamp(right->GetTouchJoint(), 0, n);
         if (k < n && right->GetTouchPoint().y < (E[At(k)].y + E[At(k + 1)].y) / 2.0)
             ++k;
-        arch.GetHinge(kRightBacking).SetPosition(k, 1.0, arch);
+        ResultsWriter::Hinge(arch, kRightBacking).SetPosition(k, 1.0, arch);
     }
     if (const CBacking* left = arch.GetBacking(0)) {
         int k = std::clamp(left->GetTouchJoint(), 0, n);
         if (k > 0 && left->GetTouchPoint().y < (E[At(k)].y + E[At(k - 1)].y) / 2.0)
             --k;
-        arch.GetHinge(kLeftBacking).SetPosition(k, 1.0, arch);
+        ResultsWriter::Hinge(arch, kLeftBacking).SetPosition(k, 1.0, arch);
     }
 }
 
@@ -525,7 +528,7 @@ void ThrustSolver::ApplyThrustAdjustment(const CFactors& factors)
     const double z = A / GetDesignStrength(factors);
     const double lever =
         (arch.GetCrownThickness() - arch.GetMortarLoss() - z) * adj.position + z / 2.0;
-    ThrustSolution& f = m_arch.GetFinal();
+    ThrustSolution& f = ResultsWriter::Of(m_arch).final;
     f.h0 = h0;
     f.v0 = v0;
     f.m0 = lever * A / 1000.0 + l.totalM[m] - (Im.y - In.y) * h0 / 1000.0 +

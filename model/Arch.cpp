@@ -259,12 +259,12 @@ void CArch::AllocateArrays()
     m_cornerJoints = {};
     Zero(m_segmentAreas, segments);
     m_segmentCentroids.assign(joints, CDoublePoint());
-    AllocateLoads(m_loads, segments);
-    AllocateSolution(m_working, m_segments);
-    AllocateSolution(m_final, m_segments);
-    m_hinges = {};
-    m_envelope = CEnvelope();
-    m_stressBlocks.assign(joints * 4, CPoint());
+    AllocateLoads(m_results.loads, segments);
+    AllocateSolution(m_results.working, m_segments);
+    AllocateSolution(m_results.final, m_segments);
+    m_results.hinges = {};
+    m_results.envelope = CEnvelope();
+    m_results.stressBlocks.assign(joints * 4, CPoint());
     m_arraysAllocated = true;
     m_hasGeometry = false;
 }
@@ -273,10 +273,10 @@ bool CArch::GenerateGeometry()
 {
     if (!m_arraysAllocated)
         AllocateArrays();
-    std::fill(m_loads.liveH.begin(), m_loads.liveH.end(), 0.0);
-    std::fill(m_loads.liveV.begin(), m_loads.liveV.end(), 0.0);
-    std::fill(m_loads.liveM.begin(), m_loads.liveM.end(), 0.0);
-    for (CHinge& hinge : m_hinges)
+    std::fill(m_results.loads.liveH.begin(), m_results.loads.liveH.end(), 0.0);
+    std::fill(m_results.loads.liveV.begin(), m_results.loads.liveV.end(), 0.0);
+    std::fill(m_results.loads.liveM.begin(), m_results.loads.liveM.end(), 0.0);
+    for (CHinge& hinge : m_results.hinges)
         hinge.SetRadius(m_inputs.crownThickness / 4.0);
     if (IsCodeInRange(static_cast<int32_t>(m_inputs.shape), ArchShape::Circular,
                       ArchShape::TrueShape)) {
@@ -356,10 +356,10 @@ void CArch::FinishGeometry()
     m_corners = {m_extrados[0], m_extrados[ArraySize(n)]};
     ClipJointsAtCorners();
     ComputeEffectiveIntrados();
-    m_hinges[3].SetPosition(n, 1.0, *this);
-    m_hinges[3].SetNumber(3);
-    m_hinges[4].SetPosition(0, 1.0, *this);
-    m_hinges[4].SetNumber(4);
+    m_results.hinges[3].SetPosition(n, 1.0, *this);
+    m_results.hinges[3].SetNumber(3);
+    m_results.hinges[4].SetPosition(0, 1.0, *this);
+    m_results.hinges[4].SetNumber(4);
 }
 
 // No ring: every point array holds zeros, nothing is cut and no segment has an area.
@@ -733,28 +733,11 @@ void CArch::SetThrustAdjustment(int active, double hFactor, double vFactor, doub
     m_adjustment = ThrustAdjustment{active, hFactor, vFactor, position};
 }
 
-CHinge& CArch::GetHinge(int i)
-{
-    if (i < 0 || i >= HINGE_COUNT)
-        throw std::invalid_argument("hinge index out of range");
-    return m_hinges[ArraySize(i)];
-}
-
 const CHinge& CArch::GetHinge(int i) const
 {
     if (i < 0 || i >= HINGE_COUNT)
         throw std::invalid_argument("hinge index out of range");
-    return m_hinges[ArraySize(i)];
-}
-
-void CArch::ResetEnvelope()
-{
-    m_envelope.ResetTo(m_final.line, m_final.result);
-}
-
-void CArch::UpdateEnvelope()
-{
-    m_envelope.AddThrustLine(m_final.line, m_final.result);
+    return m_results.hinges[ArraySize(i)];
 }
 
 // ---- the arch record ----

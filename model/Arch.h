@@ -1,5 +1,5 @@
 // One arch span of the bridge: the engineer's values, the ring geometry generated from them,
-// the join with its neighbours and the result fields that the assessment fills.
+// the join with its neighbours and the results that the assessment fills.
 #pragma once
 
 #include <array>
@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "model/ArchInputs.h"
+#include "model/ArchResults.h"
 #include "model/Backing.h"
 #include "model/DoublePoint.h"
-#include "model/Envelope.h"
-#include "model/Hinge.h"
 #include "model/ModelTypes.h"
-#include "model/ThrustLine.h"
 #include "model/TrueShapeData.h"
 #include "platform/Archive.h"
 #include "platform/Rect.h"
@@ -28,41 +26,13 @@ struct ThrustAdjustment {
     friend bool operator==(const ThrustAdjustment&, const ThrustAdjustment&) = default;
 };
 
-// Load arrays of the assessment (kN, kN·m per metre width). The per-joint and per-segment
-// arrays hold n + 1 values; a per-segment array holds segment j at index j + 1. Ring weight
-// and force vector ends hold n values, segment j at index j.
-struct ArchLoads {
-    std::vector<double> verticalPressure;
-    std::vector<double> fillH, fillV, fillM;
-    std::vector<double> deadH, deadV, deadM;
-    std::vector<double> liveH, liveV, liveM;
-    std::vector<double> passiveH, passiveM;
-    std::vector<double> cumulativeDeadH, cumulativeDeadV, cumulativeDeadM;
-    std::vector<double> cumulativeLiveH, cumulativeLiveV, cumulativeLiveM;
-    std::vector<double> cumulativePassiveH, cumulativePassiveM;
-    std::vector<double> totalH, totalV, totalM;
-    std::vector<double> ringWeight;
-    Polyline forceVectorEnds;
-};
-
-// One thrust solution: the hinge search's working one or the final one. The thrust
-// (h0, v0, m0) acts at the effective intrados point of joint n.
-struct ThrustSolution {
-    CThrustLine line;
-    ThrustResult result = ThrustResult::Uninitialised;
-    std::vector<double> jointH, jointV, jointM;
-    double h0 = 0.0;
-    double v0 = 0.0;
-    double m0 = 0.0;
-};
-
 // Joints 0..n run from the left springing, the crown at n/2; segment j lies between joints j
 // and j + 1. Side 0 is the left springing, any other side the right one. Millimetres, y up.
 class CArch : public CObject {
     TOLVAN_DECLARE_SERIAL(CArch)
 
 public:
-    static constexpr int HINGE_COUNT = 5;
+    static constexpr int HINGE_COUNT = ArchResults::HINGE_COUNT;
     // Largest segment count accepted from a file.
     static constexpr int MAX_SEGMENTS = 10000;
     // The passive-pressure proportion of a new arch.
@@ -204,24 +174,16 @@ public:
     const ThrustAdjustment& GetSavedThrustAdjustment() const { return m_savedAdjustment; }
     void SetSavedThrustAdjustment(const ThrustAdjustment& saved) { m_savedAdjustment = saved; }
 
-    ArchLoads& GetLoads() { return m_loads; }
-    const ArchLoads& GetLoads() const { return m_loads; }
-    ThrustSolution& GetWorking() { return m_working; }
-    const ThrustSolution& GetWorking() const { return m_working; }
-    ThrustSolution& GetFinal() { return m_final; }
-    const ThrustSolution& GetFinal() const { return m_final; }
+    // The results, written only through the key that the engine alone can make.
+    ArchResults& GetResults(ResultsKey) { return m_results; }
+    const ArchLoads& GetLoads() const { return m_results.loads; }
+    const ThrustSolution& GetWorking() const { return m_results.working; }
+    const ThrustSolution& GetFinal() const { return m_results.final; }
     // 0 left springing, 1 crown, 2 right springing, 3 right backing, 4 left backing.
-    CHinge& GetHinge(int i);
     const CHinge& GetHinge(int i) const;
-    CEnvelope& GetEnvelope() { return m_envelope; }
-    const CEnvelope& GetEnvelope() const { return m_envelope; }
+    const CEnvelope& GetEnvelope() const { return m_results.envelope; }
     // (n + 1) × 4 points: one stress-block quadrilateral per joint.
-    std::vector<CPoint>& GetStressBlocks() { return m_stressBlocks; }
-    const std::vector<CPoint>& GetStressBlocks() const { return m_stressBlocks; }
-    // The envelope restarts from the final line, or empty and invalid when it failed.
-    void ResetEnvelope();
-    // The envelope takes the final line when its result is OK, else becomes invalid.
-    void UpdateEnvelope();
+    const std::vector<CPoint>& GetStressBlocks() const { return m_results.stressBlocks; }
 
 private:
     bool GenerateRing();
@@ -249,11 +211,8 @@ private:
     std::unique_ptr<CBacking> m_rightBacking;
     Polyline m_segmentCentroids;
     std::vector<double> m_segmentAreas;
-    CEnvelope m_envelope;
     std::unique_ptr<CTrueShapeData> m_trueShape;
-    ArchLoads m_loads;
-    ThrustSolution m_working;
-    ThrustSolution m_final;
+    ArchResults m_results;
     int32_t m_segments = 0;
     Polyline m_effectiveIntrados;
     Polyline m_intrados;
@@ -262,9 +221,7 @@ private:
     Polyline m_extradosOutline;
     std::array<CDoublePoint, 2> m_corners{};
     std::array<int32_t, 2> m_cornerJoints{};
-    std::array<CHinge, HINGE_COUNT> m_hinges{};
     int32_t m_index = 0;
-    std::vector<CPoint> m_stressBlocks;
     bool m_arraysAllocated = false;
     bool m_hasGeometry = false;
 };

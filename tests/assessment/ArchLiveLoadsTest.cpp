@@ -13,6 +13,7 @@
 #include "assessment/Factors.h"
 #include "model/Backing.h"
 #include "model/Structure.h"
+#include "support/PlantedResults.h"
 
 using namespace arch_loads_test;
 
@@ -274,7 +275,7 @@ TEST(ArchLiveLoads, ForceVectorsRunFromSegmentMidPointsAgainstTheForces)
     CArch& arch = *s->GetArch(0);
     ApplyDead(*s, arch);
     ApplyAxles(arch, TWO_AXLES);
-    arch.GetLoads().passiveH[3] = 7.5;
+    PlantResults(arch).loads.passiveH[3] = 7.5;
     const double scale = 2.0;
     ArchLoading(arch).ComputeForceVectors(scale);
     const ArchLoads& l = arch.GetLoads();

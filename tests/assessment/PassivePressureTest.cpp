@@ -7,6 +7,7 @@
 
 #include "SolverTestSupport.h"
 #include "assessment/ThrustSolver.h"
+#include "support/PlantedResults.h"
 #include "support/TestBridges.h"
 
 using namespace solver_test;
@@ -235,10 +236,11 @@ TEST(PassivePressure, NoPressureWithoutRoomBeyondTheSpringingHinge)
         CArch& a = *p.arch;
         const int js = p.Joint(2);
         if (c.backingOffset < 0)
-            a.GetHinge(3).SetJoint(js + c.backingOffset + 1);
+            PlantHinge(a, 3).SetJoint(js + c.backingOffset + 1);
         if (!std::isnan(c.springingUpper))
-            a.GetWorking().line.GetUpperLimits()[static_cast<std::size_t>(js)] = c.springingUpper;
-        ArchLoads& l = a.GetLoads();
+            PlantResults(a).working.line.GetUpperLimits()[static_cast<std::size_t>(js)] =
+                c.springingUpper;
+        ArchLoads& l = PlantResults(a).loads;
         std::fill(l.passiveH.begin(), l.passiveH.end(), 0.0);
         a.SetPassiveMultiplier(kRight, -1.0);
         const double h0 = a.GetFinal().h0;
@@ -256,7 +258,7 @@ TEST(PassivePressure, FailedRecomputationOfTheFinalLineIsReported)
     PassiveSpan p(4500.0, 300.0);
     ASSERT_TRUE(p.ok);
     // A springing reaction that pulls the left springing joint apart.
-    p.arch->GetFinal().v0 = -2.0 * p.arch->GetLoads().totalV[0] + 100.0;
+    PlantResults(*p.arch).final.v0 = -2.0 * PlantResults(*p.arch).loads.totalV[0] + 100.0;
     EXPECT_EQ(ThrustSolver(*p.arch).ApplyPassivePressure(true, false, kPhi, p.factors),
               ThrustResult::NormalForceZeroOrTensile);
 }
@@ -311,7 +313,7 @@ protected:
         structure->RebuildGeometry();
         arch = structure->GetArch(0);
         ASSERT_TRUE(arch->HasGeometry());
-        ThrustSolution& f = arch->GetFinal();
+        ThrustSolution& f = PlantResults(*arch).final;
         for (int i = 0; i <= 8; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
             f.line.GetLowerLimits()[k] = 0.2 * arch->GetJointLength(i);
@@ -323,8 +325,8 @@ protected:
     // Zone centre c and half width h in mm along the crown joint; N = 100 kN/m.
     void SetCrownZone(double c, double h)
     {
-        arch->GetFinal().line.GetLowerLimits()[4] = (c - h) / 1000.0;
-        arch->GetFinal().line.GetUpperLimits()[4] = (c + h) / 1000.0;
+        PlantResults(*arch).final.line.GetLowerLimits()[4] = (c - h) / 1000.0;
+        PlantResults(*arch).final.line.GetUpperLimits()[4] = (c + h) / 1000.0;
     }
     std::unique_ptr<CStructure> structure;
     CArch* arch = nullptr;
@@ -388,8 +390,8 @@ TEST_F(StressBlockTest, UndefinedStressGivesNoBlock)
 TEST_F(StressBlockTest, TrapezoidOrdinatesOfAnInclinedJointAverageNOverL)
 {
     // Joint 1 leans outwards; the normal force is the joint-normal part of (H, V).
-    arch->GetFinal().jointV[1] = -40.0;
-    arch->GetFinal().line.GetLowerLimits()[1] = 0.3 * arch->GetJointLength(1);
+    PlantResults(*arch).final.jointV[1] = -40.0;
+    PlantResults(*arch).final.line.GetLowerLimits()[1] = 0.3 * arch->GetJointLength(1);
     ThrustSolver(*arch).ComputeStressIndicators();
     const CDoublePoint& Ed = arch->GetExtrados()[1];
     const CDoublePoint& Id = arch->GetEffectiveIntrados()[1];

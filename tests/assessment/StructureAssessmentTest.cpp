@@ -15,6 +15,7 @@
 #include "assessment/StructureAssessment.h"
 #include "assessment/VerdictRecords.h"
 #include "model/Geometry.h"
+#include "support/PlantedResults.h"
 #include "support/TestBridges.h"
 
 using namespace test_bridges;
@@ -55,8 +56,8 @@ TEST(StructureAnalyse, IncompleteStructureIsRebuiltButNotAssessed)
         }
         ASSERT_FALSE(s->IsComplete()) << c.name;
         for (int i = 0; i < s->GetArchCount(); ++i) {
-            s->GetArch(i)->GetWorking().result = ThrustResult::OK;
-            s->GetArch(i)->GetFinal().result = ThrustResult::OK;
+            PlantResults(*s->GetArch(i)).working.result = ThrustResult::OK;
+            PlantResults(*s->GetArch(i)).final.result = ThrustResult::OK;
         }
         auto vehicle = FiveAxleVehicle();
         StructureAssessment(*s).Analyse(List(vehicle), CFactors());

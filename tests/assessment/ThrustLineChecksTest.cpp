@@ -12,6 +12,7 @@
 #include "model/Backing.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
+#include "support/PlantedResults.h"
 
 using namespace arch_loads_test;
 
@@ -66,8 +67,8 @@ void PassRightCorner(CThrustLine& line, const CArch& arch)
 
 void SetSpringingHinges(CArch& arch, int left, int right)
 {
-    arch.GetHinge(0).SetJoint(left);
-    arch.GetHinge(2).SetJoint(right);
+    PlantHinge(arch, 0).SetJoint(left);
+    PlantHinge(arch, 2).SetJoint(right);
 }
 
 // Unit vector along joint i from the effective intrados to the extrados, and its normal.

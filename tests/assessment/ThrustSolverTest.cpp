@@ -9,6 +9,7 @@
 #include "SolverTestSupport.h"
 #include "assessment/ThrustLineChecks.h"
 #include "assessment/ThrustSolver.h"
+#include "support/PlantedResults.h"
 #include "support/TestBridges.h"
 
 using namespace solver_test;
@@ -407,16 +408,16 @@ TEST(ThrustSolver, HingesInLineOrAtOneXCannotGiveReactions)
         {"LeftAndRightOnTheVerticalCrownJoint", {4, 1, 4}, {0.2, 0.9, 0.1}},
     };
     for (const HingePlacement& c : cases) {
-        arch.GetWorking().h0 = 7.0;
+        PlantResults(arch).working.h0 = 7.0;
         for (int k = 0; k < 3; ++k)
-            arch.GetHinge(k).SetPosition(c.joints[k], c.parameters[k], arch);
+            PlantHinge(arch, k).SetPosition(c.joints[k], c.parameters[k], arch);
         EXPECT_EQ(ThrustSolver(arch).SolveThreeHingeThrust(),
                   ThrustResult::FailedToComputeReactions)
             << c.name;
         EXPECT_EQ(arch.GetWorking().h0, 7.0) << c.name;
     }
     for (int k = 0; k < 3; ++k)
-        arch.GetHinge(k).SetPosition(k * 4, k == 1 ? 0.8 : 0.2, arch);
+        PlantHinge(arch, k).SetPosition(k * 4, k == 1 ? 0.8 : 0.2, arch);
     EXPECT_EQ(ThrustSolver(arch).SolveThreeHingeThrust(), ThrustResult::OK);
     ThrustSolver(arch).ComputeWorkingJointForces();
     for (int k = 0; k < 3; ++k)
@@ -436,7 +437,7 @@ protected:
     }
     void SetZones(const std::vector<double>& lower, const std::vector<double>& upper)
     {
-        CThrustLine& line = arch->GetWorking().line;
+        CThrustLine& line = PlantResults(*arch).working.line;
         for (int i = 0; i <= arch->GetSegmentCount(); ++i) {
             const std::size_t j = static_cast<std::size_t>(i);
             line.GetLowerLimits()[j] = lower[j] * arch->GetJointLength(i);
@@ -445,9 +446,9 @@ protected:
     }
     void SetHingeJoints(int j0, int j1, int j2)
     {
-        arch->GetHinge(0).SetPosition(j0, 0.1, *arch);
-        arch->GetHinge(1).SetPosition(j1, 0.9, *arch);
-        arch->GetHinge(2).SetPosition(j2, 0.1, *arch);
+        PlantHinge(*arch, 0).SetPosition(j0, 0.1, *arch);
+        PlantHinge(*arch, 1).SetPosition(j1, 0.9, *arch);
+        PlantHinge(*arch, 2).SetPosition(j2, 0.1, *arch);
     }
     std::unique_ptr<CStructure> structure;
     CArch* arch = nullptr;
@@ -559,13 +560,13 @@ TEST(ThrustSolver, RefinementFailsWhileTheCrownHingeStillMoves)
     const double settled[3] = {arch.GetHinge(0).GetParameter(), arch.GetHinge(1).GetParameter(),
                                arch.GetHinge(2).GetParameter()};
     // Move only the crown hinge; one iteration brings it back but not within 0.001.
-    arch.GetHinge(1).SetPosition(j1, settled[1] - 0.02, arch);
+    PlantHinge(arch, 1).SetPosition(j1, settled[1] - 0.02, arch);
     EXPECT_EQ(ThrustSolver(arch).RefineHinges(j0, j1, j2, 1, factors),
               ThrustResult::FailedToRefineHingeOffsets);
     EXPECT_LT(std::fabs(arch.GetHinge(0).GetParameter() - settled[0]), 0.001);
     EXPECT_LT(std::fabs(arch.GetHinge(2).GetParameter() - settled[2]), 0.001);
     EXPECT_GE(std::fabs(arch.GetHinge(1).GetParameter() - (settled[1] - 0.02)), 0.001);
-    arch.GetHinge(1).SetPosition(j1, settled[1] - 0.02, arch);
+    PlantHinge(arch, 1).SetPosition(j1, settled[1] - 0.02, arch);
     EXPECT_EQ(ThrustSolver(arch).RefineHinges(j0, j1, j2, 20, factors), ThrustResult::OK);
     EXPECT_NEAR(arch.GetHinge(1).GetParameter(), settled[1], 0.001);
 }
@@ -702,7 +703,7 @@ TEST(ThrustSolver, RepeatedCalculationStartsAfresh)
     ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     const ThrustSolution first = arch.GetFinal();
     const int joint = arch.GetHinge(0).GetJoint();
-    arch.GetHinge(0).SetPosition(arch.GetSegmentCount() / 2 - 1, 0.4, arch);
+    PlantHinge(arch, 0).SetPosition(arch.GetSegmentCount() / 2 - 1, 0.4, arch);
     ASSERT_TRUE(solver.ComputeThrustLine(true, true, kPhi, factors));
     EXPECT_EQ(arch.GetHinge(0).GetJoint(), joint);
     EXPECT_DOUBLE_EQ(arch.GetFinal().h0, first.h0);

@@ -18,7 +18,7 @@ const std::set<std::string> kKnownModuleCycles = {
     "gui/shared/BasePropertyPage gui/shared/MultiPropSheet",
     "gui/shared/InPlaceKeys gui/shared/InPlaceList gui/shared/MyInPlaceEdit "
     "gui/shared/TableListCtrl",
-    "model/Arch model/Backing model/Hinge",
+    "model/Arch model/ArchResults model/Backing model/Hinge",
 };
 
 TEST(IncludeGraphTest, SourceTreeKeepsItsLayers)

@@ -6,14 +6,30 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <type_traits>
+#include <utility>
 
 #include "model/Arch.h"
 #include "support/ByteBuilder.h"
+#include "support/PlantedResults.h"
 #include "support/ScriptedMessageService.h"
 
 namespace {
 
 constexpr int kSegments = 20;
+
+// Whatever a holder of a writable arch gets from a results accessor is read-only.
+template <typename Get>
+constexpr bool kReadOnly =
+    std::is_const_v<std::remove_reference_t<std::invoke_result_t<Get, CArch&>>>;
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetLoads(); })>);
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetWorking(); })>);
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetFinal(); })>);
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetHinge(0); })>);
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetEnvelope(); })>);
+static_assert(kReadOnly<decltype([](CArch& a) -> decltype(auto) { return a.GetStressBlocks(); })>);
+// Only the engine's writer makes the key that opens them.
+static_assert(!std::is_default_constructible_v<ResultsKey>);
 
 // Measured points on a semicircle of radius 5000 (X/Z distances, first point at the origin).
 CTrueShapeData MeasuredSemicircle()
@@ -226,8 +242,8 @@ TEST(ArchGeometryTest, ShapeNames)
 TEST(ArchGeometryTest, SetSegmentCountReallocatesOnlyOnAChange)
 {
     auto arch = MakeGenerated(Inputs());
-    arch->GetFinal().result = ThrustResult::OK;
-    arch->GetLoads().deadV[3] = -7.0;
+    PlantResults(*arch).final.result = ThrustResult::OK;
+    PlantResults(*arch).loads.deadV[3] = -7.0;
     arch->SetSegmentCount(kSegments);
     EXPECT_EQ(arch->GetFinal().result, ThrustResult::OK);
     EXPECT_EQ(arch->GetLoads().deadV[3], -7.0);
@@ -249,10 +265,10 @@ TEST(ArchGeometryTest, SetSegmentCountReallocatesOnlyOnAChange)
 TEST(ArchGeometryTest, GenerationClearsLiveLoadsOnly)
 {
     auto arch = MakeGenerated(Inputs());
-    arch->GetLoads().liveH[2] = 1.0;
-    arch->GetLoads().liveV[2] = 2.0;
-    arch->GetLoads().liveM[2] = 3.0;
-    arch->GetLoads().deadH[2] = 4.0;
+    PlantResults(*arch).loads.liveH[2] = 1.0;
+    PlantResults(*arch).loads.liveV[2] = 2.0;
+    PlantResults(*arch).loads.liveM[2] = 3.0;
+    PlantResults(*arch).loads.deadH[2] = 4.0;
     arch->GenerateGeometry();
     EXPECT_EQ(arch->GetLoads().liveH[2], 0.0);
     EXPECT_EQ(arch->GetLoads().liveV[2], 0.0);
@@ -541,8 +557,8 @@ TEST(ArchCopyTest, EqualityComparesTheListedInputsOnly)
          [](CArch& a) { a.SetThrustAdjustment(0, 0.0, 0.0, 1.0); }, false},
         {"results", ArchShape::Circular,
          [](CArch& a) {
-             a.GetFinal().result = ThrustResult::OK;
-             a.GetLoads().deadV[1] = -3.0;
+             PlantResults(a).final.result = ThrustResult::OK;
+             PlantResults(a).loads.deadV[1] = -3.0;
          },
          false},
         {"index", ArchShape::Circular, [](CArch& a) { a.SetIndex(9); }, false},

@@ -9,6 +9,7 @@
 #include "assessment/ThrustLineChecks.h"
 #include "model/Structure.h"
 #include "report/ReportFormat.h"
+#include "support/PlantedResults.h"
 #include "support/TestBridges.h"
 
 namespace {
@@ -99,7 +100,7 @@ protected:
     // Zone of joint j from lower to upper (m along the joint), in the ring.
     void SetZone(int j, double lower, double upper)
     {
-        CThrustLine& line = m_arch->GetFinal().line;
+        CThrustLine& line = PlantResults(*m_arch).final.line;
         line.GetLowerLimits()[j] = lower;
         line.GetUpperLimits()[j] = upper;
         line.GetBackingFlags()[j] = 0;
@@ -110,7 +111,7 @@ protected:
     // the extrados point.
     void SetBackingZone(int j, double above)
     {
-        CThrustLine& line = m_arch->GetFinal().line;
+        CThrustLine& line = PlantResults(*m_arch).final.line;
         line.GetBackingFlags()[j] = 1;
         line.GetBackingLowerLimits()[j] = 0.0;
         line.GetBackingUpperLimits()[j] = above;

@@ -16,6 +16,7 @@
 #include "model/Modifications.h"
 #include "model/Structure.h"
 #include "model/TrueShapeData.h"
+#include "support/PlantedResults.h"
 #include "support/TestBridges.h"
 #include "view/BridgeDrawing.h"
 #include "view/DiagonalHatch.h"
@@ -344,8 +345,8 @@ TEST_F(BridgeDrawingTest, AFailedSpanShowsRingLabelAndReasonButNoResults)
     EXPECT_FALSE(Select(sound, FilledWith(DlColour::FromColorRef(0xFA0000))).empty());
 
     // ... a failed one, with the same lines still in place, none of them.
-    arch.GetFinal().result = ThrustResult::ZoneThickerThanRing;
-    arch.GetFinal().line.GetLowerLimits().assign(13, -0.01);
+    PlantResults(arch).final.result = ThrustResult::ZoneThickerThanRing;
+    PlantResults(arch).final.line.GetLowerLimits().assign(13, -0.01);
     const CDisplayList failed = Draw(scene);
     EXPECT_TRUE(HasPolyline(failed, D(arch.GetIntrados()), kBlack));
     EXPECT_NE(FindText(failed, "Span1"), nullptr);
@@ -384,7 +385,7 @@ TEST_F(BridgeDrawingTest, WithThePropertySheetOpenOnlyTheLoadsAreDrawnOverTheStr
     auto s = OneSpan();
     auto load = Lorry(*s, 4000);
     Analyse(*s, {load.get()});
-    s->GetArch(0)->GetFinal().result = ThrustResult::FailedToCalculateOffsets;
+    PlantResults(*s->GetArch(0)).final.result = ThrustResult::FailedToCalculateOffsets;
     BridgeScene scene = SceneOf(*s);
     scene.propertySheetOpen = true;
     scene.flags.envelope = true;
@@ -414,15 +415,15 @@ TEST_F(BridgeDrawingTest, AnOpenThrustDialogShowsTheAdjustmentInPlaceOfTheFailur
     Analyse(*s);
     CArch& arch = *s->GetArch(0);
     arch.SetThrustAdjustment(1, 1.5, 0.5, 0.25);
-    arch.GetWorking().jointH[6] = -100.0;
-    arch.GetWorking().v0 = 40.0;
+    PlantResults(arch).working.jointH[6] = -100.0;
+    PlantResults(arch).working.v0 = 40.0;
     BridgeScene scene = SceneOf(*s);
     scene.openThrustDialogs = {0};
     EXPECT_EQ(Texts(Draw(scene)),
               (std::vector<std::string>{"Span1", "Thrust adjustment H: 150.00kN",
                                         "Thrust adjustment V: 20.00kN", "Thrust position: 25%"}));
     scene.propertySheetOpen = true;
-    arch.GetFinal().result = ThrustResult::NormalForceZeroOrTensile;
+    PlantResults(arch).final.result = ThrustResult::NormalForceZeroOrTensile;
     EXPECT_EQ(Texts(Draw(scene)).size(), 4u);
     scene.propertySheetOpen = false;
     EXPECT_EQ(Texts(Draw(scene)),
@@ -711,7 +712,7 @@ TEST_F(BridgeDrawingTest, EnvelopeBandAndItsInvalidNotice)
     EXPECT_EQ(bands[0].points, expected);
     EXPECT_EQ(bands[0].pen, DlPen::Make(DlPenStyle::Solid, 0, 0x323232));
 
-    arch.GetEnvelope().Invalidate();
+    PlantResults(arch).envelope.Invalidate();
     const CDisplayList invalid = Draw(scene);
     const DlPrimitive* notice = FindText(invalid, "Envelope is invalid. Clear it to restore.");
     ASSERT_NE(notice, nullptr);
@@ -727,7 +728,7 @@ TEST_F(BridgeDrawingTest, ThrustExitsMarkWhereTheZoneLeavesTheRing)
     EXPECT_TRUE(Select(Draw(SceneOf(*s)), AnyWithPen(kThrustExit)).empty());
 
     // The zone's lower edge below the effective intrados at joint 4.
-    arch.GetFinal().line.GetLowerLimits()[4] = -0.002;
+    PlantResults(arch).final.line.GetLowerLimits()[4] = -0.002;
     const Polyline& I = arch.GetEffectiveIntrados();
     const CDisplayList below = Draw(SceneOf(*s));
     EXPECT_EQ(Select(below, AnyWithPen(kThrustExit)).size(), 2u);
@@ -735,7 +736,7 @@ TEST_F(BridgeDrawingTest, ThrustExitsMarkWhereTheZoneLeavesTheRing)
     EXPECT_TRUE(HasPolyline(below, {D(I[4]), D(I[5])}, kThrustExit));
 
     // The zone's upper edge raised 3 m over the whole span rises above the top outline.
-    for (CDoublePoint& p : arch.GetFinal().line.GetUpperZoneLine())
+    for (CDoublePoint& p : PlantResults(arch).final.line.GetUpperZoneLine())
         p.y += 3000.0;
     const Polyline A = s->GetArchProfile(0, false);
     const CDisplayList above = Draw(SceneOf(*s));
@@ -957,7 +958,7 @@ TEST_F(BridgeDrawingTest, PrintedPensAreAsWideAsOnTheScreen)
     auto lorry = Lorry(*s, 4000);
     auto light = Lorry(*s, 1500, 4);
     lorry->GetAxle(1).SetLift(true, 0.5);
-    s->GetArch(0)->GetFinal().line.GetLowerLimits()[4] = -0.002;
+    PlantResults(*s->GetArch(0)).final.line.GetLowerLimits()[4] = -0.002;
     BridgeScene scene = SceneOf(*s);
     scene.flags.envelope = true;
     scene.flags.stressIndicators = true;
