@@ -221,10 +221,12 @@ CDoublePoint CBacking::TangentialBackCorner(const Walk& w)
             return m_baseCorner;
         }
     }
-    // A touch point straight above the springing gives no direction: keep the top level.
+    // A touch point straight above the springing, or so nearly that the level overflows,
+    // gives no direction: keep the top level.
     if (t.x == w.i.x)
         return CDoublePoint(b.x, top);
-    return CDoublePoint(b.x, top - (w.i.x - b.x) * (t.y - top) / (t.x - w.i.x));
+    const double level = top - (w.i.x - b.x) * (t.y - top) / (t.x - w.i.x);
+    return CDoublePoint(b.x, std::isfinite(level) ? level : top);
 }
 
 void CBacking::BuildPolygon(const Walk& w)
