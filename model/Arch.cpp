@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "model/ArchShapes.h"
 #include "model/FileLimits.h"
@@ -187,6 +188,56 @@ StoredArch ReadStoredArch(CArchive& ar)
     if (stored.inputs.shape == ArchShape::TrueShape && !stored.trueShape)
         FailFormat("measured-shape arch without its measured shape");
     return stored;
+}
+
+// The box around the points first..last of one array; two boxes further apart than a
+// micrometre hold no crossing.
+struct Box {
+    double left, right, bottom, top;
+
+    static Box Of(const CDoublePoint* first, const CDoublePoint* last)
+    {
+        Box box{first->x, first->x, first->y, first->y};
+        for (const CDoublePoint* p = first + 1; p <= last; ++p)
+            box = Box{std::min(box.left, p->x), std::max(box.right, p->x),
+                      std::min(box.bottom, p->y), std::max(box.top, p->y)};
+        return box;
+    }
+    bool IsApart(const Box& o) const
+    {
+        constexpr double slack = 1e-3;
+        return right + slack < o.left || o.right + slack < left || top + slack < o.bottom ||
+               o.top + slack < bottom;
+    }
+};
+
+// The right ring's first segments in runs of this many, each with its box, so that the crossing
+// test of a long ring skips the runs that lie apart from a segment.
+constexpr int kRunLength = 32;
+
+std::vector<Box> RunBoxes(const Polyline& ring, int segments)
+{
+    std::vector<Box> boxes;
+    for (int k = 0; k < segments; k += kRunLength) {
+        const int last = std::min(k + kRunLength, segments);
+        boxes.push_back(Box::Of(&ring[ArraySize(k)], &ring[ArraySize(last)]));
+    }
+    return boxes;
+}
+
+// The first of the ring's segments first..end-1 that crosses a1-a2, with the crossing; -1 when
+// none does.
+int FirstCrossing(const CDoublePoint& a1, const CDoublePoint& a2, const Polyline& ring, int first,
+                  int end, CDoublePoint& crossing)
+{
+    const Box segment = Box::Of(&a1, &a2);
+    for (int k = first; k < end; ++k) {
+        const CDoublePoint& b1 = ring[ArraySize(k)];
+        const CDoublePoint& b2 = ring[ArraySize(k + 1)];
+        if (!segment.IsApart(Box::Of(&b1, &b2)) && IntersectSegments(a1, a2, b1, b2, crossing))
+            return k;
+    }
+    return -1;
 }
 
 } // namespace
@@ -485,11 +536,19 @@ ArchJoinResult CArch::CutAtCrossing(CArch& right, int t, int kMax)
 {
     const Polyline& GL = m_generatedExtrados;
     const Polyline& GR = right.m_generatedExtrados;
+    const std::vector<Box> runs = RunBoxes(GR, kMax);
     for (int i = m_segments; i > t; --i) {
-        for (int k = 0; k < kMax; ++k) {
+        const CDoublePoint& a1 = GL[ArraySize(i - 1)];
+        const CDoublePoint& a2 = GL[ArraySize(i)];
+        const Box segment = Box::Of(&a1, &a2);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const int first = static_cast<int>(run) * kRunLength;
             CDoublePoint crossing;
-            if (!IntersectSegments(GL[ArraySize(i - 1)], GL[ArraySize(i)], GR[ArraySize(k)],
-                                   GR[ArraySize(k + 1)], crossing))
+            const int k = segment.IsApart(runs[run])
+                              ? -1
+                              : FirstCrossing(a1, a2, GR, first, std::min(first + kRunLength, kMax),
+                                              crossing);
+            if (k < 0)
                 continue;
             const bool leftCut = SetCorner(i - 1, crossing, kRight);
             const bool rightCut = right.SetCorner(k, crossing, kLeft);

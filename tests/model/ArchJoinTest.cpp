@@ -110,6 +110,27 @@ TEST(ArchJoinTest, OverlappingArchesShareTheirCrossingAsCorner)
     EXPECT_EQ(right->GetExtradosOutline()[0], right->GetExtrados()[0]);
 }
 
+TEST(ArchJoinTest, LongRingsMeetAtTheirFirstCrossingWhereverItLies)
+{
+    // The semicircles of OverlappingArchesShareTheirCrossingAsCorner with finer rings: the
+    // extrados circles still cross at x = 10300, 15.5 degrees up the right ring, so the crossing
+    // segment lies ever further from the right springing. Mirror images, so the left ring's
+    // segment is the right one's mirror.
+    const double crossingAngle = std::acos(5300.0 / 5500.0);
+    for (const int segments : {20, 400, 1000, 4000}) {
+        auto left = GeneratedArch(ArchShape::Circular, CDoublePoint(0.0, 0.0), 10000.0, 5000.0,
+                                  500.0, segments);
+        auto right = GeneratedArch(ArchShape::Circular, CDoublePoint(10600.0, 0.0), 10000.0, 5000.0,
+                                   500.0, segments);
+        ASSERT_EQ(left->JoinNextArch(*right), ArchJoinResult::Overlapping) << segments;
+        const int k = static_cast<int>(crossingAngle * segments / std::acos(-1.0));
+        EXPECT_EQ(right->GetCornerJoint(kLeftSide), k) << segments;
+        EXPECT_EQ(left->GetCornerJoint(kRightSide), segments - 1 - k) << segments;
+        EXPECT_NEAR(left->GetCorner(kRightSide).x, 10300.0, 1e-6) << segments;
+        EXPECT_EQ(left->GetCorner(kRightSide), right->GetCorner(kLeftSide)) << segments;
+    }
+}
+
 TEST(ArchJoinTest, CutRingsKeepPositiveAreasAndLoseTheOverlap)
 {
     auto left = Semicircle(0.0);
