@@ -75,18 +75,6 @@ double InsertedLevel(const CDoublePoint* before, const CDoublePoint* after, doub
     return before->y + (after->y - before->y) * (x - before->x) / (after->x - before->x);
 }
 
-// Inserts a point at x after every point whose x is not right of it.
-void InsertPointAt(Polyline& list, double x, double startSlope, double endSlope)
-{
-    std::size_t pos = 0;
-    while (pos < list.size() && !(list[pos].x > x))
-        ++pos;
-    const CDoublePoint* before = pos > 0 ? &list[pos - 1] : nullptr;
-    const CDoublePoint* after = pos < list.size() ? &list[pos] : nullptr;
-    const double y = InsertedLevel(before, after, x, startSlope, endSlope);
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), CDoublePoint(x, y));
-}
-
 // Whether the x values never decrease; a NaN counts as a decrease.
 bool NonDecreasingX(const Polyline& points)
 {
@@ -97,6 +85,38 @@ bool NonDecreasingX(const Polyline& points)
     return true;
 }
 
+bool AnyNaNX(const Polyline& points)
+{
+    return std::any_of(points.begin(), points.end(),
+                       [](const CDoublePoint& p) { return std::isnan(p.x); });
+}
+
+// The index of the first point whose x is right of x; in a list whose x values never
+// decrease, found by halving.
+std::size_t FirstRightOf(const Polyline& list, double x, bool sorted)
+{
+    if (sorted) {
+        const auto right = std::upper_bound(
+            list.begin(), list.end(), x, [](double v, const CDoublePoint& p) { return v < p.x; });
+        return static_cast<std::size_t>(right - list.begin());
+    }
+    std::size_t pos = 0;
+    while (pos < list.size() && !(list[pos].x > x))
+        ++pos;
+    return pos;
+}
+
+// Inserts a point at x after every point whose x is not right of it. A point so inserted
+// into a list whose x values never decrease keeps them so.
+void InsertPointAt(Polyline& list, double x, double startSlope, double endSlope, bool sorted)
+{
+    const std::size_t pos = FirstRightOf(list, x, sorted);
+    const CDoublePoint* before = pos > 0 ? &list[pos - 1] : nullptr;
+    const CDoublePoint* after = pos < list.size() ? &list[pos] : nullptr;
+    const double y = InsertedLevel(before, after, x, startSlope, endSlope);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), CDoublePoint(x, y));
+}
+
 // The list with a point inserted at the x of every point, in their order, each as
 // InsertPointAt places it. When those x values never decrease, every point goes in after the
 // one inserted before it, so one pass gives the same points as inserting them one by one.
@@ -104,9 +124,12 @@ Polyline WithPointsAt(const Polyline& list, const Polyline& points, double start
                       double endSlope)
 {
     if (!NonDecreasingX(points)) {
-        Polyline merged = list;
+        const bool sorted = NonDecreasingX(list) && !AnyNaNX(points);
+        Polyline merged;
+        merged.reserve(list.size() + points.size());
+        merged = list;
         for (const CDoublePoint& p : points)
-            InsertPointAt(merged, p.x, startSlope, endSlope);
+            InsertPointAt(merged, p.x, startSlope, endSlope, sorted);
         return merged;
     }
     Polyline merged;

@@ -149,6 +149,23 @@ TEST(RoadLines, PiecewiseLinearRoadMergesWithTheProfile)
                road->GetLowestLine(), "lowest line");
 }
 
+// Points entered right to left go into the profile one by one: the lines are the same, to the
+// last bit, as when each point was inserted by a search from the start.
+TEST(RoadLines, PointsRightToLeftGoInOneByOne)
+{
+    const auto road =
+        BuildRoad({RoadMethod::MultiPointLinear,
+                   {{4500, 4500}, {3500, 5600}, {2000, 4800}, {1000, 4700}, {500, 2000}}},
+                  HumpProfile());
+    const Polyline expected = {
+        {-7560, 17766}, {-100, 9560},  {0, 9450},
+        {1000, 8350},   {2000, 7250},  {3000, 6150},
+        {4000, 5050},   {2000, 4900},  {3678.5714285714284, 5403.5714285714284},
+        {3500, 5600},   {2000, 4800},  {1000, 4700},
+        {500, 2000},    {5000, 26300}, {5100, 26840}};
+    EXPECT_EQ(expected, road->GetOverlayBaseLine());
+}
+
 // Where the road and the profile reach beyond each other's ends.
 TEST(RoadLines, MergesBeyondTheEnds)
 {
