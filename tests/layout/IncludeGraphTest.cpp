@@ -18,7 +18,6 @@ const std::set<std::string> kKnownModuleCycles = {
     "gui/shared/BasePropertyPage gui/shared/MultiPropSheet",
     "gui/shared/InPlaceKeys gui/shared/InPlaceList gui/shared/MyInPlaceEdit "
     "gui/shared/TableListCtrl",
-    "model/Arch model/ArchResults model/Backing model/Hinge",
 };
 
 TEST(IncludeGraphTest, SourceTreeKeepsItsLayers)
