@@ -16,8 +16,6 @@ const std::set<std::string> kKnownModuleCycles = {
     "gui/app/AppLoadSources gui/app/DocManagerEx gui/app/TolvanApp gui/app/ViewDialogRegistration",
     "gui/frames/MainFrame gui/frames/ZoomCombo",
     "gui/shared/BasePropertyPage gui/shared/MultiPropSheet",
-    "gui/shared/InPlaceKeys gui/shared/InPlaceList gui/shared/MyInPlaceEdit "
-    "gui/shared/TableListCtrl",
 };
 
 TEST(IncludeGraphTest, SourceTreeKeepsItsLayers)
