@@ -15,7 +15,6 @@ namespace {
 const std::set<std::string> kKnownModuleCycles = {
     "gui/app/AppLoadSources gui/app/DocManagerEx gui/app/TolvanApp gui/app/ViewDialogRegistration",
     "gui/frames/MainFrame gui/frames/ZoomCombo",
-    "gui/shared/BasePropertyPage gui/shared/MultiPropSheet",
 };
 
 TEST(IncludeGraphTest, SourceTreeKeepsItsLayers)
