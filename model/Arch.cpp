@@ -180,7 +180,7 @@ StoredArch ReadStoredArch(CArchive& ar)
     ReadDimensions(ar, stored.inputs);
     ar.ReadInt();
     stored.segments = ar.ReadInt();
-    ar.CheckCount(stored.segments, CArch::MAX_SEGMENTS, 0);
+    ar.CheckCount(stored.segments, FILE_MAX_ARCH_SEGMENTS, 0);
     stored.inputs.mortarLoss = ar.ReadDouble("arch mortar loss", 0.0, FILE_MAX_LENGTH);
     stored.trueShape = ar.ReadObject<CTrueShapeData>();
     CDoublePoint unused;

@@ -10,6 +10,7 @@
 
 #include "model/ArchInputs.h"
 #include "model/ArchResults.h"
+#include "model/ArchRing.h"
 #include "model/Backing.h"
 #include "model/DoublePoint.h"
 #include "model/ModelTypes.h"
@@ -28,13 +29,11 @@ struct ThrustAdjustment {
 
 // Joints 0..n run from the left springing, the crown at n/2; segment j lies between joints j
 // and j + 1. Side 0 is the left springing, any other side the right one. Millimetres, y up.
-class CArch : public CObject {
+class CArch final : public CObject, public IArchRing {
     TOLVAN_DECLARE_SERIAL(CArch)
 
 public:
     static constexpr int HINGE_COUNT = ArchResults::HINGE_COUNT;
-    // Largest segment count accepted from a file.
-    static constexpr int MAX_SEGMENTS = 10000;
     // The passive-pressure proportion of a new arch.
     static constexpr double DEFAULT_PASSIVE_LIMIT = 0.3;
 
@@ -68,7 +67,7 @@ public:
     // the arch then has no geometry (HasGeometry) and its point arrays hold zeros.
     bool GenerateGeometry();
     // Whether the point arrays hold a generated ring.
-    bool HasGeometry() const { return m_hasGeometry; }
+    bool HasGeometry() const override { return m_hasGeometry; }
     // Called on the left arch of a pair over a pier: cuts both rings where their extrados cross.
     ArchJoinResult JoinNextArch(CArch& right);
     // Stores one corner and its segment, then ClipJointsAtCorners.
@@ -81,7 +80,7 @@ public:
 
     // ---- queries ----
     // Effective intrados point of joint i + t × (extrados − effective intrados).
-    CDoublePoint PointOnJoint(int i, double t) const;
+    CDoublePoint PointOnJoint(int i, double t) const override;
     // Effective intrados to extrados (cut) of joint i, in metres.
     double GetJointLength(int i) const;
     // Effective intrados to generated extrados of joint i, in metres.
@@ -89,7 +88,7 @@ public:
     double GetExtradosLevelAt(double x) const;
     double GetExtradosTop() const;
     CRect GetBoundingRect() const;
-    double GetIntradosSpan() const;
+    double GetIntradosSpan() const override;
     std::string GetShapeName() const;
     static std::string GetShapeName(ArchShape shape);
 
@@ -110,7 +109,7 @@ public:
     double GetStrength() const { return m_inputs.strength; }     // MPa
     double GetUnitWeight() const { return m_inputs.unitWeight; } // kN/m³
     double GetMortarLoss() const { return m_inputs.mortarLoss; }
-    int GetSegmentCount() const { return m_segments; }
+    int GetSegmentCount() const override { return m_segments; }
     int GetSkewAngle() const { return m_inputs.skewAngle; }
     SkewMode GetSkewMode() const { return m_inputs.skewMode; }
     int GetIndex() const { return m_index; }
@@ -140,17 +139,17 @@ public:
     void SetBackings(std::unique_ptr<CBacking> left, std::unique_ptr<CBacking> right);
 
     // ---- ring geometry (n + 1 joint points each unless noted) ----
-    const Polyline& GetIntrados() const { return m_intrados; }
-    const Polyline& GetEffectiveIntrados() const { return m_effectiveIntrados; }
+    const Polyline& GetIntrados() const override { return m_intrados; }
+    const Polyline& GetEffectiveIntrados() const override { return m_effectiveIntrados; }
     // Extrados cut at the corners.
-    const Polyline& GetExtrados() const { return m_extrados; }
+    const Polyline& GetExtrados() const override { return m_extrados; }
     const Polyline& GetGeneratedExtrados() const { return m_generatedExtrados; }
     // The ring's horizontal width at the left (side 0) or right springing joint; 0 without a ring.
     double GetSpringingWidth(int side) const;
     // n + 3 points: the extrados with the left corner after the left corner joint and the
     // right corner after the right corner joint.
-    const Polyline& GetExtradosOutline() const { return m_extradosOutline; }
-    CDoublePoint GetCorner(int side) const;
+    const Polyline& GetExtradosOutline() const override { return m_extradosOutline; }
+    CDoublePoint GetCorner(int side) const override;
     // Segment holding the corner: −1 (left) and n (right) when the ring is not cut.
     int GetCornerJoint(int side) const;
     // n values: area of segment j (m²).

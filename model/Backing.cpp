@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/Arch.h"
+#include "model/ArchRing.h"
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
 
@@ -31,7 +31,7 @@ struct CBacking::Walk {
 namespace {
 
 // Largest polygon accepted from a file: a ring of the most segments plus the corners.
-constexpr int MAX_POLYGON_POINTS = CArch::MAX_SEGMENTS + 8;
+constexpr int MAX_POLYGON_POINTS = FILE_MAX_ARCH_SEGMENTS + 8;
 
 double RoundToMicrometre(double v)
 {
@@ -73,7 +73,8 @@ void CBacking::SetPointCount(int k)
 
 // ---- geometry ----
 
-CBacking::Walk CBacking::MakeWalk(const CArch& arch, const CDoublePoint& basePoint, int side) const
+CBacking::Walk CBacking::MakeWalk(const IArchRing& arch, const CDoublePoint& basePoint,
+                                  int side) const
 {
     Walk w;
     w.n = arch.GetSegmentCount();
@@ -90,7 +91,7 @@ CBacking::Walk CBacking::MakeWalk(const CArch& arch, const CDoublePoint& basePoi
 }
 
 // The kind of support does not change the geometry.
-void CBacking::BuildGeometry(const CArch& arch, const CDoublePoint& basePoint, int side,
+void CBacking::BuildGeometry(const IArchRing& arch, const CDoublePoint& basePoint, int side,
                              bool /*supportIsAbutment*/)
 {
     const int n = arch.GetSegmentCount();

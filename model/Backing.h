@@ -7,7 +7,7 @@
 #include "model/ModelTypes.h"
 #include "platform/Archive.h"
 
-class CArch;
+class IArchRing;
 
 class CBacking : public CObject {
     TOLVAN_DECLARE_SERIAL(CBacking)
@@ -23,7 +23,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // side 0: left springing of the arch, 1: right. The base point comes from the support.
-    void BuildGeometry(const CArch& arch, const CDoublePoint& basePoint, int side,
+    void BuildGeometry(const IArchRing& arch, const CDoublePoint& basePoint, int side,
                        bool supportIsAbutment);
     // Replaces the polygon by k points at the origin when k differs from its count.
     void SetPointCount(int k);
@@ -59,7 +59,7 @@ public:
 
 private:
     struct Walk;
-    Walk MakeWalk(const CArch& arch, const CDoublePoint& basePoint, int side) const;
+    Walk MakeWalk(const IArchRing& arch, const CDoublePoint& basePoint, int side) const;
     void BuildNone(const Walk& w);
     void BuildFlatTop(const Walk& w);
     CDoublePoint FlatTopTouchPoint(const Walk& w, int i, bool onWidth, double f) const;

@@ -2,10 +2,14 @@
 // coordinate. The ranges are ten times those the input pages accept, so that every bridge
 // the pages make opens, while no stored value can carry the derived geometry beyond the
 // range of a double. The counts that bound the memory of a bridge live with their classes
-// (CStructure::MAX_ARCHES, MAX_RING_SEGMENTS, MAX_PIER_LEVELS; CArch::MAX_SEGMENTS).
+// (CStructure::MAX_ARCHES, MAX_RING_SEGMENTS, MAX_PIER_LEVELS), except the segments of one
+// arch, which the arch and its backings' records both need.
 #pragma once
 
 #include <limits>
+
+// Largest segment count of an arch.
+constexpr int FILE_MAX_ARCH_SEGMENTS = 10000;
 
 // Coordinates and levels [mm]: the pages accept -1 000 000 to 1 000 000.
 constexpr double FILE_MAX_COORDINATE = 1.0e7;

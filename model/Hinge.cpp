@@ -1,11 +1,11 @@
 // Hinge of an arch ring: placement on a joint and its record.
 #include "model/Hinge.h"
 
-#include "model/Arch.h"
+#include "model/ArchRing.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CHinge);
 
-void CHinge::SetPosition(int joint, double parameter, const CArch& arch)
+void CHinge::SetPosition(int joint, double parameter, const IArchRing& arch)
 {
     m_joint = joint;
     m_parameter = parameter;

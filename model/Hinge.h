@@ -6,7 +6,7 @@
 #include "model/DoublePoint.h"
 #include "platform/Archive.h"
 
-class CArch;
+class IArchRing;
 
 class CHinge : public CObject {
     TOLVAN_DECLARE_SERIAL(CHinge)
@@ -17,7 +17,7 @@ public:
 
     // Stores joint and parameter (0 at the effective intrados, 1 at the extrados) and places
     // the point on that joint of the arch.
-    void SetPosition(int joint, double parameter, const CArch& arch);
+    void SetPosition(int joint, double parameter, const IArchRing& arch);
     // Moves the hinge to another joint, keeping its parameter and point.
     void SetJoint(int joint) { m_joint = joint; }
     void SetRadius(double radius) { m_radius = radius; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "model/FileLimits.h"
+
 // ---- the structure record ----
 
 namespace {
@@ -79,7 +81,7 @@ int64_t CStructure::CountMeasuredPoints() const
 void CStructure::CheckFileLimits() const
 {
     CheckCountAtMost(GetArchCount(), MAX_ARCHES, "arches");
-    CheckCountAtMost(m_segments, CArch::MAX_SEGMENTS, "segments per arch");
+    CheckCountAtMost(m_segments, FILE_MAX_ARCH_SEGMENTS, "segments per arch");
     CheckRingSegments(GetArchCount(), m_segments);
     CheckCountAtMost(CountPierLevels(), MAX_PIER_LEVELS, "pier levels");
     CheckCountAtMost(CountMeasuredPoints(), MAX_MEASURED_POINTS, "measured points");
@@ -149,7 +151,7 @@ void CStructure::Load(CArchive& ar)
     const int32_t segments = ar.ReadInt();
     const int32_t piers = ar.ReadInt();
     ar.CheckCount(arches, MAX_ARCHES, kMinBytesPerArch);
-    ar.CheckCount(segments, CArch::MAX_SEGMENTS, 0);
+    ar.CheckCount(segments, FILE_MAX_ARCH_SEGMENTS, 0);
     // Before any arch allocates its arrays; an odd count is made even after loading.
     CheckRingSegments(arches, segments + segments % 2);
     if (piers != std::max(0, arches - 1))

@@ -103,7 +103,7 @@ QWidget* CMainFrame::CreateZoomComboPlace()
 {
     const double f = GetDpiScaleFactor();
     auto* place = new QWidget(this);
-    m_zoomCombo = new CZoomCombo(*this, place);
+    m_zoomCombo = new CZoomCombo([this] { return ActiveGraphicalView(); }, place);
     m_zoomCombo->setObjectName(QStringLiteral("zoomCombo%1").arg(ZOOM_COMBO));
     const int top = f >= 1.5 ? 5 : 1;
     m_zoomCombo->setGeometry(10, top, static_cast<int>(60 * f), m_zoomCombo->sizeHint().height());

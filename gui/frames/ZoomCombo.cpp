@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <utility>
 
-#include "gui/frames/ChildFrame.h"
-#include "gui/frames/MainFrame.h"
 #include "gui/view/TolvanView.h"
 #include "view/ZoomText.h"
 
-CZoomCombo::CZoomCombo(CMainFrame& frame, QWidget* parent) : QComboBox(parent), m_frame(frame)
+CZoomCombo::CZoomCombo(std::function<CTolvanView*()> activeView, QWidget* parent)
+    : QComboBox(parent), m_activeView(std::move(activeView))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -27,14 +27,10 @@ CZoomCombo::CZoomCombo(CMainFrame& frame, QWidget* parent) : QComboBox(parent), 
 
 void CZoomCombo::ApplyZoomText(const QString& text)
 {
-    CChildFrame* child = m_frame.MDIGetActive();
-    if (!child || !child->GetActiveView())
+    CTolvanView* view = m_activeView();
+    if (!view)
         return;
-    auto* view = dynamic_cast<CTolvanView*>(child->GetActiveView());
-    ::ApplyZoomText(text.toStdString(), [view](double zoom) {
-        if (view)
-            view->SetZoom(zoom);
-    });
+    ::ApplyZoomText(text.toStdString(), [view](double zoom) { view->SetZoom(zoom); });
 }
 
 bool CZoomCombo::eventFilter(QObject* watched, QEvent* event)

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 
-class CMainFrame;
+class CTolvanView;
 
 class CZoomCombo : public QComboBox {
     Q_OBJECT
 public:
     // Filled with the percentages, "100%" selected, disabled until a graphical view is active.
-    CZoomCombo(CMainFrame& frame, QWidget* parent);
+    // activeView gives the active graphical view, or null.
+    CZoomCombo(std::function<CTolvanView*()> activeView, QWidget* parent);
 
     // With an active graphical view: its zoom from the text, or the range message.
     void ApplyZoomText(const QString& text);
@@ -23,5 +25,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    CMainFrame& m_frame;
+    std::function<CTolvanView*()> m_activeView;
 };

@@ -8,7 +8,7 @@
 
 #include "document/EditSession.h"
 #include "document/TolvanDoc.h"
-#include "gui/shared/MultiPropSheet.h"
+#include "gui/shared/PageSheet.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -38,7 +38,7 @@ CBasePropertyPage::CBasePropertyPage(QWidget* parent)
     layout->addStretch();
 }
 
-void CBasePropertyPage::Attach(CMultiPropSheet& sheet, CTolvanDoc& document, bool wizard)
+void CBasePropertyPage::Attach(IPageSheet& sheet, CTolvanDoc& document, bool wizard)
 {
     m_sheet = &sheet;
     m_document = &document;

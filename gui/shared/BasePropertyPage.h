@@ -8,9 +8,9 @@
 
 #include "input/pages/CellEditUndo.h"
 
-class CMultiPropSheet;
 class CStructure;
 class CTolvanDoc;
+class IPageSheet;
 class QLabel;
 
 class CBasePropertyPage : public QWidget {
@@ -19,9 +19,9 @@ public:
     explicit CBasePropertyPage(QWidget* parent = nullptr);
 
     // Set by the sheet when it adds the page.
-    void Attach(CMultiPropSheet& sheet, CTolvanDoc& document, bool wizard);
+    void Attach(IPageSheet& sheet, CTolvanDoc& document, bool wizard);
     CTolvanDoc& GetDocument() const { return *m_document; }
-    CMultiPropSheet& GetSheet() const { return *m_sheet; }
+    IPageSheet& GetSheet() const { return *m_sheet; }
     bool IsWizard() const { return m_wizard; }
 
     // The text in the error label, which is hidden when the text is empty; with box, a
@@ -64,7 +64,7 @@ protected:
     void SetModified(bool modified = true);
 
 private:
-    CMultiPropSheet* m_sheet = nullptr; // the sheet owns the page
+    IPageSheet* m_sheet = nullptr; // the sheet owns the page
     CTolvanDoc* m_document = nullptr;
     bool m_wizard = false;
     bool m_holdWrites = false; // during AcceptsStructure

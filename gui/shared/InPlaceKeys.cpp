@@ -1,10 +1,12 @@
 // Key handling of the grid's in-place editors.
 #include "gui/shared/InPlaceKeys.h"
 
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <optional>
 
-#include "gui/shared/TableListCtrl.h"
+#include "gui/shared/InPlaceHost.h"
+#include "input/grid/TableGrid.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ bool IsKeptFromTheDialog(const QKeyEvent& event)
 
 } // namespace
 
-bool HandleInPlaceKey(CTableListCtrl& grid, const QKeyEvent& event, bool withUpAndDown,
+bool HandleInPlaceKey(IInPlaceHost& grid, const QKeyEvent& event, bool withUpAndDown,
                       bool& cancelled)
 {
     if (const std::optional<GridKey> key = GridKeyOf(event, withUpAndDown)) {
@@ -55,7 +57,7 @@ bool HandleInPlaceKey(CTableListCtrl& grid, const QKeyEvent& event, bool withUpA
         cancelled = true;
     else if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
         return false;
-    grid.setFocus();
+    grid.Table().setFocus();
     return true;
 }
 

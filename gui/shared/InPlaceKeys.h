@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CTableListCtrl;
+class IInPlaceHost;
 class QEvent;
 class QKeyEvent;
 
@@ -12,7 +12,7 @@ class QKeyEvent;
 // and Shift+Tab past the grid's ends going on to the dialog's next or previous control; Esc
 // sets cancelled; Esc and Enter give the focus to the grid, which ends the edit. True when the
 // key was one of these.
-bool HandleInPlaceKey(CTableListCtrl& grid, const QKeyEvent& event, bool withUpAndDown,
+bool HandleInPlaceKey(IInPlaceHost& grid, const QKeyEvent& event, bool withUpAndDown,
                       bool& cancelled);
 
 // For an editor's event(): keeps its keys from the dialog's shortcuts and hands Tab presses to

@@ -2,19 +2,25 @@
 #include "gui/shared/InPlaceList.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "gui/shared/InPlaceHost.h"
 #include "gui/shared/InPlaceKeys.h"
-#include "gui/shared/TableListCtrl.h"
+#include "input/grid/TableGrid.h"
 
-CInPlaceList::CInPlaceList(CTableListCtrl& grid, int row, int column,
+CInPlaceList::CInPlaceList(IInPlaceHost& grid, int row, int column,
                            const std::vector<std::string>& items, int initial,
                            const QString& cellText)
-    : QComboBox(grid.viewport()), m_grid(grid), m_row(row), m_column(column), m_textBefore(cellText)
+    : QComboBox(grid.Table().viewport()),
+      m_grid(grid),
+      m_row(row),
+      m_column(column),
+      m_textBefore(cellText)
 {
-    setFont(grid.font());
+    setFont(grid.Table().font());
     setFocusPolicy(Qt::ClickFocus);
     for (const std::string& item : items)
         addItem(QString::fromStdString(item));
@@ -35,7 +41,7 @@ void CInPlaceList::hidePopup()
             this,
             [this] {
                 if (!m_finished)
-                    m_grid.setFocus();
+                    m_grid.Table().setFocus();
             },
             Qt::QueuedConnection);
 }
@@ -59,7 +65,7 @@ void CInPlaceList::Discard()
 {
     m_finished = true;
     if (window()->focusWidget() == this)
-        m_grid.setFocus();
+        m_grid.Table().setFocus();
     hide();
     deleteLater();
 }
@@ -80,7 +86,7 @@ void CInPlaceList::Finish()
         return;
     m_finished = true;
     if (window()->focusWidget() == this)
-        m_grid.setFocus();
+        m_grid.Table().setFocus();
     hide();
     if (m_cancelled)
         m_grid.Grid().OnCancelEdit(m_row, m_column, m_textBefore.toStdString());

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-class CTableListCtrl;
+class IInPlaceHost;
 
 class CInPlaceList : public QComboBox {
     Q_OBJECT
 
 public:
     // Selects the initial item, then the first item that begins with the cell's text.
-    CInPlaceList(CTableListCtrl& grid, int row, int column, const std::vector<std::string>& items,
+    CInPlaceList(IInPlaceHost& grid, int row, int column, const std::vector<std::string>& items,
                  int initial, const QString& cellText);
 
     void hidePopup() override;
@@ -29,7 +29,7 @@ protected:
 private:
     void Finish();
 
-    CTableListCtrl& m_grid;
+    IInPlaceHost& m_grid;
     int m_row;
     int m_column;
     QString m_textBefore;

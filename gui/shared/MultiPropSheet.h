@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/EditSession.h"
+#include "gui/shared/PageSheet.h"
 
 class CBasePropertyPage;
 class CTolvanDoc;
@@ -18,10 +19,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 
-// The wizard buttons a page asks for (any combination).
-enum WizardButton : unsigned { WIZARD_BACK = 1, WIZARD_NEXT = 2, WIZARD_FINISH = 4 };
-
-class CMultiPropSheet : public QDialog {
+class CMultiPropSheet : public QDialog, public IPageSheet {
     Q_OBJECT
 public:
     using PageFactory = std::function<CBasePropertyPage*()>;
@@ -44,13 +42,10 @@ public:
     // Null for an index outside the pages or a page that is not available.
     CBasePropertyPage* GetPage(int index) const;
 
-    // ---- called by the pages ----
-    // The wizard buttons the active page asks for. Next and Back need a page to go to; Next
-    // asked for on the last available page offers Finish instead.
-    void SetWizardButtons(unsigned buttons);
-    // A modified page enables Apply.
-    void SetModified(const CBasePropertyPage& page, bool modified);
-    CEditSession& GetEditSession() { return m_session; }
+    // ---- IPageSheet ----
+    void SetWizardButtons(unsigned buttons) override;
+    void SetModified(const CBasePropertyPage& page, bool modified) override;
+    CEditSession& GetEditSession() override { return m_session; }
 
     // Cancel, Escape and the close button: the edit rolled back.
     void reject() override;

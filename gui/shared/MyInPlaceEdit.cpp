@@ -1,13 +1,15 @@
 // The text editor over a grid cell.
 #include "gui/shared/MyInPlaceEdit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "gui/shared/InPlaceHost.h"
 #include "gui/shared/InPlaceKeys.h"
-#include "gui/shared/TableListCtrl.h"
+#include "input/grid/TableGrid.h"
 
 namespace {
 
@@ -16,14 +18,14 @@ constexpr int TEXT_MARGIN = 5;
 
 } // namespace
 
-CMyInPlaceEdit::CMyInPlaceEdit(CTableListCtrl& grid, int row, int column, const QString& text)
-    : QLineEdit(text, grid.viewport()),
+CMyInPlaceEdit::CMyInPlaceEdit(IInPlaceHost& grid, int row, int column, const QString& text)
+    : QLineEdit(text, grid.Table().viewport()),
       m_grid(grid),
       m_row(row),
       m_column(column),
       m_textBefore(text)
 {
-    setFont(grid.font());
+    setFont(grid.Table().font());
     // Tab from the table never lands on an editor that stays open over its cell.
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QLineEdit::textEdited, this, &CMyInPlaceEdit::OnTextEdited);
@@ -48,7 +50,7 @@ void CMyInPlaceEdit::Discard()
 {
     m_discarded = true;
     if (window()->focusWidget() == this)
-        m_grid.setFocus();
+        m_grid.Table().setFocus();
     hide();
     deleteLater();
 }
@@ -78,6 +80,6 @@ void CMyInPlaceEdit::WidenToText()
     const int wanted = fontMetrics().horizontalAdvance(text()) + TEXT_MARGIN;
     if (wanted <= width())
         return;
-    const int room = m_grid.viewport()->width() - x();
+    const int room = m_grid.Table().viewport()->width() - x();
     resize(std::min(wanted, std::max(room, width())), height());
 }

@@ -5,13 +5,13 @@
 
 #include <QLineEdit>
 
-class CTableListCtrl;
+class IInPlaceHost;
 
 class CMyInPlaceEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    CMyInPlaceEdit(CTableListCtrl& grid, int row, int column, const QString& text);
+    CMyInPlaceEdit(IInPlaceHost& grid, int row, int column, const QString& text);
 
     int Row() const { return m_row; }
     int Column() const { return m_column; }
@@ -27,7 +27,7 @@ private:
     void OnTextEdited(const QString& text);
     void WidenToText();
 
-    CTableListCtrl& m_grid;
+    IInPlaceHost& m_grid;
     int m_row;
     int m_column;
     QString m_textBefore;

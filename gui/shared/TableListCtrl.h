@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "gui/shared/InPlaceHost.h"
 #include "input/grid/TableGrid.h"
 #include "input/grid/TableGridView.h"
 
@@ -13,14 +14,14 @@ class CCtrlListHeaderEx;
 class CMyInPlaceEdit;
 class CTableGridModel;
 
-class CTableListCtrl : public QTableView, public ITableGridView {
+class CTableListCtrl : public QTableView, public ITableGridView, public IInPlaceHost {
     Q_OBJECT
 
 public:
     explicit CTableListCtrl(QWidget* parent = nullptr);
     ~CTableListCtrl() override;
 
-    CTableGrid& Grid() { return m_grid; }
+    CTableGrid& Grid() override { return m_grid; }
     const CTableGrid& Grid() const { return m_grid; }
 
     // The whole table on the clipboard as tab-separated text.
@@ -28,11 +29,10 @@ public:
     // The row under a point of the viewport (-1 when none) and its column.
     int HitTestCell(const QPoint& point, int& column) const;
 
-    // Closes the text editor if it is still the open one (it ended its edit).
-    void CloseEditor(CMyInPlaceEdit* editor);
-    // Tab past the last cell (Shift+Tab before the first): the open edit ends and the focus
-    // goes on to the dialog's next (previous) control.
-    void LeaveForNextControl(bool forward);
+    // ---- IInPlaceHost ----
+    QAbstractScrollArea& Table() override { return *this; }
+    void CloseEditor(CMyInPlaceEdit* editor) override;
+    void LeaveForNextControl(bool forward) override;
 
     // ---- ITableGridView ----
     void BeginInsertRow(int row) override;

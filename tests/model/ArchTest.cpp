@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/Arch.h"
+#include "model/FileLimits.h"
 #include "support/ByteBuilder.h"
 #include "support/PlantedResults.h"
 #include "support/ScriptedMessageService.h"
@@ -691,7 +692,7 @@ TEST(ArchRecordTest, DamagedRecordsAreRefused)
         {"shape code 6", kShapeAt, Bytes().Int(6), ArchiveError::Format},
         {"shape code -2", kShapeAt, Bytes().Int(-2), ArchiveError::Format},
         {"negative segments", kSegmentsAt, Bytes().Int(-2), ArchiveError::Format},
-        {"too many segments", kSegmentsAt, Bytes().Int(CArch::MAX_SEGMENTS + 1),
+        {"too many segments", kSegmentsAt, Bytes().Int(FILE_MAX_ARCH_SEGMENTS + 1),
          ArchiveError::Format},
         {"span not finite", kSpanAt, Bytes().Dbl(std::numeric_limits<double>::quiet_NaN()),
          ArchiveError::Format},
