@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"

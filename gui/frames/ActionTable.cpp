@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "gui/frames/ToolbarImages.h"
 
 using namespace CommandIds;

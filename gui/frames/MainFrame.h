@@ -10,7 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 class CChildFrame;
 class CTolvanView;

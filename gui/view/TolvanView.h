@@ -10,10 +10,10 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include "commands/ViewCommands.h"
 #include "document/DocumentObserver.h"
 #include "platform/Rect.h"
 #include "view/BridgeDrawing.h"
-#include "view/ViewCommands.h"
 #include "view/ViewHost.h"
 #include "view/ViewInteraction.h"
 #include "view/ViewMapping.h"
@@ -154,9 +154,9 @@ private:
     CViewMapping GetScreenMapping() override { return OnPrepareDC(); }
     CPoint GetScrollPosition() const override;
     void SetScrollPosition(CPoint position) override;
-    void ShowContextMenu(const ContextMenu& menu, CPoint client) override;
+    void ShowContextMenu(ViewHit hit, CPoint client) override;
     void EditStructure(int page) override { EditStructure(page, false); }
-    void RunCommand(unsigned id) override { OnCommand(id); }
+    void AddLoad() override;
     void ReportErrorLater(const std::string& text) override;
 
     static constexpr int FOCUS_PEN_WIDTH = 2; // pixels

@@ -7,8 +7,9 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include "app/CommandIds.h"
 #include "assessment/Load.h"
+#include "commands/CommandIds.h"
+#include "commands/ContextMenus.h"
 #include "document/TolvanDoc.h"
 #include "gui/shared/ActionState.h"
 #include "gui/shared/WaitCursor.h"
@@ -116,6 +117,11 @@ void CTolvanView::OnDistributionParameters()
     RunViewCommand(DISTRIBUTION_PARAMETERS);
 }
 
+void CTolvanView::AddLoad()
+{
+    OnCommand(ADD_LOAD);
+}
+
 void CTolvanView::OnAddLoad()
 {
     if (!GetViewDialogFactories().loadCases(m_document, this))
@@ -162,8 +168,9 @@ void CTolvanView::MoveLoad(int i, double x)
 }
 
 // The menu's items take their commands' states; a chosen item runs its command in this view.
-void CTolvanView::ShowContextMenu(const ContextMenu& menu, CPoint client)
+void CTolvanView::ShowContextMenu(ViewHit hit, CPoint client)
 {
+    const ContextMenu& menu = ContextMenuForHit(hit);
     auto* popup = new QMenu(this);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(QStringLiteral("contextMenu%1").arg(menu.resourceId));

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "view/CommandContext.h"
+#include "commands/CommandContext.h"
 
 class CTolvanDoc;
 class CTolvanView;

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "app/CommandIds.h"
-#include "view/CommandRecord.h"
-#include "view/ContextMenus.h"
-#include "view/MenuLayout.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandRecord.h"
+#include "commands/ContextMenus.h"
+#include "commands/MenuLayout.h"
 
 using namespace CommandIds;
 

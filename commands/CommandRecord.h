@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "view/CommandContext.h"
+#include "commands/CommandContext.h"
 
 // Who handles a command: the main window, or the active graphical view (disabled without one).
 enum class CommandScope { Window, View };

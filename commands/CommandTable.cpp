@@ -1,11 +1,11 @@
 // Every command of the program, one record each. A command without run is run by the window
 // that registers its handler: the main frame (files, windows, printing, the application) or
 // the graphical view (its dialogs and windows).
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandRecord.h"
+#include "commands/CommandRules.h"
+#include "commands/ViewCommands.h"
 #include "document/TolvanDoc.h"
-#include "view/CommandRecord.h"
-#include "view/CommandRules.h"
-#include "view/ViewCommands.h"
 
 using namespace CommandIds;
 using namespace command_rules;

@@ -1,7 +1,7 @@
 // The three menu sets and the toolbar's buttons.
-#include "view/MenuLayout.h"
+#include "commands/MenuLayout.h"
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 using namespace CommandIds;
 

@@ -1,5 +1,5 @@
 // The states of the command records and their look-up.
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 CommandState CommandRecord::StateIn(const CommandContext& context, bool handled) const
 {
