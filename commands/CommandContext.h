@@ -27,6 +27,9 @@ enum class ViewDialog {
     SafetyFactorsModify
 };
 
+// The modal dialogs a command runs on the active document, each provided by its own file.
+enum class DocumentDialog { SegmentCount, Notes, DistributionParameters };
+
 // Which of the view's modeless dialog slots hold an open dialog.
 struct ViewDialogSlots {
     std::vector<bool> thrustModify; // one per slot

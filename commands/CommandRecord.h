@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/CommandContext.h"
@@ -31,6 +32,57 @@ enum class CommandIcon {
     ZoomIn
 };
 
+// The main window's handlers.
+enum class FrameHandler {
+    CloseDocument,
+    ToggleToolBar,
+    ToggleStatusBar,
+    NewWindow,
+    CascadeWindows,
+    TileWindows,
+    OtherPane,
+    Print,
+    PrintDirect,
+    PrintPreview,
+    Copy
+};
+
+// The application's handlers, which the main window passes on while it has an application.
+enum class AppHandler {
+    NewFile,
+    OpenFile,
+    PrintSetup,
+    Exit,
+    About,
+    SupportWebsite,
+    SupportMail,
+    Updates,
+    RecentFile // the record's argument is the list's index
+};
+
+// The graphical view's handlers that need its window.
+enum class ViewHandler {
+    PropertySheet, // at the page the record's argument gives
+    ArchModify,
+    ThrustModify,
+    StructureModify,
+    SafetyFactorsModify,
+    Autorun,
+    ShowResults,
+    AddLoad,
+    SetLoadPosition,
+    Options,
+    ZoomIn,
+    ZoomOut,
+    WorstPosition,
+    WorstPositionForPier
+};
+
+// Who runs a command whose record has no run: a window's handler or the dialog it opens; none
+// leaves the command disabled.
+using CommandHandler =
+    std::variant<std::monostate, FrameHandler, AppHandler, ViewHandler, DocumentDialog>;
+
 // A command's state: enabled, and its check mark (-1 none, 0 unchecked, 1 checked).
 struct CommandState {
     bool enabled = true;
@@ -48,8 +100,11 @@ struct CommandRecord {
     const char* prompt = "";
     CommandIcon icon = CommandIcon::None;
     CommandScope scope = CommandScope::Window;
-    // What the command runs; empty when a window registers the handler (a dialog, the frame).
+    // What the command runs; empty when a window's handler or a dialog runs it.
     std::function<void(CommandContext&)> run = {};
+    CommandHandler handler = {};
+    // The handler's argument.
+    int argument = 0;
     // Enabled in a context; empty for always.
     std::function<bool(const CommandContext&)> enabled = {};
     // The check mark (0 or 1) in a context; empty for none.

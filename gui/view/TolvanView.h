@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -172,11 +171,9 @@ private:
     void ReportAutorunException(const std::string& error, int line);
 
     // ---- commands (TolvanViewCommands.cpp) ----
-    using Handler = std::function<void(CTolvanView&)>;
-    // The view's own handlers of the commands whose records have none.
-    static const std::map<unsigned, Handler>& Handlers();
-    // Its own handler or a dialog of the application runs the command.
-    bool HasHandler(unsigned id) const;
+    void RunHandler(ViewHandler handler, int argument);
+    // Whether the record of a command names a handler of the view or a provided dialog.
+    static bool HasHandler(unsigned id);
     ViewDialogSlots GetDialogSlots() const;
     void RunViewCommand(unsigned id);
     void OnAddLoad();

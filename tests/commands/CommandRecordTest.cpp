@@ -1,11 +1,12 @@
 // The command records: one per id, one for every item of the menus, the toolbar and the context
-// menus, each key on one command, and the prompts split as the status bar and tooltips show
-// them.
+// menus, each key on one command, who runs each command,
+// and the prompts split as the status bar and tooltips show them.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "commands/CommandIds.h"
 #include "commands/CommandRecord.h"
@@ -45,6 +46,38 @@ TEST(CommandRecord, EveryItemOfTheMenusTheToolbarAndTheContextMenusHasARecord)
         const CommandRecord* record = FindCommand(id);
         ASSERT_NE(record, nullptr) << id;
         EXPECT_NE(std::string(record->label), "") << id;
+    }
+}
+
+namespace {
+
+bool RunsInTheView(const CommandHandler& handler)
+{
+    return std::holds_alternative<ViewHandler>(handler) ||
+           std::holds_alternative<DocumentDialog>(handler);
+}
+
+bool RunsInTheFrame(const CommandHandler& handler)
+{
+    return std::holds_alternative<FrameHandler>(handler) ||
+           std::holds_alternative<AppHandler>(handler);
+}
+
+} // namespace
+
+// A record runs its command itself or names one handler, of the window its scope gives; only
+// the platform's standard keys run nothing.
+TEST(CommandRecord, EachCommandHasOneRunnerOfItsOwnScope)
+{
+    const std::set<unsigned> unhandled = {EDIT_CUT, EDIT_PASTE, EDIT_UNDO};
+    for (const CommandRecord& record : CommandRecords()) {
+        const bool named = !std::holds_alternative<std::monostate>(record.handler);
+        EXPECT_FALSE(record.run && named) << record.id;
+        EXPECT_EQ(record.run || named, unhandled.count(record.id) == 0) << record.id;
+        if (record.scope == CommandScope::View)
+            EXPECT_FALSE(RunsInTheFrame(record.handler)) << record.id;
+        else
+            EXPECT_FALSE(RunsInTheView(record.handler)) << record.id;
     }
 }
 
