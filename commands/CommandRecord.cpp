@@ -1,6 +1,14 @@
 // The states of the command records and their look-up.
 #include "commands/CommandRecord.h"
 
+std::string CommandRecord::MenuText() const
+{
+    std::string text = label;
+    if (keyShown && !keys.empty())
+        text.append("\t").append(keys.front());
+    return text;
+}
+
 CommandState CommandRecord::StateIn(const CommandContext& context, bool handled) const
 {
     if ((scope == CommandScope::View && !context.view) || (!run && !handled))

@@ -92,10 +92,12 @@ struct CommandState {
 
 struct CommandRecord {
     unsigned id = 0;
-    // The menu text, a shortcut shown after a tab.
+    // The menu text without its shortcut.
     const char* label = "";
     // The accelerator keys, in the platform's portable key text.
     std::vector<const char*> keys = {};
+    // The menu text shows the first key after a tab.
+    bool keyShown = false;
     // The status-bar text, then the tooltip after a line feed; empty for none.
     const char* prompt = "";
     CommandIcon icon = CommandIcon::None;
@@ -110,6 +112,8 @@ struct CommandRecord {
     // The check mark (0 or 1) in a context; empty for none.
     std::function<int(const CommandContext&)> checked = {};
 
+    // The label, then the first key after a tab when the record shows it.
+    std::string MenuText() const;
     // The state in a context; handled tells whether a window runs a command without run. A
     // command that nobody runs, or a view command without a graphical view, stands disabled.
     CommandState StateIn(const CommandContext& context, bool handled) const;

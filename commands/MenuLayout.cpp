@@ -150,7 +150,7 @@ std::string MenuItemText(const MenuItem& item)
     if (item.text)
         return item.text;
     const CommandRecord* command = FindCommand(item.id);
-    return command ? command->label : std::string();
+    return command ? command->MenuText() : std::string();
 }
 
 const std::vector<unsigned>& ToolbarButtons()
