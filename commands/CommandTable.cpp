@@ -33,6 +33,18 @@ CommandRecord DisplaySwitch(unsigned id, const char* label, const char* prompt, 
         .checked = [get](const CommandContext& c) { return (c.document->*get)() != 0 ? 1 : 0; }};
 }
 
+// An edit command of the view: the property sheet at a page, enabled while somebody provides
+// the sheet unless the record has a rule of its own.
+CommandRecord PropertyPage(CommandRecord record, int page)
+{
+    record.scope = CommandScope::View;
+    record.handler = ViewHandler::PropertySheet;
+    record.argument = page;
+    if (!record.enabled)
+        record.enabled = [](const CommandContext& c) { return Can(c, ViewDialog::PropertySheet); };
+    return record;
+}
+
 void AddFileCommands(std::vector<CommandRecord>& r)
 {
     r.push_back({.id = FILE_NEW,
@@ -163,56 +175,33 @@ void AddWindowCommands(std::vector<CommandRecord>& r)
 
 void AddStructureCommands(std::vector<CommandRecord>& r)
 {
-    const auto sheet = [](const CommandContext& c) { return Can(c, ViewDialog::PropertySheet); };
-    r.push_back({.id = EDIT_DETAILS,
-                 .label = "Edit &details...",
-                 .prompt = "Edit structure parameters\nEdit structure",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_DETAILS,
-                 .enabled = [sheet](const CommandContext& c) { return Complete(c) && sheet(c); }});
-    r.push_back({.id = EDIT_ARCH,
-                 .label = "Edit &arch...",
-                 .prompt = "Edit arch geometry and material properties",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_ARCHES,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_FILL,
-                 .label = "Edit &fill...",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_PIERS,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_PIER,
-                 .label = "Edit &pier...",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_PIERS,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_ABUTMENT,
-                 .label = "Edit &abutment...",
-                 .prompt = "Edit abutment geometry and material properties",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_PIERS,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_BACKING,
-                 .label = "Edit &backing...",
-                 .keys = {"Ctrl+B"},
-                 .prompt = "Edit backing\nEdit backing",
-                 .icon = CommandIcon::Backing,
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_BACKING,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_ROAD,
-                 .label = "Edit &road...",
-                 .prompt = "Edit road properties\nEdit road",
-                 .scope = CommandScope::View,
-                 .handler = ViewHandler::PropertySheet,
-                 .argument = PROPERTY_PAGE_ROAD,
-                 .enabled = sheet});
+    r.push_back(PropertyPage({.id = EDIT_DETAILS,
+                              .label = "Edit &details...",
+                              .prompt = "Edit structure parameters\nEdit structure",
+                              .enabled =
+                                  [](const CommandContext& c) {
+                                      return Complete(c) && Can(c, ViewDialog::PropertySheet);
+                                  }},
+                             PROPERTY_PAGE_DETAILS));
+    r.push_back(PropertyPage({.id = EDIT_ARCH,
+                              .label = "Edit &arch...",
+                              .prompt = "Edit arch geometry and material properties"},
+                             PROPERTY_PAGE_ARCHES));
+    r.push_back(PropertyPage({.id = EDIT_FILL, .label = "Edit &fill..."}, PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_PIER, .label = "Edit &pier..."}, PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_ABUTMENT,
+                              .label = "Edit &abutment...",
+                              .prompt = "Edit abutment geometry and material properties"},
+                             PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_BACKING,
+                              .label = "Edit &backing...",
+                              .keys = {"Ctrl+B"},
+                              .prompt = "Edit backing\nEdit backing",
+                              .icon = CommandIcon::Backing},
+                             PROPERTY_PAGE_BACKING));
+    r.push_back(PropertyPage(
+        {.id = EDIT_ROAD, .label = "Edit &road...", .prompt = "Edit road properties\nEdit road"},
+        PROPERTY_PAGE_ROAD));
     r.push_back({.id = SEGMENT_COUNT,
                  .label = "Set number of &segments...",
                  .prompt = "Change the number of arch segments in the structure",
