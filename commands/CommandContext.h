@@ -38,7 +38,7 @@ struct ViewDialogSlots {
     bool autorunResults = false;
     // Whether a kind can be opened at all.
     std::function<bool(ViewDialog)> available;
-    // Whether a window runs a command whose record has no handler of its own.
+    // Whether a window runs a command whose record has no run of its own.
     std::function<bool(unsigned id)> handled;
 };
 
