@@ -1,6 +1,6 @@
 // Numbers of the texts in the string table (res/strings.tsv). A command's prompt (status-bar
 // text, then the tooltip after a line feed) is not here: its record holds it
-// (view/CommandTable.cpp).
+// (commands/CommandTable.cpp).
 #pragma once
 
 // Application, frame and file dialogs

@@ -20,7 +20,7 @@ echo "lint: clang-format in $(($(date +%s) - start)) s"
 
 start=$(date +%s)
 # The program's sources and headers; the tests' heavy headers would double the step's time.
-program="^$PWD/(app|assessment|bench|document|fuzz|gui|input|model|platform|report|view)/"
+program="^$PWD/(app|assessment|bench|commands|document|fuzz|gui|input|model|platform|report|view)/"
 # clang would take GCC's precompiled headers for its own: the database without them.
 mkdir -p "$build/lint"
 sed -E 's/ -Winvalid-pch -include [^ ]*cmake_pch\.hxx//g' "$build/compile_commands.json" \

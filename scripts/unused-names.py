@@ -34,8 +34,8 @@ KEYWORDS = {
 }
 # Words that may stand between a function's parameter list and its body.
 QUALIFIERS = {"const", "noexcept", "override", "final", "volatile", "mutable"}
-PROGRAM_FOLDERS = ("app", "assessment", "bench", "document", "fuzz", "gui", "input", "model",
-                   "platform", "report", "view")
+PROGRAM_FOLDERS = ("app", "assessment", "bench", "commands", "document", "fuzz", "gui", "input",
+                   "model", "platform", "report", "view")
 
 IDENTIFIER = re.compile(r"~?[A-Za-z_]\w*")
 CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'

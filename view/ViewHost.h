@@ -1,12 +1,12 @@
 // What the graphical view's logic needs of its window: the mapping, repaints, the scroll
-// position and zoom, the context menu, the property sheet and the other commands.
+// position and zoom, the context menu, the property sheet and adding a load.
 #pragma once
 
 #include <string>
 
 #include "platform/Rect.h"
-#include "view/ContextMenus.h"
 #include "view/PropertyPages.h"
+#include "view/ViewHit.h"
 #include "view/ViewMapping.h"
 
 class IViewHost {
@@ -22,11 +22,12 @@ public:
     virtual double GetZoom() const = 0;
     virtual void SetZoom(double zoom) = 0;
     virtual void UpdateZoomCombo() = 0;
-    // Shows a context menu at a client point.
-    virtual void ShowContextMenu(const ContextMenu& menu, CPoint client) = 0;
+    // Shows the context menu of a kind of hit at a client point.
+    virtual void ShowContextMenu(ViewHit hit, CPoint client) = 0;
     // The property sheet at a page (0 bridge details .. 4 road).
     virtual void EditStructure(int page) = 0;
-    virtual void RunCommand(unsigned id) = 0;
+    // Adds a load case, as the Loads menu does.
+    virtual void AddLoad() = 0;
     // Shows an error once the current event has been handled.
     virtual void ReportErrorLater(const std::string& text) = 0;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/CommandIds.h"
 #include "assessment/Axle.h"
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
@@ -103,7 +102,7 @@ void CViewInteraction::OnDoubleClick(const ViewMouseEvent& event)
         return;
     const ViewHit hit = HitTest(point, false);
     if (hit == ViewHit::Load)
-        m_host.RunCommand(CommandIds::ADD_LOAD);
+        m_host.AddLoad();
     else if (hit != ViewHit::Nothing)
         m_host.EditStructure(PageOf(hit));
 }
@@ -111,7 +110,7 @@ void CViewInteraction::OnDoubleClick(const ViewMouseEvent& event)
 void CViewInteraction::OnRightButtonDown(const ViewMouseEvent& event)
 {
     const ViewHit hit = HitTest(ToLogical(event.point), true);
-    m_host.ShowContextMenu(ContextMenuForHit(hit), event.point);
+    m_host.ShowContextMenu(hit, event.point);
 }
 
 ViewHit CViewInteraction::HitTest(CPoint logical, bool updateSelection)
@@ -217,16 +216,15 @@ void CViewInteraction::OnContextMenuKey()
     if (selected != -1) {
         m_hitAxle = -1;
         const CRect r = HitRect(m_document.GetActiveLoad(selected));
-        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Load),
+        m_host.ShowContextMenu(ViewHit::Load,
                                ToClient(CPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     } else if (const int arch = GetKeyboardArch(); arch != -1) {
         m_hitArch = arch;
         const CRect r = s.GetArch(arch)->GetBoundingRect();
-        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Arch),
-                               ToClient(CPoint{(r.left + r.right) / 2, r.bottom}));
+        m_host.ShowContextMenu(ViewHit::Arch, ToClient(CPoint{(r.left + r.right) / 2, r.bottom}));
     } else {
         const CRect& r = s.GetExtent();
-        m_host.ShowContextMenu(ContextMenuForHit(ViewHit::Nothing),
+        m_host.ShowContextMenu(ViewHit::Nothing,
                                ToClient(CPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     }
 }

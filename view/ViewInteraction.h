@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/Rect.h"
-#include "view/ContextMenus.h"
 #include "view/ViewEvents.h"
+#include "view/ViewHit.h"
 
 class CTolvanDoc;
 class IViewHost;

@@ -4,24 +4,21 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/CommandIds.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/TolvanApp.h"
 #include "gui/dialogs/ArchModifyDlg.h"
 #include "gui/dialogs/AutoLoadDlg.h"
-#include "gui/dialogs/CommentDlg.h"
-#include "gui/dialogs/DistributionParamsDlg.h"
 #include "gui/dialogs/LoadDlg.h"
 #include "gui/dialogs/LoadPositionDlg.h"
 #include "gui/dialogs/LogDlg.h"
 #include "gui/dialogs/SafetyFactorsModifyDlg.h"
-#include "gui/dialogs/SegmentNumberDlg.h"
 #include "gui/dialogs/StructureModifyDlg.h"
 #include "gui/dialogs/ThrustModifyDlg.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/pages/PropertySheetPages.h"
+#include "gui/shared/DocumentDialogs.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
@@ -119,9 +116,8 @@ void RegisterViewDialogs(CTolvanApp& app)
         return RunPropertySheet(v.GetDocument(), page, wizard,
                                 CTolvanApp::GetProgramServices().openAddress, &v);
     };
-    f.commandDialogs = {{CommandIds::SEGMENT_COUNT, RunSegmentCountCommand},
-                        {CommandIds::NOTES, RunNotesCommand},
-                        {CommandIds::DISTRIBUTION_PARAMETERS, RunDistributionParametersCommand}};
+    const auto& documentDialogs = CDocumentDialogs::All();
+    f.documentDialogs.insert(documentDialogs.begin(), documentDialogs.end());
     f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
     RegisterLoadDialogs(app, f);
     RegisterModifyDialogs(f);

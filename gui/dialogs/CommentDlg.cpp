@@ -8,6 +8,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/DocumentDialogs.h"
 
 CCommentDlg::CCommentDlg(const CTolvanDoc& document, QWidget* parent)
     : QDialog(parent), m_edit(new QPlainTextEdit(this))
@@ -64,3 +65,9 @@ bool RunNotesCommand(CTolvanDoc& document, QWidget* parent)
     document.SetNotes(dialog.GetNotes());
     return true;
 }
+
+namespace {
+
+const CDocumentDialogs registration(DocumentDialog::Notes, RunNotesCommand);
+
+} // namespace

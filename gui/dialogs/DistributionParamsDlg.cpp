@@ -12,6 +12,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/DocumentDialogs.h"
 
 namespace {
 
@@ -92,3 +93,10 @@ bool RunDistributionParametersCommand(CTolvanDoc& document, QWidget* parent)
     document.SetDistributionParameters(dialog.GetParameters());
     return true;
 }
+
+namespace {
+
+const CDocumentDialogs registration(DocumentDialog::DistributionParameters,
+                                    RunDistributionParametersCommand);
+
+} // namespace

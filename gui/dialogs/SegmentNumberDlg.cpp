@@ -9,6 +9,7 @@
 
 #include "document/TolvanDoc.h"
 #include "gui/shared/DialogRunner.h"
+#include "gui/shared/DocumentDialogs.h"
 #include "input/validation/DialogChecks.h"
 
 CSegmentNumberDlg::CSegmentNumberDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this))
@@ -51,3 +52,9 @@ bool RunSegmentCountCommand(CTolvanDoc& document, QWidget* parent)
     document.SetSegmentCount(dialog.GetSegmentCount());
     return true;
 }
+
+namespace {
+
+const CDocumentDialogs registration(DocumentDialog::SegmentCount, RunSegmentCountCommand);
+
+} // namespace

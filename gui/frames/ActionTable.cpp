@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "gui/frames/ToolbarImages.h"
 
 using namespace CommandIds;
@@ -71,8 +71,8 @@ void CActionTable::BuildToolBar(QToolBar& toolbar, bool largeImages, QWidget* pl
                 toolbar.addWidget(placeholder);
         } else {
             const CommandRecord* command = FindCommand(id);
-            QAction* action = MakeAction(QString::fromLatin1(command ? command->label : ""), id,
-                                         &toolbar, handler);
+            const std::string text = command ? command->MenuText() : std::string();
+            QAction* action = MakeAction(QString::fromStdString(text), id, &toolbar, handler);
             action->setIcon(ToolbarImage(command ? command->icon : CommandIcon::None, largeImages));
             action->setToolTip(QString::fromStdString(CommandToolTip(id)));
             toolbar.addAction(action);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "view/CommandRecord.h"
-#include "view/MenuLayout.h"
+#include "commands/CommandRecord.h"
+#include "commands/MenuLayout.h"
 
 class QAction;
 class QMenu;

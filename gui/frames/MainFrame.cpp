@@ -65,7 +65,6 @@ bool CMainFrame::LoadFrame()
     CreateStatusBar();
     CreateMenus();
     InstallMenus(MENU_NO_DOCUMENT);
-    RegisterHandlers();
     m_accelerators = CActionTable::InstallAccelerators(*this, [this](unsigned id) {
         if (UpdateCommand(id).enabled)
             OnCommand(id);

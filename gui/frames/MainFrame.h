@@ -2,7 +2,6 @@
 // toolbar with the zoom box, the status bar, and its placement kept in the profile.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,9 +9,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 class CChildFrame;
+class CTolvanTextView;
 class CTolvanView;
 class CViewPrinter;
 class CZoomCombo;
@@ -88,13 +88,21 @@ private:
     void RestoreWindowState();
 
     // ---- commands (MainFrameCommands.cpp) ----
-    // The handlers of the frame's, the documents' and the application's commands.
-    void RegisterHandlers();
-    void RegisterApplicationHandlers();
-    void RegisterPrintHandlers();
+    // Whether this frame runs the handler a record names: its own, or the application's while
+    // it has one.
+    bool HasHandler(const CommandRecord& record) const;
+    void RunHandler(const CommandRecord& record);
+    void RunFrameHandler(FrameHandler handler);
+    void RunAppHandler(AppHandler handler, int argument);
     CommandContext MakeContext() const;
     CTolvanView* ActiveGraphicalView() const;
+    CTolvanTextView* ActiveTextView() const;
+    CViewPrinter GraphicalPrintJob() const;
+    CViewPrinter ActivePrintJob() const;
     void RunPrintJob(CViewPrinter job, bool withDialog);
+    void PreviewActiveView();
+    void CopyActiveView();
+    void OpenNewWindow();
     void FillRecentFiles(QMenu& menu);
     void FillWindowList(QMenu& menu);
     void CloseActiveDocument();
@@ -107,8 +115,6 @@ private:
     bool m_restorePlacement = true; // the stored placement waits for the first activation
     QMdiArea* m_mdiArea;
     std::vector<QAction*> m_accelerators;
-    // The handlers of the commands this frame runs whose records have none.
-    std::map<unsigned, std::function<void()>> m_handlers;
     unsigned m_menuSetId = 0;
     // The popups of each menu set, made once and owned by the one menu bar.
     std::map<unsigned, std::vector<QMenu*>> m_menuSets;

@@ -1,6 +1,7 @@
 // The main frame's command routing and the commands of the frame, the application, the
 // documents and the document windows.
 #include <exception>
+#include <variant>
 
 #include <QAction>
 #include <QDir>
@@ -72,7 +73,7 @@ void CMainFrame::OnCommand(unsigned id)
             CommandContext context = MakeContext();
             record->run(context);
         } else {
-            m_handlers.at(id)();
+            RunHandler(*record);
         }
     });
 }
@@ -89,7 +90,7 @@ CommandState CMainFrame::UpdateCommand(unsigned id)
             CTolvanView* view = ActiveGraphicalView();
             return view ? view->GetCommandState(id) : CommandState{false};
         }
-        return record->StateIn(MakeContext(), m_handlers.count(id) > 0);
+        return record->StateIn(MakeContext(), HasHandler(*record));
     } catch (const std::exception&) {
         return {false};
     }
@@ -122,42 +123,59 @@ CTolvanView* CMainFrame::ActiveGraphicalView() const
 
 // ---- handlers ----
 
-void CMainFrame::RegisterHandlers()
+bool CMainFrame::HasHandler(const CommandRecord& record) const
 {
-    m_handlers[FILE_CLOSE] = [this] { CloseActiveDocument(); };
-    m_handlers[VIEW_TOOLBAR] = [this] { m_toolBar->setVisible(m_toolBar->isHidden()); };
-    m_handlers[VIEW_STATUS_BAR] = [this] { m_statusBar->setVisible(m_statusBar->isHidden()); };
-    m_handlers[WINDOW_NEW] = [this] {
-        CChildFrame* frame = MDIGetActive();
-        m_windows->CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
-    };
-    m_handlers[WINDOW_CASCADE] = [this] { m_mdiArea->cascadeSubWindows(); };
-    m_handlers[WINDOW_TILE] = [this] { m_mdiArea->tileSubWindows(); };
-    const auto otherPane = [this] {
-        qobject_cast<CSplitterFrame*>(MDIGetActive()->widget())->FocusOtherPane();
-    };
-    m_handlers[NEXT_PANE] = otherPane;
-    m_handlers[PREV_PANE] = otherPane;
-    RegisterPrintHandlers();
-    if (m_application)
-        RegisterApplicationHandlers();
+    return std::holds_alternative<FrameHandler>(record.handler) ||
+           (m_application && std::holds_alternative<AppHandler>(record.handler));
 }
 
-void CMainFrame::RegisterApplicationHandlers()
+void CMainFrame::RunHandler(const CommandRecord& record)
 {
-    IApplicationCommands* app = m_application;
-    m_handlers[FILE_NEW] = [app] { app->OnFileNew(); };
-    m_handlers[FILE_OPEN] = [app] { app->OnFileOpen(); };
-    m_handlers[FILE_PRINT_SETUP] = [app] { app->OnFilePrintSetup(); };
-    m_handlers[APP_EXIT] = [app] { app->OnAppExit(); };
-    m_handlers[APP_ABOUT] = [app] { app->OnAppAbout(); };
-    m_handlers[SUPPORT_WEBSITE] = [app] { app->OpenSupportWebsite(); };
-    m_handlers[SUPPORT_MAIL] = [app] { app->SendSupportMail(); };
-    m_handlers[UPDATES] = [app] { app->OnUpdates(); };
-    for (unsigned id = FILE_MRU_FIRST; id <= FILE_MRU_LAST; ++id) {
-        const int index = static_cast<int>(id - FILE_MRU_FIRST);
-        m_handlers[id] = [app, index] { app->OnOpenRecentFile(index); };
+    if (const auto* own = std::get_if<FrameHandler>(&record.handler))
+        RunFrameHandler(*own);
+    else if (const auto* app = std::get_if<AppHandler>(&record.handler))
+        RunAppHandler(*app, record.argument);
+}
+
+void CMainFrame::RunFrameHandler(FrameHandler handler)
+{
+    switch (handler) {
+    case FrameHandler::CloseDocument: CloseActiveDocument(); break;
+    case FrameHandler::ToggleToolBar: m_toolBar->setVisible(m_toolBar->isHidden()); break;
+    case FrameHandler::ToggleStatusBar: m_statusBar->setVisible(m_statusBar->isHidden()); break;
+    case FrameHandler::NewWindow: OpenNewWindow(); break;
+    case FrameHandler::CascadeWindows: m_mdiArea->cascadeSubWindows(); break;
+    case FrameHandler::TileWindows: m_mdiArea->tileSubWindows(); break;
+    case FrameHandler::OtherPane:
+        qobject_cast<CSplitterFrame*>(MDIGetActive()->widget())->FocusOtherPane();
+        break;
+    case FrameHandler::Print: RunPrintJob(ActivePrintJob(), true); break;
+    case FrameHandler::PrintDirect: RunPrintJob(GraphicalPrintJob(), false); break;
+    case FrameHandler::PrintPreview: PreviewActiveView(); break;
+    case FrameHandler::Copy: CopyActiveView(); break;
     }
+}
+
+void CMainFrame::RunAppHandler(AppHandler handler, int argument)
+{
+    IApplicationCommands& app = *m_application;
+    switch (handler) {
+    case AppHandler::NewFile: app.OnFileNew(); break;
+    case AppHandler::OpenFile: app.OnFileOpen(); break;
+    case AppHandler::PrintSetup: app.OnFilePrintSetup(); break;
+    case AppHandler::Exit: app.OnAppExit(); break;
+    case AppHandler::About: app.OnAppAbout(); break;
+    case AppHandler::SupportWebsite: app.OpenSupportWebsite(); break;
+    case AppHandler::SupportMail: app.SendSupportMail(); break;
+    case AppHandler::Updates: app.OnUpdates(); break;
+    case AppHandler::RecentFile: app.OnOpenRecentFile(argument); break;
+    }
+}
+
+void CMainFrame::OpenNewWindow()
+{
+    CChildFrame* frame = MDIGetActive();
+    m_windows->CreateNewFrame(frame->GetDocument(), frame->GetTemplate());
 }
 
 // Closes every window of the active document once it agreed to close.
@@ -171,32 +189,36 @@ void CMainFrame::CloseActiveDocument()
 
 // ---- printing and copy ----
 
-// Print, direct print, preview and copy of the graphical and the text view.
-void CMainFrame::RegisterPrintHandlers()
+CTolvanTextView* CMainFrame::ActiveTextView() const
 {
-    const auto graphical = [this] {
-        CTolvanView* view = ActiveGraphicalView();
-        return CViewPrinter(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
-    };
-    const auto text = [this] {
-        return dynamic_cast<CTolvanTextView*>(MDIGetActive()->GetActiveView());
-    };
-    const auto job = [graphical, text] {
-        CTolvanTextView* report = text();
-        return report ? report->PrintJob() : graphical();
-    };
-    m_handlers[FILE_PRINT] = [this, job] { RunPrintJob(job(), true); };
-    m_handlers[FILE_PRINT_DIRECT] = [this, graphical] { RunPrintJob(graphical(), false); };
-    m_handlers[FILE_PRINT_PREVIEW] = [this, job] {
-        if (QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr)
-            job().Preview(*printer, this);
-    };
-    m_handlers[EDIT_COPY] = [this, text] {
-        if (CTolvanTextView* report = text())
-            report->OnEditCopy();
-        else
-            CViewClipboard::CopyDrawing(*ActiveGraphicalView());
-    };
+    return dynamic_cast<CTolvanTextView*>(MDIGetActive()->GetActiveView());
+}
+
+CViewPrinter CMainFrame::GraphicalPrintJob() const
+{
+    CTolvanView* view = ActiveGraphicalView();
+    return CViewPrinter(view->GetDocument(), view, CViewPrinter::ReportSource::Rebuild);
+}
+
+// The text view's job, else the graphical view's.
+CViewPrinter CMainFrame::ActivePrintJob() const
+{
+    CTolvanTextView* report = ActiveTextView();
+    return report ? report->PrintJob() : GraphicalPrintJob();
+}
+
+void CMainFrame::PreviewActiveView()
+{
+    if (QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr)
+        ActivePrintJob().Preview(*printer, this);
+}
+
+void CMainFrame::CopyActiveView()
+{
+    if (CTolvanTextView* report = ActiveTextView())
+        report->OnEditCopy();
+    else
+        CViewClipboard::CopyDrawing(*ActiveGraphicalView());
 }
 
 void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)

@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 // A command's toolbar image; an empty icon for None.
 QIcon ToolbarImage(CommandIcon icon, bool large);

@@ -1,7 +1,7 @@
 // A menu item or toolbar button showing its command's state.
 #pragma once
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 class QAction;
 

@@ -4,16 +4,15 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include "commands/ViewCommands.h"
 #include "document/DocumentObserver.h"
 #include "platform/Rect.h"
 #include "view/BridgeDrawing.h"
-#include "view/ViewCommands.h"
 #include "view/ViewHost.h"
 #include "view/ViewInteraction.h"
 #include "view/ViewMapping.h"
@@ -154,9 +153,9 @@ private:
     CViewMapping GetScreenMapping() override { return OnPrepareDC(); }
     CPoint GetScrollPosition() const override;
     void SetScrollPosition(CPoint position) override;
-    void ShowContextMenu(const ContextMenu& menu, CPoint client) override;
+    void ShowContextMenu(ViewHit hit, CPoint client) override;
     void EditStructure(int page) override { EditStructure(page, false); }
-    void RunCommand(unsigned id) override { OnCommand(id); }
+    void AddLoad() override;
     void ReportErrorLater(const std::string& text) override;
 
     static constexpr int FOCUS_PEN_WIDTH = 2; // pixels
@@ -172,11 +171,9 @@ private:
     void ReportAutorunException(const std::string& error, int line);
 
     // ---- commands (TolvanViewCommands.cpp) ----
-    using Handler = std::function<void(CTolvanView&)>;
-    // The view's own handlers of the commands whose records have none.
-    static const std::map<unsigned, Handler>& Handlers();
-    // Its own handler or a dialog of the application runs the command.
-    bool HasHandler(unsigned id) const;
+    void RunHandler(ViewHandler handler, int argument);
+    // Whether the record of a command names a handler of the view or a provided dialog.
+    static bool HasHandler(unsigned id);
     ViewDialogSlots GetDialogSlots() const;
     void RunViewCommand(unsigned id);
     void OnAddLoad();

@@ -1,14 +1,16 @@
-// The graphical view's commands: their states from their records, and the handlers of those
-// the view runs itself or through the application's dialogs.
+// The graphical view's commands: their states from their records, and the handlers that their
+// records name.
 #include <exception>
+#include <variant>
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QScrollBar>
 
-#include "app/CommandIds.h"
 #include "assessment/Load.h"
+#include "commands/CommandIds.h"
+#include "commands/ContextMenus.h"
 #include "document/TolvanDoc.h"
 #include "gui/shared/ActionState.h"
 #include "gui/shared/WaitCursor.h"
@@ -19,54 +21,45 @@
 
 using namespace CommandIds;
 
-// The handlers of the view's commands that open its dialogs and windows or need the window.
-const std::map<unsigned, CTolvanView::Handler>& CTolvanView::Handlers()
+void CTolvanView::RunHandler(ViewHandler handler, int argument)
 {
-    const auto page = [](int p) { return [p](CTolvanView& v) { v.EditStructure(p, false); }; };
-    static const std::map<unsigned, Handler> handlers = {
-        {EDIT_DETAILS, page(PROPERTY_PAGE_DETAILS)},
-        {EDIT_ARCH, page(PROPERTY_PAGE_ARCHES)},
-        {EDIT_PIER, page(PROPERTY_PAGE_PIERS)},
-        {EDIT_ABUTMENT, page(PROPERTY_PAGE_PIERS)},
-        {EDIT_FILL, page(PROPERTY_PAGE_PIERS)},
-        {EDIT_BACKING, page(PROPERTY_PAGE_BACKING)},
-        {EDIT_ROAD, page(PROPERTY_PAGE_ROAD)},
-        {MODIFY_ARCH,
-         [](CTolvanView& v) {
-             v.OpenSpanDialog(v.m_archModifyDlgs, v.m_interaction.GetHitArch(),
-                              GetViewDialogFactories().archModify);
-         }},
-        {ADJUST_THRUST,
-         [](CTolvanView& v) {
-             v.OpenSpanDialog(v.m_thrustModifyDlgs, v.m_interaction.GetHitArch(),
-                              GetViewDialogFactories().thrustModify);
-         }},
-        {MODIFY_STRUCTURE,
-         [](CTolvanView& v) {
-             v.OpenSingleDialog(v.m_structureModifyDlg, GetViewDialogFactories().structureModify);
-         }},
-        {MODIFY_SAFETY_FACTORS,
-         [](CTolvanView& v) {
-             v.OpenSingleDialog(v.m_safetyFactorsModifyDlg,
-                                GetViewDialogFactories().safetyFactorsModify);
-         }},
-        {AUTORUN, [](CTolvanView& v) { v.OnAutorun(); }},
-        {SHOW_RESULTS, [](CTolvanView& v) { v.OnShowResults(); }},
-        {SHOW_RESULTS_WINDOW, [](CTolvanView& v) { v.OnShowResults(); }},
-        {ADD_LOAD, [](CTolvanView& v) { v.OnAddLoad(); }},
-        {SET_LOAD_POSITION, [](CTolvanView& v) { v.OnSetLoadPosition(); }},
-        {OPTIONS, [](CTolvanView& v) { v.OnOptions(); }},
-        {ZOOM_IN, [](CTolvanView& v) { v.OnZoom(ZOOM_IN); }},
-        {ZOOM_OUT, [](CTolvanView& v) { v.OnZoom(ZOOM_OUT); }},
-        {FIND_WORST_POSITION, [](CTolvanView& v) { v.FindWorstPosition(false); }},
-        {FIND_WORST_POSITION_PIER, [](CTolvanView& v) { v.FindWorstPosition(true); }},
-    };
-    return handlers;
+    switch (handler) {
+    case ViewHandler::PropertySheet: EditStructure(argument, false); break;
+    case ViewHandler::ArchModify:
+        OpenSpanDialog(m_archModifyDlgs, m_interaction.GetHitArch(),
+                       GetViewDialogFactories().archModify);
+        break;
+    case ViewHandler::ThrustModify:
+        OpenSpanDialog(m_thrustModifyDlgs, m_interaction.GetHitArch(),
+                       GetViewDialogFactories().thrustModify);
+        break;
+    case ViewHandler::StructureModify:
+        OpenSingleDialog(m_structureModifyDlg, GetViewDialogFactories().structureModify);
+        break;
+    case ViewHandler::SafetyFactorsModify:
+        OpenSingleDialog(m_safetyFactorsModifyDlg, GetViewDialogFactories().safetyFactorsModify);
+        break;
+    case ViewHandler::Autorun: OnAutorun(); break;
+    case ViewHandler::ShowResults: OnShowResults(); break;
+    case ViewHandler::AddLoad: OnAddLoad(); break;
+    case ViewHandler::SetLoadPosition: OnSetLoadPosition(); break;
+    case ViewHandler::Options: OnOptions(); break;
+    case ViewHandler::ZoomIn: OnZoom(ZOOM_IN); break;
+    case ViewHandler::ZoomOut: OnZoom(ZOOM_OUT); break;
+    case ViewHandler::WorstPosition: FindWorstPosition(false); break;
+    case ViewHandler::WorstPositionForPier: FindWorstPosition(true); break;
+    }
 }
 
-bool CTolvanView::HasHandler(unsigned id) const
+// A view handler, or a dialog somebody provides.
+bool CTolvanView::HasHandler(unsigned id)
 {
-    return Handlers().count(id) > 0 || GetViewDialogFactories().commandDialogs.count(id) > 0;
+    const CommandRecord* record = FindCommand(id);
+    if (!record)
+        return false;
+    if (const auto* dialog = std::get_if<DocumentDialog>(&record->handler))
+        return GetViewDialogFactories().documentDialogs.count(*dialog) > 0;
+    return std::holds_alternative<ViewHandler>(record->handler);
 }
 
 ViewDialogSlots CTolvanView::GetDialogSlots() const
@@ -80,7 +73,7 @@ ViewDialogSlots CTolvanView::GetDialogSlots() const
     dialogSlots.available = [](ViewDialog kind) {
         return GetViewDialogFactories().IsAvailable(kind);
     };
-    dialogSlots.handled = [this](unsigned id) { return HasHandler(id); };
+    dialogSlots.handled = HasHandler;
     return dialogSlots;
 }
 
@@ -99,21 +92,28 @@ void CTolvanView::OnCommand(unsigned id)
 
 void CTolvanView::RunViewCommand(unsigned id)
 {
-    if (m_commands.Run(id))
+    const CommandRecord* record = FindCommand(id);
+    if (!record || m_commands.Run(id))
         return;
-    const auto own = Handlers().find(id);
-    if (own != Handlers().end()) {
-        own->second(*this);
+    if (const auto* own = std::get_if<ViewHandler>(&record->handler)) {
+        RunHandler(*own, record->argument);
         return;
     }
-    const auto& dialogs = GetViewDialogFactories().commandDialogs;
-    if (const auto dialog = dialogs.find(id); dialog != dialogs.end())
-        dialog->second(m_document, this);
+    const auto& dialogs = GetViewDialogFactories().documentDialogs;
+    if (const auto* kind = std::get_if<DocumentDialog>(&record->handler)) {
+        if (const auto dialog = dialogs.find(*kind); dialog != dialogs.end())
+            dialog->second(m_document, this);
+    }
 }
 
 void CTolvanView::OnDistributionParameters()
 {
     RunViewCommand(DISTRIBUTION_PARAMETERS);
+}
+
+void CTolvanView::AddLoad()
+{
+    OnCommand(ADD_LOAD);
 }
 
 void CTolvanView::OnAddLoad()
@@ -162,8 +162,9 @@ void CTolvanView::MoveLoad(int i, double x)
 }
 
 // The menu's items take their commands' states; a chosen item runs its command in this view.
-void CTolvanView::ShowContextMenu(const ContextMenu& menu, CPoint client)
+void CTolvanView::ShowContextMenu(ViewHit hit, CPoint client)
 {
+    const ContextMenu& menu = ContextMenuForHit(hit);
     auto* popup = new QMenu(this);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(QStringLiteral("contextMenu%1").arg(menu.resourceId));

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "view/CommandContext.h"
+#include "commands/CommandContext.h"
 
 class CTolvanDoc;
 class CTolvanView;
@@ -32,9 +32,9 @@ struct ViewDialogFactories {
     // with OK ----
     // The property sheet at a page; wizard for a new bridge.
     std::function<bool(CTolvanView& view, int page, bool wizard)> propertySheet;
-    // The commands that only run a dialog on the document, by command id (the notes, the
-    // segment count, the distribution parameters).
-    std::map<unsigned, std::function<bool(CTolvanDoc& document, QWidget* parent)>> commandDialogs;
+    // The dialogs that commands run on the document, by kind.
+    std::map<DocumentDialog, std::function<bool(CTolvanDoc& document, QWidget* parent)>>
+        documentDialogs;
     // The add/remove load-case dialog.
     std::function<bool(CTolvanDoc& document, QWidget* parent)> loadCases;
     // The Autorun selection.

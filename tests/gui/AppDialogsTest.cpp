@@ -14,7 +14,7 @@
 
 #include "AppTestSupport.h"
 #include "app/AppLogicGlobals.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/AtomicFileSink.h"
 #include "document/TolvanDoc.h"
 #include "gui/app/TolvanApp.h"

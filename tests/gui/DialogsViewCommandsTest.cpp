@@ -13,7 +13,7 @@
 
 #include "ViewWidgetSupport.h"
 #include "app/AppLogicGlobals.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/LogDlg.h"
 #include "gui/shared/TableListCtrl.h"

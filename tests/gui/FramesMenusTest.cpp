@@ -20,6 +20,7 @@ private slots:
     void menuItems();
     void acceleratorKeys();
     void toolbarButtonsInOrder();
+    void toolbarButtonsCarryTheMenuTexts();
     void toolbarStandsRightBeforeAnyWindow_data();
     void toolbarStandsRightBeforeAnyWindow();
     void promptsGiveStatusTextAndToolTip();
@@ -177,6 +178,21 @@ void FramesMenusTest::toolbarButtonsInOrder()
     QVERIFY(!combo->isEnabled());
     QCOMPARE(combo->width(), static_cast<int>(60 * GetDpiScaleFactor()));
     QCOMPARE(combo->x(), 10);
+    FRAMES_CHECK_NO_PROBLEMS(app);
+}
+
+// A button's text is its command's menu text, a shown key after the tab.
+void FramesMenusTest::toolbarButtonsCarryTheMenuTexts()
+{
+    FramesApp app;
+    QVERIFY(app.Started());
+    QMap<unsigned, QString> texts;
+    for (QAction* action : app.Frame().GetToolBar()->actions())
+        texts[CActionTable::CommandId(action)] = action->text();
+    QCOMPARE(texts.value(FILE_NEW), QString("&New...\tCtrl+N"));
+    QCOMPARE(texts.value(EDIT_COPY), QString("&Copy\tCtrl+C"));
+    QCOMPARE(texts.value(EDIT_BACKING), QString("Edit &backing..."));
+    QCOMPARE(texts.value(ZOOM_IN), QString("Zoom in"));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
 

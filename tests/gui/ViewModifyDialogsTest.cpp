@@ -8,8 +8,8 @@
 
 #include "ViewWidgetSupport.h"
 #include "WidgetTestSupport.h"
-#include "app/CommandIds.h"
 #include "assessment/Factors.h"
+#include "commands/CommandIds.h"
 #include "gui/frames/ParameterForm.h"
 #include "input/dialogs/ParameterFormLogic.h"
 #include "model/Arch.h"

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "ViewWidgetSupport.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandRecord.h"
+#include "commands/ContextMenus.h"
 #include "gui/frames/ActionTable.h"
 #include "support/QtTestMain.h"
-#include "view/CommandRecord.h"
-#include "view/ContextMenus.h"
 
 using namespace CommandIds;
 

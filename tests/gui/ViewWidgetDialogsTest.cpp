@@ -9,7 +9,7 @@
 #include "ViewWidgetSupport.h"
 #include "WidgetTestSupport.h"
 #include "WorkflowTestSupport.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/EditSession.h"
 #include "input/pages/MultiArchPropPageLogic.h"
 #include "support/QtTestMain.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ViewWidgetSupport.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "gui/shared/QtDisplayListPainter.h"
 #include "gui/view/ViewClipboard.h"
 #include "model/Arch.h"

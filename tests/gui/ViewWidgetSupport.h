@@ -33,9 +33,9 @@ public:
             opened.push_back("sheet " + std::to_string(page) + (wizard ? " wizard" : ""));
             return sheet ? sheet(view, page, wizard) : accept;
         };
-        f.commandDialogs = {{CommandIds::SEGMENT_COUNT, Modal("segments")},
-                            {CommandIds::NOTES, Modal("notes")},
-                            {CommandIds::DISTRIBUTION_PARAMETERS, Modal("distribution")}};
+        f.documentDialogs = {{DocumentDialog::SegmentCount, Modal("segments")},
+                             {DocumentDialog::Notes, Modal("notes")},
+                             {DocumentDialog::DistributionParameters, Modal("distribution")}};
         f.loadCases = [this](CTolvanDoc& doc, QWidget*) {
             opened.push_back("loads");
             return loadCases ? loadCases(doc) : accept;

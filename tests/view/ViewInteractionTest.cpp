@@ -6,9 +6,7 @@
 #include <string>
 
 #include "ViewTestSupport.h"
-#include "app/CommandIds.h"
 #include "model/Arch.h"
-#include "view/ContextMenus.h"
 
 using namespace view_test;
 
@@ -31,14 +29,14 @@ double BandWidth(const CArch& arch)
 }
 
 // Whether a menu's logical point lies on the load, on top of the arch or in the bridge.
-bool IsOverItsItem(const CTolvanDoc& doc, unsigned menu, int arch, CPoint at)
+bool IsOverItsItem(const CTolvanDoc& doc, ViewHit menu, int arch, CPoint at)
 {
     const CStructure& s = doc.GetModifiedStructure();
     int selected = -1;
     int axle = -1;
     switch (menu) {
-    case MENU_CONTEXT_LOAD: return doc.HitTestActiveLoads(at, selected, axle);
-    case MENU_CONTEXT_ARCH: {
+    case ViewHit::Load: return doc.HitTestActiveLoads(at, selected, axle);
+    case ViewHit::Arch: {
         const CRect r = s.GetArch(arch)->GetBoundingRect();
         return at.x > r.left && at.x < r.right && std::abs(at.y - r.bottom) < 50;
     }
@@ -55,20 +53,20 @@ class ViewInteractionTest : public ViewLogicTest {};
 struct HitCase {
     const char* name;
     double x, y; // logical point (mm); NAN y: the middle of the road at x
-    unsigned menu;
+    ViewHit menu;
     int arch, pier, backing; // indices stored afterwards (-1: left as they were, 0)
 };
 
 TEST_F(ViewInteractionTest, RightClickShowsTheMenuOfTheFirstMemberHit)
 {
     const HitCase cases[] = {
-        {"road", 11000, NAN, MENU_CONTEXT_ROAD, 0, 0, 0},
-        {"abutment", -700, 100, MENU_CONTEXT_ABUTMENT, 0, 0, 0},
-        {"backing 4", 15700, 1000, MENU_CONTEXT_BACKING, 0, 0, 4},
-        {"fill over the middle crown", 11000, 3400, MENU_CONTEXT_FILL, 0, 0, 0},
-        {"middle arch", 11000, 2725, MENU_CONTEXT_ARCH, 1, 0, 0},
-        {"second pier", 15600, -1200, MENU_CONTEXT_PIER, 0, 1, 0},
-        {"empty space", -3700, -3000, MENU_CONTEXT_NOTHING, 0, 0, 0},
+        {"road", 11000, NAN, ViewHit::Road, 0, 0, 0},
+        {"abutment", -700, 100, ViewHit::Abutment, 0, 0, 0},
+        {"backing 4", 15700, 1000, ViewHit::Backing, 0, 0, 4},
+        {"fill over the middle crown", 11000, 3400, ViewHit::Fill, 0, 0, 0},
+        {"middle arch", 11000, 2725, ViewHit::Arch, 1, 0, 0},
+        {"second pier", 15600, -1200, ViewHit::Pier, 0, 1, 0},
+        {"empty space", -3700, -3000, ViewHit::Nothing, 0, 0, 0},
     };
     for (const HitCase& c : cases) {
         Open("three-span.brg");
@@ -89,7 +87,7 @@ TEST_F(ViewInteractionTest, RightClickOnALoadOverTheRoadSelectsItAndShowsTheLoad
     AddVehicle(*doc, 2000);
     AddVehicle(*doc, 12000);
     view->OnRightButtonDown(OnWheel(1));
-    EXPECT_EQ(host->menus, std::vector<unsigned>{MENU_CONTEXT_LOAD});
+    EXPECT_EQ(host->menus, std::vector<ViewHit>{ViewHit::Load});
     EXPECT_EQ(view->GetSelectedLoad(), 1);
     EXPECT_EQ(view->GetHitAxle(), 0);
     EXPECT_GT(host->invalidations, 0);
@@ -126,9 +124,7 @@ TEST_F(ViewInteractionTest, DoubleClickOpensThePageOfTheMemberOrAddsALoad)
         view->OnDoubleClick(event);
         EXPECT_EQ(host->pages, c.page >= 0 ? std::vector<int>{c.page} : std::vector<int>{})
             << c.name;
-        EXPECT_EQ(host->commands, c.page == -1 ? std::vector<unsigned>{CommandIds::ADD_LOAD}
-                                               : std::vector<unsigned>{})
-            << c.name;
+        EXPECT_EQ(host->loadsAdded, c.page == -1 ? 1 : 0) << c.name;
         EXPECT_EQ(view->GetSelectedLoad(), 0) << c.name; // a load hit does not select it
         EXPECT_FALSE(view->IsDragging()) << c.name;
     }
@@ -284,22 +280,18 @@ TEST_F(ViewInteractionTest, TheMenuKeyOpensTheMenuOfTheKeyboardItemOverIt)
         const char* name;
         bool selectedLoad;
         std::vector<ViewKey> keys;
-        unsigned menu;
+        ViewHit menu;
         int arch; // the hit arch afterwards
     };
     using enum ViewKey;
     const Case cases[] = {
-        {"selected load", true, {}, MENU_CONTEXT_LOAD, 0},
-        {"first arch", false, {}, MENU_CONTEXT_ARCH, 0},
-        {"third arch", false, {Right, Right}, MENU_CONTEXT_ARCH, 2},
-        {"the last arch stops the cursor",
-         false,
-         {Right, Right, Right, Right},
-         MENU_CONTEXT_ARCH,
-         2},
-        {"left of the first arch", false, {Left, Left}, MENU_CONTEXT_NOTHING, 0},
-        {"back from the view", false, {Left, Right}, MENU_CONTEXT_ARCH, 0},
-        {"Escape drops the load", true, {Escape, Right}, MENU_CONTEXT_ARCH, 1},
+        {"selected load", true, {}, ViewHit::Load, 0},
+        {"first arch", false, {}, ViewHit::Arch, 0},
+        {"third arch", false, {Right, Right}, ViewHit::Arch, 2},
+        {"the last arch stops the cursor", false, {Right, Right, Right, Right}, ViewHit::Arch, 2},
+        {"left of the first arch", false, {Left, Left}, ViewHit::Nothing, 0},
+        {"back from the view", false, {Left, Right}, ViewHit::Arch, 0},
+        {"Escape drops the load", true, {Escape, Right}, ViewHit::Arch, 1},
     };
     for (const Case& c : cases) {
         Open("three-span.brg");
@@ -308,7 +300,7 @@ TEST_F(ViewInteractionTest, TheMenuKeyOpensTheMenuOfTheKeyboardItemOverIt)
         for (ViewKey key : c.keys)
             EXPECT_TRUE(view->OnKeyDown({key, {}})) << c.name;
         EXPECT_TRUE(view->OnKeyDown({ContextMenu, {}})) << c.name;
-        ASSERT_EQ(host->menus, std::vector<unsigned>{c.menu}) << c.name;
+        ASSERT_EQ(host->menus, std::vector<ViewHit>{c.menu}) << c.name;
         EXPECT_EQ(view->GetHitArch(), c.arch) << c.name;
         EXPECT_TRUE(IsOverItsItem(*doc, c.menu, c.arch, Under(host->menuPoints[0]))) << c.name;
     }

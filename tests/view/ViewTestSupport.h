@@ -67,13 +67,13 @@ public:
         ++zoomChanges;
     }
     void UpdateZoomCombo() override { ++comboUpdates; }
-    void ShowContextMenu(const ContextMenu& menu, CPoint at) override
+    void ShowContextMenu(ViewHit hit, CPoint at) override
     {
-        menus.push_back(menu.resourceId);
+        menus.push_back(hit);
         menuPoints.push_back(at);
     }
     void EditStructure(int page) override { pages.push_back(page); }
-    void RunCommand(unsigned id) override { commands.push_back(id); }
+    void AddLoad() override { ++loadsAdded; }
     void ReportErrorLater(const std::string& text) override { errors.push_back(text); }
 
     // The client point that shows a logical point.
@@ -88,10 +88,10 @@ public:
     int invalidations = 0;
     int zoomChanges = 0;
     int comboUpdates = 0;
-    std::vector<unsigned> menus;
+    std::vector<ViewHit> menus;
     std::vector<CPoint> menuPoints; // client points
     std::vector<int> pages;
-    std::vector<unsigned> commands;
+    int loadsAdded = 0;
     std::vector<std::string> errors;
 
 private:

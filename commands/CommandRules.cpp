@@ -1,10 +1,10 @@
 // The longer enable and check rules of the commands and the handlers of the load commands.
-#include "view/CommandRules.h"
+#include "commands/CommandRules.h"
 
 #include "assessment/Load.h"
+#include "commands/ViewCommands.h"
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
-#include "view/ViewCommands.h"
 #include "view/ViewInteraction.h"
 
 namespace command_rules {

@@ -1,7 +1,7 @@
 // The three menu sets and the toolbar's buttons.
-#include "view/MenuLayout.h"
+#include "commands/MenuLayout.h"
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 using namespace CommandIds;
 
@@ -150,7 +150,7 @@ std::string MenuItemText(const MenuItem& item)
     if (item.text)
         return item.text;
     const CommandRecord* command = FindCommand(item.id);
-    return command ? command->label : std::string();
+    return command ? command->MenuText() : std::string();
 }
 
 const std::vector<unsigned>& ToolbarButtons()

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
 
 class CTolvanDoc;
 class CViewInteraction;

@@ -1,11 +1,12 @@
-// Every command of the program, one record each. A command without run is run by the window
-// that registers its handler: the main frame (files, windows, printing, the application) or
-// the graphical view (its dialogs and windows).
-#include "app/CommandIds.h"
+// Every command of the program, one record each. A command without run names its handler: one
+// of the main frame (files, windows, printing), the application's, one of the graphical view
+// (its dialogs and windows) or the dialog it opens on the document.
+#include "commands/CommandIds.h"
+#include "commands/CommandRecord.h"
+#include "commands/CommandRules.h"
+#include "commands/ViewCommands.h"
 #include "document/TolvanDoc.h"
-#include "view/CommandRecord.h"
-#include "view/CommandRules.h"
-#include "view/ViewCommands.h"
+#include "view/PropertyPages.h"
 
 using namespace CommandIds;
 using namespace command_rules;
@@ -32,27 +33,46 @@ CommandRecord DisplaySwitch(unsigned id, const char* label, const char* prompt, 
         .checked = [get](const CommandContext& c) { return (c.document->*get)() != 0 ? 1 : 0; }};
 }
 
+// An edit command of the view: the property sheet at a page, enabled while somebody provides
+// the sheet unless the record has a rule of its own.
+CommandRecord PropertyPage(CommandRecord record, int page)
+{
+    record.scope = CommandScope::View;
+    record.handler = ViewHandler::PropertySheet;
+    record.argument = page;
+    if (!record.enabled)
+        record.enabled = [](const CommandContext& c) { return Can(c, ViewDialog::PropertySheet); };
+    return record;
+}
+
 void AddFileCommands(std::vector<CommandRecord>& r)
 {
     r.push_back({.id = FILE_NEW,
-                 .label = "&New...\tCtrl+N",
+                 .label = "&New...",
                  .keys = {"Ctrl+N"},
+                 .keyShown = true,
                  .prompt = "Create a new bridge\nNew",
-                 .icon = CommandIcon::NewBridge});
+                 .icon = CommandIcon::NewBridge,
+                 .handler = AppHandler::NewFile});
     r.push_back({.id = FILE_OPEN,
-                 .label = "&Open...\tCtrl+O",
+                 .label = "&Open...",
                  .keys = {"Ctrl+O"},
+                 .keyShown = true,
                  .prompt = "Open an existing document\nOpen",
-                 .icon = CommandIcon::OpenFile});
+                 .icon = CommandIcon::OpenFile,
+                 .handler = AppHandler::OpenFile});
     r.push_back({.id = FILE_PRINT,
-                 .label = "&Print...\tCtrl+P",
+                 .label = "&Print...",
                  .keys = {"Ctrl+P"},
+                 .keyShown = true,
                  .prompt = "Print report\nPrint",
                  .icon = CommandIcon::Print,
+                 .handler = FrameHandler::Print,
                  .enabled = [](const CommandContext& c) { return c.printer && ReportReady(c); }});
     r.push_back({.id = FILE_SAVE,
-                 .label = "&Save\tCtrl+S",
+                 .label = "&Save",
                  .keys = {"Ctrl+S"},
+                 .keyShown = true,
                  .prompt = "Save the active document\nSave",
                  .icon = CommandIcon::SaveFile,
                  .run = [](CommandContext& c) { c.document->DoFileSave(); },
@@ -60,6 +80,7 @@ void AddFileCommands(std::vector<CommandRecord>& r)
     r.push_back({.id = FILE_CLOSE,
                  .label = "&Close",
                  .prompt = "Close the active document\nClose",
+                 .handler = FrameHandler::CloseDocument,
                  .enabled = HasDocument});
     r.push_back({.id = FILE_SAVE_AS,
                  .label = "Save &As...",
@@ -68,13 +89,17 @@ void AddFileCommands(std::vector<CommandRecord>& r)
                  .enabled = HasDocument});
     r.push_back({.id = FILE_PRINT_SETUP,
                  .label = "P&rint Setup...",
-                 .prompt = "Change the printer and printing options\nPrint Setup"});
+                 .prompt = "Change the printer and printing options\nPrint Setup",
+                 .handler = AppHandler::PrintSetup});
     r.push_back({.id = FILE_PRINT_PREVIEW,
                  .label = "Print Pre&view",
                  .prompt = "Preview report\nPreview",
+                 .handler = FrameHandler::PrintPreview,
                  .enabled = [](const CommandContext& c) { return c.printer && HasView(c); }});
     // No item carries the direct print of the graphical view.
-    r.push_back({.id = FILE_PRINT_DIRECT, .enabled = [](const CommandContext& c) {
+    r.push_back({.id = FILE_PRINT_DIRECT,
+                 .handler = FrameHandler::PrintDirect,
+                 .enabled = [](const CommandContext& c) {
                      return c.printer && c.activeView == ViewKind::Graphical;
                  }});
     // The first entry stands for the empty list in the File menu.
@@ -82,12 +107,15 @@ void AddFileCommands(std::vector<CommandRecord>& r)
         r.push_back({.id = FILE_MRU_FIRST + i,
                      .label = "Recent File",
                      .prompt = i == 0 ? "Open this document" : "",
+                     .handler = AppHandler::RecentFile,
+                     .argument = static_cast<int>(i),
                      .enabled = [i](const CommandContext& c) {
                          return static_cast<int>(i) < c.recentFiles;
                      }});
     r.push_back({.id = APP_EXIT,
                  .label = "E&xit",
-                 .prompt = "Quit the application; prompts to save documents\nExit"});
+                 .prompt = "Quit the application; prompts to save documents\nExit",
+                 .handler = AppHandler::Exit});
 }
 
 void AddWindowCommands(std::vector<CommandRecord>& r)
@@ -95,89 +123,97 @@ void AddWindowCommands(std::vector<CommandRecord>& r)
     r.push_back({.id = VIEW_TOOLBAR,
                  .label = "&Toolbar",
                  .prompt = "Show or hide the toolbar\nToggle Toolbar",
+                 .handler = FrameHandler::ToggleToolBar,
                  .checked = [](const CommandContext& c) { return c.toolbarShown ? 1 : 0; }});
     r.push_back({.id = VIEW_STATUS_BAR,
                  .label = "&Status Bar",
                  .prompt = "Show or hide the status bar\nToggle Status Bar",
+                 .handler = FrameHandler::ToggleStatusBar,
                  .checked = [](const CommandContext& c) { return c.statusBarShown ? 1 : 0; }});
     r.push_back(
         {.id = WINDOW_NEW,
          .label = "&New Window",
          .prompt = "Open another window for the active document\nNew Window",
+         .handler = FrameHandler::NewWindow,
          .enabled = [](const CommandContext& c) { return HasDocument(c) && c.newWindows; }});
     r.push_back({.id = WINDOW_CASCADE,
                  .label = "&Cascade",
                  .prompt = "Arrange windows so they overlap\nCascade Windows",
+                 .handler = FrameHandler::CascadeWindows,
                  .enabled = HasDocument});
     r.push_back({.id = WINDOW_TILE,
                  .label = "&Tile",
                  .prompt = "Arrange windows as non-overlapping tiles\nTile Windows",
+                 .handler = FrameHandler::TileWindows,
                  .enabled = HasDocument});
     r.push_back({.id = NEXT_PANE,
                  .label = "Next Pane",
                  .keys = {"F6"},
                  .prompt = "Switch to the next window pane\nNext Pane",
+                 .handler = FrameHandler::OtherPane,
                  .enabled = [](const CommandContext& c) { return c.panes; }});
     r.push_back({.id = PREV_PANE,
                  .label = "Previous Pane",
                  .keys = {"Shift+F6"},
                  .prompt = "Switch back to the previous window pane\nPrevious Pane",
+                 .handler = FrameHandler::OtherPane,
                  .enabled = [](const CommandContext& c) { return c.panes; }});
     r.push_back(
         {.id = ZOOM_LEVEL_LABEL, .label = "Zoom level label", .run = [](CommandContext&) {}});
     r.push_back({.id = APP_ABOUT,
                  .label = "&About Tolvan-K...",
                  .prompt = "Display program information, version number and copyright\nAbout",
-                 .icon = CommandIcon::About});
-    r.push_back({.id = SUPPORT_WEBSITE, .label = "Online &Help and Support"});
-    r.push_back({.id = SUPPORT_MAIL, .label = "&Send e-mail to Zelko"});
-    r.push_back({.id = UPDATES, .label = "&Updates"});
+                 .icon = CommandIcon::About,
+                 .handler = AppHandler::About});
+    r.push_back({.id = SUPPORT_WEBSITE,
+                 .label = "Online &Help and Support",
+                 .handler = AppHandler::SupportWebsite});
+    r.push_back(
+        {.id = SUPPORT_MAIL, .label = "&Send e-mail to Zelko", .handler = AppHandler::SupportMail});
+    r.push_back({.id = UPDATES, .label = "&Updates", .handler = AppHandler::Updates});
 }
 
 void AddStructureCommands(std::vector<CommandRecord>& r)
 {
-    const auto sheet = [](const CommandContext& c) { return Can(c, ViewDialog::PropertySheet); };
-    r.push_back({.id = EDIT_DETAILS,
-                 .label = "Edit &details...",
-                 .prompt = "Edit structure parameters\nEdit structure",
-                 .scope = CommandScope::View,
-                 .enabled = [sheet](const CommandContext& c) { return Complete(c) && sheet(c); }});
-    r.push_back({.id = EDIT_ARCH,
-                 .label = "Edit &arch...",
-                 .prompt = "Edit arch geometry and material properties",
-                 .scope = CommandScope::View,
-                 .enabled = sheet});
-    r.push_back(
-        {.id = EDIT_FILL, .label = "Edit &fill...", .scope = CommandScope::View, .enabled = sheet});
-    r.push_back(
-        {.id = EDIT_PIER, .label = "Edit &pier...", .scope = CommandScope::View, .enabled = sheet});
-    r.push_back({.id = EDIT_ABUTMENT,
-                 .label = "Edit &abutment...",
-                 .prompt = "Edit abutment geometry and material properties",
-                 .scope = CommandScope::View,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_BACKING,
-                 .label = "Edit &backing...",
-                 .keys = {"Ctrl+B"},
-                 .prompt = "Edit backing\nEdit backing",
-                 .icon = CommandIcon::Backing,
-                 .scope = CommandScope::View,
-                 .enabled = sheet});
-    r.push_back({.id = EDIT_ROAD,
-                 .label = "Edit &road...",
-                 .prompt = "Edit road properties\nEdit road",
-                 .scope = CommandScope::View,
-                 .enabled = sheet});
+    r.push_back(PropertyPage({.id = EDIT_DETAILS,
+                              .label = "Edit &details...",
+                              .prompt = "Edit structure parameters\nEdit structure",
+                              .enabled =
+                                  [](const CommandContext& c) {
+                                      return Complete(c) && Can(c, ViewDialog::PropertySheet);
+                                  }},
+                             PROPERTY_PAGE_DETAILS));
+    r.push_back(PropertyPage({.id = EDIT_ARCH,
+                              .label = "Edit &arch...",
+                              .prompt = "Edit arch geometry and material properties"},
+                             PROPERTY_PAGE_ARCHES));
+    r.push_back(PropertyPage({.id = EDIT_FILL, .label = "Edit &fill..."}, PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_PIER, .label = "Edit &pier..."}, PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_ABUTMENT,
+                              .label = "Edit &abutment...",
+                              .prompt = "Edit abutment geometry and material properties"},
+                             PROPERTY_PAGE_PIERS));
+    r.push_back(PropertyPage({.id = EDIT_BACKING,
+                              .label = "Edit &backing...",
+                              .keys = {"Ctrl+B"},
+                              .prompt = "Edit backing\nEdit backing",
+                              .icon = CommandIcon::Backing},
+                             PROPERTY_PAGE_BACKING));
+    r.push_back(PropertyPage(
+        {.id = EDIT_ROAD, .label = "Edit &road...", .prompt = "Edit road properties\nEdit road"},
+        PROPERTY_PAGE_ROAD));
     r.push_back({.id = SEGMENT_COUNT,
                  .label = "Set number of &segments...",
                  .prompt = "Change the number of arch segments in the structure",
                  .scope = CommandScope::View,
+                 .handler = DocumentDialog::SegmentCount,
                  .enabled = Complete});
     r.push_back({.id = MODIFY_STRUCTURE,
                  .label = "Modify &structure...",
                  .prompt = "Modify structure parameters interactively\nModify structure "
                            "parameters interactively",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::StructureModify,
                  .enabled = [](const CommandContext& c) {
                      return !c.dialogs.structureModify && Can(c, ViewDialog::StructureModify);
                  }});
@@ -186,6 +222,7 @@ void AddStructureCommands(std::vector<CommandRecord>& r)
                  .prompt = "Modify safety factors interactively\nModify safety factors "
                            "interactively",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::SafetyFactorsModify,
                  .enabled = [](const CommandContext& c) {
                      return !c.dialogs.safetyFactorsModify &&
                             Can(c, ViewDialog::SafetyFactorsModify);
@@ -195,17 +232,20 @@ void AddStructureCommands(std::vector<CommandRecord>& r)
                  .prompt = "Add notes to the report\nAdd notes",
                  .icon = CommandIcon::Notes,
                  .scope = CommandScope::View,
+                 .handler = DocumentDialog::Notes,
                  .enabled = Complete});
     r.push_back(
         {.id = MODIFY_ARCH,
          .label = "Modify &arch...",
          .prompt = "Modify arch interactively",
          .scope = CommandScope::View,
+         .handler = ViewHandler::ArchModify,
          .enabled = [](const CommandContext& c) { return Can(c, ViewDialog::ArchModify); }});
     r.push_back({.id = ADJUST_THRUST,
                  .label = "Adjust &thrust...",
                  .prompt = "Adjust thrust line in span\nAdjust thrust",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::ThrustModify,
                  .enabled = CanAdjustThrust});
     r.push_back({.id = PASSIVE_PRESSURE,
                  .label = "&Passive pressure ON",
@@ -223,6 +263,7 @@ void AddLoadCommands(std::vector<CommandRecord>& r)
                  .prompt = "Add new loadcase to structure\nAdd load case",
                  .icon = CommandIcon::AddLoad,
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::AddLoad,
                  .enabled = [](const CommandContext& c) {
                      return Complete(c) && Can(c, ViewDialog::LoadCases);
                  }});
@@ -238,6 +279,7 @@ void AddLoadCommands(std::vector<CommandRecord>& r)
                  .prompt = "Check worst case positions for a set of loads\nAutorun",
                  .icon = CommandIcon::Autorun,
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::Autorun,
                  .enabled = [](const CommandContext& c) {
                      return !c.dialogs.autorunResults && Can(c, ViewDialog::AutorunSelection) &&
                             Can(c, ViewDialog::AutorunResults);
@@ -261,16 +303,20 @@ void AddLoadCommands(std::vector<CommandRecord>& r)
                  .prompt = "Remove this load from structure",
                  .scope = CommandScope::View,
                  .run = [](CommandContext& c) { c.document->RemoveActiveLoad(SelectedLoad(c)); }});
-    r.push_back(
-        {.id = FIND_WORST_POSITION, .label = "Find worst position", .scope = CommandScope::View});
+    r.push_back({.id = FIND_WORST_POSITION,
+                 .label = "Find worst position",
+                 .scope = CommandScope::View,
+                 .handler = ViewHandler::WorstPosition});
     r.push_back({.id = FIND_WORST_POSITION_PIER,
                  .label = "Find worst position for pier",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::WorstPositionForPier,
                  .enabled = [](const CommandContext& c) { return ArchCount(c) != 1; }});
     r.push_back(
         {.id = SET_LOAD_POSITION,
          .label = "Set load position",
          .scope = CommandScope::View,
+         .handler = ViewHandler::SetLoadPosition,
          .enabled = [](const CommandContext& c) { return Can(c, ViewDialog::LoadPosition); }});
 }
 
@@ -279,6 +325,7 @@ void AddToolCommands(std::vector<CommandRecord>& r)
     r.push_back({.id = DISTRIBUTION_PARAMETERS,
                  .label = "&Distribution Parameters...",
                  .scope = CommandScope::View,
+                 .handler = DocumentDialog::DistributionParameters,
                  .enabled = CustomDistribution});
     r.push_back({.id = CLEAR_ENVELOPE,
                  .label = "&Clear envelope",
@@ -290,28 +337,33 @@ void AddToolCommands(std::vector<CommandRecord>& r)
                  .label = "Show tabular &results...",
                  .prompt = "Display tabular calculation results in a separate window",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::ShowResults,
                  .enabled = report});
     r.push_back({.id = SHOW_RESULTS,
                  .label = "Show tabular results",
                  .prompt = "Show tabulated calculation results\nShow tabular results",
                  .icon = CommandIcon::ResultsTable,
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::ShowResults,
                  .enabled = report});
     r.push_back({.id = OPTIONS,
                  .label = "&Options...",
                  .prompt = "Set options\nOptions",
                  .scope = CommandScope::View,
+                 .handler = ViewHandler::Options,
                  .enabled = [](const CommandContext& c) { return Can(c, ViewDialog::Options); }});
     r.push_back({.id = ZOOM_OUT,
                  .label = "Zoom out",
                  .prompt = "Zoom out\nZoom out",
                  .icon = CommandIcon::ZoomOut,
-                 .scope = CommandScope::View});
+                 .scope = CommandScope::View,
+                 .handler = ViewHandler::ZoomOut});
     r.push_back({.id = ZOOM_IN,
                  .label = "Zoom in",
                  .prompt = "Zoom in\nZoom in",
                  .icon = CommandIcon::ZoomIn,
-                 .scope = CommandScope::View});
+                 .scope = CommandScope::View,
+                 .handler = ViewHandler::ZoomIn});
 }
 
 void AddDisplaySwitches(std::vector<CommandRecord>& r)
@@ -345,10 +397,12 @@ std::vector<CommandRecord> MakeRecords()
 {
     std::vector<CommandRecord> r;
     r.push_back({.id = EDIT_COPY,
-                 .label = "&Copy\tCtrl+C",
+                 .label = "&Copy",
                  .keys = {"Ctrl+C", "Ctrl+Ins"},
+                 .keyShown = true,
                  .prompt = "Copy the selection and put it on the Clipboard\nCopy",
                  .icon = CommandIcon::Copy,
+                 .handler = FrameHandler::Copy,
                  .enabled = ReportReady});
     AddFileCommands(r);
     AddWindowCommands(r);

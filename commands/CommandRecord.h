@@ -5,9 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "view/CommandContext.h"
+#include "commands/CommandContext.h"
 
 // Who handles a command: the main window, or the active graphical view (disabled without one).
 enum class CommandScope { Window, View };
@@ -31,6 +32,57 @@ enum class CommandIcon {
     ZoomIn
 };
 
+// The main window's handlers.
+enum class FrameHandler {
+    CloseDocument,
+    ToggleToolBar,
+    ToggleStatusBar,
+    NewWindow,
+    CascadeWindows,
+    TileWindows,
+    OtherPane,
+    Print,
+    PrintDirect,
+    PrintPreview,
+    Copy
+};
+
+// The application's handlers, which the main window passes on while it has an application.
+enum class AppHandler {
+    NewFile,
+    OpenFile,
+    PrintSetup,
+    Exit,
+    About,
+    SupportWebsite,
+    SupportMail,
+    Updates,
+    RecentFile // the record's argument is the list's index
+};
+
+// The graphical view's handlers that need its window.
+enum class ViewHandler {
+    PropertySheet, // at the page the record's argument gives
+    ArchModify,
+    ThrustModify,
+    StructureModify,
+    SafetyFactorsModify,
+    Autorun,
+    ShowResults,
+    AddLoad,
+    SetLoadPosition,
+    Options,
+    ZoomIn,
+    ZoomOut,
+    WorstPosition,
+    WorstPositionForPier
+};
+
+// Who runs a command whose record has no run: a window's handler or the dialog it opens; none
+// leaves the command disabled.
+using CommandHandler =
+    std::variant<std::monostate, FrameHandler, AppHandler, ViewHandler, DocumentDialog>;
+
 // A command's state: enabled, and its check mark (-1 none, 0 unchecked, 1 checked).
 struct CommandState {
     bool enabled = true;
@@ -40,21 +92,28 @@ struct CommandState {
 
 struct CommandRecord {
     unsigned id = 0;
-    // The menu text, a shortcut shown after a tab.
+    // The menu text without its shortcut.
     const char* label = "";
     // The accelerator keys, in the platform's portable key text.
     std::vector<const char*> keys = {};
+    // The menu text shows the first key after a tab.
+    bool keyShown = false;
     // The status-bar text, then the tooltip after a line feed; empty for none.
     const char* prompt = "";
     CommandIcon icon = CommandIcon::None;
     CommandScope scope = CommandScope::Window;
-    // What the command runs; empty when a window registers the handler (a dialog, the frame).
+    // What the command runs; empty when a window's handler or a dialog runs it.
     std::function<void(CommandContext&)> run = {};
+    CommandHandler handler = {};
+    // The handler's argument.
+    int argument = 0;
     // Enabled in a context; empty for always.
     std::function<bool(const CommandContext&)> enabled = {};
     // The check mark (0 or 1) in a context; empty for none.
     std::function<int(const CommandContext&)> checked = {};
 
+    // The label, then the first key after a tab when the record shows it.
+    std::string MenuText() const;
     // The state in a context; handled tells whether a window runs a command without run. A
     // command that nobody runs, or a view command without a graphical view, stands disabled.
     CommandState StateIn(const CommandContext& context, bool handled) const;

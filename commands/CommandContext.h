@@ -27,6 +27,9 @@ enum class ViewDialog {
     SafetyFactorsModify
 };
 
+// The modal dialogs a command runs on the active document, each provided by its own file.
+enum class DocumentDialog { SegmentCount, Notes, DistributionParameters };
+
 // Which of the view's modeless dialog slots hold an open dialog.
 struct ViewDialogSlots {
     std::vector<bool> thrustModify; // one per slot
@@ -35,7 +38,7 @@ struct ViewDialogSlots {
     bool autorunResults = false;
     // Whether a kind can be opened at all.
     std::function<bool(ViewDialog)> available;
-    // Whether a window runs a command whose record has no handler of its own.
+    // Whether a window runs a command whose record has no run of its own.
     std::function<bool(unsigned id)> handled;
 };
 

@@ -1,5 +1,13 @@
 // The states of the command records and their look-up.
-#include "view/CommandRecord.h"
+#include "commands/CommandRecord.h"
+
+std::string CommandRecord::MenuText() const
+{
+    std::string text = label;
+    if (keyShown && !keys.empty())
+        text.append("\t").append(keys.front());
+    return text;
+}
 
 CommandState CommandRecord::StateIn(const CommandContext& context, bool handled) const
 {

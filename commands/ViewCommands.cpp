@@ -1,5 +1,5 @@
 // The graphical view's command states and its commands without a dialog.
-#include "view/ViewCommands.h"
+#include "commands/ViewCommands.h"
 
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "ViewTestSupport.h"
-#include "app/CommandIds.h"
-#include "view/ViewCommands.h"
+#include "commands/CommandIds.h"
+#include "commands/ViewCommands.h"
+#include "view/ViewTestSupport.h"
 
 using namespace CommandIds;
 using namespace view_test;

@@ -2,7 +2,7 @@
 // handlers of the load commands.
 #pragma once
 
-#include "view/CommandContext.h"
+#include "commands/CommandContext.h"
 
 namespace command_rules {
 

@@ -4,10 +4,8 @@
 
 #include <vector>
 
-#include "view/MenuLayout.h"
-
-// What a point of the view lies on, in the order the view tests them.
-enum class ViewHit { Load, Road, Abutment, Backing, Fill, Arch, Pier, Nothing };
+#include "commands/MenuLayout.h"
+#include "view/ViewHit.h"
 
 // The items are those of the main menus: a command, with the text this menu gives it or its
 // record's label, or a separator.

@@ -1,7 +1,7 @@
 // The context menus of the graphical view.
-#include "view/ContextMenus.h"
+#include "commands/ContextMenus.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 using namespace CommandIds;
 

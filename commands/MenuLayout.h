@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 // Menu resources: no document, graphical document, report.
 inline constexpr unsigned MENU_NO_DOCUMENT = 128;
