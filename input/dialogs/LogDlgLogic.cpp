@@ -271,7 +271,8 @@ void CLogDlgLogic::FillPierRow(int row, const CLoad& load, bool ok, const RollLo
 void CLogDlgLogic::BuildEnvelope(CLoad& load)
 {
     const RollingExtent extent = GetExtent();
-    CStructure& s = m_document.GetModifiedStructureForSearch();
+    CSearchSession search(m_document, SearchAdjustments::Kept);
+    CStructure& s = search.GetStructure();
     const CRoad& road = *s.GetRoad();
     const int span = static_cast<int>(load.GetAxleSpan());
     const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
@@ -283,6 +284,7 @@ void CLogDlgLogic::BuildEnvelope(CLoad& load)
         load.PlaceAt(lastCentre, x, road);
         assessment.AssessLiveLoads(loads, factors);
     }
+    search.End();
 }
 
 void CLogDlgLogic::PutOnBridge(int entry, double x)

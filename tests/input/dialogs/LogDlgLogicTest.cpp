@@ -13,9 +13,11 @@
 
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/grid/TableGrid.h"
+#include "model/Envelope.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/TextFormat.h"
@@ -496,6 +498,35 @@ TEST(AutorunActions, PutTheCaseAloneOnTheBridgeAtItsWorstPositionWithItsEnvelope
     EXPECT_EQ(run.doc.GetActiveLoad(0).GetPosition(), worst);
     EXPECT_GT(EnvelopeWidth(run.doc), single + 1.0);
     EXPECT_EQ(run.SelectedRow(), 1);
+}
+
+// The envelope roll assesses with the thrust adjustments in effect and leaves the envelope that
+// placing the case at every step of the roll, then at the row's position, gives.
+TEST(AutorunActions, TheEnvelopeRollKeepsTheThrustAdjustments)
+{
+    ScriptedMessageService messages;
+    const Outcome worst{true, 500, 0.4, -1, 0, 0};
+    Autorun run(*SingleArchBridge(), Vehicles(1), Scripted({worst}));
+    Autorun placed(*SingleArchBridge(), Vehicles(1), Scripted({worst}));
+    for (Autorun* a : {&run, &placed}) {
+        a->doc.SetThrustAdjustment(0, 1, 0.9, 1.1, 0.5);
+        a->logic->RunAutorun();
+    }
+    run.logic->OnRowDoubleClicked(0);
+
+    placed.doc.AddActiveLoad(std::make_unique<CLoad>(placed.doc.GetAutorunLoad(0)));
+    const RollingExtent extent = GetRollingExtent(*placed.doc.GetModifiedStructure().GetRoad());
+    const int span = static_cast<int>(placed.doc.GetActiveLoad(0).GetAxleSpan());
+    for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
+         x += ROLLING_LOAD_STEP)
+        placed.doc.PlaceActiveLoad(0, x);
+    placed.doc.PlaceActiveLoad(0, worst.position);
+
+    const CEnvelope& e = run.doc.GetModifiedStructure().GetArch(0)->GetEnvelope();
+    const CEnvelope& expected = placed.doc.GetModifiedStructure().GetArch(0)->GetEnvelope();
+    EXPECT_EQ(run.doc.GetModifiedStructure().GetArch(0)->GetThrustAdjustment().active, 1);
+    EXPECT_EQ(e.GetUpperExtremes(), expected.GetUpperExtremes());
+    EXPECT_EQ(e.GetLowerExtremes(), expected.GetLowerExtremes());
 }
 
 TEST(AutorunActions, ThePierButtonGoesToThePierRowOfTheWorstPierCase)
