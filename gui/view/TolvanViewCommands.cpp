@@ -10,12 +10,12 @@
 #include "app/CommandIds.h"
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
+#include "document/WorstPosition.h"
 #include "gui/shared/ActionState.h"
 #include "gui/shared/WaitCursor.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
 #include "platform/MessageService.h"
-#include "view/WorstPosition.h"
 
 using namespace CommandIds;
 

@@ -4,15 +4,15 @@
 
 #include <stdexcept>
 
-#include "ViewTestSupport.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
 #include "document/SearchSession.h"
+#include "document/WorstPosition.h"
+#include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
-#include "view/WorstPosition.h"
 
-using namespace view_test;
+using namespace document_test;
 
 namespace {
 
