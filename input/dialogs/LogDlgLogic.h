@@ -73,8 +73,6 @@ public:
     CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view, AutorunViewLinks links,
                  AutorunRoll roll = RollAutorunCase);
     ~CLogDlgLogic() override;
-    CLogDlgLogic(const CLogDlgLogic&) = delete;
-    CLogDlgLogic& operator=(const CLogDlgLogic&) = delete;
 
     // The table's columns with their two-line headings; read only, a click selects a row.
     void SetupColumns();
@@ -103,8 +101,6 @@ public:
     bool HasPierRows() const;
     double GetWorstArchPosition() const { return m_search.GetWorstArch().position; }
     int GetWorstArchCase() const { return m_search.GetWorstArch().entry; }
-    double GetWorstPierPosition() const { return m_search.GetWorstPier().position; }
-    int GetWorstPierCase() const { return m_search.GetWorstPier().entry; }
 
 private:
     struct Inputs;
