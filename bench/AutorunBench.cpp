@@ -10,6 +10,7 @@
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
+#include "document/AutorunSearch.h"
 #include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/dialogs/LogDlgLogic.h"

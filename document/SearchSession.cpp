@@ -1,4 +1,4 @@
-// The rolling searches' session: the thrust adjustments set aside and put back.
+// The rolling searches' session: the thrust adjustments set aside and put back, or kept.
 #include "document/SearchSession.h"
 
 #include <stdexcept>
@@ -7,15 +7,18 @@
 #include "document/TolvanDoc.h"
 #include "model/Structure.h"
 
-CSearchSession::CSearchSession(CTolvanDoc& document)
-    : m_document(document), m_structure(document.GetModifiedStructureForSearch())
+CSearchSession::CSearchSession(CTolvanDoc& document, SearchAdjustments adjustments)
+    : m_document(document),
+      m_structure(document.GetModifiedStructureForSearch()),
+      m_adjustments(adjustments)
 {
-    StructureAssessment(m_structure).SaveAndClearAdjustments();
+    if (m_adjustments == SearchAdjustments::SetAside)
+        StructureAssessment(m_structure).SaveAndClearAdjustments();
 }
 
 CSearchSession::~CSearchSession()
 {
-    if (!m_open)
+    if (!m_open || m_adjustments == SearchAdjustments::Kept)
         return;
     StructureAssessment(m_structure).RestoreAdjustments();
     try {
@@ -30,6 +33,8 @@ void CSearchSession::End()
     if (!m_open)
         throw std::logic_error("The search has ended.");
     m_open = false;
+    if (m_adjustments == SearchAdjustments::Kept)
+        return;
     StructureAssessment(m_structure).RestoreAdjustments();
     m_document.ReassessLiveLoads(false);
 }

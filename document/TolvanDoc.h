@@ -110,11 +110,8 @@ public:
     // ---- the bridge (read only; changes go through the edit path) ----
     const CStructure& GetCurrentStructure() const { return m_currentStructure; }
     const CStructure& GetModifiedStructure() const override { return m_modifiedStructure; }
-    // Raw access for the rolling searches (the worst position, Autorun and its envelope roll):
-    // they switch passive pressure off in the modified structure only and assess position
-    // after position without refreshing the views. The searches hold it through a
-    // CSearchSession (document/SearchSession.h), which sets the thrust adjustments aside.
-    CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
+    // The rolling searches (the worst position, Autorun and its envelope roll) hold the modified
+    // structure through a CSearchSession (document/SearchSession.h).
     const CStructure& GetSavedStructure() const { return m_savedStructure; }
     const CFactors& GetCurrentFactors() const { return m_currentFactors; }
     const CFactors& GetModifiedFactors() const { return m_modifiedFactors; }
@@ -263,6 +260,12 @@ public:
 
 private:
     friend class CEditSession;
+    friend class CSearchSession;
+
+    // ---- for the search session ----
+    // Raw access for the rolling searches: they switch passive pressure off in the modified
+    // structure only and assess position after position without refreshing the views.
+    CStructure& GetModifiedStructureForSearch() { return m_modifiedStructure; }
 
     // ---- for the edit session ----
     // The bridge as edited in a copy (property pages): current structure := edited (the

@@ -12,12 +12,12 @@
 #include "commands/CommandIds.h"
 #include "commands/ContextMenus.h"
 #include "document/TolvanDoc.h"
+#include "document/WorstPosition.h"
 #include "gui/shared/ActionState.h"
 #include "gui/shared/WaitCursor.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewDialogFactories.h"
 #include "platform/MessageService.h"
-#include "view/WorstPosition.h"
 
 using namespace CommandIds;
 

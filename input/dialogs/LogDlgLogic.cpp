@@ -1,16 +1,11 @@
-// Autorun: the rolls, the results rows, the worst cases and the row actions.
+// Autorun's results table: the rows, the row actions and the staleness check.
 #include "input/dialogs/LogDlgLogic.h"
-
-#include <stdexcept>
 
 #include "assessment/Factors.h"
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
-#include "assessment/StructureAssessment.h"
-#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/grid/TableGrid.h"
-#include "model/Geometry.h"
 #include "model/Modifications.h"
 #include "model/Structure.h"
 #include "platform/StringIds.h"
@@ -39,13 +34,6 @@ constexpr ResultCellStyle FAIL_STYLE{RGB(255, 219, 219), RGB(255, 0, 0), true};
 const char* DirectionText(const CLoad& load)
 {
     return load.GetDirection() == -1 ? "Left" : "Right";
-}
-
-const CRoad& Road(const CStructure& s)
-{
-    if (s.GetRoad() == nullptr)
-        throw std::invalid_argument("The bridge has no road to roll the load cases along");
-    return *s.GetRoad();
 }
 
 } // namespace
@@ -81,24 +69,14 @@ struct CLogDlgLogic::Inputs {
     }
 };
 
-bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
-                     const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)
-{
-    return StructureAssessment(structure).RollLoad(factors, start, end, loads, 0, ROLLING_LOAD_STEP,
-                                                   outputs);
-}
-
 CLogDlgLogic::CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view,
                            AutorunViewLinks links, AutorunRoll roll)
     : m_document(document),
       m_table(table),
       m_view(view),
       m_links(std::move(links)),
-      m_roll(std::move(roll))
-{
-    for (int i = 0; i < document.GetAutorunLoadCount(); ++i)
-        m_cases.push_back(std::make_unique<CLoad>(document.GetAutorunLoad(i)));
-}
+      m_search(document, std::move(roll))
+{}
 
 CLogDlgLogic::~CLogDlgLogic() = default;
 
@@ -116,22 +94,15 @@ void CLogDlgLogic::SetupColumns()
 
 // ---- the run ----
 
-RollingExtent CLogDlgLogic::GetExtent() const
-{
-    return GetRollingExtent(Road(m_document.GetModifiedStructure()));
-}
-
 void CLogDlgLogic::RunAutorun()
 {
     m_view.ShowRerun(false);
     m_table.DeleteAllRows();
     m_inputs.reset();
-    const RollingExtent extent = GetExtent();
+    const RollingExtent extent = m_search.GetExtent();
     auto inputs = std::make_unique<Inputs>(m_document);
     try {
-        CSearchSession search(m_document);
-        RunCases(search.GetStructure(), extent);
-        search.End();
+        m_search.Run(extent, *this);
     } catch (...) {
         m_view.ShowRerun(true);
         throw;
@@ -143,52 +114,27 @@ void CLogDlgLogic::RunAutorun()
     m_view.ShowRerun(true);
 }
 
-// Steps 3 to 7: no active loads, passive pressure off, then every case.
-void CLogDlgLogic::RunCases(CStructure& s, const RollingExtent& extent)
+void CLogDlgLogic::OnPassivePressureSet(bool on)
 {
-    m_document.RemoveAllActiveLoads();
-    s.SetPassivePressure(false);
     if (m_links.setPassivePressureShown)
-        m_links.setPassivePressureShown(s.IsPassivePressureOn() ? 1 : 0);
-    m_document.ReassessLiveLoads(true);
-    const double first = Road(s).GetOverlayBaseLine().front().x;
-    m_worstArch = WorstCase{first, 0.0, 0};
-    m_worstPier = WorstCase{first, 0.0, 0};
-    m_failureSeen = false;
-    m_pierRows = s.GetArchCount() > 1;
-    m_hasRun = true;
-    const int count = static_cast<int>(m_cases.size());
-    for (int entry = 0; entry < count; ++entry)
-        RunCase(s, entry, count, extent);
+        m_links.setPassivePressureShown(on ? 1 : 0);
 }
 
-void CLogDlgLogic::RunCase(CStructure& s, int entry, int count, const RollingExtent& extent)
+void CLogDlgLogic::OnCaseStarting(int entry, int count, const CLoad& load)
 {
-    CLoad& load = GetCase(entry);
-    const int row = FirstRowOf(entry);
-    InsertRows(row, load.GetName());
+    InsertRows(FirstRowOf(entry), load.GetName());
     m_view.ShowStatus(FillInserts(LoadResourceString(IDS_PROCESSING_LOAD_CASE),
                                   {std::to_string(entry + 1), std::to_string(count)}));
     m_view.Repaint();
-    RollLoadOutputs out;
-    const std::vector<CLoad*> loads{&load};
-    const bool ok = m_roll(s, m_document.GetCurrentFactors(), extent.start, extent.end, loads, out);
-    if (!ok)
-        RecordFailure(out, entry);
-    FillArchRow(row, load, ok, out);
-    if (m_pierRows)
-        FillPierRow(row + 1, load, ok, out);
-    m_view.Repaint();
-    if (!m_failureSeen)
-        TrackBest(out, entry);
-    m_document.RemoveAllActiveLoads();
 }
 
-CLoad& CLogDlgLogic::GetCase(int entry) const
+void CLogDlgLogic::OnCaseRolled(int entry, const CLoad& load, bool ok, const RollLoadOutputs& out)
 {
-    if (entry < 0 || entry >= static_cast<int>(m_cases.size()))
-        throw std::invalid_argument("Autorun case index out of range");
-    return *m_cases[static_cast<std::size_t>(entry)];
+    const int row = FirstRowOf(entry);
+    FillArchRow(row, load, ok, out);
+    if (m_search.HasPierRows())
+        FillPierRow(row + 1, load, ok, out);
+    m_view.Repaint();
 }
 
 // The marks of earlier rows at these indices are set again.
@@ -198,7 +144,7 @@ void CLogDlgLogic::InsertRows(int row, const std::string& name)
     m_table.SetCellText(row, DIRECTION_COLUMN, LoadResourceString(IDS_PROCESSING) + "...");
     SetResult(row, std::string());
     m_table.FitColumnToContents(LOAD_CASE_COLUMN);
-    if (m_pierRows) {
+    if (m_search.HasPierRows()) {
         m_table.SetCellText(row + 1, LOAD_CASE_COLUMN, std::string());
         SetResult(row + 1, std::string());
     }
@@ -213,35 +159,13 @@ void CLogDlgLogic::SetResult(int row, const std::string& result)
     m_table.SetCellBold(row, RESULT_COLUMN, style.bold);
 }
 
-// The first thrust failure decides both worst cases.
-void CLogDlgLogic::RecordFailure(const RollLoadOutputs& out, int entry)
-{
-    if (!m_failureSeen) {
-        m_worstArch.position = out.worstPosition;
-        m_worstArch.entry = entry;
-        if (m_pierRows) {
-            m_worstPier.position = out.worstPosition;
-            m_worstPier.entry = entry;
-        }
-    }
-    m_failureSeen = true;
-}
-
-// Ties keep the earlier case.
-void CLogDlgLogic::TrackBest(const RollLoadOutputs& out, int entry)
-{
-    if (out.offsetProportion > m_worstArch.value)
-        m_worstArch = WorstCase{out.worstPosition, out.offsetProportion, entry};
-    if (m_pierRows && out.pierUtilisation > m_worstPier.value)
-        m_worstPier = WorstCase{out.worstPierPosition, out.pierUtilisation, entry};
-}
-
 void CLogDlgLogic::FillArchRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out)
 {
     m_table.SetCellText(row, DIRECTION_COLUMN, DirectionText(load));
     m_table.SetCellText(row, POSITION_COLUMN, FormatText("%.0f", out.worstPosition));
     m_table.SetCellText(row, WHERE_COLUMN,
-                        m_pierRows ? FormatText("In arch %d", out.archIndex + 1) : "In arch");
+                        m_search.HasPierRows() ? FormatText("In arch %d", out.archIndex + 1)
+                                               : "In arch");
     m_table.SetCellText(row, OFFSET_COLUMN,
                         ok ? FormatText("%.2f", out.offsetProportion) : NO_VALUE);
     m_table.SetCellText(
@@ -266,45 +190,22 @@ void CLogDlgLogic::FillPierRow(int row, const CLoad& load, bool ok, const RollLo
     m_table.SetCellText(row, WIDTH_COLUMN, FormatText("%d", out.pierMinEffectiveWidth));
 }
 
-// ---- the envelope and the row actions ----
-
-void CLogDlgLogic::BuildEnvelope(CLoad& load)
-{
-    const RollingExtent extent = GetExtent();
-    CStructure& s = m_document.GetModifiedStructureForSearch();
-    const CRoad& road = *s.GetRoad();
-    const int span = static_cast<int>(load.GetAxleSpan());
-    const std::vector<CLoad*> loads = m_document.GetActiveLoadList();
-    const CFactors& factors = m_document.GetCurrentFactors();
-    StructureAssessment assessment(s);
-    for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
-         x += ROLLING_LOAD_STEP) {
-        CDoublePoint lastCentre;
-        load.PlaceAt(lastCentre, x, road);
-        assessment.AssessLiveLoads(loads, factors);
-    }
-}
-
-void CLogDlgLogic::PutOnBridge(int entry, double x)
-{
-    auto load = std::make_unique<CLoad>(GetCase(entry));
-    m_document.RemoveAllActiveLoads();
-    BuildEnvelope(m_document.AddActiveLoad(std::move(load)));
-    m_document.PlaceActiveLoad(0, x);
-}
+// ---- the row actions ----
 
 void CLogDlgLogic::GoToWorstArchCase()
 {
-    m_table.SetCurrentRow(FirstRowOf(m_worstArch.entry));
-    PutOnBridge(m_worstArch.entry, m_worstArch.position);
+    const CAutorunSearch::WorstCase& worst = m_search.GetWorstArch();
+    m_table.SetCurrentRow(FirstRowOf(worst.entry));
+    m_search.PutOnBridge(worst.entry, worst.position);
 }
 
 void CLogDlgLogic::GoToWorstPierCase()
 {
-    if (!m_pierRows)
+    if (!m_search.HasPierRows())
         return;
-    m_table.SetCurrentRow(FirstRowOf(m_worstPier.entry) + 1);
-    PutOnBridge(m_worstPier.entry, m_worstPier.position);
+    const CAutorunSearch::WorstCase& worst = m_search.GetWorstPier();
+    m_table.SetCurrentRow(FirstRowOf(worst.entry) + 1);
+    m_search.PutOnBridge(worst.entry, worst.position);
 }
 
 void CLogDlgLogic::OnRowDoubleClicked(int row)
@@ -315,7 +216,7 @@ void CLogDlgLogic::OnRowDoubleClicked(int row)
     int position = 0;
     if (!m_table.GetCellInt(row, POSITION_COLUMN, position, true))
         return;
-    PutOnBridge(m_pierRows ? row / 2 : row, position);
+    m_search.PutOnBridge(m_search.HasPierRows() ? row / 2 : row, position);
 }
 
 // ---- staleness ----
@@ -333,5 +234,6 @@ void CLogDlgLogic::RefreshFromDocument()
 
 bool CLogDlgLogic::HasPierRows() const
 {
-    return m_hasRun ? m_pierRows : m_document.GetModifiedStructure().GetArchCount() > 1;
+    return m_search.HasRun() ? m_search.HasPierRows()
+                             : m_document.GetModifiedStructure().GetArchCount() > 1;
 }

@@ -1,6 +1,5 @@
-// Autorun without widgets: every load case of the Autorun selection it was opened for rolled
-// over the bridge in turn, one results row per case and span kind, the worst cases for the
-// arches and the piers, the row actions that put a case on the bridge, and the check that the
+// Autorun's results table without widgets: one row per case and span kind as Autorun's search
+// rolls the cases, the row actions that put a case on the bridge, and the check that the
 // results still fit the document.
 #pragma once
 
@@ -8,14 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "assessment/RollingExtent.h"
+#include "document/AutorunSearch.h"
 #include "input/grid/CellMarks.h"
 
-class CFactors;
 class CLoad;
-class CStructure;
 class CTableGrid;
 class CTolvanDoc;
 struct RollLoadOutputs;
@@ -67,15 +63,7 @@ struct AutorunViewLinks {
     std::function<void(int index)> setSelectedLoad;
 };
 
-// One rolling search of a case, alone on the road, between start and end (mm): the engine's
-// CStructure::RollLoad with the Autorun step unless replaced.
-using AutorunRoll =
-    std::function<bool(CStructure& structure, const CFactors& factors, double start, double end,
-                       const std::vector<CLoad*>& loads, RollLoadOutputs& outputs)>;
-bool RollAutorunCase(CStructure& structure, const CFactors& factors, double start, double end,
-                     const std::vector<CLoad*>& loads, RollLoadOutputs& outputs);
-
-class CLogDlgLogic {
+class CLogDlgLogic : private IAutorunProgress {
 public:
     static constexpr const char* STALE_STATUS = "Structure changes detected - you should re-run";
 
@@ -84,18 +72,16 @@ public:
     // them, whatever the selection becomes later.
     CLogDlgLogic(CTolvanDoc& document, CTableGrid& table, ILogDlgView& view, AutorunViewLinks links,
                  AutorunRoll roll = RollAutorunCase);
-    ~CLogDlgLogic();
+    ~CLogDlgLogic() override;
 
     // The table's columns with their two-line headings; read only, a click selects a row.
     void SetupColumns();
 
-    // One run over the cases, with the thrust adjustments set aside
-    // and passive pressure off in the modified structure. The adjustments come back and the
-    // live loads are reassessed on every path; what a roll throws goes on to the caller.
+    // One run of the search over the cases, their rows filled as they roll, with the thrust
+    // adjustments set aside and passive pressure off in the modified structure. The
+    // adjustments come back and the live loads are reassessed on every path; what a roll
+    // throws goes on to the caller.
     void RunAutorun();
-    // Rolls the load, the only active one, from before the start of the road to past its end
-    // so that the envelopes take every position.
-    void BuildEnvelope(CLoad& load);
 
     // The row actions: the case on the bridge alone, its envelope built, at its worst arch or
     // pier position or at the position of a row.
@@ -113,43 +99,25 @@ public:
     // Whether the last run had pier rows (more than one span); before a run, whether the
     // modified structure has more than one span.
     bool HasPierRows() const;
-    double GetWorstArchPosition() const { return m_worstArch.position; }
-    int GetWorstArchCase() const { return m_worstArch.entry; }
-    double GetWorstPierPosition() const { return m_worstPier.position; }
-    int GetWorstPierCase() const { return m_worstPier.entry; }
+    double GetWorstArchPosition() const { return m_search.GetWorstArch().position; }
+    int GetWorstArchCase() const { return m_search.GetWorstArch().entry; }
 
 private:
-    struct WorstCase {
-        double position = 0.0;
-        double value = 0.0;
-        int entry = 0;
-    };
     struct Inputs;
-    // Throws std::invalid_argument when the bridge has no road with its lines.
-    RollingExtent GetExtent() const;
-    void RunCases(CStructure& s, const RollingExtent& extent);
-    void RunCase(CStructure& s, int entry, int count, const RollingExtent& extent);
+    // The search's progress: the view links and the rows.
+    void OnPassivePressureSet(bool on) override;
+    void OnCaseStarting(int entry, int count, const CLoad& load) override;
+    void OnCaseRolled(int entry, const CLoad& load, bool ok, const RollLoadOutputs& out) override;
     void InsertRows(int row, const std::string& name);
-    void RecordFailure(const RollLoadOutputs& out, int entry);
-    void TrackBest(const RollLoadOutputs& out, int entry);
     void FillArchRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out);
     void FillPierRow(int row, const CLoad& load, bool ok, const RollLoadOutputs& out);
     void SetResult(int row, const std::string& result);
-    int FirstRowOf(int entry) const { return m_pierRows ? 2 * entry : entry; }
-    // Throws std::invalid_argument for an entry outside the cases.
-    CLoad& GetCase(int entry) const;
-    void PutOnBridge(int entry, double x);
+    int FirstRowOf(int entry) const { return m_search.HasPierRows() ? 2 * entry : entry; }
 
     CTolvanDoc& m_document;
     CTableGrid& m_table;
     ILogDlgView& m_view;
     AutorunViewLinks m_links;
-    AutorunRoll m_roll;
-    std::vector<std::unique_ptr<CLoad>> m_cases;
-    WorstCase m_worstArch;
-    WorstCase m_worstPier;
-    bool m_failureSeen = false;
-    bool m_pierRows = false;
-    bool m_hasRun = false;
+    CAutorunSearch m_search;
     std::unique_ptr<Inputs> m_inputs; // what the last finished run was made with
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
 #include "document/TolvanDoc.h"
 #include "input/grid/TableGrid.h"
 #include "input/pages/BackingPropPageLogic.h"
@@ -152,7 +153,8 @@ TEST(ExampleBridgesTest, ExamplesOpenAndAssessSoundly)
         ASSERT_TRUE(doc.OpenDocumentFile(ExamplePath(e.file))) << e.file;
         EXPECT_FALSE(doc.IsModified()) << e.file;
         EXPECT_EQ(ReadBytes(ExamplePath(e.file))[0], e.version) << e.file;
-        CStructure& s = doc.GetModifiedStructureForSearch();
+        CSearchSession search(doc, SearchAdjustments::Kept);
+        CStructure& s = search.GetStructure();
         ASSERT_TRUE(s.IsComplete()) << e.file;
         for (int i = 0; i < s.GetArchCount(); ++i) {
             EXPECT_TRUE(s.GetArch(i)->HasGeometry()) << e.file << " arch " << i;

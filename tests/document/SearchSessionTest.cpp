@@ -73,6 +73,34 @@ TEST(SearchSession, EveryWayOutPutsTheAdjustmentsBackAndReassesses)
     }
 }
 
+// The envelope roll's form: what the search assessed stays, with the adjustments in effect.
+TEST(SearchSession, KeptAdjustmentsStayInEffectAndNothingIsReassessedAfter)
+{
+    for (Way way : {Way::End, Way::Exception, Way::EarlyReturn}) {
+        AdjustedBridge b;
+        const double h0 = b.Arch().GetFinal().h0;
+        During during;
+        try {
+            CSearchSession search(b.doc, SearchAdjustments::Kept);
+            CStructure& s = search.GetStructure();
+            during.adjustment = s.GetArch(0)->GetThrustAdjustment();
+            StructureAssessment(s).AssessLiveLoads({}, b.doc.GetCurrentFactors());
+            during.h0 = s.GetArch(0)->GetFinal().h0;
+            if (way == Way::End)
+                search.End();
+            else if (way == Way::Exception)
+                throw std::runtime_error("a roll failed");
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(way, Way::Exception);
+        }
+        const int w = static_cast<int>(way);
+        EXPECT_EQ(during.adjustment, kAdjusted) << w;
+        EXPECT_NE(during.h0, h0) << w << ": the search assessed without the vehicle";
+        EXPECT_EQ(b.Arch().GetThrustAdjustment(), kAdjusted) << w;
+        EXPECT_EQ(b.Arch().GetFinal().h0, during.h0) << w << ": nothing reassessed after it";
+    }
+}
+
 TEST(SearchSession, EndsOnce)
 {
     AdjustedBridge b;

@@ -28,6 +28,7 @@
 #include "assessment/StructureAssessment.h"
 #include "assessment/ThrustLineChecks.h"
 #include "document/BridgeFile.h"
+#include "document/SearchSession.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/InPlaceList.h"
 #include "gui/shared/MultiPropSheet.h"
@@ -544,8 +545,11 @@ void WorkflowTest::autorunPutsTheWorstCaseOnTheBridge()
     double offset = 0;
     double backing = 0;
     int arch = -1;
-    const ThrustLineVerdict verdict = StructureAssessment(Doc().GetModifiedStructureForSearch())
-                                          .EvaluateThrustLines(offset, backing, arch);
+    const ThrustLineVerdict verdict = [&] {
+        CSearchSession search(Doc(), SearchAdjustments::Kept);
+        return StructureAssessment(search.GetStructure())
+            .EvaluateThrustLines(offset, backing, arch);
+    }();
     const std::map<ThrustLineVerdict, std::string> verdictTexts = {
         {ThrustLineVerdict::Ok, "OK"},
         {ThrustLineVerdict::IntoBacking, "Inspect"},

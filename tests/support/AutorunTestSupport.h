@@ -12,38 +12,12 @@
 #include "assessment/Load.h"
 #include "document/TolvanDoc.h"
 #include "input/dialogs/LoadTreeDlgLogic.h"
+#include "support/AutorunCases.h"
 #include "support/StagedBridge.h"
 #include "support/TempFolder.h"
 #include "support/TestBridges.h"
 
 namespace autorun_test {
-
-// A named vehicle of axles (offset mm, load t) that needs minWidth mm to be carried.
-inline std::unique_ptr<CLoad> NamedVehicle(const std::string& name,
-                                           const std::vector<std::pair<int, double>>& axles,
-                                           int minWidth = 2500)
-{
-    std::unique_ptr<CLoad> load = test_bridges::Vehicle(axles);
-    load->SetName(name);
-    load->SetMinWidthToCarry(minWidth);
-    load->SetAxleWidth(1800);
-    return load;
-}
-
-// The vehicles become library loads 0, 1, ... and, in that order, the Autorun selection (an
-// asymmetric one twice, the second time reversed).
-inline void SelectForAutorun(CTolvanDoc& doc, std::vector<std::unique_ptr<CLoad>> vehicles)
-{
-    doc.ClearLoadLibrary();
-    doc.ClearAutorunLoads();
-    const int count = static_cast<int>(vehicles.size());
-    for (int i = 0; i < count; ++i) {
-        vehicles[static_cast<std::size_t>(i)]->SetId(i);
-        doc.InsertLibraryLoad(std::move(vehicles[static_cast<std::size_t>(i)]), i);
-    }
-    for (int i = 0; i < count; ++i)
-        doc.AddAutorunLoad(i);
-}
 
 // The names of the document's active loads in their order.
 inline std::vector<std::string> ActiveNames(const CTolvanDoc& doc)

@@ -1,5 +1,5 @@
-// Views, a temporary folder, the test bridges, the example bridges' paths and byte helpers for
-// the document tests.
+// Views, a temporary folder, the test bridges, the example bridges with vehicles on them and
+// byte helpers for the document tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "assessment/Load.h"
@@ -91,6 +92,27 @@ struct SavedSingleArchDocument {
 inline std::string ExamplePath(const std::string& file)
 {
     return std::string(TOLVAN_SOURCE_ROOT) + "/examples/" + file;
+}
+
+// A document of an example bridge.
+inline std::unique_ptr<CTolvanDoc> OpenExample(const char* name)
+{
+    auto doc = std::make_unique<CTolvanDoc>();
+    if (!doc->OpenDocumentFile(ExamplePath(name)))
+        ADD_FAILURE() << "cannot open " << name;
+    return doc;
+}
+
+// Adds a vehicle with its first axle at x (mm) and reassesses; returns its index.
+inline int AddVehicle(CTolvanDoc& doc, double x,
+                      const std::vector<std::pair<int, double>>& axles = {{0, 5.0}, {1800, 5.0}},
+                      int direction = 1)
+{
+    doc.AddActiveLoad(test_bridges::Vehicle(axles, direction));
+    const int i = doc.GetActiveLoadCount() - 1;
+    doc.PlaceActiveLoad(i, x);
+    doc.ReassessLiveLoads(true);
+    return i;
 }
 
 } // namespace document_test

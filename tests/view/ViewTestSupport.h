@@ -20,26 +20,8 @@
 
 namespace view_test {
 
-// A document of an example bridge.
-inline std::unique_ptr<CTolvanDoc> OpenExample(const char* name)
-{
-    auto doc = std::make_unique<CTolvanDoc>();
-    if (!doc->OpenDocumentFile(std::string(TOLVAN_SOURCE_ROOT "/examples/") + name))
-        ADD_FAILURE() << "cannot open " << name;
-    return doc;
-}
-
-// Adds a vehicle with its first axle at x (mm) and reassesses; returns its index.
-inline int AddVehicle(CTolvanDoc& doc, double x,
-                      const std::vector<std::pair<int, double>>& axles = {{0, 5.0}, {1800, 5.0}},
-                      int direction = 1)
-{
-    doc.AddActiveLoad(test_bridges::Vehicle(axles, direction));
-    const int i = doc.GetActiveLoadCount() - 1;
-    doc.PlaceActiveLoad(i, x);
-    doc.ReassessLiveLoads(true);
-    return i;
-}
+using document_test::AddVehicle;
+using document_test::OpenExample;
 
 // Maps as the graphical view does over a client area of 2000 x 1000 pixels.
 class FakeHost : public IViewHost {

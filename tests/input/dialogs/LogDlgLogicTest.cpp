@@ -13,9 +13,11 @@
 
 #include "assessment/Load.h"
 #include "assessment/LoadCaseResult.h"
+#include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
 #include "document/TolvanDoc.h"
 #include "input/grid/TableGrid.h"
+#include "model/Envelope.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
 #include "platform/TextFormat.h"
@@ -185,102 +187,6 @@ TEST(AutorunRows, ThePierOfTheThreeSpanBridgeNeedsAdjustingUnderAnyVehicle)
 }
 
 // ---- rows and worst cases from scripted rolls ----
-
-struct Outcome {
-    bool ok = true;
-    double position = 0;
-    double offset = 0;
-    double backing = 0;
-    double pierUtilisation = 0;
-    double pierPosition = 0;
-    LoadCaseResult result = LoadCaseResult::Ok; // a failed roll gives ThrustFail
-};
-
-AutorunRoll Scripted(const std::vector<Outcome>& outcomes)
-{
-    auto next = std::make_shared<std::size_t>(0);
-    return [outcomes, next](CStructure&, const CFactors&, double, double,
-                            const std::vector<CLoad*>&, RollLoadOutputs& out) {
-        const Outcome& o = outcomes.at((*next)++);
-        out.result = o.ok ? o.result : LoadCaseResult::ThrustFail;
-        out.worstPosition = o.position;
-        out.offsetProportion = o.offset;
-        out.backingProportion = o.backing;
-        out.minEffectiveWidth = 4100;
-        out.pierUtilisation = o.pierUtilisation;
-        out.worstPierPosition = o.pierPosition;
-        out.pierMinEffectiveWidth = 3900;
-        return o.ok;
-    };
-}
-
-struct WorstCaseCase {
-    const char* name;
-    std::vector<Outcome> outcomes;
-    int archCase;
-    double archPosition; // NAN: the first point of the road's middle line
-    int pierCase;
-    double pierPosition;
-};
-
-void PrintTo(const WorstCaseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class AutorunWorstCase : public ::testing::TestWithParam<WorstCaseCase> {};
-
-TEST_P(AutorunWorstCase, DecidesTheArchAndThePierCase)
-{
-    ScriptedMessageService messages;
-    const WorstCaseCase& c = GetParam();
-    Autorun run(*ThreeSpanBridge(), Vehicles(static_cast<int>(c.outcomes.size())),
-                Scripted(c.outcomes));
-    run.logic->RunAutorun();
-    const double first = run.FirstRoadX();
-    EXPECT_EQ(run.logic->GetWorstArchCase(), c.archCase);
-    EXPECT_EQ(run.logic->GetWorstArchPosition(),
-              std::isnan(c.archPosition) ? first : c.archPosition);
-    EXPECT_EQ(run.logic->GetWorstPierCase(), c.pierCase);
-    EXPECT_EQ(run.logic->GetWorstPierPosition(),
-              std::isnan(c.pierPosition) ? first : c.pierPosition);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, AutorunWorstCase,
-                         ::testing::Values(WorstCaseCase{"NothingAboveZero",
-                                                         {{true, 500, 0, -1, 0, 700},
-                                                          {true, 900, 0, -1, 0, 1100}},
-                                                         0,
-                                                         NAN,
-                                                         0,
-                                                         NAN},
-                                           WorstCaseCase{"LargestOffsetAndUtilisationApart",
-                                                         {{true, 500, 0.4, -1, 0.9, 700},
-                                                          {true, 900, 0.7, -1, 0.8, 1100},
-                                                          {true, 1300, 0.6, -1, 1.2, 1500}},
-                                                         1,
-                                                         900,
-                                                         2,
-                                                         1500},
-                                           WorstCaseCase{"TiesKeepTheEarlierCase",
-                                                         {{true, 500, 0.7, -1, 0.9, 700},
-                                                          {true, 900, 0.7, -1, 0.9, 1100}},
-                                                         0,
-                                                         500,
-                                                         0,
-                                                         700},
-                                           WorstCaseCase{"TheFirstFailureDecidesBoth",
-                                                         {{true, 500, 0.9, -1, 1.5, 700},
-                                                          {true, 900, 0.3, -1, 0.4, 1100},
-                                                          {true, 1300, 0.5, -1, 0.6, 1500},
-                                                          {false, 2500, 0.1, -1, 0.2, 2700},
-                                                          {true, 3300, 2.0, -1, 3.0, 3500},
-                                                          {false, 4100, 0.1, -1, 0.2, 4300}},
-                                                         3,
-                                                         2500,
-                                                         3,
-                                                         2500}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PierRowCase {
     Outcome outcome;
@@ -496,6 +402,35 @@ TEST(AutorunActions, PutTheCaseAloneOnTheBridgeAtItsWorstPositionWithItsEnvelope
     EXPECT_EQ(run.doc.GetActiveLoad(0).GetPosition(), worst);
     EXPECT_GT(EnvelopeWidth(run.doc), single + 1.0);
     EXPECT_EQ(run.SelectedRow(), 1);
+}
+
+// The envelope roll assesses with the thrust adjustments in effect and leaves the envelope that
+// placing the case at every step of the roll, then at the row's position, gives.
+TEST(AutorunActions, TheEnvelopeRollKeepsTheThrustAdjustments)
+{
+    ScriptedMessageService messages;
+    const Outcome worst{true, 500, 0.4, -1, 0, 0};
+    Autorun run(*SingleArchBridge(), Vehicles(1), Scripted({worst}));
+    Autorun placed(*SingleArchBridge(), Vehicles(1), Scripted({worst}));
+    for (Autorun* a : {&run, &placed}) {
+        a->doc.SetThrustAdjustment(0, 1, 0.9, 1.1, 0.5);
+        a->logic->RunAutorun();
+    }
+    run.logic->OnRowDoubleClicked(0);
+
+    placed.doc.AddActiveLoad(std::make_unique<CLoad>(placed.doc.GetAutorunLoad(0)));
+    const RollingExtent extent = GetRollingExtent(*placed.doc.GetModifiedStructure().GetRoad());
+    const int span = static_cast<int>(placed.doc.GetActiveLoad(0).GetAxleSpan());
+    for (int x = static_cast<int>(extent.start) - span; x < extent.end + span;
+         x += ROLLING_LOAD_STEP)
+        placed.doc.PlaceActiveLoad(0, x);
+    placed.doc.PlaceActiveLoad(0, worst.position);
+
+    const CEnvelope& e = run.doc.GetModifiedStructure().GetArch(0)->GetEnvelope();
+    const CEnvelope& expected = placed.doc.GetModifiedStructure().GetArch(0)->GetEnvelope();
+    EXPECT_EQ(run.doc.GetModifiedStructure().GetArch(0)->GetThrustAdjustment().active, 1);
+    EXPECT_EQ(e.GetUpperExtremes(), expected.GetUpperExtremes());
+    EXPECT_EQ(e.GetLowerExtremes(), expected.GetLowerExtremes());
 }
 
 TEST(AutorunActions, ThePierButtonGoesToThePierRowOfTheWorstPierCase)

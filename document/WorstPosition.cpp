@@ -1,5 +1,5 @@
 // The worst-position search of one load case.
-#include "view/WorstPosition.h"
+#include "document/WorstPosition.h"
 
 #include <stdexcept>
 #include <vector>

@@ -4,14 +4,15 @@
 
 #include <stdexcept>
 
-#include "ViewTestSupport.h"
 #include "assessment/LoadCaseResult.h"
 #include "assessment/RollingExtent.h"
 #include "assessment/StructureAssessment.h"
+#include "document/SearchSession.h"
+#include "document/WorstPosition.h"
+#include "support/DocumentTestSupport.h"
 #include "support/ScriptedMessageService.h"
-#include "view/WorstPosition.h"
 
-using namespace view_test;
+using namespace document_test;
 
 namespace {
 
@@ -64,9 +65,12 @@ TEST(WorstPosition, AFailureWithoutTheLoadLeavesItWhereItWas)
     auto doc = OpenExample("single-arch.brg");
     AddVehicle(*doc, 3000);
     AddVehicle(*doc, 4000, {{0, 900.0}});
-    ASSERT_FALSE(StructureAssessment(doc->GetModifiedStructureForSearch())
-                     .AssessLiveLoads(std::vector<CLoad*>{&doc->GetActiveLoad(1)},
-                                      doc->GetCurrentFactors()));
+    {
+        CSearchSession search(*doc, SearchAdjustments::Kept);
+        ASSERT_FALSE(StructureAssessment(search.GetStructure())
+                         .AssessLiveLoads(std::vector<CLoad*>{&doc->GetActiveLoad(1)},
+                                          doc->GetCurrentFactors()));
+    }
     messages.Expect("There is a thrust failure already, unable to find a worst case for this load");
     bool moved = false;
     FindWorstPosition(*doc, 0, WorstPositionTarget::Spans, [&](int, double) { moved = true; });
