@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "document/TolvanDoc.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/frames/MainFrame.h"
 #include "gui/shared/DialogRunner.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
@@ -40,6 +40,12 @@ CDocManagerEx::CDocManagerEx() = default;
 CDocManagerEx::~CDocManagerEx()
 {
     CloseAllDocuments();
+}
+
+void CDocManagerEx::SetMainFrame(CMainFrame& frame)
+{
+    m_mainFrame = &frame;
+    m_mdiArea = frame.GetMdiArea();
 }
 
 void CDocManagerEx::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
@@ -155,8 +161,7 @@ void CDocManagerEx::ActivateFrame(CChildFrame& frame)
 {
     if (!m_mdiArea)
         return;
-    if (CTolvanApp* app = CTolvanApp::Instance(); app && app->GetMainFrame())
-        app->GetMainFrame()->ActivateFrame();
+    m_mainFrame->ActivateFrame();
     m_mdiArea->setActiveSubWindow(&frame);
 }
 

@@ -38,8 +38,6 @@
 
 namespace {
 
-CTolvanApp* g_instance = nullptr;
-
 // The program's copyright line, as a version resource carries it.
 const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserved.";
 
@@ -69,9 +67,7 @@ QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 } // namespace
 
 CTolvanApp::CTolvanApp() : m_docManager(std::make_unique<CDocManagerEx>())
-{
-    g_instance = this;
-}
+{}
 
 CTolvanApp::~CTolvanApp()
 {
@@ -85,13 +81,6 @@ CTolvanApp::~CTolvanApp()
         SetSettings(m_previousSettings);
     if (m_messages)
         SetMessageService(m_previousMessages);
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-CTolvanApp* CTolvanApp::Instance()
-{
-    return g_instance;
 }
 
 bool CTolvanApp::InitInstance(const QStringList& arguments)
@@ -196,8 +185,9 @@ bool CTolvanApp::CreateMainFrame()
         m_mainFrame.reset();
         return false;
     }
-    m_docManager->SetMdiArea(m_mainFrame->GetMdiArea());
-    RegisterViewDialogs(*this);
+    m_docManager->SetMainFrame(*m_mainFrame);
+    RegisterViewDialogs({*m_docManager, *m_reportTemplate, *m_mainFrame, m_loadSources,
+                         [this](QWidget* parent) { return RunOptionsDialog(parent); }, &OpenURL});
     return true;
 }
 

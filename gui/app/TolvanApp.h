@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/app/AppLoadSources.h"
 #include "gui/app/DocManagerEx.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
@@ -31,9 +32,6 @@ public:
     ~CTolvanApp() override;
     CTolvanApp(const CTolvanApp&) = delete;
     CTolvanApp& operator=(const CTolvanApp&) = delete;
-
-    // The application object of the run, or null.
-    static CTolvanApp* Instance();
 
     // Start-up with the parameters after the program's name; false ends the application (also
     // after a print that the command line asked for).
@@ -120,5 +118,6 @@ private:
     std::string m_startupDirectory;
     std::int64_t m_startTime = 0;
     std::int64_t m_libraryTimeStamp = 0;
+    CAppLoadSources m_loadSources{m_programFolder, m_libraryTimeStamp};
     int m_exitCode = 0;
 };

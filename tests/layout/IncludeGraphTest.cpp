@@ -13,7 +13,6 @@ namespace {
 
 // Module cycles the tree still has, each by its modules in name order.
 const std::set<std::string> kKnownModuleCycles = {
-    "gui/app/AppLoadSources gui/app/DocManagerEx gui/app/TolvanApp gui/app/ViewDialogRegistration",
     "gui/frames/MainFrame gui/frames/ZoomCombo",
     "gui/shared/BasePropertyPage gui/shared/MultiPropSheet",
     "gui/shared/InPlaceKeys gui/shared/InPlaceList gui/shared/MyInPlaceEdit "
