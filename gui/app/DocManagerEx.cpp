@@ -35,7 +35,8 @@ QString FilterEntry(const std::string& name, const std::string& extension)
 
 } // namespace
 
-CDocManagerEx::CDocManagerEx() = default;
+CDocManagerEx::CDocManagerEx(const Services& services) : m_services(services)
+{}
 
 CDocManagerEx::~CDocManagerEx()
 {
@@ -62,7 +63,7 @@ CDocTemplate* CDocManagerEx::GetTemplate(int index) const
 
 std::unique_ptr<CTolvanDoc> CDocManagerEx::MakeDocument()
 {
-    auto document = std::make_unique<CTolvanDoc>();
+    auto document = std::make_unique<CTolvanDoc>(m_services);
     document->SetSaveAsPrompt(
         [this](const std::string& caption, const std::string& proposed, std::string& chosen) {
             std::string name = proposed;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/RecentFileList.h"
+#include "app/Services.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
 
@@ -29,7 +30,8 @@ public:
         QString defaultSuffix;
     };
 
-    CDocManagerEx();
+    // The documents are made with the application's services.
+    explicit CDocManagerEx(const Services& services);
     ~CDocManagerEx() override;
 
     // The main window whose area the new frames go into and which comes to the front when a
@@ -102,6 +104,7 @@ private:
     bool PromptFileName(std::string& name, const QString& title, QFileDialog::Options flags,
                         bool open, const CDocTemplate* docTemplate);
 
+    const Services& m_services;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;
     CRecentFileList m_recentFiles;

@@ -4,12 +4,11 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Services.h"
 #include "gui/app/AppLoadSources.h"
 #include "gui/app/DocManagerEx.h"
 #include "gui/frames/ApplicationCommands.h"
@@ -28,7 +27,8 @@ class QPrinter;
 class CTolvanApp : public QObject, public IApplicationCommands {
     Q_OBJECT
 public:
-    CTolvanApp();
+    // The services the application makes, except those a test gives.
+    explicit CTolvanApp(Services given = {});
     ~CTolvanApp() override;
     CTolvanApp(const CTolvanApp&) = delete;
     CTolvanApp& operator=(const CTolvanApp&) = delete;
@@ -57,13 +57,10 @@ public:
     // ---- links ----
     // Opens an https: or mailto: address with the desktop; an empty, refused or failed address
     // is reported and gives false.
-    static bool OpenURL(const std::string& address);
+    bool OpenURL(const std::string& address) const;
     // Opens an address built from the endpoint setting key; when the setting holds none, says
     // which value to set and where the profile is kept.
-    static bool OpenEndpoint(const char* key, const std::string& address);
-    using UrlOpener = std::function<bool(const QUrl&)>;
-    // Replaces the desktop's opener (tests); an empty one restores it. Returns the previous.
-    static UrlOpener SetUrlOpener(UrlOpener opener);
+    bool OpenEndpoint(const char* key, const std::string& address) const;
 
     // ---- versions ----
     static std::string GetVersionString();
@@ -71,7 +68,7 @@ public:
     // The legal notice of the program: its copyright line.
     static std::string GetLegalNotice();
     // The texts above and OpenURL, for the dialogs that show or open them.
-    static ProgramServices GetProgramServices();
+    ProgramServices GetProgramServices() const;
 
     // ---- state ----
     // Folder of the executable and the current folder at start-up, each ending in "/".
@@ -83,6 +80,8 @@ public:
     std::int64_t GetLibraryTimeStamp() const { return m_libraryTimeStamp; }
     void SetLibraryTimeStamp(std::int64_t seconds) { m_libraryTimeStamp = seconds; }
 
+    // The services handed to the documents.
+    const Services& GetServices() const { return m_services; }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocManagerEx& GetDocManager() { return *m_docManager; }
     CDocTemplate* GetGraphicalTemplate() const { return m_graphicalTemplate; }
@@ -94,6 +93,7 @@ public:
     QPrinter* GetPrinter() const override { return m_printer.get(); }
 
 private:
+    Services MakeServices(Services given);
     void InstallServices();
     void ReportEarlierCrashes();
     void ReadFolders();
@@ -105,6 +105,7 @@ private:
     void ShowAboutOncePerVersion();
     void SetPrinterDefaults();
 
+    Services m_services;
     std::unique_ptr<CQtMessageService> m_messages;
     std::unique_ptr<CQtSettings> m_settings;
     std::unique_ptr<CDocManagerEx> m_docManager;
