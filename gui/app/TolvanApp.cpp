@@ -30,6 +30,7 @@
 #include "gui/view/ViewPrinter.h"
 #include "platform/CrashReport.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -70,10 +71,8 @@ CTolvanApp::~CTolvanApp()
     UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
-    if (m_settings)
-        SetSettings(m_previousSettings);
-    if (m_messages)
-        SetMessageService(m_previousMessages);
+    m_settingsInUse.reset();
+    m_messagesInUse.reset();
 }
 
 bool CTolvanApp::InitInstance(const QStringList& arguments)
@@ -81,7 +80,7 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
     InstallServices();
     InstallCrashReport({DefaultCrashReportFolder(), GetVersionString(), GetBuildString()});
     m_settings = std::make_unique<CQtSettings>();
-    m_previousSettings = SetSettings(m_settings.get());
+    m_settingsInUse = std::make_unique<CScopedServices>(*m_settings);
     ReportEarlierCrashes();
     m_docManager->LoadRecentFiles(Settings());
     ReadFolders();
@@ -136,7 +135,7 @@ Services CTolvanApp::MakeServices(Services given)
 void CTolvanApp::InstallServices()
 {
     m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
-    m_previousMessages = SetMessageService(m_messages.get());
+    m_messagesInUse = std::make_unique<CScopedServices>(*m_messages);
 }
 
 // Reports left by earlier runs are shown once each.

@@ -19,9 +19,8 @@ class CChildFrame;
 class CDocTemplate;
 class CQtMessageService;
 class CQtSettings;
+class CScopedServices;
 class CTolvanDoc;
-class IMessageService;
-class ISettings;
 class QPrinter;
 
 class CTolvanApp : public QObject, public IApplicationCommands {
@@ -113,8 +112,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     CDocTemplate* m_graphicalTemplate = nullptr; // owned by the document manager
     CDocTemplate* m_reportTemplate = nullptr;
-    IMessageService* m_previousMessages = nullptr;
-    ISettings* m_previousSettings = nullptr;
+    std::unique_ptr<CScopedServices> m_messagesInUse;
+    std::unique_ptr<CScopedServices> m_settingsInUse;
     std::string m_programFolder;
     std::string m_startupDirectory;
     std::int64_t m_startTime = 0;

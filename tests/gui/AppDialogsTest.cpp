@@ -25,6 +25,7 @@
 #include "gui/shared/QtMessageService.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/PlatformTexts.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 #include "support/QtTestMain.h"
@@ -220,11 +221,10 @@ void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     CQtSettings unwritable(m_environment->Path("blocker/profile.ini"));
-    ISettings* previous = SetSettings(&unwritable);
+    const CScopedServices inUse(unwritable);
     m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Accepted); });
     m_script->ExpectMessage(QString::fromStdString(GetSettingsNotStoredText()));
     QVERIFY(m_app->RunOptionsDialog(nullptr));
-    SetSettings(previous);
 }
 
 void AppDialogsTest::linkOpensOnlyOverItsText()
