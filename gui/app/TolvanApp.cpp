@@ -193,7 +193,7 @@ bool CTolvanApp::CreateMainFrame()
     m_docManager->SetMainFrame(*m_mainFrame);
     RegisterViewDialogs({*m_docManager, *m_reportTemplate, *m_mainFrame, m_loadSources,
                          [this](QWidget* parent) { return RunOptionsDialog(parent); },
-                         [this](const std::string& address) { return OpenURL(address); }});
+                         GetProgramServices().openAddress});
     return true;
 }
 
