@@ -5,6 +5,7 @@
 
 #include "document/TolvanDoc.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 #include "support/LargestBridge.h"
 #include "support/StagedBridge.h"
 #include "support/TempFolder.h"
@@ -25,7 +26,7 @@ public:
 void BM_OpenLargestFile(benchmark::State& state)
 {
     CountedMessages messages;
-    IMessageService* previous = SetMessageService(&messages);
+    const CScopedServices inUse(messages);
     TempFolder folder;
     const std::string path = folder / "largest.brg";
     {
@@ -39,7 +40,6 @@ void BM_OpenLargestFile(benchmark::State& state)
     }
     if (messages.shown != 0)
         state.SkipWithError("a message was shown");
-    SetMessageService(previous);
 }
 BENCHMARK(BM_OpenLargestFile)->Unit(benchmark::kSecond)->Iterations(3);
 

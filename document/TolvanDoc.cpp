@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "assessment/Load.h"
 #include "assessment/StructureAssessment.h"
@@ -31,7 +32,8 @@ bool EndsWithMark(const std::string& title)
 
 } // namespace
 
-CTolvanDoc::CTolvanDoc() = default;
+CTolvanDoc::CTolvanDoc(Services services) : m_services(std::move(services))
+{}
 
 CTolvanDoc::~CTolvanDoc() = default;
 
@@ -181,7 +183,7 @@ void CTolvanDoc::SetDistributionModeFromList(int listIndex)
     if (entry.obsolete) {
         const MessageAnswer answer = ShowHelpMessageBox(
             "Tolvan-Multi distribution mode is obsolete. Set anyway?", MessageIcon::Question,
-            MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES);
+            MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES, m_services.openHelpArticle);
         if (answer != MessageAnswer::Yes)
             mode = m_currentStructure.GetDistributionMode();
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Services.h"
 #include "assessment/Factors.h"
 #include "assessment/StructureAssessment.h"
 #include "document/ByteSink.h"
@@ -42,7 +43,9 @@ class CTolvanDoc : public ILoadLibraryDocument {
 public:
     using LoadList = std::vector<std::unique_ptr<CLoad>>;
 
-    CTolvanDoc();
+    // The application's services: the help opener of its questions and the busy indicator of
+    // its saves; without them a question has no Help button and a save shows no busy state.
+    explicit CTolvanDoc(Services services = {});
     ~CTolvanDoc() override;
     CTolvanDoc(const CTolvanDoc&) = delete;
     CTolvanDoc& operator=(const CTolvanDoc&) = delete;
@@ -338,6 +341,7 @@ private:
     bool m_modified = false;
     std::vector<IDocumentObserver*> m_views; // not owned
     SaveAsPrompt m_saveAsPrompt;
+    Services m_services;
     ByteSinkFactory m_sinkFactory;
 };
 

@@ -150,8 +150,8 @@ void CTolvanDoc::Load(CArchive& ar)
     if (mode == DistributionMode::TolvanMulti &&
         ShowHelpMessageBox(
             "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
-            MessageIcon::Question, MessageButtons::YesNo,
-            HELP_ID_DISTRIBUTION_MODES) == MessageAnswer::Yes)
+            MessageIcon::Question, MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES,
+            m_services.openHelpArticle) == MessageAnswer::Yes)
         mode = DistributionMode::CS454;
     structure->SetDistributionMode(mode);
     ReadStructure(ar, *structure);
@@ -311,7 +311,7 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
     std::string reason;
     bool written = false;
     {
-        const CBusyScope busy; // ends before a failure is shown
+        const CBusyScope busy(m_services.busy); // ends before a failure is shown
         written = StoreBytes(bytes, reason) && WriteBytes(path, bytes, reason);
     }
     if (!written) {

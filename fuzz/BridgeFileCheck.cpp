@@ -10,14 +10,14 @@
 
 #include "document/TolvanDoc.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 
 namespace {
 
 // Answers Yes to every question and keeps the texts shown.
 class AnsweringMessages : public IMessageService {
 public:
-    AnsweringMessages() : m_previous(SetMessageService(this)) {}
-    ~AnsweringMessages() override { SetMessageService(m_previous); }
+    AnsweringMessages() = default;
     AnsweringMessages(const AnsweringMessages&) = delete;
     AnsweringMessages& operator=(const AnsweringMessages&) = delete;
 
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> texts;
 
 private:
-    IMessageService* m_previous;
+    CScopedServices m_inUse{*this};
 };
 
 // A folder of this process under the system's temporary folder.

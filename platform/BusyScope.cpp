@@ -1,30 +1,7 @@
-// The busy indicator the application installs.
+// The busy indicator told of a step.
 #include "platform/BusyScope.h"
 
-#include <utility>
-
-namespace {
-
-BusyIndicator& Indicator()
-{
-    static BusyIndicator indicator;
-    return indicator;
-}
-
-void Tell(bool busy)
-{
-    if (Indicator())
-        Indicator()(busy);
-}
-
-} // namespace
-
-void SetBusyIndicator(BusyIndicator indicator)
-{
-    Indicator() = std::move(indicator);
-}
-
-CBusyScope::CBusyScope()
+CBusyScope::CBusyScope(const BusyIndicator& indicator) : m_indicator(indicator)
 {
     Tell(true);
 }
@@ -32,4 +9,10 @@ CBusyScope::CBusyScope()
 CBusyScope::~CBusyScope()
 {
     Tell(false);
+}
+
+void CBusyScope::Tell(bool busy) const
+{
+    if (m_indicator)
+        m_indicator(busy);
 }

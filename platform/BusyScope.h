@@ -4,15 +4,19 @@
 
 #include <functional>
 
-// Told true when a busy step starts and false when it ends; installed by the application.
+// Told true when a busy step starts and false when it ends; the application makes it.
 using BusyIndicator = std::function<void(bool busy)>;
-void SetBusyIndicator(BusyIndicator indicator);
 
-// The step is busy for as long as the scope lives.
+// The step is busy for as long as the scope lives; an empty indicator is told nothing.
 class CBusyScope {
 public:
-    CBusyScope();
+    explicit CBusyScope(const BusyIndicator& indicator);
     ~CBusyScope();
     CBusyScope(const CBusyScope&) = delete;
     CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    void Tell(bool busy) const;
+
+    const BusyIndicator& m_indicator;
 };

@@ -10,13 +10,12 @@
 constexpr unsigned HELP_ID_DISTRIBUTION_MODES = 1;
 constexpr const char* DISTRIBUTION_MODES_ARTICLE = "/article/159-distribution-modes-and-parameters";
 
-// Opens an article path under the help site (the site's address is a setting); installed by
-// the application.
+// Opens an article path under the help site (the site's address is a setting); the
+// application makes it.
 using HelpArticleOpener = std::function<void(const std::string& articlePath)>;
-void SetHelpArticleOpener(HelpArticleOpener opener);
 
 // Shows text with the application's name as caption. Help id 1 adds the Help button, which
-// opens the distribution-modes article while an opener is installed; other ids have no article
-// and no Help button.
+// opens the distribution-modes article with the opener unless it is empty; other ids have no
+// article and no Help button.
 MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                                 unsigned helpId);
+                                 unsigned helpId, const HelpArticleOpener& opener);

@@ -25,7 +25,7 @@ public:
 };
 
 // The service in use; SetMessageService returns the previous one (null restores the default,
-// which answers Ok / Cancel / No without showing anything).
+// which answers Ok / Cancel / No without showing anything). Only CScopedServices sets it.
 IMessageService& Messages();
 IMessageService* SetMessageService(IMessageService* service);
 

@@ -76,6 +76,6 @@ private:
 };
 
 // The profile in use; SetSettings returns the previous one (null restores the in-memory
-// default and is returned when the default was in use).
+// default and is returned when the default was in use). Only CScopedServices sets it.
 ISettings& Settings();
 ISettings* SetSettings(ISettings* settings);

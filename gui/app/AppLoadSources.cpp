@@ -2,11 +2,10 @@
 #include "gui/app/AppLoadSources.h"
 
 #include "app/AppLogicGlobals.h"
-#include "gui/app/TolvanApp.h"
 
 std::string CAppLoadSources::GetProgramFolder() const
 {
-    return m_app.GetProgramFolder();
+    return m_programFolder;
 }
 
 std::string CAppLoadSources::GetUserLoadFolder() const
@@ -16,10 +15,10 @@ std::string CAppLoadSources::GetUserLoadFolder() const
 
 std::int64_t CAppLoadSources::GetLibraryTimeStamp() const
 {
-    return m_app.GetLibraryTimeStamp();
+    return m_libraryTimeStamp;
 }
 
 void CAppLoadSources::SetLibraryTimeStamp(std::int64_t seconds)
 {
-    m_app.SetLibraryTimeStamp(seconds);
+    m_libraryTimeStamp = seconds;
 }

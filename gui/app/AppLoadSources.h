@@ -2,13 +2,17 @@
 // the user load-case folder of the options, and the library time stamp it keeps.
 #pragma once
 
-#include "input/dialogs/LoadTreeDlgLogic.h"
+#include <cstdint>
+#include <string>
 
-class CTolvanApp;
+#include "input/dialogs/LoadTreeDlgLogic.h"
 
 class CAppLoadSources : public ILoadSources {
 public:
-    explicit CAppLoadSources(CTolvanApp& app) : m_app(app) {}
+    // The folder and the time stamp are the application's, read and written where they are.
+    CAppLoadSources(const std::string& programFolder, std::int64_t& libraryTimeStamp)
+        : m_programFolder(programFolder), m_libraryTimeStamp(libraryTimeStamp)
+    {}
 
     std::string GetProgramFolder() const override;
     std::string GetUserLoadFolder() const override;
@@ -16,5 +20,6 @@ public:
     void SetLibraryTimeStamp(std::int64_t seconds) override;
 
 private:
-    CTolvanApp& m_app;
+    const std::string& m_programFolder;
+    std::int64_t& m_libraryTimeStamp;
 };

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "document/TolvanDoc.h"
-#include "gui/app/TolvanApp.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/frames/MainFrame.h"
 #include "gui/shared/DialogRunner.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
@@ -35,11 +35,18 @@ QString FilterEntry(const std::string& name, const std::string& extension)
 
 } // namespace
 
-CDocManagerEx::CDocManagerEx() = default;
+CDocManagerEx::CDocManagerEx(const Services& services) : m_services(services)
+{}
 
 CDocManagerEx::~CDocManagerEx()
 {
     CloseAllDocuments();
+}
+
+void CDocManagerEx::SetMainFrame(CMainFrame& frame)
+{
+    m_mainFrame = &frame;
+    m_mdiArea = frame.GetMdiArea();
 }
 
 void CDocManagerEx::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
@@ -56,7 +63,7 @@ CDocTemplate* CDocManagerEx::GetTemplate(int index) const
 
 std::unique_ptr<CTolvanDoc> CDocManagerEx::MakeDocument()
 {
-    auto document = std::make_unique<CTolvanDoc>();
+    auto document = std::make_unique<CTolvanDoc>(m_services);
     document->SetSaveAsPrompt(
         [this](const std::string& caption, const std::string& proposed, std::string& chosen) {
             std::string name = proposed;
@@ -155,8 +162,7 @@ void CDocManagerEx::ActivateFrame(CChildFrame& frame)
 {
     if (!m_mdiArea)
         return;
-    if (CTolvanApp* app = CTolvanApp::Instance(); app && app->GetMainFrame())
-        app->GetMainFrame()->ActivateFrame();
+    m_mainFrame->ActivateFrame();
     m_mdiArea->setActiveSubWindow(&frame);
 }
 

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/RecentFileList.h"
+#include "app/Services.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
 
 class CChildFrame;
+class CMainFrame;
 class CTolvanDoc;
 class ISettings;
 class QMdiArea;
@@ -28,11 +30,13 @@ public:
         QString defaultSuffix;
     };
 
-    CDocManagerEx();
+    // The documents are made with the application's services.
+    explicit CDocManagerEx(const Services& services);
     ~CDocManagerEx() override;
 
-    // Where new frames go; without one they stay hidden top-level windows.
-    void SetMdiArea(QMdiArea* area) { m_mdiArea = area; }
+    // The main window whose area the new frames go into and which comes to the front when a
+    // document already open is opened again; without one frames stay hidden top-level windows.
+    void SetMainFrame(CMainFrame& frame);
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
     // The templates in the order they were added; null for an index outside them.
     CDocTemplate* GetTemplate(int index) const;
@@ -100,9 +104,11 @@ private:
     bool PromptFileName(std::string& name, const QString& title, QFileDialog::Options flags,
                         bool open, const CDocTemplate* docTemplate);
 
+    const Services& m_services;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;
     CRecentFileList m_recentFiles;
-    QMdiArea* m_mdiArea = nullptr; // not owned
+    CMainFrame* m_mainFrame = nullptr; // not owned
+    QMdiArea* m_mdiArea = nullptr;     // the main frame's
     int m_untitledCount = 0;
 };

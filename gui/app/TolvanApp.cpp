@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QUrl>
 
 #include "app/AppLogicAddresses.h"
 #include "app/AppLogicGlobals.h"
@@ -27,10 +28,9 @@
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
 #include "gui/view/ViewPrinter.h"
-#include "platform/BusyScope.h"
 #include "platform/CrashReport.h"
-#include "platform/HelpMessageBox.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -38,19 +38,11 @@
 
 namespace {
 
-CTolvanApp* g_instance = nullptr;
-
 // The program's copyright line, as a version resource carries it.
 const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserved.";
 
 constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
 constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
-
-CTolvanApp::UrlOpener& Opener()
-{
-    static CTolvanApp::UrlOpener opener;
-    return opener;
-}
 
 std::string ReadEndpoint(const char* key)
 {
@@ -68,30 +60,19 @@ QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 
 } // namespace
 
-CTolvanApp::CTolvanApp() : m_docManager(std::make_unique<CDocManagerEx>())
-{
-    g_instance = this;
-}
+CTolvanApp::CTolvanApp(Services given)
+    : m_services(MakeServices(std::move(given))),
+      m_docManager(std::make_unique<CDocManagerEx>(m_services))
+{}
 
 CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
-    SetHelpArticleOpener({});
-    SetBusyIndicator({});
     UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
-    if (m_settings)
-        SetSettings(m_previousSettings);
-    if (m_messages)
-        SetMessageService(m_previousMessages);
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-CTolvanApp* CTolvanApp::Instance()
-{
-    return g_instance;
+    m_settingsInUse.reset();
+    m_messagesInUse.reset();
 }
 
 bool CTolvanApp::InitInstance(const QStringList& arguments)
@@ -99,7 +80,7 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
     InstallServices();
     InstallCrashReport({DefaultCrashReportFolder(), GetVersionString(), GetBuildString()});
     m_settings = std::make_unique<CQtSettings>();
-    m_previousSettings = SetSettings(m_settings.get());
+    m_settingsInUse = std::make_unique<CScopedServices>(*m_settings);
     ReportEarlierCrashes();
     m_docManager->LoadRecentFiles(Settings());
     ReadFolders();
@@ -126,22 +107,35 @@ int CTolvanApp::ExitInstance()
     return m_exitCode;
 }
 
-// Message boxes run through the dialog runner; Help opens articles under the help site; busy
-// steps of the logic show the wait cursor.
+// Addresses open with the desktop; Help opens articles under the help site; busy steps of the
+// logic show the wait cursor.
+Services CTolvanApp::MakeServices(Services given)
+{
+    if (!given.openUrl)
+        given.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!given.openHelpArticle) {
+        given.openHelpArticle = [this](const std::string& articlePath) {
+            OpenEndpoint(
+                SettingsKeys::HELP_SITE,
+                BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
+        };
+    }
+    if (!given.busy) {
+        given.busy = [](bool busy) {
+            if (busy)
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QGuiApplication::restoreOverrideCursor();
+        };
+    }
+    return given;
+}
+
+// Message boxes run through the dialog runner.
 void CTolvanApp::InstallServices()
 {
-    SetBusyIndicator([](bool busy) {
-        if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    });
     m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
-    m_previousMessages = SetMessageService(m_messages.get());
-    SetHelpArticleOpener([](const std::string& articlePath) {
-        OpenEndpoint(SettingsKeys::HELP_SITE,
-                     BuildHelpArticleAddress(ReadEndpoint(SettingsKeys::HELP_SITE), articlePath));
-    });
+    m_messagesInUse = std::make_unique<CScopedServices>(*m_messages);
 }
 
 // Reports left by earlier runs are shown once each.
@@ -196,8 +190,10 @@ bool CTolvanApp::CreateMainFrame()
         m_mainFrame.reset();
         return false;
     }
-    m_docManager->SetMdiArea(m_mainFrame->GetMdiArea());
-    RegisterViewDialogs(*this);
+    m_docManager->SetMainFrame(*m_mainFrame);
+    RegisterViewDialogs({*m_docManager, *m_reportTemplate, *m_mainFrame, m_loadSources,
+                         [this](QWidget* parent) { return RunOptionsDialog(parent); },
+                         GetProgramServices().openAddress});
     return true;
 }
 
@@ -328,7 +324,7 @@ void CTolvanApp::OnOpenRecentFile(int index)
 
 void CTolvanApp::OpenSupportWebsite()
 {
-    RunGuarded([] {
+    RunGuarded([this] {
         OpenEndpoint(
             SettingsKeys::SUPPORT_PAGE,
             BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
@@ -337,7 +333,7 @@ void CTolvanApp::OpenSupportWebsite()
 
 void CTolvanApp::SendSupportMail()
 {
-    RunGuarded([] {
+    RunGuarded([this] {
         OpenEndpoint(SettingsKeys::SUPPORT_MAIL,
                      BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
                                              GetVersionString(), GetBuildString()));
@@ -358,7 +354,7 @@ bool CTolvanApp::RunOptionsDialog(QWidget* parent)
 
 // ---- links ----
 
-bool CTolvanApp::OpenURL(const std::string& address)
+bool CTolvanApp::OpenURL(const std::string& address) const
 {
     if (address.empty()) {
         ShowMessage(UnconfiguredAddressMessage(), MessageIcon::Warning);
@@ -370,25 +366,18 @@ bool CTolvanApp::OpenURL(const std::string& address)
         ShowMessage(RefusedAddressMessage(address), MessageIcon::Warning);
         return false;
     }
-    const bool opened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
+    const bool opened = m_services.openUrl(url);
     if (!opened)
         ShowMessage(FailedAddressMessage(address), MessageIcon::Warning);
     return opened;
 }
 
-bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address)
+bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address) const
 {
     if (!address.empty())
         return OpenURL(address);
     ShowMessage(UnsetEndpointMessage(key, Settings().Location()), MessageIcon::Warning);
     return false;
-}
-
-CTolvanApp::UrlOpener CTolvanApp::SetUrlOpener(UrlOpener opener)
-{
-    UrlOpener previous = std::move(Opener());
-    Opener() = std::move(opener);
-    return previous;
 }
 
 // ---- versions and state ----
@@ -408,9 +397,10 @@ std::string CTolvanApp::GetLegalNotice()
     return LEGAL_NOTICE;
 }
 
-ProgramServices CTolvanApp::GetProgramServices()
+ProgramServices CTolvanApp::GetProgramServices() const
 {
-    return {GetVersionString(), GetBuildString(), GetLegalNotice(), &OpenURL};
+    return {GetVersionString(), GetBuildString(), GetLegalNotice(),
+            [this](const std::string& address) { return OpenURL(address); }};
 }
 
 CChildFrame* CTolvanApp::GetActiveFrame() const

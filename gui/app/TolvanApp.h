@@ -4,12 +4,12 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Services.h"
+#include "gui/app/AppLoadSources.h"
 #include "gui/app/DocManagerEx.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
@@ -19,21 +19,18 @@ class CChildFrame;
 class CDocTemplate;
 class CQtMessageService;
 class CQtSettings;
+class CScopedServices;
 class CTolvanDoc;
-class IMessageService;
-class ISettings;
 class QPrinter;
 
 class CTolvanApp : public QObject, public IApplicationCommands {
     Q_OBJECT
 public:
-    CTolvanApp();
+    // The services the application makes, except those a test gives.
+    explicit CTolvanApp(Services given = {});
     ~CTolvanApp() override;
     CTolvanApp(const CTolvanApp&) = delete;
     CTolvanApp& operator=(const CTolvanApp&) = delete;
-
-    // The application object of the run, or null.
-    static CTolvanApp* Instance();
 
     // Start-up with the parameters after the program's name; false ends the application (also
     // after a print that the command line asked for).
@@ -59,13 +56,10 @@ public:
     // ---- links ----
     // Opens an https: or mailto: address with the desktop; an empty, refused or failed address
     // is reported and gives false.
-    static bool OpenURL(const std::string& address);
+    bool OpenURL(const std::string& address) const;
     // Opens an address built from the endpoint setting key; when the setting holds none, says
     // which value to set and where the profile is kept.
-    static bool OpenEndpoint(const char* key, const std::string& address);
-    using UrlOpener = std::function<bool(const QUrl&)>;
-    // Replaces the desktop's opener (tests); an empty one restores it. Returns the previous.
-    static UrlOpener SetUrlOpener(UrlOpener opener);
+    bool OpenEndpoint(const char* key, const std::string& address) const;
 
     // ---- versions ----
     static std::string GetVersionString();
@@ -73,7 +67,7 @@ public:
     // The legal notice of the program: its copyright line.
     static std::string GetLegalNotice();
     // The texts above and OpenURL, for the dialogs that show or open them.
-    static ProgramServices GetProgramServices();
+    ProgramServices GetProgramServices() const;
 
     // ---- state ----
     // Folder of the executable and the current folder at start-up, each ending in "/".
@@ -85,6 +79,8 @@ public:
     std::int64_t GetLibraryTimeStamp() const { return m_libraryTimeStamp; }
     void SetLibraryTimeStamp(std::int64_t seconds) { m_libraryTimeStamp = seconds; }
 
+    // The services handed to the documents.
+    const Services& GetServices() const { return m_services; }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocManagerEx& GetDocManager() { return *m_docManager; }
     CDocTemplate* GetGraphicalTemplate() const { return m_graphicalTemplate; }
@@ -96,6 +92,7 @@ public:
     QPrinter* GetPrinter() const override { return m_printer.get(); }
 
 private:
+    Services MakeServices(Services given);
     void InstallServices();
     void ReportEarlierCrashes();
     void ReadFolders();
@@ -107,6 +104,7 @@ private:
     void ShowAboutOncePerVersion();
     void SetPrinterDefaults();
 
+    Services m_services;
     std::unique_ptr<CQtMessageService> m_messages;
     std::unique_ptr<CQtSettings> m_settings;
     std::unique_ptr<CDocManagerEx> m_docManager;
@@ -114,11 +112,12 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     CDocTemplate* m_graphicalTemplate = nullptr; // owned by the document manager
     CDocTemplate* m_reportTemplate = nullptr;
-    IMessageService* m_previousMessages = nullptr;
-    ISettings* m_previousSettings = nullptr;
+    std::unique_ptr<CScopedServices> m_messagesInUse;
+    std::unique_ptr<CScopedServices> m_settingsInUse;
     std::string m_programFolder;
     std::string m_startupDirectory;
     std::int64_t m_startTime = 0;
     std::int64_t m_libraryTimeStamp = 0;
+    CAppLoadSources m_loadSources{m_programFolder, m_libraryTimeStamp};
     int m_exitCode = 0;
 };

@@ -2,11 +2,10 @@
 #include "gui/app/ViewDialogRegistration.h"
 
 #include <QPointer>
-#include <memory>
+#include <utility>
 
 #include "document/TolvanDoc.h"
-#include "gui/app/AppLoadSources.h"
-#include "gui/app/TolvanApp.h"
+#include "gui/app/DocManagerEx.h"
 #include "gui/dialogs/ArchModifyDlg.h"
 #include "gui/dialogs/AutoLoadDlg.h"
 #include "gui/dialogs/LoadDlg.h"
@@ -16,6 +15,7 @@
 #include "gui/dialogs/StructureModifyDlg.h"
 #include "gui/dialogs/ThrustModifyDlg.h"
 #include "gui/frames/ChildFrame.h"
+#include "gui/frames/MainFrame.h"
 #include "gui/frames/ZoomCombo.h"
 #include "gui/pages/PropertySheetPages.h"
 #include "gui/shared/DocumentDialogs.h"
@@ -50,20 +50,19 @@ void RegisterModifyDialogs(ViewDialogFactories& f)
     };
 }
 
-void RegisterWindows(CTolvanApp& app, ViewDialogFactories& f)
+void RegisterWindows(const ViewDialogHost& host, ViewDialogFactories& f)
 {
     // The text view in the new frame prints page 1 from the view that opened it and tells
     // that view when it goes.
-    f.reportWindow = [&app](CTolvanView& owner) -> QWidget* {
-        CDocTemplate* report = app.GetReportTemplate();
+    f.reportWindow = [host](CTolvanView& owner) -> QWidget* {
         CChildFrame* frame =
-            report ? app.GetDocManager().CreateNewFrame(owner.GetDocument(), *report) : nullptr;
+            host.documents.CreateNewFrame(owner.GetDocument(), host.reportTemplate);
         if (auto* text = frame ? dynamic_cast<CTolvanTextView*>(frame->GetActiveView()) : nullptr)
             text->SetOwnerView(&owner);
         return frame;
     };
-    f.closeDocument = [&app](CTolvanDoc& document) { app.GetDocManager().CloseDocument(document); };
-    QPointer<CZoomCombo> combo = app.GetMainFrame()->GetZoomCombo();
+    f.closeDocument = [host](CTolvanDoc& document) { host.documents.CloseDocument(document); };
+    QPointer<CZoomCombo> combo = host.mainFrame.GetZoomCombo();
     f.showZoomText = [combo](const std::string& text) {
         if (combo)
             combo->setEditText(QString::fromStdString(text));
@@ -94,14 +93,14 @@ AutorunResultsDialog OpenAutorunResults(CTolvanView& view)
 }
 
 // The load-case dialogs read the application's load-case sources.
-void RegisterLoadDialogs(CTolvanApp& app, ViewDialogFactories& f)
+void RegisterLoadDialogs(const ViewDialogHost& host, ViewDialogFactories& f)
 {
-    auto sources = std::make_shared<CAppLoadSources>(app);
-    f.loadCases = [sources](CTolvanDoc& document, QWidget* parent) {
-        return RunLoadDialog(document, *sources, parent);
+    ILoadSources& sources = host.loadSources;
+    f.loadCases = [&sources](CTolvanDoc& document, QWidget* parent) {
+        return RunLoadDialog(document, sources, parent);
     };
-    f.autorunSelection = [sources](CTolvanDoc& document, QWidget* parent) {
-        return RunAutoLoadDialog(document, *sources, parent);
+    f.autorunSelection = [&sources](CTolvanDoc& document, QWidget* parent) {
+        return RunAutoLoadDialog(document, sources, parent);
     };
     f.loadPosition = RunLoadPositionDialog;
     f.autorunResults = OpenAutorunResults;
@@ -109,19 +108,18 @@ void RegisterLoadDialogs(CTolvanApp& app, ViewDialogFactories& f)
 
 } // namespace
 
-void RegisterViewDialogs(CTolvanApp& app)
+void RegisterViewDialogs(const ViewDialogHost& host)
 {
     ViewDialogFactories f;
-    f.propertySheet = [](CTolvanView& v, int page, bool wizard) {
-        return RunPropertySheet(v.GetDocument(), page, wizard,
-                                CTolvanApp::GetProgramServices().openAddress, &v);
+    f.propertySheet = [open = host.openAddress](CTolvanView& v, int page, bool wizard) {
+        return RunPropertySheet(v.GetDocument(), page, wizard, open, &v);
     };
     const auto& documentDialogs = CDocumentDialogs::All();
     f.documentDialogs.insert(documentDialogs.begin(), documentDialogs.end());
-    f.options = [&app](QWidget* parent) { return app.RunOptionsDialog(parent); };
-    RegisterLoadDialogs(app, f);
+    f.options = host.runOptions;
+    RegisterLoadDialogs(host, f);
     RegisterModifyDialogs(f);
-    RegisterWindows(app, f);
+    RegisterWindows(host, f);
     SetViewDialogFactories(std::move(f));
 }
 

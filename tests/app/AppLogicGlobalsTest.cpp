@@ -3,6 +3,7 @@
 
 #include "app/AppLogicGlobals.h"
 #include "platform/PlatformTexts.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "support/ScriptedMessageService.h"
 
@@ -11,12 +12,10 @@ namespace {
 // Installs a memory profile for the test and puts the previous one back.
 class ProfileScope {
 public:
-    ProfileScope() : m_previous(SetSettings(&profile)) {}
-    ~ProfileScope() { SetSettings(m_previous); }
     CMemorySettings profile;
 
 private:
-    ISettings* m_previous;
+    CScopedServices m_inUse{profile};
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "document/TolvanDoc.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 #include "support/DocumentTestSupport.h"
 
 using namespace document_test;
@@ -23,8 +24,6 @@ constexpr unsigned kSeed = 20240611u;
 // Answers every message, alternating Yes and No for questions, and counts what it shows.
 class AnsweringService : public IMessageService {
 public:
-    AnsweringService() : m_previous(SetMessageService(this)) {}
-    ~AnsweringService() override { SetMessageService(m_previous); }
     MessageAnswer Show(const Message& message) override
     {
         ++shown;
@@ -35,7 +34,7 @@ public:
     int shown = 0;
 
 private:
-    IMessageService* m_previous;
+    CScopedServices m_inUse{*this};
 };
 
 using ByteVector = std::vector<uint8_t>;

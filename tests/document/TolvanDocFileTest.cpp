@@ -354,10 +354,11 @@ private:
 TEST(TolvanDocFileTest, SavingIsBusyWhileTheFileIsWrittenAndNotWhileAFailureShows)
 {
     std::vector<bool> told;
-    SetBusyIndicator([&](bool busy) { told.push_back(busy); });
+    Services services;
+    services.busy = [&](bool busy) { told.push_back(busy); };
     BusyNotingMessages messages(told);
     TempFolder folder;
-    CTolvanDoc doc;
+    CTolvanDoc doc(services);
     ASSERT_TRUE(doc.DoSave(folder / "busy.brg", true));
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     told.clear();
@@ -365,7 +366,6 @@ TEST(TolvanDocFileTest, SavingIsBusyWhileTheFileIsWrittenAndNotWhileAFailureShow
     EXPECT_FALSE(doc.DoSave(folder / "no/such/folder/x.brg", true));
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     EXPECT_EQ(messages.busyAtMessages, std::vector<bool>{false});
-    SetBusyIndicator({});
 }
 
 TEST(TolvanDocFileTest, SaveIntoAMissingFolderFails)

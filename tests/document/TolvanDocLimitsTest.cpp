@@ -17,6 +17,7 @@
 #include "model/FileLimits.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 #include "support/ChildProcess.h"
 #include "support/DocumentTestSupport.h"
 #include "support/LargestBridge.h"
@@ -194,8 +195,6 @@ TEST(TolvanDocLimitsTest, ExtremeValuesWithinTheLimitsSaveAndOpenAgain)
 
 class FailingMessages : public IMessageService {
 public:
-    FailingMessages() : m_previous(SetMessageService(this)) {}
-    ~FailingMessages() override { SetMessageService(m_previous); }
     MessageAnswer Show(const Message& message) override
     {
         texts.push_back(message.text);
@@ -204,7 +203,7 @@ public:
     std::vector<std::string> texts;
 
 private:
-    IMessageService* m_previous;
+    CScopedServices m_inUse{*this};
 };
 
 // Writes the messages of a child process where the parent reads them.

@@ -324,8 +324,9 @@ TEST(TolvanDocTest, ObsoleteModeAsksFirst)
         ScriptedMessageService messages;
         messages.Expect("Tolvan-Multi distribution mode is obsolete. Set anyway?", answer);
         std::string opened;
-        SetHelpArticleOpener([&](const std::string& article) { opened = article; });
-        CTolvanDoc doc;
+        Services services;
+        services.openHelpArticle = [&](const std::string& article) { opened = article; };
+        CTolvanDoc doc(services);
         CStructure s;
         s.SetDistributionMode(DistributionMode::EN1991);
         StageBridge(doc, s);
@@ -342,7 +343,6 @@ TEST(TolvanDocTest, ObsoleteModeAsksFirst)
         ASSERT_TRUE(m.helpAction);
         m.helpAction();
         EXPECT_EQ(opened, "/article/159-distribution-modes-and-parameters");
-        SetHelpArticleOpener(nullptr);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "gui/shared/QtMessageService.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/PlatformTexts.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 #include "support/QtTestMain.h"
@@ -73,19 +74,19 @@ void AppDialogsTest::init()
         profile.setValue("Endpoints/SupportMail", "help@host.test");
     }
     m_script = std::make_unique<DialogScript>();
-    m_app = std::make_unique<CTolvanApp>();
+    Services services;
+    services.openUrl = [this](const QUrl& url) {
+        m_opened << QString::fromUtf8(url.toEncoded());
+        return m_openerWorks;
+    };
+    m_app = std::make_unique<CTolvanApp>(services);
     QVERIFY(m_app->InitInstance({}));
     m_opened.clear();
     m_openerWorks = true;
-    CTolvanApp::SetUrlOpener([this](const QUrl& url) {
-        m_opened << QString::fromUtf8(url.toEncoded());
-        return m_openerWorks;
-    });
 }
 
 void AppDialogsTest::cleanup()
 {
-    CTolvanApp::SetUrlOpener({});
     const QStringList problems = m_script->Problems();
     m_app.reset();
     m_script.reset();
@@ -95,7 +96,7 @@ void AppDialogsTest::cleanup()
 
 void AppDialogsTest::aboutBoxShowsVersionBuildWelcomeAndLink()
 {
-    CAboutDlg about(CTolvanApp::GetProgramServices());
+    CAboutDlg about(m_app->GetProgramServices());
     QCOMPARE(about.windowTitle(), QString("About Tolvan-K"));
     QCOMPARE(about.findChild<QLabel*>("versionText")->text(),
              QString::fromStdString(CTolvanApp::GetVersionString()));
@@ -123,7 +124,7 @@ void AppDialogsTest::aboutBoxWithoutAWelcomePageSaysWhichSettingToSet()
 {
     QSettings profile("ZELKO", "Tolvan-K");
     profile.remove("Endpoints/WelcomePage");
-    CAboutDlg about(CTolvanApp::GetProgramServices());
+    CAboutDlg about(m_app->GetProgramServices());
     QVERIFY(about.GetWelcomeText().startsWith(
         "Help and support is also provided through our web site.\r\n"));
     QVERIFY(!about.GetWelcomeText().contains("link below"));
@@ -150,7 +151,7 @@ VersionInfo Latest(const std::string& version, bool newer)
 void AppDialogsTest::versionNoticeOpenedByUserWithNoNewerVersion()
 {
     CVersionDlg notice(Latest(CTolvanApp::GetVersionString(), false), true,
-                       CTolvanApp::GetProgramServices());
+                       m_app->GetProgramServices());
     QCOMPARE(notice.windowTitle(), QString("Version"));
     QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
              QString("You have the latest version of Tolvan, there are no updates available."));
@@ -167,7 +168,7 @@ void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
     VersionInfo info = Latest("9.0.0", true);
     info.tooOld = true;
     info.tooOldMessage = "This version can no longer be used.";
-    CVersionDlg notice(info, false, CTolvanApp::GetProgramServices());
+    CVersionDlg notice(info, false, m_app->GetProgramServices());
     QCOMPARE(notice.findChild<QLabel*>("notes")->text(),
              QString("This version can no longer be used."));
     QCOMPARE(notice.findChild<QPushButton*>("runButton")->text(), QString("Run Tolvan-K"));
@@ -179,7 +180,7 @@ void AppDialogsTest::versionNoticeOfATooOldVersionOffersOnlyClose()
 
 void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
 {
-    CVersionDlg notice(Latest("2.8.0", true), false, CTolvanApp::GetProgramServices());
+    CVersionDlg notice(Latest("2.8.0", true), false, m_app->GetProgramServices());
     QCheckBox* ignore = notice.findChild<QCheckBox*>("ignoreVersion");
     QVERIFY(!ignore->isChecked());
     ignore->click();
@@ -187,7 +188,7 @@ void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
     ignore->click();
     QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("none"));
     ignore->click();
-    CVersionDlg again(Latest("2.8.0", true), false, CTolvanApp::GetProgramServices());
+    CVersionDlg again(Latest("2.8.0", true), false, m_app->GetProgramServices());
     QVERIFY(again.findChild<QCheckBox*>("ignoreVersion")->isChecked());
 }
 
@@ -220,17 +221,16 @@ void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     CQtSettings unwritable(m_environment->Path("blocker/profile.ini"));
-    ISettings* previous = SetSettings(&unwritable);
+    const CScopedServices inUse(unwritable);
     m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Accepted); });
     m_script->ExpectMessage(QString::fromStdString(GetSettingsNotStoredText()));
     QVERIFY(m_app->RunOptionsDialog(nullptr));
-    SetSettings(previous);
 }
 
 void AppDialogsTest::linkOpensOnlyOverItsText()
 {
     QWidget parent;
-    CHyperlinkStatic link("Change Log", &CTolvanApp::OpenURL, &parent);
+    CHyperlinkStatic link("Change Log", m_app->GetProgramServices().openAddress, &parent);
     link.SetAddress("https://host.test/log");
     link.resize(400, 60);
     parent.show();
@@ -286,7 +286,7 @@ void AppDialogsTest::openUrl()
     m_openerWorks = openerWorks;
     if (!message.isEmpty())
         m_script->ExpectMessage(message);
-    QCOMPARE(CTolvanApp::OpenURL(address.toStdString()), opened);
+    QCOMPARE(m_app->OpenURL(address.toStdString()), opened);
     QCOMPARE(m_opened.size(), opened || !openerWorks ? 1 : 0);
 }
 
@@ -330,7 +330,7 @@ void AppDialogsTest::unsetEndpointsSayWhichSettingToSet()
         m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
         m_script->ExpectMessage(message);
         ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
-                           HELP_ID_DISTRIBUTION_MODES);
+                           HELP_ID_DISTRIBUTION_MODES, m_app->GetServices().openHelpArticle);
     }
     QCOMPARE(m_script->Shown().back().text, message);
     QVERIFY(m_opened.isEmpty());
@@ -367,7 +367,7 @@ void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
     QSettings("ZELKO", "Tolvan-K").setValue("Endpoints/HelpSite", "https://help.test/");
     m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
     QCOMPARE(ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
-                                HELP_ID_DISTRIBUTION_MODES),
+                                HELP_ID_DISTRIBUTION_MODES, m_app->GetServices().openHelpArticle),
              MessageAnswer::No);
     QCOMPARE(m_opened,
              QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));

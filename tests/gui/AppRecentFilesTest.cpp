@@ -14,6 +14,7 @@ private slots:
     void keepsTheSixNewestBetweenRuns();
     void aMissingFileIsReportedAndLeavesTheList();
     void reopeningAnOpenFileActivatesItsWindow();
+    void reopeningAnOpenFileBringsTheMainWindowBack();
 };
 
 namespace {
@@ -107,6 +108,22 @@ void AppRecentFilesTest::reopeningAnOpenFileActivatesItsWindow()
     QCOMPARE(app.GetDocManager().GetDocuments().size(), size_t(2));
     QCOMPARE(app.GetActiveDocument(), opened);
     QCOMPARE(Entries(app), QStringList({second, first}));
+}
+
+void AppRecentFilesTest::reopeningAnOpenFileBringsTheMainWindowBack()
+{
+    AppTestEnvironment environment;
+    DialogScript script;
+    const QString path = environment.Path("open.brg");
+    QVERIFY(WriteBridgeFile(path));
+    CTolvanApp app;
+    StartQuietly(app, script);
+    QVERIFY(app.GetDocManager().OpenDocumentFile(path.toStdString()));
+    app.GetMainFrame()->showMinimized();
+    QVERIFY(app.GetMainFrame()->isMinimized());
+    app.OnOpenRecentFile(0);
+    QVERIFY(!app.GetMainFrame()->isMinimized());
+    QCOMPARE(app.GetDocManager().GetDocuments().size(), size_t(1));
 }
 
 TOLVAN_QTEST_MAIN(AppRecentFilesTest)

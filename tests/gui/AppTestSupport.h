@@ -21,6 +21,7 @@
 #include "gui/shared/DialogRunner.h"
 #include "gui/shared/QtMessageService.h"
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 
 // A private profile (QSettings of the user scope) and TMPDIR in a fresh temporary folder.
 class AppTestEnvironment {
@@ -209,18 +210,14 @@ inline void InModalLoop(DialogScript& script, const QString& className,
 // service.
 class ScriptedMessages {
 public:
-    ScriptedMessages()
-        : m_service([](QMessageBox& box) { RunModal(box); }),
-          m_previous(SetMessageService(&m_service))
-    {}
-    ~ScriptedMessages() { SetMessageService(m_previous); }
+    ScriptedMessages() : m_service([](QMessageBox& box) { RunModal(box); }) {}
 
     DialogScript& Script() { return m_script; }
 
 private:
     DialogScript m_script;
     CQtMessageService m_service;
-    IMessageService* m_previous;
+    CScopedServices m_inUse{m_service};
 };
 
 // The folder of the screenshots under the build folder.

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "gui/frames/MainFrame.h"
+#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 #include "support/QtTestMain.h"
@@ -24,15 +25,14 @@ namespace {
 // The application's profile in a private folder, in use while it lives.
 class ProfileInUse {
 public:
-    ProfileInUse() : m_previous(SetSettings(&m_settings)) {}
-    ~ProfileInUse() { SetSettings(m_previous); }
+    ProfileInUse() = default;
     ProfileInUse(const ProfileInUse&) = delete;
     ProfileInUse& operator=(const ProfileInUse&) = delete;
 
 private:
     AppTestEnvironment m_environment;
     CQtSettings m_settings;
-    ISettings* m_previous;
+    CScopedServices m_inUse{m_settings};
 };
 
 } // namespace

@@ -12,9 +12,7 @@
 namespace {
 
 // Module cycles the tree still has, each by its modules in name order.
-const std::set<std::string> kKnownModuleCycles = {
-    "gui/app/AppLoadSources gui/app/DocManagerEx gui/app/TolvanApp gui/app/ViewDialogRegistration",
-};
+const std::set<std::string> kKnownModuleCycles = {};
 
 TEST(IncludeGraphTest, SourceTreeKeepsItsLayers)
 {

@@ -22,12 +22,10 @@ void ScriptedMessageService::SetFailureReporter(FailureReporter reporter)
     g_reportFailure = reporter ? reporter : &AbortOnFailure;
 }
 
-ScriptedMessageService::ScriptedMessageService() : m_previous(SetMessageService(this))
-{}
+ScriptedMessageService::ScriptedMessageService() = default;
 
 ScriptedMessageService::~ScriptedMessageService()
 {
-    SetMessageService(m_previous);
     for (const Expected& e : m_expected)
         g_reportFailure("expected message not shown: " + e.textPart);
 }

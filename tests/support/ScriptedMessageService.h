@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/MessageService.h"
+#include "platform/ScopedServices.h"
 
 class ScriptedMessageService : public IMessageService {
 public:
@@ -38,5 +39,5 @@ private:
     };
     std::deque<Expected> m_expected;
     std::vector<Message> m_shown;
-    IMessageService* m_previous;
+    CScopedServices m_inUse{*this};
 };
