@@ -23,10 +23,10 @@ void SetUserLoadDirectory(const std::string& folder)
     g_userLoadDirectory = folder;
 }
 
-bool StoreUserLoadDirectory(const std::string& folder)
+bool StoreUserLoadDirectory(ISettings& profile, const std::string& folder)
 {
     const bool written =
-        Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, folder);
+        profile.WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, folder);
     SetUserLoadDirectory(folder);
     if (!written)
         ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);

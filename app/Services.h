@@ -1,12 +1,15 @@
 // The services the application makes once and hands down through constructors: the desktop's
-// opener of addresses, the opener of help articles and the busy indicator. An unset one does
-// nothing (the opener of addresses then opens nothing).
+// opener of addresses, the opener of help articles, the busy indicator and the profile. An
+// unset opener or indicator does nothing (the opener of addresses then opens nothing); the
+// profile is shared by every copy, a fresh one in memory unless one is given.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/BusyScope.h"
 #include "platform/HelpMessageBox.h"
+#include "platform/Settings.h"
 
 class QUrl;
 
@@ -17,4 +20,5 @@ struct Services {
     UrlOpener openUrl;
     HelpArticleOpener openHelpArticle;
     BusyIndicator busy;
+    std::shared_ptr<ISettings> settings = std::make_shared<CMemorySettings>();
 };

@@ -43,12 +43,15 @@ class CTolvanDoc : public ILoadLibraryDocument {
 public:
     using LoadList = std::vector<std::unique_ptr<CLoad>>;
 
-    // The application's services: the help opener of its questions and the busy indicator of
-    // its saves; without them a question has no Help button and a save shows no busy state.
+    // The application's services: the help opener of its questions, the busy indicator of its
+    // saves and the profile its windows read; without them a question has no Help button, a
+    // save shows no busy state and the profile is an empty one of its own.
     explicit CTolvanDoc(Services services = {});
     ~CTolvanDoc() override;
     CTolvanDoc(const CTolvanDoc&) = delete;
     CTolvanDoc& operator=(const CTolvanDoc&) = delete;
+    // The services the document was made with; its windows read the profile from them.
+    const Services& GetServices() const { return m_services; }
 
     // ---- the edit path ----
     // Every change of the bridge, the factors, the notes and the display flags goes through

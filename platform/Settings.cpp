@@ -1,4 +1,4 @@
-// The process-wide profile and its in-memory default.
+// The profile held in memory.
 #include "platform/Settings.h"
 
 #include <charconv>
@@ -42,23 +42,4 @@ bool CMemorySettings::Remove(const std::string& group, const std::string& key)
         return false;
     m_values.erase({group, key});
     return true;
-}
-
-namespace {
-
-CMemorySettings g_memory;
-ISettings* g_settings = &g_memory;
-
-} // namespace
-
-ISettings& Settings()
-{
-    return *g_settings;
-}
-
-ISettings* SetSettings(ISettings* settings)
-{
-    ISettings* previous = g_settings;
-    g_settings = settings ? settings : &g_memory;
-    return previous == &g_memory ? nullptr : previous;
 }

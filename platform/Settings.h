@@ -74,8 +74,3 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> m_values;
     bool m_writesFail = false;
 };
-
-// The profile in use; SetSettings returns the previous one (null restores the in-memory
-// default and is returned when the default was in use). Only CScopedServices sets it.
-ISettings& Settings();
-ISettings* SetSettings(ISettings* settings);

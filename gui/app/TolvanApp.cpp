@@ -44,9 +44,12 @@ const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserv
 constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
 constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
 
-std::string ReadEndpoint(const char* key)
+// The services with the application's own profile.
+Services WithApplicationProfile()
 {
-    return Settings().ReadString(SettingsKeys::ENDPOINTS, key, "");
+    Services services;
+    services.settings = std::make_shared<CQtSettings>();
+    return services;
 }
 
 // The report frame's content: the text view.
@@ -60,6 +63,9 @@ QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 
 } // namespace
 
+CTolvanApp::CTolvanApp() : CTolvanApp(WithApplicationProfile())
+{}
+
 CTolvanApp::CTolvanApp(Services given)
     : m_services(MakeServices(std::move(given))),
       m_docManager(std::make_unique<CDocManagerEx>(m_services))
@@ -71,7 +77,6 @@ CTolvanApp::~CTolvanApp()
     UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
-    m_settingsInUse.reset();
     m_messagesInUse.reset();
 }
 
@@ -79,10 +84,8 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
 {
     InstallServices();
     InstallCrashReport({DefaultCrashReportFolder(), GetVersionString(), GetBuildString()});
-    m_settings = std::make_unique<CQtSettings>();
-    m_settingsInUse = std::make_unique<CScopedServices>(*m_settings);
     ReportEarlierCrashes();
-    m_docManager->LoadRecentFiles(Settings());
+    m_docManager->LoadRecentFiles(*m_services.settings);
     ReadFolders();
     if (!ShowVersionNoticeIfDue())
         return false;
@@ -95,15 +98,15 @@ bool CTolvanApp::InitInstance(const QStringList& arguments)
     ShowAboutOncePerVersion();
     m_startTime = QDateTime::currentSecsSinceEpoch();
     m_libraryTimeStamp = m_startTime;
-    SetUserLoadDirectory(
-        Settings().ReadString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, ""));
+    SetUserLoadDirectory(m_services.settings->ReadString(SettingsKeys::USER_SETTINGS,
+                                                         SettingsKeys::USER_LOAD_DIR, ""));
     SetPrinterDefaults();
     return true;
 }
 
 int CTolvanApp::ExitInstance()
 {
-    m_docManager->SaveRecentFiles(Settings());
+    m_docManager->SaveRecentFiles(*m_services.settings);
     return m_exitCode;
 }
 
@@ -163,7 +166,7 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
     const std::string source = ReadEndpoint(SettingsKeys::VERSION_INFO);
     const std::string running = GetVersionString();
     const auto load = [&] { return LoadVersionInfo(source, running); };
-    const std::string ignored = Settings().ReadString(
+    const std::string ignored = m_services.settings->ReadString(
         SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, NO_IGNORED_VERSION);
     const std::optional<VersionInfo> due = VersionNoticeAtStartup(load(), ignored, load);
     if (!due)
@@ -185,7 +188,7 @@ void CTolvanApp::CreateTemplates()
 
 bool CTolvanApp::CreateMainFrame()
 {
-    m_mainFrame = std::make_unique<CMainFrame>(this, m_docManager.get());
+    m_mainFrame = std::make_unique<CMainFrame>(*m_services.settings, this, m_docManager.get());
     if (!m_mainFrame->LoadFrame()) {
         m_mainFrame.reset();
         return false;
@@ -237,13 +240,13 @@ bool CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& p
 void CTolvanApp::ShowAboutOncePerVersion()
 {
     const std::string version = GetVersionString();
-    const std::string shown = Settings().ReadString(
+    const std::string shown = m_services.settings->ReadString(
         SettingsKeys::USER_SETTINGS, SettingsKeys::SHOW_ABOUT_AT_STARTUP, ABOUT_NEVER_SHOWN);
     if (!ShouldShowAboutAtStartup(shown, version))
         return;
     OnAppAbout();
-    Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::SHOW_ABOUT_AT_STARTUP,
-                           version);
+    m_services.settings->WriteString(SettingsKeys::USER_SETTINGS,
+                                     SettingsKeys::SHOW_ABOUT_AT_STARTUP, version);
 }
 
 void CTolvanApp::SetPrinterDefaults()
@@ -347,7 +350,7 @@ bool CTolvanApp::RunOptionsDialog(QWidget* parent)
         COptionsDlg options(GetUserLoadDirectory(), parent);
         accepted = RunModal(options) == QDialog::Accepted;
         if (accepted)
-            StoreUserLoadDirectory(options.GetUserLoadDirectory());
+            StoreUserLoadDirectory(*m_services.settings, options.GetUserLoadDirectory());
     });
     return accepted;
 }
@@ -376,7 +379,7 @@ bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address) const
 {
     if (!address.empty())
         return OpenURL(address);
-    ShowMessage(UnsetEndpointMessage(key, Settings().Location()), MessageIcon::Warning);
+    ShowMessage(UnsetEndpointMessage(key, m_services.settings->Location()), MessageIcon::Warning);
     return false;
 }
 
@@ -397,10 +400,15 @@ std::string CTolvanApp::GetLegalNotice()
     return LEGAL_NOTICE;
 }
 
+std::string CTolvanApp::ReadEndpoint(const char* key) const
+{
+    return m_services.settings->ReadString(SettingsKeys::ENDPOINTS, key, "");
+}
+
 ProgramServices CTolvanApp::GetProgramServices() const
 {
     return {GetVersionString(), GetBuildString(), GetLegalNotice(),
-            [this](const std::string& address) { return OpenURL(address); }};
+            [this](const std::string& address) { return OpenURL(address); }, *m_services.settings};
 }
 
 CChildFrame* CTolvanApp::GetActiveFrame() const

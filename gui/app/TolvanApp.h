@@ -18,7 +18,6 @@
 class CChildFrame;
 class CDocTemplate;
 class CQtMessageService;
-class CQtSettings;
 class CScopedServices;
 class CTolvanDoc;
 class QPrinter;
@@ -26,8 +25,10 @@ class QPrinter;
 class CTolvanApp : public QObject, public IApplicationCommands {
     Q_OBJECT
 public:
-    // The services the application makes, except those a test gives.
-    explicit CTolvanApp(Services given = {});
+    // The desktop's services and the application's profile.
+    CTolvanApp();
+    // The services the application makes, except those a test gives; the profile as given.
+    explicit CTolvanApp(Services given);
     ~CTolvanApp() override;
     CTolvanApp(const CTolvanApp&) = delete;
     CTolvanApp& operator=(const CTolvanApp&) = delete;
@@ -102,18 +103,17 @@ private:
     bool ProcessShellCommand(const QStringList& arguments);
     bool PrintFromCommandLine(CTolvanDoc& document, const std::string& printerName);
     void ShowAboutOncePerVersion();
+    std::string ReadEndpoint(const char* key) const;
     void SetPrinterDefaults();
 
     Services m_services;
     std::unique_ptr<CQtMessageService> m_messages;
-    std::unique_ptr<CQtSettings> m_settings;
     std::unique_ptr<CDocManagerEx> m_docManager;
     std::unique_ptr<CMainFrame> m_mainFrame; // destroyed before the documents' manager
     std::unique_ptr<QPrinter> m_printer;
     CDocTemplate* m_graphicalTemplate = nullptr; // owned by the document manager
     CDocTemplate* m_reportTemplate = nullptr;
     std::unique_ptr<CScopedServices> m_messagesInUse;
-    std::unique_ptr<CScopedServices> m_settingsInUse;
     std::string m_programFolder;
     std::string m_startupDirectory;
     std::int64_t m_startTime = 0;

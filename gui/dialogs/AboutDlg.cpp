@@ -37,7 +37,7 @@ CAboutDlg::CAboutDlg(const ProgramServices& program, QWidget* parent) : QDialog(
 {
     setWindowTitle(QStringLiteral("About Tolvan-K"));
     const std::string welcomePage =
-        Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::WELCOME_PAGE, "");
+        program.profile.ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::WELCOME_PAGE, "");
     m_linkAddress = BuildWelcomeAddress(welcomePage, program.version);
     m_welcomeText = QString::fromLatin1(WELCOME_TEXT);
     if (!welcomePage.empty())
@@ -54,7 +54,7 @@ CAboutDlg::CAboutDlg(const ProgramServices& program, QWidget* parent) : QDialog(
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(MakeWelcome(welcomePage, program.openAddress));
+    layout->addWidget(MakeWelcome(welcomePage, program));
     layout->addWidget(buttons);
 }
 
@@ -74,7 +74,7 @@ QWidget* CAboutDlg::MakeVersionLines(const ProgramServices& program)
     return lines;
 }
 
-QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage, const AddressOpener& openAddress)
+QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage, const ProgramServices& program)
 {
     auto* welcome = new QWidget(this);
     auto* layout = new QVBoxLayout(welcome);
@@ -86,14 +86,16 @@ QWidget* CAboutDlg::MakeWelcome(const std::string& welcomePage, const AddressOpe
     text->setReadOnly(true);
     layout->addWidget(text);
     if (welcomePage.empty()) {
-        const std::string hint = "No welcome page is set. " +
-                                 SetEndpointText(SettingsKeys::WELCOME_PAGE, Settings().Location());
+        const std::string hint =
+            "No welcome page is set. " +
+            SetEndpointText(SettingsKeys::WELCOME_PAGE, program.profile.Location());
         auto* note = NamedLabel(QString::fromStdString(hint), "welcomeNote", welcome);
         note->setWordWrap(true);
         layout->addWidget(note);
         return welcome;
     }
-    m_link = new CHyperlinkStatic(QString::fromStdString(welcomePage), openAddress, welcome);
+    m_link =
+        new CHyperlinkStatic(QString::fromStdString(welcomePage), program.openAddress, welcome);
     m_link->setObjectName(QStringLiteral("welcomeLink"));
     m_link->SetAddress(m_linkAddress);
     layout->addWidget(m_link);

@@ -19,7 +19,7 @@ public:
 
 private:
     QWidget* MakeVersionLines(const ProgramServices& program);
-    QWidget* MakeWelcome(const std::string& welcomePage, const AddressOpener& openAddress);
+    QWidget* MakeWelcome(const std::string& welcomePage, const ProgramServices& program);
 
     CHyperlinkStatic* m_link = nullptr; // owned by the dialog; none without a welcome page
     std::string m_linkAddress;

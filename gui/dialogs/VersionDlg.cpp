@@ -29,11 +29,11 @@ QLabel* ValueLabel(const std::string& text, const char* name, QWidget* parent)
 
 CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, const ProgramServices& program,
                          QWidget* parent)
-    : QDialog(parent), m_info(info), m_openedByUser(openedByUser)
+    : QDialog(parent), m_info(info), m_openedByUser(openedByUser), m_profile(program.profile)
 {
     setWindowTitle(QStringLiteral("Version"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvank.png")));
-    const std::string ignored = Settings().ReadString(
+    const std::string ignored = m_profile.ReadString(
         SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, NO_IGNORED_VERSION);
     const VersionNoticeState state =
         DescribeVersionNotice(m_info, m_openedByUser, program.version, ignored);
@@ -89,6 +89,6 @@ QWidget* CVersionDlg::MakeButtons(const VersionNoticeState& state)
 void CVersionDlg::OnIgnoreClicked()
 {
     const std::string value = IgnoredVersionFor(m_ignore->isChecked(), m_info.latestVersion);
-    if (!Settings().WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, value))
+    if (!m_profile.WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, value))
         ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);
 }

@@ -26,6 +26,7 @@ private:
 
     VersionInfo m_info;
     bool m_openedByUser;
+    ISettings& m_profile;          // keeps the ignored version
     QCheckBox* m_ignore = nullptr; // the widgets are owned by the dialog
     CHyperlinkStatic* m_changeLog = nullptr;
     QPushButton* m_run = nullptr;

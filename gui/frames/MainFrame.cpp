@@ -34,9 +34,10 @@ constexpr int ZOOM_PLACE_WIDTH = 205;
 
 } // namespace
 
-CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* windows,
-                       QWidget* parent)
+CMainFrame::CMainFrame(ISettings& profile, IApplicationCommands* application,
+                       IDocumentWindows* windows, QWidget* parent)
     : QMainWindow(parent),
+      m_profile(profile),
       m_application(application),
       m_windows(windows),
       m_mdiArea(new QMdiArea(this))
@@ -235,8 +236,8 @@ void CMainFrame::RestoreWindowState()
 {
     const int borderWidth = (frameGeometry().width() - geometry().width()) / 2;
     const int borderHeight = (frameGeometry().height() - geometry().height()) / 2;
-    const WindowPlacement placement = LoadWindowPlacement(Settings(), borderWidth, borderHeight);
-    if (const std::optional<ControlBarState> bars = LoadControlBarState(Settings())) {
+    const WindowPlacement placement = LoadWindowPlacement(m_profile, borderWidth, borderHeight);
+    if (const std::optional<ControlBarState> bars = LoadControlBarState(m_profile)) {
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(bars->toolbars)));
         m_statusBar->setVisible(bars->statusBarVisible);
     }
@@ -267,8 +268,8 @@ void CMainFrame::SaveWindowState()
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     placement.normalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
                                 normal.top() + normal.height()};
-    SaveWindowPlacement(Settings(), placement);
-    SaveControlBarState(Settings(),
+    SaveWindowPlacement(m_profile, placement);
+    SaveControlBarState(m_profile,
                         {saveState().toBase64().toStdString(), !m_statusBar->isHidden()});
 }
 

@@ -18,6 +18,7 @@ class CViewPrinter;
 class CZoomCombo;
 class IApplicationCommands;
 class IDocumentWindows;
+class ISettings;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -28,9 +29,10 @@ class QToolBar;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The application's commands and the documents' windows are not owned; without them the
-    // frame has no application commands and closes without asking.
-    explicit CMainFrame(IApplicationCommands* application = nullptr,
+    // The profile keeps the window's placement. The application's commands and the documents'
+    // windows are not owned; without them the frame has no application commands and closes
+    // without asking.
+    explicit CMainFrame(ISettings& profile, IApplicationCommands* application = nullptr,
                         IDocumentWindows* windows = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -107,6 +109,7 @@ private:
     void FillWindowList(QMenu& menu);
     void CloseActiveDocument();
 
+    ISettings& m_profile;
     IApplicationCommands* m_application;
     IDocumentWindows* m_windows;
     QStatusBar* m_statusBar = nullptr; // the parts are owned by the window

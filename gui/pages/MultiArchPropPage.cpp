@@ -155,8 +155,8 @@ void CMultiArchPropPage::OnInitDialog()
     m_logic.SetSpanListChanging([this] { GetSheet().GetEditSession().BeginSpanListChange(); });
     m_logic.OnInitDialog();
     FitTableWidth();
-    m_skewLink->SetAddress(
-        Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::SKEW_HELP, ""));
+    m_skewLink->SetAddress(GetDocument().GetServices().settings->ReadString(
+        SettingsKeys::ENDPOINTS, SettingsKeys::SKEW_HELP, ""));
 }
 
 // Every column in view, with room for the vertical scroll bar.

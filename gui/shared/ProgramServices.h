@@ -1,9 +1,11 @@
-// The program's version texts and its opener of web and mail addresses, which the application
-// passes to the widgets that show or open them.
+// The program's version texts, its opener of web and mail addresses and its profile, which the
+// application passes to the widgets that show, open or store them.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "platform/Settings.h"
 
 // Opens an address; false when it was refused or failed (the opener says why).
 using AddressOpener = std::function<bool(const std::string& address)>;
@@ -13,4 +15,5 @@ struct ProgramServices {
     std::string build;
     std::string legalNotice;
     AddressOpener openAddress;
+    ISettings& profile;
 };

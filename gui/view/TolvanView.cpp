@@ -411,7 +411,7 @@ void CTolvanView::OnAutorun()
 void CTolvanView::ReportAutorunException(const std::string& error, int line)
 {
     const BuildStamp stamp{__FILE__, line, __DATE__, __TIME__, __TIMESTAMP__};
-    const std::string mail =
-        Settings().ReadString(SettingsKeys::ENDPOINTS, SettingsKeys::SUPPORT_MAIL, "");
+    const std::string mail = GetDocument().GetServices().settings->ReadString(
+        SettingsKeys::ENDPOINTS, SettingsKeys::SUPPORT_MAIL, "");
     ShowMessage(ExceptionReportText(error, stamp, mail), MessageIcon::Warning);
 }

@@ -3,39 +3,25 @@
 
 #include "app/AppLogicGlobals.h"
 #include "platform/PlatformTexts.h"
-#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "support/ScriptedMessageService.h"
 
-namespace {
-
-// Installs a memory profile for the test and puts the previous one back.
-class ProfileScope {
-public:
-    CMemorySettings profile;
-
-private:
-    CScopedServices m_inUse{profile};
-};
-
-} // namespace
-
 TEST(AppLogicGlobals, StoringTheLoadFolderWritesProfileAndGlobal)
 {
-    ProfileScope scope;
+    CMemorySettings profile;
     ScriptedMessageService messages;
-    EXPECT_TRUE(StoreUserLoadDirectory("/home/u/loads"));
-    EXPECT_EQ(scope.profile.ReadString("UserSettings", "UserLoadDir", ""), "/home/u/loads");
+    EXPECT_TRUE(StoreUserLoadDirectory(profile, "/home/u/loads"));
+    EXPECT_EQ(profile.ReadString("UserSettings", "UserLoadDir", ""), "/home/u/loads");
     EXPECT_EQ(GetUserLoadDirectory(), "/home/u/loads");
 }
 
 TEST(AppLogicGlobals, AFailedProfileWriteIsReported)
 {
-    ProfileScope scope;
-    scope.profile.SetWritesFail(true);
+    CMemorySettings profile;
+    profile.SetWritesFail(true);
     ScriptedMessageService messages;
     messages.Expect(GetSettingsNotStoredText());
-    EXPECT_FALSE(StoreUserLoadDirectory("/home/u/other"));
+    EXPECT_FALSE(StoreUserLoadDirectory(profile, "/home/u/other"));
     EXPECT_EQ(GetUserLoadDirectory(), "/home/u/other");
 }
 

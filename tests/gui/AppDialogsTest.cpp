@@ -25,7 +25,6 @@
 #include "gui/shared/QtMessageService.h"
 #include "platform/HelpMessageBox.h"
 #include "platform/PlatformTexts.h"
-#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 #include "support/QtTestMain.h"
@@ -55,6 +54,9 @@ private slots:
     void saveQuestionHasNoHelpButtonAndSavesUnderTheWaitCursor();
 
 private:
+    // A started application with this profile and the scripted opener of addresses.
+    void StartApp(std::shared_ptr<ISettings> profile);
+
     std::unique_ptr<AppTestEnvironment> m_environment;
     std::unique_ptr<DialogScript> m_script;
     std::unique_ptr<CTolvanApp> m_app;
@@ -74,11 +76,17 @@ void AppDialogsTest::init()
         profile.setValue("Endpoints/SupportMail", "help@host.test");
     }
     m_script = std::make_unique<DialogScript>();
+    StartApp(std::make_shared<CQtSettings>());
+}
+
+void AppDialogsTest::StartApp(std::shared_ptr<ISettings> profile)
+{
     Services services;
     services.openUrl = [this](const QUrl& url) {
         m_opened << QString::fromUtf8(url.toEncoded());
         return m_openerWorks;
     };
+    services.settings = std::move(profile);
     m_app = std::make_unique<CTolvanApp>(services);
     QVERIFY(m_app->InitInstance({}));
     m_opened.clear();
@@ -184,9 +192,11 @@ void AppDialogsTest::ignoreBoxWritesTheIgnoredVersionAtOnce()
     QCheckBox* ignore = notice.findChild<QCheckBox*>("ignoreVersion");
     QVERIFY(!ignore->isChecked());
     ignore->click();
-    QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("2.8.0"));
+    QCOMPARE(m_app->GetServices().settings->ReadString("UserSettings", "IgnoredVersion", ""),
+             std::string("2.8.0"));
     ignore->click();
-    QCOMPARE(Settings().ReadString("UserSettings", "IgnoredVersion", ""), std::string("none"));
+    QCOMPARE(m_app->GetServices().settings->ReadString("UserSettings", "IgnoredVersion", ""),
+             std::string("none"));
     ignore->click();
     CVersionDlg again(Latest("2.8.0", true), false, m_app->GetProgramServices());
     QVERIFY(again.findChild<QCheckBox*>("ignoreVersion")->isChecked());
@@ -220,8 +230,10 @@ void AppDialogsTest::optionsReportAProfileThatCannotBeWritten()
     QFile blocker(m_environment->Path("blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    CQtSettings unwritable(m_environment->Path("blocker/profile.ini"));
-    const CScopedServices inUse(unwritable);
+    m_app.reset();
+    // An empty profile shows the About box at start-up.
+    m_script->OnDialog("CAboutDlg", [](QDialog&) { return int(QDialog::Accepted); });
+    StartApp(std::make_shared<CQtSettings>(m_environment->Path("blocker/profile.ini")));
     m_script->OnDialog("COptionsDlg", [](QDialog&) { return int(QDialog::Accepted); });
     m_script->ExpectMessage(QString::fromStdString(GetSettingsNotStoredText()));
     QVERIFY(m_app->RunOptionsDialog(nullptr));

@@ -51,8 +51,9 @@ void AppStartupTest::startsWithoutDocumentAndShowsAboutOncePerVersion()
         QCOMPARE(WindowCount(app), 0);
         QCOMPARE(app.GetActiveDocument(), nullptr);
         QCOMPARE(script.Count("CAboutDlg"), 1);
-        QCOMPARE(Settings().ReadString("UserSettings", "ShowHelpAboutAtStartup", ""),
-                 CTolvanApp::GetVersionString());
+        QCOMPARE(
+            app.GetServices().settings->ReadString("UserSettings", "ShowHelpAboutAtStartup", ""),
+            CTolvanApp::GetVersionString());
         app.ExitInstance();
     }
     {

@@ -6,7 +6,6 @@
 
 #include "AppTestSupport.h"
 #include "gui/frames/MainFrame.h"
-#include "platform/ScopedServices.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtSettings.h"
 #include "support/QtTestMain.h"
@@ -22,17 +21,18 @@ private slots:
 
 namespace {
 
-// The application's profile in a private folder, in use while it lives.
+// The application's profile in a private folder.
 class ProfileInUse {
 public:
     ProfileInUse() = default;
     ProfileInUse(const ProfileInUse&) = delete;
     ProfileInUse& operator=(const ProfileInUse&) = delete;
 
+    ISettings& Profile() { return m_settings; }
+
 private:
     AppTestEnvironment m_environment;
     CQtSettings m_settings;
-    CScopedServices m_inUse{m_settings};
 };
 
 } // namespace
@@ -40,7 +40,7 @@ private:
 void FramesPlacementTest::firstRunSizeAndPlace()
 {
     ProfileInUse profile;
-    CMainFrame frame;
+    CMainFrame frame(profile.Profile());
     QVERIFY(frame.LoadFrame());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int width = screen.width() * 6 / 7;
@@ -52,7 +52,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
 {
     ProfileInUse profile;
     {
-        CMainFrame frame;
+        CMainFrame frame(profile.Profile());
         QVERIFY(frame.LoadFrame());
         frame.show();
         frame.setGeometry(30, 40, 640, 420);
@@ -67,7 +67,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
     QCOMPARE(stored.value("WNDSTATUS/SHOWCMD").toInt(), 1);
     QCOMPARE(stored.value("WNDSTATUS/FLAG").toInt(), 0);
 
-    CMainFrame frame;
+    CMainFrame frame(profile.Profile());
     QVERIFY(frame.LoadFrame());
     frame.show();
     const QRect firstRun = frame.geometry();
@@ -85,7 +85,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
 void FramesPlacementTest::emptyProfileGivesTheStoredDefaults()
 {
     ProfileInUse profile;
-    CMainFrame frame;
+    CMainFrame frame(profile.Profile());
     QVERIFY(frame.LoadFrame());
     frame.show();
     frame.ActivateFrame();

@@ -460,12 +460,11 @@ void PagesArchesTest::skewControlsAndTheirDocumentation()
 {
     FramesApp app;
     QVERIFY(app.Started());
-    QSettings profile("ZELKO", "Tolvan-K");
-    profile.setValue("Endpoints/SkewHelp", "https://help.example/article/skew");
-    profile.sync();
+    Services services;
+    services.settings->WriteString("Endpoints", "SkewHelp", "https://help.example/article/skew");
     CStructure skewed = ThreeSpans();
     skewed.SetSkew(20, SkewMode::CentresOnSkew);
-    CTolvanDoc document;
+    CTolvanDoc document(services);
     StageBridge(document, skewed);
     ArchesSheet page(document, &app.Frame());
     auto* check = page.sheet.findChild<QCheckBox*>(QStringLiteral("skewCheck"));

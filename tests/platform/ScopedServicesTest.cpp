@@ -1,9 +1,8 @@
-// The message service and the profile in use for a scope, and put back at its end.
+// The message service in use for a scope, and put back at its end.
 #include <gtest/gtest.h>
 
 #include "platform/MessageService.h"
 #include "platform/ScopedServices.h"
-#include "platform/Settings.h"
 
 namespace {
 
@@ -14,31 +13,19 @@ public:
 
 } // namespace
 
-TEST(ScopedServicesTest, EachScopeReplacesOnlyWhatItNamesAndPutsBackWhatWasInUse)
+TEST(ScopedServicesTest, EachScopePutsBackWhatWasInUse)
 {
     IMessageService& messagesBefore = Messages();
-    ISettings& settingsBefore = Settings();
     AnsweringMessages outer;
     AnsweringMessages inner;
-    CMemorySettings outerProfile;
-    CMemorySettings innerProfile;
     {
-        const CScopedServices both(outer, outerProfile);
+        const CScopedServices outerScope(outer);
         {
-            const CScopedServices messagesOnly(inner);
+            const CScopedServices innerScope(inner);
             EXPECT_EQ(&Messages(), &inner);
-            EXPECT_EQ(&Settings(), &outerProfile);
-            {
-                const CScopedServices settingsOnly(innerProfile);
-                EXPECT_EQ(&Messages(), &inner);
-                EXPECT_EQ(&Settings(), &innerProfile);
-            }
-            EXPECT_EQ(&Settings(), &outerProfile);
             EXPECT_EQ(ShowMessage("?"), MessageAnswer::Retry);
         }
         EXPECT_EQ(&Messages(), &outer);
-        EXPECT_EQ(&Settings(), &outerProfile);
     }
     EXPECT_EQ(&Messages(), &messagesBefore);
-    EXPECT_EQ(&Settings(), &settingsBefore);
 }
