@@ -1,7 +1,8 @@
 // The services the application makes once and hands down through constructors: the desktop's
-// opener of addresses, the opener of help articles, the busy indicator and the profile. An
-// unset opener or indicator does nothing (the opener of addresses then opens nothing); the
-// profile is shared by every copy, a fresh one in memory unless one is given.
+// opener of addresses, the opener of help articles, the busy indicator, the message service
+// and the profile. An unset opener or indicator does nothing (the opener of addresses then
+// opens nothing); messages go to the service in use unless one is given; the profile is shared
+// by every copy, a fresh one in memory unless one is given.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "platform/BusyScope.h"
 #include "platform/HelpMessageBox.h"
+#include "platform/MessageService.h"
 #include "platform/Settings.h"
 
 class QUrl;
@@ -20,5 +22,6 @@ struct Services {
     UrlOpener openUrl;
     HelpArticleOpener openHelpArticle;
     BusyIndicator busy;
+    std::reference_wrapper<IMessageService> messages = MessagesInUse();
     std::shared_ptr<ISettings> settings = std::make_shared<CMemorySettings>();
 };

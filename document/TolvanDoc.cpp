@@ -182,8 +182,9 @@ void CTolvanDoc::SetDistributionModeFromList(int listIndex)
     DistributionMode mode = entry.mode;
     if (entry.obsolete) {
         const MessageAnswer answer = ShowHelpMessageBox(
-            "Tolvan-Multi distribution mode is obsolete. Set anyway?", MessageIcon::Question,
-            MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES, m_services.openHelpArticle);
+            GetMessages(), "Tolvan-Multi distribution mode is obsolete. Set anyway?",
+            MessageIcon::Question, MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES,
+            m_services.openHelpArticle);
         if (answer != MessageAnswer::Yes)
             mode = m_currentStructure.GetDistributionMode();
     }

@@ -52,6 +52,8 @@ public:
     CTolvanDoc& operator=(const CTolvanDoc&) = delete;
     // The services the document was made with; its windows read the profile from them.
     const Services& GetServices() const { return m_services; }
+    // Every message of the document and of the logic that holds it goes here.
+    IMessageService& GetMessages() const { return m_services.messages; }
 
     // ---- the edit path ----
     // Every change of the bridge, the factors, the notes and the display flags goes through
@@ -309,7 +311,7 @@ private:
     // The file's odd count was made even on loading; the saved copy keeps it.
     void ReportOddSegmentCount(int stored);
     // Reads the structure record and then shows what the read noticed, also when it failed.
-    static void ReadStructure(CArchive& ar, CStructure& structure);
+    void ReadStructure(CArchive& ar, CStructure& structure) const;
     bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) const;
     bool LoadBytes(const std::string& path, std::vector<uint8_t> bytes);
     void ReleaseBridge();

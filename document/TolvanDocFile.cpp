@@ -89,7 +89,7 @@ constexpr NamedFactor kFormFactors[] = {
 
 // The form refuses negative factors, but a file saved where it set no lower limit may carry
 // them: the engineer is told what the assessment runs with.
-void ReportNegativeFactors(const FactorSet& factors)
+void ReportNegativeFactors(IMessageService& messages, const FactorSet& factors)
 {
     std::vector<std::string> named;
     for (const NamedFactor& factor : kFormFactors) {
@@ -101,7 +101,8 @@ void ReportNegativeFactors(const FactorSet& factors)
     std::string list = named.front();
     for (std::size_t i = 1; i < named.size(); ++i)
         list += (i + 1 == named.size() ? " and " : ", ") + named[i];
-    ShowMessage("The file sets " + list +
+    ShowMessage(messages,
+                "The file sets " + list +
                     ". Negative factors are not accepted by the safety factors form; check the "
                     "factors before relying on the assessment.",
                 MessageIcon::Warning, MessageButtons::Ok);
@@ -137,7 +138,8 @@ void CTolvanDoc::Load(CArchive& ar)
 {
     const int32_t version = ar.ReadInt();
     if (version != BRIDGE_FILE_VERSION_2 && version != BRIDGE_FILE_VERSION_3) {
-        ShowMessage("This file format is not compatible with this version of Tolvan. ",
+        ShowMessage(GetMessages(),
+                    "This file format is not compatible with this version of Tolvan. ",
                     MessageIcon::Warning, MessageButtons::Ok);
         throw CReportedArchiveException("incompatible file version");
     }
@@ -149,6 +151,7 @@ void CTolvanDoc::Load(CArchive& ar)
     DistributionMode mode = header.distributionMode;
     if (mode == DistributionMode::TolvanMulti &&
         ShowHelpMessageBox(
+            GetMessages(),
             "Obsolete Tolvan-Multi distribution mode set in file. Change to CS454 mode?",
             MessageIcon::Question, MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES,
             m_services.openHelpArticle) == MessageAnswer::Yes)
@@ -183,14 +186,14 @@ void CTolvanDoc::Load(CArchive& ar)
     m_savedFactors = m_currentFactors;
     m_savedNotes = m_notes;
     ReportOddSegmentCount(storedSegments);
-    ReportNegativeFactors(header.factors);
+    ReportNegativeFactors(GetMessages(), header.factors);
 }
 
-void CTolvanDoc::ReadStructure(CArchive& ar, CStructure& structure)
+void CTolvanDoc::ReadStructure(CArchive& ar, CStructure& structure) const
 {
-    const auto showNotices = [&ar] {
+    const auto showNotices = [this, &ar] {
         for (const std::string& notice : ar.TakeNotices())
-            ShowMessage(notice, MessageIcon::Warning, MessageButtons::Ok);
+            ShowMessage(GetMessages(), notice, MessageIcon::Warning, MessageButtons::Ok);
     };
     try {
         structure.Serialize(ar);
@@ -205,7 +208,8 @@ void CTolvanDoc::ReportOddSegmentCount(int stored)
 {
     if (stored % 2 == 0)
         return;
-    ShowMessage(FormatText("Only an even number of segments is now supported. The number of "
+    ShowMessage(GetMessages(),
+                FormatText("Only an even number of segments is now supported. The number of "
                            "segments has been increased from %d to %d",
                            stored, stored + 1),
                 MessageIcon::Warning, MessageButtons::Ok);
@@ -228,8 +232,8 @@ bool CTolvanDoc::ReadFileBytes(const std::string& path, std::vector<uint8_t>& by
     if (result != BoundedReadResult::Read) {
         const std::string why =
             result == BoundedReadResult::TooLarge ? FILE_TOO_LARGE_MESSAGE : Sentence(reason);
-        ShowMessage("Unable to open " + PathFileName(path) + ". " + why, MessageIcon::Error,
-                    MessageButtons::Ok);
+        ShowMessage(GetMessages(), "Unable to open " + PathFileName(path) + ". " + why,
+                    MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
     bytes.assign(read.begin(), read.end());
@@ -249,14 +253,14 @@ bool CTolvanDoc::LoadBytes(const std::string& path, std::vector<uint8_t> bytes)
     } catch (const CReportedArchiveException&) {
         return false;
     } catch (const CArchiveException& e) {
-        ShowMessage(LoadErrorText(name, e), MessageIcon::Error, MessageButtons::Ok);
+        ShowMessage(GetMessages(), LoadErrorText(name, e), MessageIcon::Error, MessageButtons::Ok);
     } catch (const std::bad_alloc&) {
         ReleaseBridge();
-        ShowMessage(OutOfMemoryText(name), MessageIcon::Error, MessageButtons::Ok);
+        ShowMessage(GetMessages(), OutOfMemoryText(name), MessageIcon::Error, MessageButtons::Ok);
     } catch (const std::exception& e) {
         ReleaseBridge();
-        ShowMessage("Unable to read " + name + " (" + e.what() + ").", MessageIcon::Error,
-                    MessageButtons::Ok);
+        ShowMessage(GetMessages(), "Unable to read " + name + " (" + e.what() + ").",
+                    MessageIcon::Error, MessageButtons::Ok);
     }
     return false;
 }
@@ -275,11 +279,13 @@ bool CTolvanDoc::OnOpenDocument(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists()) {
-        ShowMessage(MissingFileMessage(path), MessageIcon::Warning, MessageButtons::Ok);
+        ShowMessage(GetMessages(), MissingFileMessage(path), MessageIcon::Warning,
+                    MessageButtons::Ok);
         return false;
     }
     if (info.size() == 0) {
-        ShowMessage("Invalid file - zero length. Possibly left over from a crash while saving, "
+        ShowMessage(GetMessages(),
+                    "Invalid file - zero length. Possibly left over from a crash while saving, "
                     "it should be deleted.",
                     MessageIcon::Error, MessageButtons::Ok);
         return false;
@@ -315,8 +321,8 @@ bool CTolvanDoc::OnSaveDocument(const std::string& path)
         written = StoreBytes(bytes, reason) && WriteBytes(path, bytes, reason);
     }
     if (!written) {
-        ShowMessage("Unable to save " + PathFileName(path) + ". " + reason, MessageIcon::Error,
-                    MessageButtons::Ok);
+        ShowMessage(GetMessages(), "Unable to save " + PathFileName(path) + ". " + reason,
+                    MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
     TakeSavedCopies();
@@ -405,7 +411,7 @@ bool CTolvanDoc::SaveModified()
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNoCancel;
     question.helpId = IDS_SAVE_CHANGES_TO;
-    switch (Messages().Show(question)) {
+    switch (GetMessages().Show(question)) {
     case MessageAnswer::Yes: return DoFileSave();
     case MessageAnswer::No: return true;
     default: return false;

@@ -32,7 +32,7 @@ void Search(CTolvanDoc& document, CStructure& s, int selected, WorstPositionTarg
     const CFactors& factors = document.GetCurrentFactors();
     StructureAssessment assessment(s);
     if (!assessment.AssessLiveLoads(OtherLoads(document, selected), factors)) {
-        ShowMessage(THRUST_FAILURE_ALREADY, MessageIcon::Error);
+        ShowMessage(document.GetMessages(), THRUST_FAILURE_ALREADY, MessageIcon::Error);
         return;
     }
     const CRoad* road = s.GetRoad();

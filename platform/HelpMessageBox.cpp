@@ -1,8 +1,9 @@
 // Message boxes with a Help button that opens an article of the help site.
 #include "platform/HelpMessageBox.h"
 
-MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                                 unsigned helpId, const HelpArticleOpener& opener)
+MessageAnswer ShowHelpMessageBox(IMessageService& service, const std::string& text,
+                                 MessageIcon icon, MessageButtons buttons, unsigned helpId,
+                                 const HelpArticleOpener& opener)
 {
     Message message;
     message.text = text;
@@ -11,5 +12,5 @@ MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, Mess
     message.helpId = helpId;
     if (helpId == HELP_ID_DISTRIBUTION_MODES && opener)
         message.helpAction = [opener] { opener(DISTRIBUTION_MODES_ARTICLE); };
-    return Messages().Show(message);
+    return service.Show(message);
 }

@@ -14,8 +14,9 @@ constexpr const char* DISTRIBUTION_MODES_ARTICLE = "/article/159-distribution-mo
 // application makes it.
 using HelpArticleOpener = std::function<void(const std::string& articlePath)>;
 
-// Shows text with the application's name as caption. Help id 1 adds the Help button, which
+// Shows text with the application's name as caption through the service. Help id 1 adds the Help button, which
 // opens the distribution-modes article with the opener unless it is empty; other ids have no
 // article and no Help button.
-MessageAnswer ShowHelpMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                                 unsigned helpId, const HelpArticleOpener& opener);
+MessageAnswer ShowHelpMessageBox(IMessageService& service, const std::string& text,
+                                 MessageIcon icon, MessageButtons buttons, unsigned helpId,
+                                 const HelpArticleOpener& opener);

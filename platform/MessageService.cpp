@@ -21,6 +21,13 @@ public:
 SilentMessageService g_silent;
 IMessageService* g_service = &g_silent;
 
+class ForwardingMessageService : public IMessageService {
+public:
+    MessageAnswer Show(const Message& message) override { return g_service->Show(message); }
+};
+
+ForwardingMessageService g_forwarding;
+
 } // namespace
 
 IMessageService& Messages()
@@ -35,13 +42,24 @@ IMessageService* SetMessageService(IMessageService* service)
     return previous == &g_silent ? nullptr : previous;
 }
 
-MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
+IMessageService& MessagesInUse()
+{
+    return g_forwarding;
+}
+
+MessageAnswer ShowMessage(IMessageService& service, const std::string& text, MessageIcon icon,
+                          MessageButtons buttons)
 {
     Message m;
     m.text = text;
     m.icon = icon;
     m.buttons = buttons;
-    return Messages().Show(m);
+    return service.Show(m);
+}
+
+MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
+{
+    return ShowMessage(Messages(), text, icon, buttons);
 }
 
 bool RunGuarded(const std::function<void()>& action)

@@ -28,8 +28,13 @@ public:
 // which answers Ok / Cancel / No without showing anything). Only CScopedServices sets it.
 IMessageService& Messages();
 IMessageService* SetMessageService(IMessageService* service);
+// A service that shows each message through the one in use at that moment.
+IMessageService& MessagesInUse();
 
 // Shorthands.
+MessageAnswer ShowMessage(IMessageService& service, const std::string& text,
+                          MessageIcon icon = MessageIcon::Information,
+                          MessageButtons buttons = MessageButtons::Ok);
 MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::Information,
                           MessageButtons buttons = MessageButtons::Ok);
 

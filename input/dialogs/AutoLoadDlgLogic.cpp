@@ -100,7 +100,8 @@ bool CAutoLoadDlgLogic::Ok()
     if (!tooWide.empty() && !ConfirmTooWide(tooWide))
         return false;
     if (document.GetAutorunLoadCount() == 0) {
-        ShowMessage(LoadResourceString(IDS_NO_AUTORUN_LOADS), MessageIcon::Error);
+        ShowMessage(document.GetMessages(), LoadResourceString(IDS_NO_AUTORUN_LOADS),
+                    MessageIcon::Error);
         return false;
     }
     return true;
@@ -134,5 +135,6 @@ bool CAutoLoadDlgLogic::ConfirmTooWide(const std::vector<const LoadTreeNode*>& t
     for (const LoadTreeNode* node : tooWide)
         text += node->data.name + "\n";
     text += TOO_WIDE_TAIL;
-    return ShowMessage(text, MessageIcon::Warning, MessageButtons::OkCancel) == MessageAnswer::Ok;
+    return ShowMessage(m_tree.GetDocument().GetMessages(), text, MessageIcon::Warning,
+                       MessageButtons::OkCancel) == MessageAnswer::Ok;
 }

@@ -34,7 +34,8 @@ bool CLoadDlgLogic::AddToList(const LoadTreeNode* node)
     if (m_tree.IsTooWide(*node)) {
         const int width = document.GetLibraryLoad(node->data.loadId).GetMinWidthToCarry();
         const int available = document.GetModifiedStructure().GetAvailableWidth();
-        ShowMessage(FillInserts(LoadResourceString(IDS_VEHICLE_TOO_WIDE),
+        ShowMessage(m_tree.GetDocument().GetMessages(),
+                    FillInserts(LoadResourceString(IDS_VEHICLE_TOO_WIDE),
                                 {std::to_string(width), std::to_string(available)}),
                     MessageIcon::Warning);
         return false;

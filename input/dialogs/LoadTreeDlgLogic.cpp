@@ -33,7 +33,8 @@ void CLoadTreeDlgLogic::Open()
                                     m_sources.GetLibraryTimeStamp());
     if (changed) {
         m_document.RemoveAllActiveLoads();
-        ShowMessage(LoadResourceString(IDS_LOAD_FILES_MODIFIED), MessageIcon::Warning);
+        ShowMessage(m_document.GetMessages(), LoadResourceString(IDS_LOAD_FILES_MODIFIED),
+                    MessageIcon::Warning);
         m_sources.SetLibraryTimeStamp(SecondsNow());
     }
     SortTopLevel();

@@ -17,12 +17,12 @@
 namespace {
 
 // Runs a handler's work; an error it meets is shown instead of leaving the handler.
-void Guarded(const std::function<void()>& work)
+void Guarded(IMessageService& messages, const std::function<void()>& work)
 {
     try {
         work();
     } catch (const std::exception& e) {
-        ShowMessage(e.what(), MessageIcon::Error);
+        ShowMessage(messages, e.what(), MessageIcon::Error);
     }
 }
 
@@ -40,13 +40,15 @@ FactorSet ToFactorSet(const std::array<double, FACTOR_FIELD_COUNT>& values)
 
 // The live-load and load-effect factors may be 0 (the dead load alone) but never turn the live
 // load upwards; the message names the factor by its label.
-bool ReadLiveLoadFactor(const std::string& text, const char* name, double& value)
+bool ReadLiveLoadFactor(IMessageService& messages, const std::string& text, const char* name,
+                        double& value)
 {
     double read = 0.0;
     if (!ReadNumberField(text, read))
         return false;
     if (read < 0.0) {
-        ShowMessage(FormatText("Invalid value %g for the factor for %s. Enter a number not less "
+        ShowMessage(messages,
+                    FormatText("Invalid value %g for the factor for %s. Enter a number not less "
                                "than 0.",
                                read, name),
                     MessageIcon::Error);
@@ -56,11 +58,11 @@ bool ReadLiveLoadFactor(const std::string& text, const char* name, double& value
     return true;
 }
 
-bool ReadFactor(int field, const std::string& text, double& value)
+bool ReadFactor(IMessageService& messages, int field, const std::string& text, double& value)
 {
     switch (field) {
-    case LiveLoadFactor: return ReadLiveLoadFactor(text, "live load", value);
-    case LoadEffectFactor: return ReadLiveLoadFactor(text, "load effect", value);
+    case LiveLoadFactor: return ReadLiveLoadFactor(messages, text, "live load", value);
+    case LoadEffectFactor: return ReadLiveLoadFactor(messages, text, "load effect", value);
     default: return ReadNumberFieldNotBelow(text, MIN_FACTOR, value);
     }
 }
@@ -92,7 +94,7 @@ void CParameterFormLogic::ReadDocument()
         m_distributionIndex = m_document->GetDistributionModeListIndex();
     } catch (const std::exception& e) {
         m_distributionIndex = -1;
-        ShowMessage(e.what(), MessageIcon::Error);
+        ShowMessage(m_document->GetMessages(), e.what(), MessageIcon::Error);
     }
     m_skew = FormatText("%d", current.GetSkewAngle());
     m_skewMeasuredOn = current.GetSkewMode() != SkewMode::CentresOnSquare ? "skew" : "square";
@@ -137,7 +139,7 @@ void CParameterFormLogic::OnPressureChanged(int index)
 {
     if (!m_document)
         return;
-    Guarded([&] {
+    Guarded(m_document->GetMessages(), [&] {
         m_pressure = index;
         const LiveLoadPressure pressure =
             index == 1 ? LiveLoadPressure::AtRest : LiveLoadPressure::Active;
@@ -149,7 +151,7 @@ void CParameterFormLogic::OnPassiveLimitDelta(int delta)
 {
     if (!m_document)
         return;
-    Guarded([&] {
+    Guarded(m_document->GetMessages(), [&] {
         const long long stepped = static_cast<long long>(m_passiveLimitHundredths) - delta;
         m_passiveLimitHundredths = static_cast<int>(std::clamp<long long>(
             stepped, MIN_PASSIVE_LIMIT_HUNDREDTHS, MAX_PASSIVE_LIMIT_HUNDREDTHS));
@@ -162,21 +164,21 @@ void CParameterFormLogic::OnDistributionSelected(int index)
     if (!m_document)
         return;
     m_distributionIndex = index;
-    Guarded([&] { m_document->SetDistributionModeFromList(index); });
+    Guarded(m_document->GetMessages(), [&] { m_document->SetDistributionModeFromList(index); });
     ReadParametersButton();
 }
 
 void CParameterFormLogic::OnDistributionButton()
 {
     if (m_document && m_viewCommands.distributionParameters)
-        Guarded(m_viewCommands.distributionParameters);
+        Guarded(m_document->GetMessages(), m_viewCommands.distributionParameters);
 }
 
 void CParameterFormLogic::OnOverlayChanged(bool asTrack)
 {
     if (!m_document)
         return;
-    Guarded([&] {
+    Guarded(m_document->GetMessages(), [&] {
         m_overlayAsTrack = asTrack ? 1 : 0;
         m_document->SetOverlayAsTrack(asTrack);
     });
@@ -188,7 +190,7 @@ std::optional<FactorField> CParameterFormLogic::OnSet(const FactorTexts& texts)
         return std::nullopt;
     std::array<double, FACTOR_FIELD_COUNT> values{};
     for (int field = 0; field < FACTOR_FIELD_COUNT; ++field) {
-        if (!ReadFactor(field, texts[field], values[field]))
+        if (!ReadFactor(m_document->GetMessages(), field, texts[field], values[field]))
             return static_cast<FactorField>(field);
     }
     m_factors = values;
@@ -217,7 +219,7 @@ void CParameterFormLogic::UseStoredSet(bool factored)
 
 void CParameterFormLogic::SetFactorsAndRefresh(const FactorSet& factors)
 {
-    Guarded([&] {
+    Guarded(m_document->GetMessages(), [&] {
         m_document->SetCurrentFactors(factors);
         if (m_viewCommands.refreshAdjustmentDialogs)
             m_viewCommands.refreshAdjustmentDialogs();

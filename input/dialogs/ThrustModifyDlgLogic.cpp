@@ -58,7 +58,7 @@ void CThrustModifyDlgLogic::OnInitDialog()
         m_view.sliders[Index(slider)].range = SliderRange{0, ScaleOf(slider).positions};
     if (!m_adjustable) {
         Show();
-        ShowMessage(NOT_ADJUSTABLE, MessageIcon::Warning);
+        ShowMessage(m_document.GetMessages(), NOT_ADJUSTABLE, MessageIcon::Warning);
         return;
     }
     m_values = {0.0, 0.0, StartPosition()};

@@ -2,11 +2,13 @@
 // atomic saving with failing writers, the proposed name, SaveModified and CanCloseFrame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/AtomicFileSink.h"
 #include "document/TolvanDoc.h"
+#include "platform/BoundedFile.h"
 #include "platform/BusyScope.h"
 #include "support/BridgeFileDump.h"
 #include "support/DocumentTestSupport.h"
@@ -500,3 +502,34 @@ TEST(TolvanDocFileTest, OnlyATextViewFrameClosesWithoutAsking)
 }
 
 } // namespace
+
+// A document shows its messages and questions through the service it was made with, also
+// while another service is in use.
+TEST(TolvanDocFileTest, MessagesGoToTheServiceTheDocumentWasMadeWith)
+{
+    ScriptedMessageService given;
+    Services services;
+    services.messages = given;
+    CTolvanDoc doc(services);
+    const ScriptedMessageService inUse; // fails on any message
+    TempFolder folder;
+    const struct {
+        std::function<bool()> step;
+        std::string message;
+    } cases[] = {
+        {[&] { return doc.OpenDocumentFile(folder / "missing.brg"); },
+         MissingFileMessage(folder / "missing.brg")},
+        {[&] { return doc.DoSave(folder / "no/such/folder/x.brg", true); },
+         "Unable to save x.brg."},
+        {[&] {
+             doc.SetNotes("new notes");
+             return doc.SaveModified();
+         },
+         "Save changes to Untitled?"},
+    };
+    for (const auto& c : cases) {
+        given.Expect(c.message, MessageAnswer::Cancel);
+        EXPECT_FALSE(c.step()) << c.message;
+    }
+    EXPECT_EQ(given.Shown().size(), 3u);
+}

@@ -341,8 +341,9 @@ void AppDialogsTest::unsetEndpointsSayWhichSettingToSet()
     } else {
         m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
         m_script->ExpectMessage(message);
-        ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
-                           HELP_ID_DISTRIBUTION_MODES, m_app->GetServices().openHelpArticle);
+        ShowHelpMessageBox(m_app->GetServices().messages, "Set anyway?", MessageIcon::Question,
+                           MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES,
+                           m_app->GetServices().openHelpArticle);
     }
     QCOMPARE(m_script->Shown().back().text, message);
     QVERIFY(m_opened.isEmpty());
@@ -378,8 +379,9 @@ void AppDialogsTest::helpOfDistributionModesOpensItsArticleUnderTheHelpSite()
 {
     QSettings("ZELKO", "Tolvan-K").setValue("Endpoints/HelpSite", "https://help.test/");
     m_script->ExpectMessage("Set anyway?", QMessageBox::No, true);
-    QCOMPARE(ShowHelpMessageBox("Set anyway?", MessageIcon::Question, MessageButtons::YesNo,
-                                HELP_ID_DISTRIBUTION_MODES, m_app->GetServices().openHelpArticle),
+    QCOMPARE(ShowHelpMessageBox(m_app->GetServices().messages, "Set anyway?", MessageIcon::Question,
+                                MessageButtons::YesNo, HELP_ID_DISTRIBUTION_MODES,
+                                m_app->GetServices().openHelpArticle),
              MessageAnswer::No);
     QCOMPARE(m_opened,
              QStringList({"https://help.test/article/159-distribution-modes-and-parameters"}));

@@ -123,6 +123,24 @@ TEST(ParameterFormLogic, FactorTextsAcceptedOrRefusedByTheirRules)
     }
 }
 
+// The form refuses a factor through its document's message service, also while another
+// service is in use.
+TEST(ParameterFormLogic, RefusalGoesToTheDocumentsMessageService)
+{
+    ScriptedMessageService given;
+    Services services;
+    services.messages = given;
+    CTolvanDoc doc(services);
+    StageBridge(doc, *SingleArchBridge());
+    CParameterFormLogic form;
+    form.OnInitialUpdate(doc);
+    const ScriptedMessageService inUse; // fails on any message
+    FactorTexts texts = DefaultTexts();
+    texts[LiveLoadFactor] = "-5";
+    given.Expect("Invalid value -5 for the factor for live load.");
+    EXPECT_EQ(form.OnSet(texts), LiveLoadFactor);
+}
+
 TEST(ParameterFormLogic, SetWritesAllSixFactorsAndRecomputesTheModifiedCopy)
 {
     FormFixture f;
