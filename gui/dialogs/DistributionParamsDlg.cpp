@@ -33,7 +33,8 @@ QGroupBox* MakeGroup(const QString& title, QLineEdit* constant, QLineEdit* multi
 
 } // namespace
 
-CDistributionParamsDlg::CDistributionParamsDlg(QWidget* parent) : QDialog(parent)
+CDistributionParamsDlg::CDistributionParamsDlg(IMessageService& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages)
 {
     setWindowTitle(QStringLiteral("Distribution Parameters"));
     QLineEdit* tc = AddEdit(TransverseConstant, "transverseConstantEdit");
@@ -75,7 +76,7 @@ void CDistributionParamsDlg::accept()
     for (int field = 0; field < DISTRIBUTION_FIELD_COUNT; ++field)
         texts[field] = m_edits[field]->text().toStdString();
     const std::optional<DistributionField> refused =
-        ReadDistributionParameters(texts, m_parameters);
+        ReadDistributionParameters(m_messages, texts, m_parameters);
     if (refused) {
         m_edits[*refused]->selectAll();
         m_edits[*refused]->setFocus(Qt::OtherFocusReason);
@@ -86,7 +87,7 @@ void CDistributionParamsDlg::accept()
 
 bool RunDistributionParametersCommand(CTolvanDoc& document, QWidget* parent)
 {
-    CDistributionParamsDlg dialog(parent);
+    CDistributionParamsDlg dialog(document.GetMessages(), parent);
     dialog.SetParameters(document.GetCurrentStructure().GetDistributionParameters());
     if (RunModal(dialog) != QDialog::Accepted)
         return false;

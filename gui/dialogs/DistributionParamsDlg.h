@@ -10,12 +10,14 @@
 #include "model/DistributionParameters.h"
 
 class CTolvanDoc;
+class IMessageService;
 class QLineEdit;
 
 class CDistributionParamsDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDistributionParamsDlg(QWidget* parent = nullptr);
+    // A refused value is shown through the message service.
+    explicit CDistributionParamsDlg(IMessageService& messages, QWidget* parent = nullptr);
 
     const CDistributionParameters& GetParameters() const { return m_parameters; }
     void SetParameters(const CDistributionParameters& parameters);
@@ -27,6 +29,7 @@ public:
 private:
     QLineEdit* AddEdit(DistributionField field, const char* name);
 
+    IMessageService& m_messages;
     std::array<QLineEdit*, DISTRIBUTION_FIELD_COUNT> m_edits{}; // owned by the dialog
     CDistributionParameters m_parameters{1.0, 0.0, 1.0, 0.0};
 };

@@ -9,6 +9,7 @@
 
 #include "gui/shared/DialogRunner.h"
 #include "input/validation/DialogChecks.h"
+#include "platform/MessageService.h"
 
 CLoadPositionDlg::CLoadPositionDlg(int position, QWidget* parent)
     : QDialog(parent), m_edit(new QLineEdit(QString::number(position), this)), m_position(position)
@@ -37,8 +38,8 @@ void CLoadPositionDlg::showEvent(QShowEvent* event)
 void CLoadPositionDlg::accept()
 {
     int position = 0;
-    if (!ReadIntFieldInRange(m_edit->text().toStdString(), MIN_LOAD_POSITION, MAX_LOAD_POSITION,
-                             position)) {
+    if (!ReadIntFieldInRange(MessagesInUse(), m_edit->text().toStdString(), MIN_LOAD_POSITION,
+                             MAX_LOAD_POSITION, position)) {
         m_edit->selectAll();
         m_edit->setFocus(Qt::OtherFocusReason);
         return;

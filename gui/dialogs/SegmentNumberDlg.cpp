@@ -12,7 +12,8 @@
 #include "gui/shared/DocumentDialogs.h"
 #include "input/validation/DialogChecks.h"
 
-CSegmentNumberDlg::CSegmentNumberDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this))
+CSegmentNumberDlg::CSegmentNumberDlg(IMessageService& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages), m_edit(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Arch segments"));
     m_edit->setObjectName(QStringLiteral("segmentsEdit"));
@@ -33,7 +34,7 @@ void CSegmentNumberDlg::SetSegmentCount(int segments)
 
 void CSegmentNumberDlg::accept()
 {
-    const std::optional<int> segments = ReadSegmentCount(m_edit->text().toStdString());
+    const std::optional<int> segments = ReadSegmentCount(m_messages, m_edit->text().toStdString());
     if (!segments) {
         m_edit->selectAll();
         m_edit->setFocus(Qt::OtherFocusReason);
@@ -45,7 +46,7 @@ void CSegmentNumberDlg::accept()
 
 bool RunSegmentCountCommand(CTolvanDoc& document, QWidget* parent)
 {
-    CSegmentNumberDlg dialog(parent);
+    CSegmentNumberDlg dialog(document.GetMessages(), parent);
     dialog.SetSegmentCount(document.GetCurrentStructure().GetSegmentCount());
     if (RunModal(dialog) != QDialog::Accepted)
         return false;

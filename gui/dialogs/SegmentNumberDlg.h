@@ -4,12 +4,14 @@
 #include <QDialog>
 
 class CTolvanDoc;
+class IMessageService;
 class QLineEdit;
 
 class CSegmentNumberDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CSegmentNumberDlg(QWidget* parent = nullptr);
+    // A refused number is shown through the message service.
+    explicit CSegmentNumberDlg(IMessageService& messages, QWidget* parent = nullptr);
 
     int GetSegmentCount() const { return m_segments; }
     void SetSegmentCount(int segments);
@@ -18,6 +20,7 @@ public:
     void accept() override;
 
 private:
+    IMessageService& m_messages;
     QLineEdit* m_edit; // owned by the dialog
     int m_segments = 0;
 };

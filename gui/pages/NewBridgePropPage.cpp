@@ -61,7 +61,8 @@ bool CNewBridgePropPage::OnKillActive()
 {
     const CStructure& current = GetDocument().GetCurrentStructure();
     CStructure edited = current;
-    if (const std::optional<DetailsField> refused = m_logic.OnKillActive(ReadEdits(), edited)) {
+    if (const std::optional<DetailsField> refused =
+            m_logic.OnKillActive(GetDocument().GetMessages(), ReadEdits(), edited)) {
         QLineEdit* edit = m_edits[*refused];
         edit->selectAll();
         edit->setFocus(Qt::OtherFocusReason);

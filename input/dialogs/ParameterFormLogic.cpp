@@ -44,7 +44,7 @@ bool ReadLiveLoadFactor(IMessageService& messages, const std::string& text, cons
                         double& value)
 {
     double read = 0.0;
-    if (!ReadNumberField(text, read))
+    if (!ReadNumberField(messages, text, read))
         return false;
     if (read < 0.0) {
         ShowMessage(messages,
@@ -63,7 +63,7 @@ bool ReadFactor(IMessageService& messages, int field, const std::string& text, d
     switch (field) {
     case LiveLoadFactor: return ReadLiveLoadFactor(messages, text, "live load", value);
     case LoadEffectFactor: return ReadLiveLoadFactor(messages, text, "load effect", value);
-    default: return ReadNumberFieldNotBelow(text, MIN_FACTOR, value);
+    default: return ReadNumberFieldNotBelow(messages, text, MIN_FACTOR, value);
     }
 }
 

@@ -36,12 +36,13 @@ void CNewBridgePropPageLogic::OnSetActive(const CStructure& structure)
         m_texts = TextsOfDetails(structure.GetDetails());
 }
 
-std::optional<DetailsField> CNewBridgePropPageLogic::OnKillActive(const DetailsTexts& texts,
+std::optional<DetailsField> CNewBridgePropPageLogic::OnKillActive(IMessageService& messages,
+                                                                  const DetailsTexts& texts,
                                                                   CStructure& structure)
 {
     for (int field = 0; field < DETAILS_FIELD_COUNT; ++field) {
         const int limit = DETAILS_TEXT_LIMITS[field];
-        if (limit > 0 && !CheckTextLength(texts[field], limit))
+        if (limit > 0 && !CheckTextLength(messages, texts[field], limit))
             return static_cast<DetailsField>(field);
     }
     m_texts = texts;

@@ -6,6 +6,7 @@
 #include <string>
 
 class CStructure;
+class IMessageService;
 struct BridgeDetails;
 
 // The page's eight texts in the order of its edits.
@@ -43,7 +44,8 @@ public:
     // Leaving the page: the first text longer than its limit, after the message naming the
     // limit, with nothing written; otherwise empty, and the eight texts are the page's and the
     // structure's bridge details.
-    std::optional<DetailsField> OnKillActive(const DetailsTexts& texts, CStructure& structure);
+    std::optional<DetailsField> OnKillActive(IMessageService& messages, const DetailsTexts& texts,
+                                             CStructure& structure);
 
 private:
     DetailsTexts m_texts;

@@ -18,9 +18,9 @@ public:
     void Fail() override {}
 };
 
-bool Refuse(const std::string& message)
+bool Refuse(IMessageService& messages, const std::string& message)
 {
-    ShowMessage(message, MessageIcon::Warning);
+    ShowMessage(messages, message, MessageIcon::Warning);
     return false;
 }
 
@@ -37,7 +37,7 @@ std::string EnterNoMoreThanMessage(int maxCharacters)
     return "Please enter no more than " + std::to_string(maxCharacters) + " characters.";
 }
 
-bool CheckTextLength(const std::string& text, int maxCharacters)
+bool CheckTextLength(IMessageService& messages, const std::string& text, int maxCharacters)
 {
     // Continuation bytes of UTF-8 sequences do not start a character.
     const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
@@ -45,7 +45,7 @@ bool CheckTextLength(const std::string& text, int maxCharacters)
     });
     if (characters <= maxCharacters)
         return true;
-    return Refuse(EnterNoMoreThanMessage(maxCharacters));
+    return Refuse(messages, EnterNoMoreThanMessage(maxCharacters));
 }
 
 std::string FormatNumberField(double value)
@@ -53,55 +53,58 @@ std::string FormatNumberField(double value)
     return FormatText("%.15g", value);
 }
 
-bool ReadNumberField(const std::string& text, double& value)
+bool ReadNumberField(IMessageService& messages, const std::string& text, double& value)
 {
     double read = 0.0;
     if (!ParseEditDouble(TrimWhiteSpace(text), read))
-        return Refuse(ENTER_NUMBER_MESSAGE);
+        return Refuse(messages, ENTER_NUMBER_MESSAGE);
     value = read;
     return true;
 }
 
-bool ReadNumberFieldNotBelow(const std::string& text, double minimum, double& value)
+bool ReadNumberFieldNotBelow(IMessageService& messages, const std::string& text, double minimum,
+                             double& value)
 {
     double read = 0.0;
-    if (!ReadNumberField(text, read))
+    if (!ReadNumberField(messages, text, read))
         return false;
     ReadingExchange exchange;
-    if (!DDV_MinDouble(exchange, read, minimum))
+    if (!DDV_MinDouble(messages, exchange, read, minimum))
         return false;
     value = read;
     return true;
 }
 
-bool ReadIntFieldInRange(const std::string& text, int lo, int hi, int& value)
+bool ReadIntFieldInRange(IMessageService& messages, const std::string& text, int lo, int hi,
+                         int& value)
 {
     int read = 0;
     if (!ParseEditInt(text, read))
-        return Refuse(ENTER_INTEGER_MESSAGE);
+        return Refuse(messages, ENTER_INTEGER_MESSAGE);
     if (read < lo || read > hi)
-        return Refuse(EnterIntegerBetweenMessage(lo, hi));
+        return Refuse(messages, EnterIntegerBetweenMessage(lo, hi));
     value = read;
     return true;
 }
 
-std::optional<int> ReadSegmentCount(const std::string& text)
+std::optional<int> ReadSegmentCount(IMessageService& messages, const std::string& text)
 {
     int count = 0;
-    if (!ReadIntFieldInRange(text, MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT, count))
+    if (!ReadIntFieldInRange(messages, text, MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT, count))
         return std::nullopt;
     ReadingExchange exchange;
-    if (!DDV_EvenInt(exchange, count))
+    if (!DDV_EvenInt(messages, exchange, count))
         return std::nullopt;
     return count;
 }
 
-std::optional<DistributionField> ReadDistributionParameters(const DistributionTexts& texts,
+std::optional<DistributionField> ReadDistributionParameters(IMessageService& messages,
+                                                            const DistributionTexts& texts,
                                                             CDistributionParameters& parameters)
 {
     std::array<double, DISTRIBUTION_FIELD_COUNT> values{};
     for (int field = 0; field < DISTRIBUTION_FIELD_COUNT; ++field) {
-        if (!ReadNumberFieldNotBelow(texts[field], 0.0, values[field]))
+        if (!ReadNumberFieldNotBelow(messages, texts[field], 0.0, values[field]))
             return static_cast<DistributionField>(field);
     }
     parameters.SetTransverseConstant(values[TransverseConstant]);

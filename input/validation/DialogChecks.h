@@ -1,5 +1,6 @@
 // The checks of the small dialogs' fields as the dialogs' data exchange runs them: each reader
-// shows the message of the first refused value and says which field it was.
+// shows the message of the first refused value through the service given and says which field
+// it was.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 
 class CDistributionParameters;
+class IMessageService;
 
 // Unit weights of masonry, fill and the road layers; the strength of masonry.
 inline constexpr double MIN_UNIT_WEIGHT = 1.0; // kN/m3
@@ -28,20 +30,22 @@ std::string EnterNoMoreThanMessage(int maxCharacters);
 
 // Whether the text has at most maxCharacters characters (UTF-8 sequences count as one);
 // otherwise the message naming the limit and false.
-bool CheckTextLength(const std::string& text, int maxCharacters);
+bool CheckTextLength(IMessageService& messages, const std::string& text, int maxCharacters);
 
 // A number as an edit shows it (up to 15 significant digits).
 std::string FormatNumberField(double value);
 
 // The text (blanks around it allowed) as a number; otherwise the number message and false.
-bool ReadNumberField(const std::string& text, double& value);
+bool ReadNumberField(IMessageService& messages, const std::string& text, double& value);
 // As ReadNumberField, then at least minimum (the minimum check's message otherwise).
-bool ReadNumberFieldNotBelow(const std::string& text, double minimum, double& value);
+bool ReadNumberFieldNotBelow(IMessageService& messages, const std::string& text, double minimum,
+                             double& value);
 // The text as an integer within lo..hi; otherwise the integer or the range message and false.
-bool ReadIntFieldInRange(const std::string& text, int lo, int hi, int& value);
+bool ReadIntFieldInRange(IMessageService& messages, const std::string& text, int lo, int hi,
+                         int& value);
 
 // Number of segments: an integer in 20..200, then even; empty after the refusing message.
-std::optional<int> ReadSegmentCount(const std::string& text);
+std::optional<int> ReadSegmentCount(IMessageService& messages, const std::string& text);
 
 // The distribution dialog's fields, in the order they are read.
 enum DistributionField {
@@ -55,5 +59,6 @@ using DistributionTexts = std::array<std::string, DISTRIBUTION_FIELD_COUNT>;
 
 // Each text a number not below 0, read in field order into parameters; the first refused
 // field (after its message, parameters unchanged), or empty when all were accepted.
-std::optional<DistributionField> ReadDistributionParameters(const DistributionTexts& texts,
+std::optional<DistributionField> ReadDistributionParameters(IMessageService& messages,
+                                                            const DistributionTexts& texts,
                                                             CDistributionParameters& parameters);

@@ -73,21 +73,22 @@ bool ParseEditIntInRange(const std::string& text, int lo, int hi, int& value)
     return ParseEditInt(text, value) && lo <= value && value <= hi;
 }
 
-bool DDV_EvenInt(IDataExchange& exchange, int value)
+bool DDV_EvenInt(IMessageService& messages, IDataExchange& exchange, int value)
 {
     if (!exchange.IsReading() || value % 2 == 0)
         return true;
-    ShowMessage("Invalid value " + std::to_string(value) + ". Enter an even number",
+    ShowMessage(messages, "Invalid value " + std::to_string(value) + ". Enter an even number",
                 MessageIcon::Error);
     exchange.Fail();
     return false;
 }
 
-bool DDV_MinDouble(IDataExchange& exchange, double value, double minimum)
+bool DDV_MinDouble(IMessageService& messages, IDataExchange& exchange, double value, double minimum)
 {
     if (!exchange.IsReading() || value >= minimum)
         return true;
-    ShowMessage("Invalid value " + FormatNumber(value) + ". Enter a number not less than " +
+    ShowMessage(messages,
+                "Invalid value " + FormatNumber(value) + ". Enter a number not less than " +
                     FormatNumber(minimum),
                 MessageIcon::Error);
     exchange.Fail();

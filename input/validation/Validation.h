@@ -4,6 +4,8 @@
 
 #include <string>
 
+class IMessageService;
+
 // The text's leading number (optional leading blanks, decimal or exponent form); true only when
 // the whole text was used, something was read and the value is finite. The value is stored
 // even when the result is false.
@@ -28,7 +30,8 @@ public:
     virtual void Fail() = 0;
 };
 
-// While reading: an odd value shows an error and fails the exchange. False when it failed.
-bool DDV_EvenInt(IDataExchange& exchange, int value);
+// While reading: an odd value shows an error through the service and fails the exchange. False when it failed.
+bool DDV_EvenInt(IMessageService& messages, IDataExchange& exchange, int value);
 // While reading: a value below the minimum shows an error naming both and fails the exchange.
-bool DDV_MinDouble(IDataExchange& exchange, double value, double minimum);
+bool DDV_MinDouble(IMessageService& messages, IDataExchange& exchange, double value,
+                   double minimum);

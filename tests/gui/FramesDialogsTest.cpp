@@ -77,7 +77,7 @@ void FramesDialogsTest::segmentCounts()
     QFETCH(QString, message);
     FramesApp app;
     QVERIFY(app.Started());
-    CSegmentNumberDlg dialog;
+    CSegmentNumberDlg dialog(app.App().GetServices().messages);
     dialog.SetSegmentCount(40);
     QCOMPARE(dialog.windowTitle(), QString("Arch segments"));
     QLineEdit* edit = Edit(dialog, "segmentsEdit");
@@ -121,7 +121,7 @@ void FramesDialogsTest::distributionValues()
                                  "longitudinalConstantEdit", "longitudinalMultiplierEdit"};
     FramesApp app;
     QVERIFY(app.Started());
-    CDistributionParamsDlg dialog;
+    CDistributionParamsDlg dialog(app.App().GetServices().messages);
     QCOMPARE(dialog.windowTitle(), QString("Distribution Parameters"));
     QCOMPARE(dialog.GetParameters(), CDistributionParameters(1.0, 0.0, 1.0, 0.0));
     const CDistributionParameters preset(1.2, 1600.0, 1.1, 350.0);

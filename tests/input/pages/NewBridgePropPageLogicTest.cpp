@@ -68,7 +68,7 @@ TEST(NewBridgePropPageLogic, ANewBridgeKeepsTheTypedTextsOnTheNextActivation)
     CStructure structure;
     CNewBridgePropPageLogic page("07 March 2025");
     page.OnSetActive(structure);
-    EXPECT_EQ(page.OnKillActive(DistinctTexts(), structure), std::nullopt);
+    EXPECT_EQ(page.OnKillActive(messages, DistinctTexts(), structure), std::nullopt);
     page.OnSetActive(structure);
     EXPECT_EQ(page.GetTexts(), DistinctTexts());
     EXPECT_EQ(page.GetTexts()[DetailsCompany], "County works");
@@ -81,7 +81,7 @@ TEST(NewBridgePropPageLogic, LeavingWritesTheEightTexts)
     MakeExistingBridge(structure);
     structure.SetDetails({});
     CNewBridgePropPageLogic page("07 March 2025");
-    EXPECT_EQ(page.OnKillActive(DistinctTexts(), structure), std::nullopt);
+    EXPECT_EQ(page.OnKillActive(messages, DistinctTexts(), structure), std::nullopt);
     EXPECT_EQ(structure.GetDetails(), DetailsOfTexts(DistinctTexts()));
     EXPECT_EQ(page.GetTexts(), DistinctTexts());
 }
@@ -116,7 +116,7 @@ TEST(NewBridgePropPageLogic, TextsLongerThanTheirLimitAreRefusedAndNothingIsWrit
         page.OnSetActive(structure);
         DetailsTexts texts = DistinctTexts();
         texts[c.field] = std::string(static_cast<std::size_t>(c.length), 'x');
-        const std::optional<DetailsField> refused = page.OnKillActive(texts, structure);
+        const std::optional<DetailsField> refused = page.OnKillActive(messages, texts, structure);
         if (c.message) {
             EXPECT_EQ(refused, c.field) << c.field << " " << c.length;
             EXPECT_EQ(structure, before);
@@ -139,7 +139,7 @@ TEST(NewBridgePropPageLogic, TheFirstTextOverItsLimitIsReported)
     DetailsTexts texts = DistinctTexts();
     texts[DetailsChecker] = std::string(101, 'c');
     texts[DetailsDate] = std::string(51, 'd');
-    EXPECT_EQ(page.OnKillActive(texts, structure), DetailsChecker);
+    EXPECT_EQ(page.OnKillActive(messages, texts, structure), DetailsChecker);
     EXPECT_EQ(messages.Shown().size(), 1u);
 }
 

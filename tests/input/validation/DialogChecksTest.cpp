@@ -32,7 +32,7 @@ TEST(DialogChecks, SegmentCountMustBeAnEvenIntegerFrom20To200)
         ScriptedMessageService messages;
         if (c.message)
             messages.Expect(c.message);
-        EXPECT_EQ(ReadSegmentCount(c.text), c.count) << '"' << c.text << '"';
+        EXPECT_EQ(ReadSegmentCount(messages, c.text), c.count) << '"' << c.text << '"';
     }
 }
 
@@ -64,7 +64,8 @@ TEST(DialogChecks, TextLengthCountsCharacters)
             messages.Expect("Please enter no more than " + std::to_string(c.limit) +
                             " characters.");
         }
-        EXPECT_EQ(CheckTextLength(c.text, c.limit), c.accepted) << c.text.size() << " bytes";
+        EXPECT_EQ(CheckTextLength(messages, c.text, c.limit), c.accepted)
+            << c.text.size() << " bytes";
         if (!c.accepted) {
             EXPECT_EQ(messages.Shown().at(0).icon, MessageIcon::Warning);
         }
@@ -75,7 +76,7 @@ TEST(DialogChecks, OddSegmentCountIsAnError)
 {
     ScriptedMessageService messages;
     messages.Expect("Invalid value 41. Enter an even number");
-    EXPECT_FALSE(ReadSegmentCount("41"));
+    EXPECT_FALSE(ReadSegmentCount(messages, "41"));
     EXPECT_EQ(messages.Shown().at(0).icon, MessageIcon::Error);
 }
 
@@ -88,7 +89,7 @@ TEST(DialogChecks, DistributionValuesAreReadInFieldOrder)
 {
     ScriptedMessageService messages;
     CDistributionParameters parameters(1.0, 0.0, 1.0, 0.0);
-    EXPECT_EQ(ReadDistributionParameters(Texts("0", "1.25", "350", "0.5"), parameters),
+    EXPECT_EQ(ReadDistributionParameters(messages, Texts("0", "1.25", "350", "0.5"), parameters),
               std::nullopt);
     EXPECT_EQ(parameters.GetTransverseConstant(), 0.0);
     EXPECT_EQ(parameters.GetTransverseMultiplier(), 1.25);
@@ -114,7 +115,8 @@ TEST(DialogChecks, FirstRefusedDistributionValueIsNamedAndNothingChanges)
         messages.Expect(c.message);
         CDistributionParameters parameters(1.0, 0.0, 1.0, 0.0);
         const CDistributionParameters before = parameters;
-        EXPECT_EQ(ReadDistributionParameters(c.texts, parameters), c.refused) << c.message;
+        EXPECT_EQ(ReadDistributionParameters(messages, c.texts, parameters), c.refused)
+            << c.message;
         EXPECT_EQ(parameters, before) << c.message;
     }
 }
@@ -123,14 +125,26 @@ TEST(DialogChecks, NumberFieldWithMinimum)
 {
     ScriptedMessageService messages;
     double value = 7.0;
-    EXPECT_TRUE(ReadNumberFieldNotBelow("0.1", 0.1, value));
+    EXPECT_TRUE(ReadNumberFieldNotBelow(messages, "0.1", 0.1, value));
     EXPECT_EQ(value, 0.1);
     messages.Expect("Invalid value 0.09");
-    EXPECT_FALSE(ReadNumberFieldNotBelow("0.09", 0.1, value));
+    EXPECT_FALSE(ReadNumberFieldNotBelow(messages, "0.09", 0.1, value));
     EXPECT_EQ(value, 0.1);
     messages.Expect("Please enter a number.");
-    EXPECT_FALSE(ReadNumberField("1.5x", value));
+    EXPECT_FALSE(ReadNumberField(messages, "1.5x", value));
     EXPECT_EQ(value, 0.1);
+}
+
+// Each check refuses through the service its caller gives, not through the one in use.
+TEST(DialogChecks, RefusalGoesToTheServiceGiven)
+{
+    ScriptedMessageService given;
+    const ScriptedMessageService inUse; // fails on any message
+    double value = 0.0;
+    given.Expect("Please enter a number.");
+    EXPECT_FALSE(ReadNumberField(given, "x", value));
+    given.Expect("Invalid value 41. Enter an even number");
+    EXPECT_EQ(ReadSegmentCount(given, "41"), std::nullopt);
 }
 
 } // namespace

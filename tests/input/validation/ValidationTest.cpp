@@ -157,7 +157,7 @@ TEST(Validation, EvenIntRefusesOddValuesWhileReading)
         if (!c.ok)
             messages.Expect("Invalid value " + std::to_string(c.value) + ". Enter an even number");
         FakeExchange exchange(c.reading);
-        EXPECT_EQ(c.ok, DDV_EvenInt(exchange, c.value));
+        EXPECT_EQ(c.ok, DDV_EvenInt(messages, exchange, c.value));
         EXPECT_EQ(c.ok ? 0 : 1, exchange.failed);
         if (!c.ok) {
             EXPECT_EQ(MessageIcon::Error, messages.Shown().at(0).icon);
@@ -187,7 +187,7 @@ TEST(Validation, MinDoubleRefusesSmallerValuesWhileReading)
         if (c.message)
             messages.Expect(c.message);
         FakeExchange exchange(c.reading);
-        EXPECT_EQ(c.message == nullptr, DDV_MinDouble(exchange, c.value, c.minimum));
+        EXPECT_EQ(c.message == nullptr, DDV_MinDouble(messages, exchange, c.value, c.minimum));
         EXPECT_EQ(c.message ? 1 : 0, exchange.failed);
     }
 }
