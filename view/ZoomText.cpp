@@ -46,11 +46,12 @@ std::optional<double> ZoomFromText(const std::string& text)
     return percent / 100.0;
 }
 
-bool ApplyZoomText(const std::string& text, const std::function<void(double)>& setZoom)
+bool ApplyZoomText(IMessageService& messages, const std::string& text,
+                   const std::function<void(double)>& setZoom)
 {
     const std::optional<double> zoom = ZoomFromText(text);
     if (!zoom) {
-        ShowMessage(LoadResourceString(IDS_ZOOM_LEVEL_RANGE), MessageIcon::Warning);
+        ShowMessage(messages, LoadResourceString(IDS_ZOOM_LEVEL_RANGE), MessageIcon::Warning);
         return false;
     }
     setZoom(*zoom);

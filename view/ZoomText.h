@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class IMessageService;
+
 inline constexpr int MIN_ZOOM_PERCENT = 100;
 inline constexpr int MAX_ZOOM_PERCENT = 1000;
 
@@ -16,5 +18,7 @@ int ParseZoomPercent(const std::string& text);
 // MIN_ZOOM_PERCENT .. MAX_ZOOM_PERCENT.
 std::optional<double> ZoomFromText(const std::string& text);
 
-// Gives setZoom the zoom the text asks for; otherwise shows the range message and returns false.
-bool ApplyZoomText(const std::string& text, const std::function<void(double)>& setZoom);
+// Gives setZoom the zoom the text asks for; otherwise shows the range message through the
+// service and returns false.
+bool ApplyZoomText(IMessageService& messages, const std::string& text,
+                   const std::function<void(double)>& setZoom);

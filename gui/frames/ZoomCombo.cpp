@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "document/TolvanDoc.h"
 #include "gui/view/TolvanView.h"
 #include "view/ZoomText.h"
 
@@ -30,7 +31,8 @@ void CZoomCombo::ApplyZoomText(const QString& text)
     CTolvanView* view = m_activeView();
     if (!view)
         return;
-    ::ApplyZoomText(text.toStdString(), [view](double zoom) { view->SetZoom(zoom); });
+    ::ApplyZoomText(view->GetDocument().GetMessages(), text.toStdString(),
+                    [view](double zoom) { view->SetZoom(zoom); });
 }
 
 bool CZoomCombo::eventFilter(QObject* watched, QEvent* event)

@@ -38,7 +38,7 @@ TEST(ZoomText, InRangeTextSetsTheZoomWithoutAMessage)
 {
     ScriptedMessageService messages;
     double zoom = 0.0;
-    EXPECT_TRUE(ApplyZoomText("250%", [&](double z) { zoom = z; }));
+    EXPECT_TRUE(ApplyZoomText(messages, "250%", [&](double z) { zoom = z; }));
     EXPECT_DOUBLE_EQ(zoom, 2.5);
 }
 
@@ -48,7 +48,7 @@ TEST(ZoomText, OutOfRangeTextShowsTheRangeMessageAndKeepsTheZoom)
         ScriptedMessageService messages;
         messages.Expect("Set the zoom level between 100% and 1000%");
         bool called = false;
-        EXPECT_FALSE(ApplyZoomText(text, [&](double) { called = true; })) << text;
+        EXPECT_FALSE(ApplyZoomText(messages, text, [&](double) { called = true; })) << text;
         EXPECT_FALSE(called) << text;
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Warning);
