@@ -23,13 +23,14 @@ void SetUserLoadDirectory(const std::string& folder)
     g_userLoadDirectory = folder;
 }
 
-bool StoreUserLoadDirectory(ISettings& profile, const std::string& folder)
+bool StoreUserLoadDirectory(IMessageService& messages, ISettings& profile,
+                            const std::string& folder)
 {
     const bool written =
         profile.WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::USER_LOAD_DIR, folder);
     SetUserLoadDirectory(folder);
     if (!written)
-        ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);
+        ShowMessage(messages, GetSettingsNotStoredText(), MessageIcon::Warning);
     return written;
 }
 

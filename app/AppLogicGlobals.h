@@ -4,6 +4,7 @@
 
 #include <string>
 
+class IMessageService;
 class ISettings;
 
 // The user load-case folder: read from the profile at start-up, changed by the options dialog,
@@ -13,7 +14,8 @@ void SetUserLoadDirectory(const std::string& folder);
 
 // Stores the folder in the profile (UserSettings/UserLoadDir) and in the user load-case folder;
 // when the profile cannot be written, says so (string 135) and returns false.
-bool StoreUserLoadDirectory(ISettings& profile, const std::string& folder);
+bool StoreUserLoadDirectory(IMessageService& messages, ISettings& profile,
+                            const std::string& folder);
 
 // The path with one trailing separator ("/" stays "/").
 std::string WithTrailingSeparator(const std::string& path);

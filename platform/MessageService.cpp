@@ -62,15 +62,20 @@ MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButt
     return ShowMessage(Messages(), text, icon, buttons);
 }
 
-bool RunGuarded(const std::function<void()>& action)
+bool RunGuarded(IMessageService& service, const std::function<void()>& action)
 {
     try {
         action();
         return true;
     } catch (const std::exception& e) {
-        ShowMessage(e.what(), MessageIcon::Error);
+        ShowMessage(service, e.what(), MessageIcon::Error);
     } catch (...) {
-        ShowMessage("An unexpected error occurred.", MessageIcon::Error);
+        ShowMessage(service, "An unexpected error occurred.", MessageIcon::Error);
     }
     return false;
+}
+
+bool RunGuarded(const std::function<void()>& action)
+{
+    return RunGuarded(Messages(), action);
 }

@@ -40,4 +40,5 @@ MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIco
 
 // Runs an action; an exception it throws is shown through the message service instead of
 // leaving the caller (an event handler). False when it threw.
+bool RunGuarded(IMessageService& service, const std::function<void()>& action);
 bool RunGuarded(const std::function<void()>& action);

@@ -255,7 +255,7 @@ bool CDocManagerEx::SaveAllModified()
 {
     for (CTolvanDoc* document : GetDocuments()) {
         bool saved = false;
-        RunGuarded([&] { saved = document->SaveModified(); });
+        RunGuarded(m_services.messages, [&] { saved = document->SaveModified(); });
         if (!saved)
             return false;
     }
@@ -281,7 +281,7 @@ void CDocManagerEx::OpenRecentFile(int index)
     if (!QFileInfo::exists(QString::fromStdString(path))) {
         m_recentFiles.Remove(index);
         emit recentFilesChanged();
-        ShowMessage(MissingRecentFileMessage(path), MessageIcon::Warning);
+        ShowMessage(m_services.messages, MissingRecentFileMessage(path), MessageIcon::Warning);
         return;
     }
     if (!OpenDocumentFile(path)) {
@@ -304,7 +304,8 @@ bool CDocManagerEx::SaveRecentFiles(ISettings& settings) const
 bool CDocManagerEx::CanCloseFrame(CChildFrame& frame)
 {
     bool canClose = false;
-    RunGuarded([&] { canClose = frame.GetDocument().CanCloseFrame(frame.GetActiveView()); });
+    RunGuarded(m_services.messages,
+               [&] { canClose = frame.GetDocument().CanCloseFrame(frame.GetActiveView()); });
     return canClose;
 }
 

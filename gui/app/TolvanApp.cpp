@@ -150,7 +150,7 @@ void CTolvanApp::ReportEarlierCrashes()
         message.text = CrashReportMessage(mail, report);
         message.caption = CRASH_REPORT_CAPTION;
         message.icon = MessageIcon::Error;
-        Messages().Show(message);
+        m_services.messages.get().Show(message);
     }
 }
 
@@ -214,11 +214,12 @@ bool CTolvanApp::ProcessShellCommand(const QStringList& arguments)
     if (command == ShellCommand::Nothing)
         return true;
     if (command == ShellCommand::FileOpen) {
-        RunGuarded([&] { m_docManager->OpenDocumentFile(commandLine.GetFileName()); });
+        RunGuarded(m_services.messages,
+                   [&] { m_docManager->OpenDocumentFile(commandLine.GetFileName()); });
         return true;
     }
     bool printed = false;
-    RunGuarded([&] {
+    RunGuarded(m_services.messages, [&] {
         CTolvanDoc* document = m_docManager->OpenDocumentFile(commandLine.GetFileName());
         printed = document && PrintFromCommandLine(*document, commandLine.GetPrinterName());
     });
@@ -259,7 +260,7 @@ void CTolvanApp::SetPrinterDefaults()
 // A new bridge opens with the property sheet as a wizard.
 void CTolvanApp::OnFileNew()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         CTolvanDoc* document = m_docManager->OnFileNew();
         const std::vector<CChildFrame*> frames =
             document ? m_docManager->GetFrames(*document) : std::vector<CChildFrame*>();
@@ -272,12 +273,12 @@ void CTolvanApp::OnFileNew()
 
 void CTolvanApp::OnFileOpen()
 {
-    RunGuarded([this] { m_docManager->OnFileOpen(); });
+    RunGuarded(m_services.messages, [this] { m_docManager->OnFileOpen(); });
 }
 
 void CTolvanApp::OnFilePrintSetup()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         if (!m_printer)
             SetPrinterDefaults();
         if (m_printer->outputFormat() == QPrinter::NativeFormat) {
@@ -300,7 +301,7 @@ void CTolvanApp::OnAppExit()
 
 void CTolvanApp::OnAppAbout()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         CAboutDlg about(GetProgramServices(), m_mainFrame.get());
         RunModal(about);
     });
@@ -308,11 +309,12 @@ void CTolvanApp::OnAppAbout()
 
 void CTolvanApp::OnUpdates()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         const std::optional<VersionInfo> info =
             LoadVersionInfo(ReadEndpoint(SettingsKeys::VERSION_INFO), GetVersionString());
         if (!info) {
-            ShowMessage("No version information is available.", MessageIcon::Information);
+            ShowMessage(m_services.messages, "No version information is available.",
+                        MessageIcon::Information);
             return;
         }
         CVersionDlg notice(*info, true, GetProgramServices(), m_mainFrame.get());
@@ -322,12 +324,12 @@ void CTolvanApp::OnUpdates()
 
 void CTolvanApp::OnOpenRecentFile(int index)
 {
-    RunGuarded([this, index] { m_docManager->OpenRecentFile(index); });
+    RunGuarded(m_services.messages, [this, index] { m_docManager->OpenRecentFile(index); });
 }
 
 void CTolvanApp::OpenSupportWebsite()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         OpenEndpoint(
             SettingsKeys::SUPPORT_PAGE,
             BuildSupportPageAddress(ReadEndpoint(SettingsKeys::SUPPORT_PAGE), GetVersionString()));
@@ -336,7 +338,7 @@ void CTolvanApp::OpenSupportWebsite()
 
 void CTolvanApp::SendSupportMail()
 {
-    RunGuarded([this] {
+    RunGuarded(m_services.messages, [this] {
         OpenEndpoint(SettingsKeys::SUPPORT_MAIL,
                      BuildSupportMailAddress(ReadEndpoint(SettingsKeys::SUPPORT_MAIL),
                                              GetVersionString(), GetBuildString()));
@@ -346,11 +348,12 @@ void CTolvanApp::SendSupportMail()
 bool CTolvanApp::RunOptionsDialog(QWidget* parent)
 {
     bool accepted = false;
-    RunGuarded([&] {
+    RunGuarded(m_services.messages, [&] {
         COptionsDlg options(GetUserLoadDirectory(), parent);
         accepted = RunModal(options) == QDialog::Accepted;
         if (accepted)
-            StoreUserLoadDirectory(*m_services.settings, options.GetUserLoadDirectory());
+            StoreUserLoadDirectory(m_services.messages, *m_services.settings,
+                                   options.GetUserLoadDirectory());
     });
     return accepted;
 }
@@ -360,18 +363,18 @@ bool CTolvanApp::RunOptionsDialog(QWidget* parent)
 bool CTolvanApp::OpenURL(const std::string& address) const
 {
     if (address.empty()) {
-        ShowMessage(UnconfiguredAddressMessage(), MessageIcon::Warning);
+        ShowMessage(m_services.messages, UnconfiguredAddressMessage(), MessageIcon::Warning);
         return false;
     }
     const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!IsOpenableAddress(address) || (scheme != "https" && scheme != "mailto")) {
-        ShowMessage(RefusedAddressMessage(address), MessageIcon::Warning);
+        ShowMessage(m_services.messages, RefusedAddressMessage(address), MessageIcon::Warning);
         return false;
     }
     const bool opened = m_services.openUrl(url);
     if (!opened)
-        ShowMessage(FailedAddressMessage(address), MessageIcon::Warning);
+        ShowMessage(m_services.messages, FailedAddressMessage(address), MessageIcon::Warning);
     return opened;
 }
 
@@ -379,7 +382,8 @@ bool CTolvanApp::OpenEndpoint(const char* key, const std::string& address) const
 {
     if (!address.empty())
         return OpenURL(address);
-    ShowMessage(UnsetEndpointMessage(key, m_services.settings->Location()), MessageIcon::Warning);
+    ShowMessage(m_services.messages, UnsetEndpointMessage(key, m_services.settings->Location()),
+                MessageIcon::Warning);
     return false;
 }
 
@@ -407,8 +411,9 @@ std::string CTolvanApp::ReadEndpoint(const char* key) const
 
 ProgramServices CTolvanApp::GetProgramServices() const
 {
-    return {GetVersionString(), GetBuildString(), GetLegalNotice(),
-            [this](const std::string& address) { return OpenURL(address); }, *m_services.settings};
+    return {GetVersionString(),   GetBuildString(),
+            GetLegalNotice(),     [this](const std::string& address) { return OpenURL(address); },
+            *m_services.settings, m_services.messages};
 }
 
 CChildFrame* CTolvanApp::GetActiveFrame() const

@@ -29,7 +29,11 @@ QLabel* ValueLabel(const std::string& text, const char* name, QWidget* parent)
 
 CVersionDlg::CVersionDlg(const VersionInfo& info, bool openedByUser, const ProgramServices& program,
                          QWidget* parent)
-    : QDialog(parent), m_info(info), m_openedByUser(openedByUser), m_profile(program.profile)
+    : QDialog(parent),
+      m_info(info),
+      m_openedByUser(openedByUser),
+      m_profile(program.profile),
+      m_messages(program.messages)
 {
     setWindowTitle(QStringLiteral("Version"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvank.png")));
@@ -90,5 +94,5 @@ void CVersionDlg::OnIgnoreClicked()
 {
     const std::string value = IgnoredVersionFor(m_ignore->isChecked(), m_info.latestVersion);
     if (!m_profile.WriteString(SettingsKeys::USER_SETTINGS, SettingsKeys::IGNORED_VERSION, value))
-        ShowMessage(GetSettingsNotStoredText(), MessageIcon::Warning);
+        ShowMessage(m_messages, GetSettingsNotStoredText(), MessageIcon::Warning);
 }

@@ -26,7 +26,8 @@ private:
 
     VersionInfo m_info;
     bool m_openedByUser;
-    ISettings& m_profile;          // keeps the ignored version
+    ISettings& m_profile; // keeps the ignored version
+    IMessageService& m_messages;
     QCheckBox* m_ignore = nullptr; // the widgets are owned by the dialog
     CHyperlinkStatic* m_changeLog = nullptr;
     QPushButton* m_run = nullptr;

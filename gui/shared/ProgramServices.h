@@ -1,10 +1,11 @@
-// The program's version texts, its opener of web and mail addresses and its profile, which the
-// application passes to the widgets that show, open or store them.
+// The program's version texts, its opener of web and mail addresses, its profile and its message
+// service, which the application passes to the widgets that show, open or store them.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "platform/MessageService.h"
 #include "platform/Settings.h"
 
 // Opens an address; false when it was refused or failed (the opener says why).
@@ -16,4 +17,5 @@ struct ProgramServices {
     std::string legalNotice;
     AddressOpener openAddress;
     ISettings& profile;
+    IMessageService& messages;
 };

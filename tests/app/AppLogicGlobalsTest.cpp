@@ -10,7 +10,7 @@ TEST(AppLogicGlobals, StoringTheLoadFolderWritesProfileAndGlobal)
 {
     CMemorySettings profile;
     ScriptedMessageService messages;
-    EXPECT_TRUE(StoreUserLoadDirectory(profile, "/home/u/loads"));
+    EXPECT_TRUE(StoreUserLoadDirectory(messages, profile, "/home/u/loads"));
     EXPECT_EQ(profile.ReadString("UserSettings", "UserLoadDir", ""), "/home/u/loads");
     EXPECT_EQ(GetUserLoadDirectory(), "/home/u/loads");
 }
@@ -21,7 +21,7 @@ TEST(AppLogicGlobals, AFailedProfileWriteIsReported)
     profile.SetWritesFail(true);
     ScriptedMessageService messages;
     messages.Expect(GetSettingsNotStoredText());
-    EXPECT_FALSE(StoreUserLoadDirectory(profile, "/home/u/other"));
+    EXPECT_FALSE(StoreUserLoadDirectory(messages, profile, "/home/u/other"));
     EXPECT_EQ(GetUserLoadDirectory(), "/home/u/other");
 }
 
