@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "document/TolvanDoc.h"
 #include "gui/shared/BasePropertyPage.h"
 #include "gui/shared/TabOrder.h"
 #include "platform/MessageService.h"
@@ -29,7 +30,11 @@ QPushButton* AddButton(QHBoxLayout* row, const char* text, const char* name, QWi
 
 CMultiPropSheet::CMultiPropSheet(CTolvanDoc& document, const std::vector<PageSlot>& pages,
                                  int startPage, bool wizard, QWidget* parent)
-    : QDialog(parent), m_session(document), m_wizard(wizard), m_stack(new QStackedWidget(this))
+    : QDialog(parent),
+      m_session(document),
+      m_messages(document.GetMessages()),
+      m_wizard(wizard),
+      m_stack(new QStackedWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
     if (!m_wizard) {
@@ -215,7 +220,7 @@ void CMultiPropSheet::OnTabChanged(int index)
 {
     if (index == m_active)
         return;
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (ActivePage().OnKillActive())
             Activate(index);
     });
@@ -252,7 +257,7 @@ void CMultiPropSheet::ClearModified()
 void CMultiPropSheet::OnOK()
 {
     bool committed = false;
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (ActivePage().OnKillActive() && CheckOtherPages()) {
             ClearModified();
             m_session.Commit();
@@ -265,7 +270,7 @@ void CMultiPropSheet::OnOK()
 
 void CMultiPropSheet::OnApply()
 {
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (ActivePage().OnKillActive() && CheckOtherPages()) {
             ClearModified();
             m_session.Apply();
@@ -275,7 +280,7 @@ void CMultiPropSheet::OnApply()
 
 void CMultiPropSheet::reject()
 {
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (m_session.IsOpen())
             m_session.Rollback();
     });
@@ -284,7 +289,7 @@ void CMultiPropSheet::reject()
 
 void CMultiPropSheet::OnBack()
 {
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         const int back = AdjacentPage(-1);
         if (back >= 0 && ActivePage().OnWizardBack() && ActivePage().OnKillActive())
             Activate(back);
@@ -293,7 +298,7 @@ void CMultiPropSheet::OnBack()
 
 void CMultiPropSheet::OnNext()
 {
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         const int next = AdjacentPage(1);
         if (next >= 0 && ActivePage().OnWizardNext() && ActivePage().OnKillActive())
             Activate(next);
@@ -303,7 +308,7 @@ void CMultiPropSheet::OnNext()
 void CMultiPropSheet::OnFinish()
 {
     bool finished = false;
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (ActivePage().OnKillActive() && ActivePage().OnWizardFinish() && CheckOtherPages()) {
             m_session.Commit();
             finished = true;

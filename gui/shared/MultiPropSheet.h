@@ -15,6 +15,7 @@
 
 class CBasePropertyPage;
 class CTolvanDoc;
+class IMessageService;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -73,6 +74,7 @@ private:
     void ClearModified();
 
     CEditSession m_session;
+    IMessageService& m_messages; // shows what a guarded step throws
     bool m_wizard;
     int m_active = -1;
     unsigned m_wizardButtons = 0;

@@ -7,11 +7,11 @@
 
 #include "platform/MessageService.h"
 
-void ReportPaintFailure(QWidget* widget, const std::string& what)
+void ReportPaintFailure(QWidget* widget, IMessageService& messages, const std::string& what)
 {
     QPointer<QWidget> guard(widget);
-    QTimer::singleShot(0, widget, [guard, what]() {
+    QTimer::singleShot(0, widget, [guard, &messages, what]() {
         if (guard)
-            ShowMessage(what, MessageIcon::Error);
+            ShowMessage(messages, what, MessageIcon::Error);
     });
 }

@@ -3,8 +3,9 @@
 
 #include <string>
 
+class IMessageService;
 class QWidget;
 
-// Shows what through the message service once the paint has ended, so that the box does not
+// Shows what through the service once the paint has ended, so that the box does not
 // paint over a half-finished window; nothing when the widget is gone by then.
-void ReportPaintFailure(QWidget* widget, const std::string& what);
+void ReportPaintFailure(QWidget* widget, IMessageService& messages, const std::string& what);

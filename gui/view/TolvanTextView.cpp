@@ -104,7 +104,7 @@ void CTolvanTextView::paintEvent(QPaintEvent* event)
         CQtTextMetrics canvas(painter);
         m_logic.Draw(m_document.GetReportTables(), canvas, band.top(), band.bottom() + 1);
     } catch (const std::exception& e) {
-        ReportPaintFailure(this, e.what());
+        ReportPaintFailure(this, GetDocument().GetMessages(), e.what());
     }
     if (m_logic.GetScrollWidth() != width)
         QTimer::singleShot(0, this, [this] { UpdateScrollSizes(); });

@@ -260,7 +260,7 @@ void CTolvanView::ReportErrorLater(const std::string& text)
         if (!guard)
             return;
         guard->m_errorPending = false;
-        ShowMessage(text, MessageIcon::Error);
+        ShowMessage(guard->GetDocument().GetMessages(), text, MessageIcon::Error);
     });
 }
 
@@ -283,7 +283,7 @@ void CTolvanView::paintEvent(QPaintEvent* event)
         if (hasFocus())
             PaintFocusMarks(painter);
     } catch (const std::exception& e) {
-        ReportPaintFailure(this, e.what());
+        ReportPaintFailure(this, GetDocument().GetMessages(), e.what());
     }
 }
 
@@ -413,5 +413,6 @@ void CTolvanView::ReportAutorunException(const std::string& error, int line)
     const BuildStamp stamp{__FILE__, line, __DATE__, __TIME__, __TIMESTAMP__};
     const std::string mail = GetDocument().GetServices().settings->ReadString(
         SettingsKeys::ENDPOINTS, SettingsKeys::SUPPORT_MAIL, "");
-    ShowMessage(ExceptionReportText(error, stamp, mail), MessageIcon::Warning);
+    ShowMessage(GetDocument().GetMessages(), ExceptionReportText(error, stamp, mail),
+                MessageIcon::Warning);
 }

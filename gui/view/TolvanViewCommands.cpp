@@ -84,7 +84,7 @@ CommandState CTolvanView::GetCommandState(unsigned id)
 
 void CTolvanView::OnCommand(unsigned id)
 {
-    RunGuarded([this, id] {
+    RunGuarded(GetDocument().GetMessages(), [this, id] {
         if (GetCommandState(id).enabled)
             RunViewCommand(id);
     });

@@ -185,7 +185,7 @@ void CTolvanView::EditStructure(int page, bool wizard)
     if (!f.propertySheet)
         return;
     if (AnyModifyDialogOpen())
-        ShowMessage(ADJUSTMENT_DIALOGS_OPEN, MessageIcon::Warning);
+        ShowMessage(m_document.GetMessages(), ADJUSTMENT_DIALOGS_OPEN, MessageIcon::Warning);
     if (!wizard) {
         const CStructure& modified = m_document.GetModifiedStructure();
         if (modified.GetArchCount() > 0 && modified.IsPassivePressureOn())

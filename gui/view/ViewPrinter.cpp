@@ -170,7 +170,7 @@ void CViewPrinter::Preview(QPrinter& printer, QWidget* parent)
         try {
             PaintJob(*target);
         } catch (const std::exception& e) {
-            ShowMessage(e.what(), MessageIcon::Error);
+            ShowMessage(m_document.GetMessages(), e.what(), MessageIcon::Error);
         }
     });
     RunModal(dialog);
@@ -184,17 +184,17 @@ bool CViewPrinter::PaintJob(QPrinter& printer)
     const CQtPrintFonts fonts(&printer);
     CReportPages pages(m_document.GetReportTables(), device, fonts);
     if (pages.GetPageCount() == 0) {
-        ShowMessage(kPageTooShort, MessageIcon::Warning);
+        ShowMessage(m_document.GetMessages(), kPageTooShort, MessageIcon::Warning);
         return false;
     }
     PrintPageInfo info = PageRange(printer, pages.GetPageCount());
     if (info.firstPage > info.lastPage) {
-        ShowMessage(kNoPagesInRange, MessageIcon::Warning);
+        ShowMessage(m_document.GetMessages(), kNoPagesInRange, MessageIcon::Warning);
         return false;
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ShowMessage(kPrinterNotStarted, MessageIcon::Error);
+        ShowMessage(m_document.GetMessages(), kPrinterNotStarted, MessageIcon::Error);
         return false;
     }
     const PrintTime time = Now();
