@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "document/TolvanDoc.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
@@ -65,7 +66,8 @@ void CAutoLoadDlg::OnCheckClicked(const LoadTreeNode* node)
 void CAutoLoadDlg::accept()
 {
     bool close = false;
-    RunGuarded([this, &close] { close = m_logic.Ok(); });
+    RunGuarded(m_logic.Tree().GetDocument().GetMessages(),
+               [this, &close] { close = m_logic.Ok(); });
     m_tree->ShowChecks();
     if (close)
         QDialog::accept();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/TolvanDoc.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
 #include "gui/shared/DialogRunner.h"
@@ -73,7 +74,7 @@ void CLoadDlg::ShowActiveNames()
 
 void CLoadDlg::OnAdd()
 {
-    RunGuarded([this] {
+    RunGuarded(m_logic.Tree().GetDocument().GetMessages(), [this] {
         if (m_logic.AddToList(m_tree->CurrentNode()))
             ShowActiveNames();
     });
@@ -93,7 +94,7 @@ bool CLoadDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CLoadDlg::OnDelete()
 {
-    RunGuarded([this] {
+    RunGuarded(m_logic.Tree().GetDocument().GetMessages(), [this] {
         const QList<QListWidgetItem*> selected = m_active->selectedItems();
         if (!selected.isEmpty() && m_logic.Delete(m_active->row(selected.front())))
             ShowActiveNames();
@@ -102,7 +103,7 @@ void CLoadDlg::OnDelete()
 
 void CLoadDlg::reject()
 {
-    RunGuarded([this] { m_logic.Cancel(); });
+    RunGuarded(m_logic.Tree().GetDocument().GetMessages(), [this] { m_logic.Cancel(); });
     QDialog::reject();
 }
 

@@ -75,8 +75,9 @@ QWidget* CMultiArchPropPage::BuildSkewRow(AddressOpener openAddress)
     layout->setContentsMargins(0, 0, 0, 0);
     m_skewCheck = new QCheckBox(QStringLiteral("Skew bridge:"), row);
     m_skewCheck->setObjectName(QStringLiteral("skewCheck"));
-    connect(m_skewCheck, &QCheckBox::clicked, this,
-            [this](bool checked) { RunGuarded([&] { m_logic.OnSkewBridge(checked); }); });
+    connect(m_skewCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        RunGuarded(GetDocument().GetMessages(), [&] { m_logic.OnSkewBridge(checked); });
+    });
     m_skewLabel = new QLabel(QStringLiteral("Skew [degree]:"), row);
     QLineEdit* angle = AddFieldEdit(SkewAngleField, "skewEdit");
     angle->setValidator(
@@ -86,8 +87,9 @@ QWidget* CMultiArchPropPage::BuildSkewRow(AddressOpener openAddress)
     m_skewMode->setObjectName(QStringLiteral("skewModeCombo"));
     m_skewMode->addItems({QStringLiteral("Centres on square, assessed on skew"),
                           QStringLiteral("Centres on skew, assessed on square")});
-    connect(m_skewMode, &QComboBox::activated, this,
-            [this](int index) { RunGuarded([&] { m_logic.OnSkewModeChanged(index); }); });
+    connect(m_skewMode, &QComboBox::activated, this, [this](int index) {
+        RunGuarded(GetDocument().GetMessages(), [&] { m_logic.OnSkewModeChanged(index); });
+    });
     m_skewLink =
         new CHyperlinkStatic(QStringLiteral("Skew documentation"), std::move(openAddress), row);
     m_skewLink->setObjectName(QStringLiteral("skewLink"));
@@ -105,8 +107,9 @@ QWidget* CMultiArchPropPage::BuildButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const char* text, const char* name, std::function<void()> action) {
         QPushButton* button = NewPlainButton(text, name, row);
-        connect(button, &QPushButton::clicked, this,
-                [action = std::move(action)] { RunGuarded(action); });
+        connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+            RunGuarded(GetDocument().GetMessages(), action);
+        });
         layout->addWidget(button);
         return button;
     };
@@ -127,7 +130,8 @@ QLineEdit* CMultiArchPropPage::AddFieldEdit(ArchPageField field, const char* nam
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(90);
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        RunGuarded([&] { m_logic.OnFieldChanged(field, text.toStdString()); });
+        RunGuarded(GetDocument().GetMessages(),
+                   [&] { m_logic.OnFieldChanged(field, text.toStdString()); });
     });
     connect(edit, &QLineEdit::editingFinished, this,
             [this, field] { m_logic.OnFieldEditFinished(field); });
@@ -223,6 +227,7 @@ void CMultiArchPropPage::FocusField(ArchPageField field)
 // The grid is inside its own event (a focus change or a click) when it asks for the dialog.
 void CMultiArchPropPage::QueueTrueShapeEdit(int row)
 {
-    QTimer::singleShot(0, this,
-                       [this, row] { RunGuarded([&] { m_logic.OpenTrueShapeDialog(row); }); });
+    QTimer::singleShot(0, this, [this, row] {
+        RunGuarded(GetDocument().GetMessages(), [&] { m_logic.OpenTrueShapeDialog(row); });
+    });
 }

@@ -46,9 +46,9 @@ CPiersPropPage::CPiersPropPage(QWidget* parent)
     SetTabOrderByLayout(*GetBody());
     for (QLineEdit* edit : m_edits)
         connect(edit, &QLineEdit::textEdited, this,
-                [this] { RunGuarded([this] { Validate(true); }); });
+                [this] { RunGuarded(GetDocument().GetMessages(), [this] { Validate(true); }); });
     connect(m_noAbutments, &QCheckBox::clicked, this,
-            [this] { RunGuarded([this] { OnNoAbutments(); }); });
+            [this] { RunGuarded(GetDocument().GetMessages(), [this] { OnNoAbutments(); }); });
 }
 
 CPiersPropPage::~CPiersPropPage()

@@ -210,7 +210,8 @@ RoadFieldTexts CSingleRoadPropPage::ReadEdits() const
 bool CSingleRoadPropPage::Validate(bool live)
 {
     bool accepted = false;
-    RunGuarded([&] { accepted = m_logic.Validate(live, ReadEdits(), GetDocument()); });
+    RunGuarded(GetDocument().GetMessages(),
+               [&] { accepted = m_logic.Validate(live, ReadEdits(), GetDocument()); });
     return accepted;
 }
 
@@ -248,7 +249,7 @@ void CSingleRoadPropPage::OnDelete()
 
 void CSingleRoadPropPage::OnLoadFromFile()
 {
-    RunGuarded([this] {
+    RunGuarded(GetDocument().GetMessages(), [this] {
         bool skipped = false;
         const bool read = PromptLoadPointFile(*m_grid, skipped);
         m_logic.OnPointFileLoaded(read, skipped);

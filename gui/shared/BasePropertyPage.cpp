@@ -50,7 +50,7 @@ void CBasePropertyPage::ShowError(const std::string& text, bool box)
     m_errorLabel->setText(QString::fromStdString(text));
     m_errorLabel->setVisible(!text.empty());
     if (box && !text.empty())
-        ShowMessage(text, MessageIcon::Error);
+        ShowMessage(GetDocument().GetMessages(), text, MessageIcon::Error);
 }
 
 void CBasePropertyPage::SetModified(bool modified)
