@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/TolvanDoc.h"
+
 namespace {
 
 QString Text(const std::string& text)
@@ -15,7 +17,7 @@ QString Text(const std::string& text)
 } // namespace
 
 CArchModifyDlg::CArchModifyDlg(CTolvanDoc& document, int span, QWidget* parent)
-    : CModifyDlg(parent),
+    : CModifyDlg(document.GetMessages(), parent),
       m_logic(document, span),
       m_mortarLoss(this, "mortarLossSlider"),
       m_ringThickness(this, "ringThicknessSlider"),

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "document/TolvanDoc.h"
 #include "gui/shared/PlainButton.h"
 #include "gui/shared/ScreenPlacement.h"
 #include "gui/shared/TableListCtrl.h"
@@ -39,7 +40,8 @@ CLogDlg::CLogDlg(CTolvanDoc& document, AutorunViewLinks links, QWidget* parent, 
     : QDialog(parent),
       m_table(new CTableListCtrl(this)),
       m_status(new QLabel(this)),
-      m_logic(document, m_table->Grid(), *this, std::move(links), std::move(roll))
+      m_logic(document, m_table->Grid(), *this, std::move(links), std::move(roll)),
+      m_messages(document.GetMessages())
 {
     setWindowTitle(QStringLiteral("Worst case positions for selected load cases"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,8 +61,9 @@ CLogDlg::CLogDlg(CTolvanDoc& document, AutorunViewLinks links, QWidget* parent, 
     layout->addWidget(m_status);
     layout->addWidget(MakeButtons());
     WidenToColumns();
-    connect(m_table, &CTableListCtrl::RowDoubleClicked, this,
-            [this](int row) { RunGuarded([this, row] { m_logic.OnRowDoubleClicked(row); }); });
+    connect(m_table, &CTableListCtrl::RowDoubleClicked, this, [this](int row) {
+        RunGuarded(m_messages, [this, row] { m_logic.OnRowDoubleClicked(row); });
+    });
 }
 
 CLogDlg::~CLogDlg() = default;
@@ -92,9 +95,9 @@ QWidget* CLogDlg::MakeButtons()
     layout->addLayout(after, 1);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(forArch, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { m_logic.GoToWorstArchCase(); }); });
+            [this] { RunGuarded(m_messages, [this] { m_logic.GoToWorstArchCase(); }); });
     connect(m_forPier, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { m_logic.GoToWorstPierCase(); }); });
+            [this] { RunGuarded(m_messages, [this] { m_logic.GoToWorstPierCase(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { m_table->CopyToClipboard(); });
     connect(m_rerun, &QPushButton::clicked, this, &CLogDlg::OnRerun);
     return bar;
@@ -130,7 +133,7 @@ void CLogDlg::RefreshFromDocument()
 
 void CLogDlg::OnRerun()
 {
-    RunGuarded([this] { RunAutorun(); });
+    RunGuarded(m_messages, [this] { RunAutorun(); });
 }
 
 void CLogDlg::keyPressEvent(QKeyEvent* event)

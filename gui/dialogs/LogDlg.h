@@ -8,6 +8,7 @@
 
 class CTableListCtrl;
 class CTolvanDoc;
+class IMessageService;
 class QLabel;
 class QPushButton;
 
@@ -43,4 +44,5 @@ private:
     QPushButton* m_rerun = nullptr;
     QPushButton* m_forPier = nullptr;
     CLogDlgLogic m_logic;
+    IMessageService& m_messages; // shows what a guarded step throws
 };

@@ -3,7 +3,8 @@
 
 #include "platform/MessageService.h"
 
-CModifyDlg::CModifyDlg(QWidget* parent) : QDialog(parent)
+CModifyDlg::CModifyDlg(IMessageService& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -14,7 +15,7 @@ void CModifyDlg::RevertAndClose()
     if (m_closing)
         return;
     m_closing = true;
-    RunGuarded([this] { Revert(); });
+    RunGuarded(m_messages, [this] { Revert(); });
     QDialog::reject();
 }
 
@@ -25,6 +26,6 @@ void CModifyDlg::reject()
 
 void CModifyDlg::Update(const std::function<void()>& work)
 {
-    RunGuarded(work);
+    RunGuarded(m_messages, work);
     Show();
 }

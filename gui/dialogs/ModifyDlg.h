@@ -6,11 +6,13 @@
 
 #include <QDialog>
 
+class IMessageService;
+
 class CModifyDlg : public QDialog {
     Q_OBJECT
 public:
-    // The window deletes itself once closed.
-    explicit CModifyDlg(QWidget* parent);
+    // The window deletes itself once closed; errors are shown through the message service.
+    CModifyDlg(IMessageService& messages, QWidget* parent);
 
     // Writes the neutral values back (each step with its recompute or reassessment), then
     // closes; an error on the way is shown and the window closes all the same.
@@ -27,5 +29,6 @@ protected:
     void Update(const std::function<void()>& work);
 
 private:
+    IMessageService& m_messages;
     bool m_closing = false;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/TolvanDoc.h"
+
 namespace {
 
 // Each slider stands in the row of the factor it multiplies first.
@@ -21,7 +23,7 @@ QByteArray BoxName(const char* row, const char* part)
 } // namespace
 
 CSafetyFactorsModifyDlg::CSafetyFactorsModifyDlg(CTolvanDoc& document, QWidget* parent)
-    : CModifyDlg(parent),
+    : CModifyDlg(document.GetMessages(), parent),
       m_logic(document),
       m_sliders{CModifySlider(this, "deadLoadSlider"), CModifySlider(this, "liveLoadSlider"),
                 CModifySlider(this, "materialStrengthSlider")}

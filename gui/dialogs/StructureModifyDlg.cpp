@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/TolvanDoc.h"
+
 CStructureModifyDlg::CStructureModifyDlg(CTolvanDoc& document, QWidget* parent)
-    : CModifyDlg(parent),
+    : CModifyDlg(document.GetMessages(), parent),
       m_logic(document),
       m_overlayDepth(this, "overlayDepthSlider"),
       m_availableWidth(this, "availableWidthSlider"),

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/TolvanDoc.h"
+
 CThrustModifyDlg::CThrustModifyDlg(CTolvanDoc& document, int span, QWidget* parent)
-    : CModifyDlg(parent),
+    : CModifyDlg(document.GetMessages(), parent),
       m_logic(document, span),
       m_sliders{CModifySlider(this, "hSlider"), CModifySlider(this, "vSlider"),
                 CModifySlider(this, "positionSlider")},
