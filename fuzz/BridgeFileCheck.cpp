@@ -10,7 +10,6 @@
 
 #include "document/TolvanDoc.h"
 #include "platform/MessageService.h"
-#include "platform/ScopedServices.h"
 
 namespace {
 
@@ -29,9 +28,6 @@ public:
     std::string Last() const { return texts.empty() ? std::string() : texts.back(); }
 
     std::vector<std::string> texts;
-
-private:
-    CScopedServices m_inUse{*this};
 };
 
 // A folder of this process under the system's temporary folder.
@@ -53,7 +49,7 @@ std::string CheckOpened(CTolvanDoc& doc, const std::string& savedPath, Answering
     const std::vector<std::string> onOpen = messages.texts;
     if (!doc.DoSave(savedPath, true))
         return "a file that opened did not save: " + messages.Last();
-    CTolvanDoc again;
+    CTolvanDoc again(doc.GetServices());
     const std::size_t before = messages.texts.size();
     if (!again.OpenDocumentFile(savedPath))
         return "a saved file did not open again: " + messages.Last();
@@ -73,9 +69,11 @@ std::string CheckBridgeFileRoundTrip(const uint8_t* data, std::size_t size)
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     AnsweringMessages messages;
+    Services services;
+    services.messages = messages;
     std::string failure;
     {
-        CTolvanDoc doc;
+        CTolvanDoc doc(services);
         if (doc.OpenDocumentFile(path))
             failure = CheckOpened(doc, savedPath, messages);
         else if (messages.texts.empty())

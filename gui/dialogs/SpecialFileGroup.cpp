@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "document/TolvanDoc.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/shared/FilePrompt.h"
 #include "gui/shared/PlainButton.h"
@@ -34,7 +35,7 @@ CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& t
 
 void CSpecialFileGroup::OnBrowse()
 {
-    RunGuarded([this] {
+    RunGuarded(m_tree.GetDocument().GetMessages(), [this] {
         const std::string path = m_tree.Browse(
             [this] { return PromptOpenFile(window(), LoadResourceString(IDS_LOAD_FILE_FILTER)); });
         m_treeWidget.AddNewNodes();
