@@ -1,5 +1,5 @@
 // What the load-case library needs of the document: its file, the structure that new library
-// loads are placed on, and the library list that takes them.
+// loads are placed on, the library list that takes them and the service of its messages.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 class CLoad;
 class CStructure;
+class IMessageService;
 
 class ILoadLibraryDocument {
 public:
@@ -17,4 +18,6 @@ public:
     virtual const CStructure& GetModifiedStructure() const = 0;
     // Takes the load into the library at index i.
     virtual void InsertLibraryLoad(std::unique_ptr<CLoad> load, int i) = 0;
+    // Shows what reading a load file reported.
+    virtual IMessageService& GetMessages() const = 0;
 };

@@ -53,7 +53,7 @@ public:
     // The services the document was made with; its windows read the profile from them.
     const Services& GetServices() const { return m_services; }
     // Every message of the document and of the logic that holds it goes here.
-    IMessageService& GetMessages() const { return m_services.messages; }
+    IMessageService& GetMessages() const override { return m_services.messages; }
 
     // ---- the edit path ----
     // Every change of the bridge, the factors, the notes and the display flags goes through

@@ -175,11 +175,11 @@ bool CLoadLibrary::AddLoadFileToLibrary(const std::string& path, LoadTreeNode* p
     std::string error;
     std::string warning;
     if (!ReadLoadFile(path, error, warning, messages)) {
-        ShowMessage(error, MessageIcon::Warning);
+        ShowMessage(m_document->GetMessages(), error, MessageIcon::Warning);
         return false;
     }
     if (!warning.empty())
-        ShowMessage(warning, MessageIcon::Warning);
+        ShowMessage(m_document->GetMessages(), warning, MessageIcon::Warning);
     AddFamilies(path, messages, parent != nullptr ? *parent : m_root);
     return true;
 }

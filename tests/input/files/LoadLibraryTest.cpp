@@ -39,6 +39,8 @@ public:
         ASSERT_LE(static_cast<std::size_t>(i), loads.size());
         loads.insert(loads.begin() + i, std::move(load));
     }
+    // The test's scripted service in use when the message shows.
+    IMessageService& GetMessages() const override { return MessagesInUse(); }
 
     std::vector<std::unique_ptr<CLoad>> loads;
 
@@ -209,6 +211,26 @@ TEST(LoadLibrary, FileWithErrorAddsNothing)
     EXPECT_EQ(0, document.loads[0]->GetId());
     ASSERT_EQ(1u, library.Root().children.size());
     EXPECT_EQ(MessageIcon::Warning, messages.Shown().at(0).icon);
+}
+
+// A document whose messages go to a service of its own.
+class DocumentWithMessages : public FakeDocument {
+public:
+    explicit DocumentWithMessages(IMessageService& messages) : m_messages(messages) {}
+    IMessageService& GetMessages() const override { return m_messages; }
+
+private:
+    IMessageService& m_messages;
+};
+
+TEST(LoadLibrary, AFileErrorGoesToTheDocumentsMessageService)
+{
+    ScriptedMessageService given;
+    DocumentWithMessages document(given);
+    CLoadLibrary library(&document);
+    const ScriptedMessageService inUse; // fails on any message
+    given.Expect("Error opening file ");
+    EXPECT_FALSE(library.AddLoadFileToLibrary(TestDataPath("ldf/missing.ldf"), nullptr));
 }
 
 TEST(LoadLibrary, WarningsOfOneFileComeInOneMessage)
