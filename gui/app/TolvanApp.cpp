@@ -60,15 +60,15 @@ QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 
 } // namespace
 
-CTolvanApp::CTolvanApp(Services given)
-    : m_services(MakeServices(std::move(given))),
+CTolvanApp::CTolvanApp(AppServices given)
+    : m_services(MakeServices(std::move(given.services))),
+      m_viewDialogs(std::move(given.viewDialogs)),
       m_docManager(std::make_unique<CDocManagerEx>(m_services))
 {}
 
 CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
-    UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
     m_settingsInUse.reset();
@@ -174,8 +174,10 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
 
 void CTolvanApp::CreateTemplates()
 {
-    auto graphical =
-        std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID, CSplitterFrame::OnCreateClient);
+    auto graphical = std::make_unique<CDocTemplate>(
+        GRAPHICAL_TEMPLATE_ID, [this](CTolvanDoc& document, CChildFrame& frame) {
+            return CSplitterFrame::OnCreateClient(document, frame, m_viewDialogs);
+        });
     auto report = std::make_unique<CDocTemplate>(REPORT_TEMPLATE_ID, MakeReportFrameContent);
     m_graphicalTemplate = graphical.get();
     m_reportTemplate = report.get();
@@ -191,9 +193,13 @@ bool CTolvanApp::CreateMainFrame()
         return false;
     }
     m_docManager->SetMainFrame(*m_mainFrame);
-    RegisterViewDialogs({*m_docManager, *m_reportTemplate, *m_mainFrame, m_loadSources,
-                         [this](QWidget* parent) { return RunOptionsDialog(parent); },
-                         GetProgramServices().openAddress});
+    const ViewDialogHost host{*m_docManager,
+                              *m_reportTemplate,
+                              *m_mainFrame,
+                              m_loadSources,
+                              [this](QWidget* parent) { return RunOptionsDialog(parent); },
+                              GetProgramServices().openAddress};
+    m_viewDialogs = MakeViewDialogs(host, std::move(m_viewDialogs));
     return true;
 }
 

@@ -21,7 +21,6 @@
 #include "gui/shared/DocumentDialogs.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
-#include "gui/view/ViewDialogFactories.h"
 
 namespace {
 
@@ -106,9 +105,38 @@ void RegisterLoadDialogs(const ViewDialogHost& host, ViewDialogFactories& f)
     f.autorunResults = OpenAutorunResults;
 }
 
+template <class Factory>
+void Complete(Factory& given, Factory& made)
+{
+    if (!given)
+        given = std::move(made);
+}
+
+// The given table with its empty kinds taken from the made one.
+ViewDialogFactories Completed(ViewDialogFactories given, ViewDialogFactories made)
+{
+    Complete(given.propertySheet, made.propertySheet);
+    if (given.documentDialogs.empty())
+        given.documentDialogs = std::move(made.documentDialogs);
+    Complete(given.loadCases, made.loadCases);
+    Complete(given.autorunSelection, made.autorunSelection);
+    Complete(given.options, made.options);
+    Complete(given.loadPosition, made.loadPosition);
+    Complete(given.archModify, made.archModify);
+    Complete(given.thrustModify, made.thrustModify);
+    Complete(given.structureModify, made.structureModify);
+    Complete(given.safetyFactorsModify, made.safetyFactorsModify);
+    Complete(given.autorunResults, made.autorunResults);
+    Complete(given.reportWindow, made.reportWindow);
+    Complete(given.closeDocument, made.closeDocument);
+    Complete(given.showZoomText, made.showZoomText);
+    Complete(given.enableZoomBox, made.enableZoomBox);
+    return given;
+}
+
 } // namespace
 
-void RegisterViewDialogs(const ViewDialogHost& host)
+ViewDialogFactories MakeViewDialogs(const ViewDialogHost& host, ViewDialogFactories given)
 {
     ViewDialogFactories f;
     f.propertySheet = [open = host.openAddress](CTolvanView& v, int page, bool wizard) {
@@ -120,10 +148,5 @@ void RegisterViewDialogs(const ViewDialogHost& host)
     RegisterLoadDialogs(host, f);
     RegisterModifyDialogs(f);
     RegisterWindows(host, f);
-    SetViewDialogFactories(std::move(f));
-}
-
-void UnregisterViewDialogs()
-{
-    SetViewDialogFactories({});
+    return Completed(std::move(given), std::move(f));
 }

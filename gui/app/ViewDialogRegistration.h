@@ -1,9 +1,10 @@
-// Fills the graphical view's table of dialogs and windows with what the application has.
+// Makes the graphical view's table of dialogs and windows from what the application has.
 #pragma once
 
 #include <functional>
 
 #include "gui/shared/ProgramServices.h"
+#include "gui/view/ViewDialogFactories.h"
 
 class CDocManagerEx;
 class CDocTemplate;
@@ -22,7 +23,6 @@ struct ViewDialogHost {
     AddressOpener openAddress;
 };
 
-// Registers every dialog and window the view opens; called once the main frame exists.
-void RegisterViewDialogs(const ViewDialogHost& host);
-// Empties the table (the application is going).
-void UnregisterViewDialogs();
+// The given table with every kind it leaves empty made from the host; made once the main frame
+// exists.
+ViewDialogFactories MakeViewDialogs(const ViewDialogHost& host, ViewDialogFactories given);

@@ -64,11 +64,12 @@ inline QList<unsigned> DisabledMenuItems(CMainFrame& frame)
 // The application started without the About box, with an example bridge open when asked.
 class FramesApp {
 public:
-    explicit FramesApp(const char* example = nullptr)
-        : FramesApp(example ? QStringList{ExamplePath(example)} : QStringList())
+    explicit FramesApp(const char* example = nullptr, AppServices given = {})
+        : FramesApp(example ? QStringList{ExamplePath(example)} : QStringList(), std::move(given))
     {}
     // Started with these command-line parameters.
-    explicit FramesApp(const QStringList& arguments)
+    explicit FramesApp(const QStringList& arguments, AppServices given = {})
+        : m_app(std::move(given))
     {
         QSettings profile("ZELKO", "Tolvan-K");
         profile.setValue("UserSettings/ShowHelpAboutAtStartup",
