@@ -106,6 +106,7 @@ private:
     void SetPrinterDefaults();
 
     Services m_services;
+    DialogRunner m_runDialog;          // runs every modal dialog and message box of the application
     ViewDialogFactories m_viewDialogs; // complete once the main frame exists
     std::unique_ptr<CQtMessageService> m_messages;
     std::unique_ptr<CQtSettings> m_settings;

@@ -95,13 +95,15 @@ AutorunResultsDialog OpenAutorunResults(CTolvanView& view)
 void RegisterLoadDialogs(const ViewDialogHost& host, ViewDialogFactories& f)
 {
     ILoadSources& sources = host.loadSources;
-    f.loadCases = [&sources](CTolvanDoc& document, QWidget* parent) {
-        return RunLoadDialog(document, sources, parent);
+    f.loadCases = [&sources, run = host.runDialog](CTolvanDoc& document, QWidget* parent) {
+        return RunLoadDialog(document, sources, run, parent);
     };
-    f.autorunSelection = [&sources](CTolvanDoc& document, QWidget* parent) {
-        return RunAutoLoadDialog(document, sources, parent);
+    f.autorunSelection = [&sources, run = host.runDialog](CTolvanDoc& document, QWidget* parent) {
+        return RunAutoLoadDialog(document, sources, run, parent);
     };
-    f.loadPosition = RunLoadPositionDialog;
+    f.loadPosition = [run = host.runDialog](QWidget* parent, int position) {
+        return RunLoadPositionDialog(run, parent, position);
+    };
     f.autorunResults = OpenAutorunResults;
 }
 
@@ -139,11 +141,16 @@ ViewDialogFactories Completed(ViewDialogFactories given, ViewDialogFactories mad
 ViewDialogFactories MakeViewDialogs(const ViewDialogHost& host, ViewDialogFactories given)
 {
     ViewDialogFactories f;
-    f.propertySheet = [open = host.openAddress](CTolvanView& v, int page, bool wizard) {
-        return RunPropertySheet(v.GetDocument(), page, wizard, open, &v);
+    f.propertySheet = [open = host.openAddress, run = host.runDialog](CTolvanView& v, int page,
+                                                                      bool wizard) {
+        return RunPropertySheet(v.GetDocument(), page, wizard, open, run, &v);
     };
-    const auto& documentDialogs = CDocumentDialogs::All();
-    f.documentDialogs.insert(documentDialogs.begin(), documentDialogs.end());
+    for (const auto& [kind, runner] : CDocumentDialogs::All()) {
+        f.documentDialogs[kind] = [dialog = runner, run = host.runDialog](CTolvanDoc& document,
+                                                                          QWidget* parent) {
+            return dialog(document, run, parent);
+        };
+    }
     f.options = host.runOptions;
     RegisterLoadDialogs(host, f);
     RegisterModifyDialogs(f);

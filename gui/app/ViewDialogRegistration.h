@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "gui/shared/DialogRunner.h"
 #include "gui/shared/ProgramServices.h"
 #include "gui/view/ViewDialogFactories.h"
 
@@ -21,6 +22,8 @@ struct ViewDialogHost {
     // The options dialog; true when it ended with OK.
     std::function<bool(QWidget* parent)> runOptions;
     AddressOpener openAddress;
+    // Runs the modal dialogs.
+    DialogRunner runDialog;
 };
 
 // The given table with every kind it leaves empty made from the host; made once the main frame

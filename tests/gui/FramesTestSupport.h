@@ -69,7 +69,7 @@ public:
     {}
     // Started with these command-line parameters.
     explicit FramesApp(const QStringList& arguments, AppServices given = {})
-        : m_app(std::move(given))
+        : m_app(Scripted(std::move(given)))
     {
         QSettings profile("ZELKO", "Tolvan-K");
         profile.setValue("UserSettings/ShowHelpAboutAtStartup",
@@ -94,6 +94,13 @@ public:
     QStringList Problems() const { return m_script.Problems(); }
 
 private:
+    // The given services, the dialogs run by the script.
+    AppServices Scripted(AppServices given)
+    {
+        given.runDialog = m_script.Runner();
+        return given;
+    }
+
     AppTestEnvironment m_environment;
     DialogScript m_script;
     CTolvanApp m_app;

@@ -284,7 +284,7 @@ void ViewWidgetDialogsTest::spanListChangeTakesEverySpanModificationBack()
 void ViewWidgetDialogsTest::cancelledWizardClosesTheNewDocument()
 {
     StubDialogs stubs;
-    FramesApp app(nullptr, AppServices{{}, stubs.Factories()});
+    FramesApp app(nullptr, AppServices{.viewDialogs = stubs.Factories()});
     QVERIFY(app.Started());
     stubs.accept = false;
     app.App().OnFileNew();

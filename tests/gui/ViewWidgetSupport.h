@@ -109,9 +109,9 @@ private:
 // The application with an example open, its document window maximised.
 class ViewApp {
 public:
-    // dialogs: the view's dialogs the application's own do not replace.
+    // dialogs: stand-ins the application hands its views in place of its own.
     explicit ViewApp(const char* example, const ViewDialogFactories& dialogs = {})
-        : m_app(example, AppServices{{}, dialogs})
+        : m_app(example, AppServices{.viewDialogs = dialogs})
     {
         if (!m_app.Started() || !m_app.App().GetActiveFrame())
             return;
