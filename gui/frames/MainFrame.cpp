@@ -35,10 +35,11 @@ constexpr int ZOOM_PLACE_WIDTH = 205;
 } // namespace
 
 CMainFrame::CMainFrame(IApplicationCommands* application, IDocumentWindows* windows,
-                       QWidget* parent)
+                       DialogRunner runDialog, QWidget* parent)
     : QMainWindow(parent),
       m_application(application),
       m_windows(windows),
+      m_runDialog(std::move(runDialog)),
       m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);

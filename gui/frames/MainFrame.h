@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "commands/CommandRecord.h"
+#include "gui/shared/DialogRunner.h"
 
 class CChildFrame;
 class CTolvanTextView;
@@ -29,9 +30,11 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // The application's commands and the documents' windows are not owned; without them the
-    // frame has no application commands and closes without asking.
+    // frame has no application commands and closes without asking. The print and preview
+    // dialogs run with runDialog.
     explicit CMainFrame(IApplicationCommands* application = nullptr,
-                        IDocumentWindows* windows = nullptr, QWidget* parent = nullptr);
+                        IDocumentWindows* windows = nullptr, DialogRunner runDialog = ExecDialog,
+                        QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Size and place of a first run, then the menus, toolbar, zoom box and status bar, each
@@ -109,6 +112,7 @@ private:
 
     IApplicationCommands* m_application;
     IDocumentWindows* m_windows;
+    DialogRunner m_runDialog;
     QStatusBar* m_statusBar = nullptr; // the parts are owned by the window
     QToolBar* m_toolBar = nullptr;
     CZoomCombo* m_zoomCombo = nullptr;

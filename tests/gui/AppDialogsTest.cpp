@@ -79,7 +79,8 @@ void AppDialogsTest::init()
         m_opened << QString::fromUtf8(url.toEncoded());
         return m_openerWorks;
     };
-    m_app = std::make_unique<CTolvanApp>(services);
+    m_app = std::make_unique<CTolvanApp>(
+        AppServices{.services = services, .runDialog = m_script->Runner()});
     QVERIFY(m_app->InitInstance({}));
     m_opened.clear();
     m_openerWorks = true;
