@@ -8,6 +8,7 @@
 
 #include "model/FileLimits.h"
 #include "model/Geometry.h"
+#include "model/PointMerge.h"
 #include "model/RoadSpline.h"
 
 TOLVAN_IMPLEMENT_SERIAL(CRoad);
@@ -59,91 +60,6 @@ double LevelOnLine(const Polyline& line, double x)
 Polyline LineBetween(const Polyline& line, double a, double b)
 {
     return line.size() < 2 ? Polyline() : GetPolylineBetween(a, b, line);
-}
-
-// The level of a point inserted at x between two neighbours (either missing beyond the ends):
-// on the segment between them; beyond the first or last point along the given slope.
-double InsertedLevel(const CDoublePoint* before, const CDoublePoint* after, double x,
-                     double startSlope, double endSlope)
-{
-    if (!before && !after)
-        return 0.0;
-    if (!before)
-        return after->y - (after->x - x) * startSlope;
-    if (!after)
-        return before->y - (before->x - x) * endSlope;
-    return before->y + (after->y - before->y) * (x - before->x) / (after->x - before->x);
-}
-
-// Whether the x values never decrease; a NaN counts as a decrease.
-bool NonDecreasingX(const Polyline& points)
-{
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        if (!(points[k].x >= points[k - 1].x))
-            return false;
-    }
-    return true;
-}
-
-bool AnyNaNX(const Polyline& points)
-{
-    return std::any_of(points.begin(), points.end(),
-                       [](const CDoublePoint& p) { return std::isnan(p.x); });
-}
-
-// The index of the first point whose x is right of x; in a list whose x values never
-// decrease, found by halving.
-std::size_t FirstRightOf(const Polyline& list, double x, bool sorted)
-{
-    if (sorted) {
-        const auto right = std::upper_bound(
-            list.begin(), list.end(), x, [](double v, const CDoublePoint& p) { return v < p.x; });
-        return static_cast<std::size_t>(right - list.begin());
-    }
-    std::size_t pos = 0;
-    while (pos < list.size() && !(list[pos].x > x))
-        ++pos;
-    return pos;
-}
-
-// Inserts a point at x after every point whose x is not right of it. A point so inserted
-// into a list whose x values never decrease keeps them so.
-void InsertPointAt(Polyline& list, double x, double startSlope, double endSlope, bool sorted)
-{
-    const std::size_t pos = FirstRightOf(list, x, sorted);
-    const CDoublePoint* before = pos > 0 ? &list[pos - 1] : nullptr;
-    const CDoublePoint* after = pos < list.size() ? &list[pos] : nullptr;
-    const double y = InsertedLevel(before, after, x, startSlope, endSlope);
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), CDoublePoint(x, y));
-}
-
-// The list with a point inserted at the x of every point, in their order, each as
-// InsertPointAt places it. When those x values never decrease, every point goes in after the
-// one inserted before it, so one pass gives the same points as inserting them one by one.
-Polyline WithPointsAt(const Polyline& list, const Polyline& points, double startSlope,
-                      double endSlope)
-{
-    if (!NonDecreasingX(points)) {
-        const bool sorted = NonDecreasingX(list) && !AnyNaNX(points);
-        Polyline merged;
-        merged.reserve(list.size() + points.size());
-        merged = list;
-        for (const CDoublePoint& p : points)
-            InsertPointAt(merged, p.x, startSlope, endSlope, sorted);
-        return merged;
-    }
-    Polyline merged;
-    merged.reserve(list.size() + points.size());
-    std::size_t next = 0;
-    for (const CDoublePoint& p : points) {
-        while (next < list.size() && !(list[next].x > p.x))
-            merged.push_back(list[next++]);
-        const CDoublePoint* before = merged.empty() ? nullptr : &merged.back();
-        const CDoublePoint* after = next < list.size() ? &list[next] : nullptr;
-        merged.emplace_back(p.x, InsertedLevel(before, after, p.x, startSlope, endSlope));
-    }
-    merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
-    return merged;
 }
 
 bool IsAbove(const Polyline& line, const Polyline& profile, std::size_t i)

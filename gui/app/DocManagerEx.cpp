@@ -10,7 +10,6 @@
 #include "document/TolvanDoc.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/MainFrame.h"
-#include "gui/shared/DialogRunner.h"
 #include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -35,7 +34,8 @@ QString FilterEntry(const std::string& name, const std::string& extension)
 
 } // namespace
 
-CDocManagerEx::CDocManagerEx(const Services& services) : m_services(services)
+CDocManagerEx::CDocManagerEx(const Services& services, DialogRunner runDialog)
+    : m_services(services), m_runDialog(std::move(runDialog))
 {}
 
 CDocManagerEx::~CDocManagerEx()
@@ -196,7 +196,7 @@ bool CDocManagerEx::PromptFileName(std::string& name, const QString& title,
     dialog.setDefaultSuffix(filters.defaultSuffix);
     if (!name.empty())
         dialog.selectFile(QString::fromStdString(name));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (m_runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     name = dialog.selectedFiles().front().toStdString();
     return !name.empty();

@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "gui/frames/DocTemplate.h"
 #include "gui/frames/DocumentWindows.h"
+#include "gui/shared/DialogRunner.h"
 
 class CChildFrame;
 class CMainFrame;
@@ -30,8 +31,9 @@ public:
         QString defaultSuffix;
     };
 
-    // The documents are made with the application's services.
-    explicit CDocManagerEx(const Services& services);
+    // The documents are made with the application's services; the file dialogs run with
+    // runDialog.
+    CDocManagerEx(const Services& services, DialogRunner runDialog);
     ~CDocManagerEx() override;
 
     // The main window whose area the new frames go into and which comes to the front when a
@@ -105,6 +107,7 @@ private:
                         bool open, const CDocTemplate* docTemplate);
 
     const Services& m_services;
+    DialogRunner m_runDialog;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;
     CRecentFileList m_recentFiles;

@@ -23,7 +23,6 @@
 #include "gui/dialogs/VersionDlg.h"
 #include "gui/frames/ChildFrame.h"
 #include "gui/frames/SplitterFrame.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/QtMessageService.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
@@ -34,7 +33,6 @@
 #include "platform/Settings.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "platform/qt/QtSettings.h"
 
 namespace {
 
@@ -43,14 +41,6 @@ const char* const LEGAL_NOTICE = "Copyright \u00A9 2026 Zelko. All rights reserv
 
 constexpr unsigned GRAPHICAL_TEMPLATE_ID = IDS_DOC_STRING_BRIDGE; // 129
 constexpr unsigned REPORT_TEMPLATE_ID = IDS_DOC_STRING_REPORT;    // 130
-
-// The services with the application's own profile.
-Services WithApplicationProfile()
-{
-    Services services;
-    services.settings = std::make_shared<CQtSettings>();
-    return services;
-}
 
 // The report frame's content: the text view.
 QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
@@ -63,18 +53,16 @@ QWidget* MakeReportFrameContent(CTolvanDoc& document, CChildFrame& frame)
 
 } // namespace
 
-CTolvanApp::CTolvanApp() : CTolvanApp(WithApplicationProfile())
-{}
-
-CTolvanApp::CTolvanApp(Services given)
-    : m_services(MakeServices(std::move(given))),
-      m_docManager(std::make_unique<CDocManagerEx>(m_services))
+CTolvanApp::CTolvanApp(AppServices given)
+    : m_services(MakeServices(std::move(given.services))),
+      m_runDialog(given.runDialog ? std::move(given.runDialog) : DialogRunner(ExecDialog)),
+      m_viewDialogs(std::move(given.viewDialogs)),
+      m_docManager(std::make_unique<CDocManagerEx>(m_services, m_runDialog))
 {}
 
 CTolvanApp::~CTolvanApp()
 {
     UninstallCrashReport();
-    UnregisterViewDialogs();
     m_mainFrame.reset();
     m_docManager.reset();
     m_messagesInUse.reset();
@@ -137,7 +125,8 @@ Services CTolvanApp::MakeServices(Services given)
 // Message boxes run through the dialog runner.
 void CTolvanApp::InstallServices()
 {
-    m_messages = std::make_unique<CQtMessageService>([](QMessageBox& box) { RunModal(box); });
+    m_messages =
+        std::make_unique<CQtMessageService>([this](QMessageBox& box) { m_runDialog(box); });
     m_messagesInUse = std::make_unique<CScopedServices>(*m_messages);
 }
 
@@ -172,13 +161,15 @@ bool CTolvanApp::ShowVersionNoticeIfDue()
     if (!due)
         return true;
     CVersionDlg notice(*due, false, GetProgramServices());
-    return RunModal(notice) == QDialog::Accepted;
+    return m_runDialog(notice) == QDialog::Accepted;
 }
 
 void CTolvanApp::CreateTemplates()
 {
-    auto graphical =
-        std::make_unique<CDocTemplate>(GRAPHICAL_TEMPLATE_ID, CSplitterFrame::OnCreateClient);
+    auto graphical = std::make_unique<CDocTemplate>(
+        GRAPHICAL_TEMPLATE_ID, [this](CTolvanDoc& document, CChildFrame& frame) {
+            return CSplitterFrame::OnCreateClient(document, frame, m_viewDialogs);
+        });
     auto report = std::make_unique<CDocTemplate>(REPORT_TEMPLATE_ID, MakeReportFrameContent);
     m_graphicalTemplate = graphical.get();
     m_reportTemplate = report.get();
@@ -188,15 +179,21 @@ void CTolvanApp::CreateTemplates()
 
 bool CTolvanApp::CreateMainFrame()
 {
-    m_mainFrame = std::make_unique<CMainFrame>(*m_services.settings, this, m_docManager.get());
+    m_mainFrame =
+        std::make_unique<CMainFrame>(*m_services.settings, this, m_docManager.get(), m_runDialog);
     if (!m_mainFrame->LoadFrame()) {
         m_mainFrame.reset();
         return false;
     }
     m_docManager->SetMainFrame(*m_mainFrame);
-    RegisterViewDialogs({*m_docManager, *m_reportTemplate, *m_mainFrame, m_loadSources,
-                         [this](QWidget* parent) { return RunOptionsDialog(parent); },
-                         GetProgramServices().openAddress});
+    const ViewDialogHost host{*m_docManager,
+                              *m_reportTemplate,
+                              *m_mainFrame,
+                              m_loadSources,
+                              [this](QWidget* parent) { return RunOptionsDialog(parent); },
+                              GetProgramServices().openAddress,
+                              m_runDialog};
+    m_viewDialogs = MakeViewDialogs(host, std::move(m_viewDialogs));
     return true;
 }
 
@@ -234,7 +231,7 @@ bool CTolvanApp::PrintFromCommandLine(CTolvanDoc& document, const std::string& p
     const std::unique_ptr<QPrinter> printer = CViewPrinter::MakePrinter(printerName);
     CViewPrinter job(document, CViewPrinter::FindGraphicalView(document),
                      CViewPrinter::ReportSource::Rebuild);
-    return job.PrintDirect(*printer, nullptr);
+    return job.PrintDirect(*printer, m_runDialog, nullptr);
 }
 
 // The About box on the first start of every version.
@@ -283,12 +280,12 @@ void CTolvanApp::OnFilePrintSetup()
             SetPrinterDefaults();
         if (m_printer->outputFormat() == QPrinter::NativeFormat) {
             QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
-            RunModal(dialog);
+            m_runDialog(dialog);
             return;
         }
         // Without a printer the job writes a PDF, whose page setup Qt's dialog refuses.
         CPageSetupDlg dialog(*m_printer, m_mainFrame.get());
-        if (RunModal(dialog) == QDialog::Accepted)
+        if (m_runDialog(dialog) == QDialog::Accepted)
             dialog.ApplyTo(*m_printer);
     });
 }
@@ -303,7 +300,7 @@ void CTolvanApp::OnAppAbout()
 {
     RunGuarded(m_services.messages, [this] {
         CAboutDlg about(GetProgramServices(), m_mainFrame.get());
-        RunModal(about);
+        m_runDialog(about);
     });
 }
 
@@ -318,7 +315,7 @@ void CTolvanApp::OnUpdates()
             return;
         }
         CVersionDlg notice(*info, true, GetProgramServices(), m_mainFrame.get());
-        RunModal(notice);
+        m_runDialog(notice);
     });
 }
 
@@ -350,7 +347,7 @@ bool CTolvanApp::RunOptionsDialog(QWidget* parent)
     bool accepted = false;
     RunGuarded(m_services.messages, [&] {
         COptionsDlg options(GetUserLoadDirectory(), parent);
-        accepted = RunModal(options) == QDialog::Accepted;
+        accepted = m_runDialog(options) == QDialog::Accepted;
         if (accepted)
             StoreUserLoadDirectory(m_services.messages, *m_services.settings,
                                    options.GetUserLoadDirectory());

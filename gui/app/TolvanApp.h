@@ -10,6 +10,7 @@
 
 #include "app/Services.h"
 #include "gui/app/AppLoadSources.h"
+#include "gui/app/AppServices.h"
 #include "gui/app/DocManagerEx.h"
 #include "gui/frames/ApplicationCommands.h"
 #include "gui/frames/MainFrame.h"
@@ -25,10 +26,8 @@ class QPrinter;
 class CTolvanApp : public QObject, public IApplicationCommands {
     Q_OBJECT
 public:
-    // The desktop's services and the application's profile.
-    CTolvanApp();
-    // The services the application makes, except those a test gives; the profile as given.
-    explicit CTolvanApp(Services given);
+    // The services and the view's dialogs the application makes, except those a test gives.
+    explicit CTolvanApp(AppServices given = {});
     ~CTolvanApp() override;
     CTolvanApp(const CTolvanApp&) = delete;
     CTolvanApp& operator=(const CTolvanApp&) = delete;
@@ -107,6 +106,8 @@ private:
     void SetPrinterDefaults();
 
     Services m_services;
+    DialogRunner m_runDialog;          // runs every modal dialog and message box of the application
+    ViewDialogFactories m_viewDialogs; // complete once the main frame exists
     std::unique_ptr<CQtMessageService> m_messages;
     std::unique_ptr<CDocManagerEx> m_docManager;
     std::unique_ptr<CMainFrame> m_mainFrame; // destroyed before the documents' manager

@@ -21,7 +21,6 @@
 #include "gui/shared/DocumentDialogs.h"
 #include "gui/view/TolvanTextView.h"
 #include "gui/view/TolvanView.h"
-#include "gui/view/ViewDialogFactories.h"
 
 namespace {
 
@@ -96,34 +95,65 @@ AutorunResultsDialog OpenAutorunResults(CTolvanView& view)
 void RegisterLoadDialogs(const ViewDialogHost& host, ViewDialogFactories& f)
 {
     ILoadSources& sources = host.loadSources;
-    f.loadCases = [&sources](CTolvanDoc& document, QWidget* parent) {
-        return RunLoadDialog(document, sources, parent);
+    f.loadCases = [&sources, run = host.runDialog](CTolvanDoc& document, QWidget* parent) {
+        return RunLoadDialog(document, sources, run, parent);
     };
-    f.autorunSelection = [&sources](CTolvanDoc& document, QWidget* parent) {
-        return RunAutoLoadDialog(document, sources, parent);
+    f.autorunSelection = [&sources, run = host.runDialog](CTolvanDoc& document, QWidget* parent) {
+        return RunAutoLoadDialog(document, sources, run, parent);
     };
-    f.loadPosition = RunLoadPositionDialog;
+    f.loadPosition = [run = host.runDialog](QWidget* parent, int position) {
+        return RunLoadPositionDialog(run, parent, position);
+    };
     f.autorunResults = OpenAutorunResults;
+}
+
+template <class Factory>
+void Complete(Factory& given, Factory& made)
+{
+    if (!given)
+        given = std::move(made);
+}
+
+// The given table with its empty kinds taken from the made one.
+ViewDialogFactories Completed(ViewDialogFactories given, ViewDialogFactories made)
+{
+    Complete(given.propertySheet, made.propertySheet);
+    if (given.documentDialogs.empty())
+        given.documentDialogs = std::move(made.documentDialogs);
+    Complete(given.loadCases, made.loadCases);
+    Complete(given.autorunSelection, made.autorunSelection);
+    Complete(given.options, made.options);
+    Complete(given.loadPosition, made.loadPosition);
+    Complete(given.archModify, made.archModify);
+    Complete(given.thrustModify, made.thrustModify);
+    Complete(given.structureModify, made.structureModify);
+    Complete(given.safetyFactorsModify, made.safetyFactorsModify);
+    Complete(given.autorunResults, made.autorunResults);
+    Complete(given.reportWindow, made.reportWindow);
+    Complete(given.closeDocument, made.closeDocument);
+    Complete(given.showZoomText, made.showZoomText);
+    Complete(given.enableZoomBox, made.enableZoomBox);
+    return given;
 }
 
 } // namespace
 
-void RegisterViewDialogs(const ViewDialogHost& host)
+ViewDialogFactories MakeViewDialogs(const ViewDialogHost& host, ViewDialogFactories given)
 {
     ViewDialogFactories f;
-    f.propertySheet = [open = host.openAddress](CTolvanView& v, int page, bool wizard) {
-        return RunPropertySheet(v.GetDocument(), page, wizard, open, &v);
+    f.propertySheet = [open = host.openAddress, run = host.runDialog](CTolvanView& v, int page,
+                                                                      bool wizard) {
+        return RunPropertySheet(v.GetDocument(), page, wizard, open, run, &v);
     };
-    const auto& documentDialogs = CDocumentDialogs::All();
-    f.documentDialogs.insert(documentDialogs.begin(), documentDialogs.end());
+    for (const auto& [kind, runner] : CDocumentDialogs::All()) {
+        f.documentDialogs[kind] = [dialog = runner, run = host.runDialog](CTolvanDoc& document,
+                                                                          QWidget* parent) {
+            return dialog(document, run, parent);
+        };
+    }
     f.options = host.runOptions;
     RegisterLoadDialogs(host, f);
     RegisterModifyDialogs(f);
     RegisterWindows(host, f);
-    SetViewDialogFactories(std::move(f));
-}
-
-void UnregisterViewDialogs()
-{
-    SetViewDialogFactories({});
+    return Completed(std::move(given), std::move(f));
 }

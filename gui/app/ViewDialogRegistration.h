@@ -1,9 +1,11 @@
-// Fills the graphical view's table of dialogs and windows with what the application has.
+// Makes the graphical view's table of dialogs and windows from what the application has.
 #pragma once
 
 #include <functional>
 
+#include "gui/shared/DialogRunner.h"
 #include "gui/shared/ProgramServices.h"
+#include "gui/view/ViewDialogFactories.h"
 
 class CDocManagerEx;
 class CDocTemplate;
@@ -20,9 +22,10 @@ struct ViewDialogHost {
     // The options dialog; true when it ended with OK.
     std::function<bool(QWidget* parent)> runOptions;
     AddressOpener openAddress;
+    // Runs the modal dialogs.
+    DialogRunner runDialog;
 };
 
-// Registers every dialog and window the view opens; called once the main frame exists.
-void RegisterViewDialogs(const ViewDialogHost& host);
-// Empties the table (the application is going).
-void UnregisterViewDialogs();
+// The given table with every kind it leaves empty made from the host; made once the main frame
+// exists.
+ViewDialogFactories MakeViewDialogs(const ViewDialogHost& host, ViewDialogFactories given);

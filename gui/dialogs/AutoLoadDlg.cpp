@@ -8,7 +8,6 @@
 #include "document/TolvanDoc.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
 #include "platform/MessageService.h"
@@ -27,7 +26,8 @@ Qt::CheckState ToQt(CheckState state)
 
 } // namespace
 
-CAutoLoadDlg::CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+CAutoLoadDlg::CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources,
+                           const DialogRunner& runDialog, QWidget* parent)
     : QDialog(parent), m_logic(document, sources)
 {
     setWindowTitle(QStringLiteral("Autorun load selection"));
@@ -45,7 +45,7 @@ CAutoLoadDlg::CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget*
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(treeGroup, 1);
-    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "...", this));
+    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "...", runDialog, this));
     layout->addWidget(buttons);
     resize(420, 520);
     SetTabOrderByLayout(*this);
@@ -73,8 +73,9 @@ void CAutoLoadDlg::accept()
         QDialog::accept();
 }
 
-bool RunAutoLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+bool RunAutoLoadDialog(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                       QWidget* parent)
 {
-    CAutoLoadDlg dialog(document, sources, parent);
-    return RunModal(dialog) == QDialog::Accepted;
+    CAutoLoadDlg dialog(document, sources, runDialog, parent);
+    return runDialog(dialog) == QDialog::Accepted;
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "gui/shared/DialogRunner.h"
+
 #include "input/dialogs/AutoLoadDlgLogic.h"
 
 class CLoadTreeWidget;
@@ -13,7 +15,8 @@ class CAutoLoadDlg : public QDialog {
     Q_OBJECT
 public:
     // Reads the library again (under a wait cursor); no entry is checked.
-    CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent = nullptr);
+    CAutoLoadDlg(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                 QWidget* parent = nullptr);
 
     // Closes only when the document's Autorun selection is not empty.
     void accept() override;
@@ -26,4 +29,5 @@ private:
 };
 
 // The Autorun command's selection dialog, modal; true after OK.
-bool RunAutoLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent);
+bool RunAutoLoadDialog(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                       QWidget* parent);

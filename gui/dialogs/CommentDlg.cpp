@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/DocumentDialogs.h"
 
 CCommentDlg::CCommentDlg(const CTolvanDoc& document, QWidget* parent)
@@ -57,10 +56,10 @@ void CCommentDlg::accept()
     QDialog::accept();
 }
 
-bool RunNotesCommand(CTolvanDoc& document, QWidget* parent)
+bool RunNotesCommand(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent)
 {
     CCommentDlg dialog(document, parent);
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return false;
     document.SetNotes(dialog.GetNotes());
     return true;

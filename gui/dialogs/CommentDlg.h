@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "gui/shared/DialogRunner.h"
+
 class CTolvanDoc;
 class QPlainTextEdit;
 
@@ -29,4 +31,4 @@ private:
 
 // The notes command: the dialog modally; after OK the document's notes are its text and the
 // document's modified test runs. True after OK.
-bool RunNotesCommand(CTolvanDoc& document, QWidget* parent);
+bool RunNotesCommand(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "document/TolvanDoc.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/DocumentDialogs.h"
 
 namespace {
@@ -85,11 +84,12 @@ void CDistributionParamsDlg::accept()
     QDialog::accept();
 }
 
-bool RunDistributionParametersCommand(CTolvanDoc& document, QWidget* parent)
+bool RunDistributionParametersCommand(CTolvanDoc& document, const DialogRunner& runDialog,
+                                      QWidget* parent)
 {
     CDistributionParamsDlg dialog(document.GetMessages(), parent);
     dialog.SetParameters(document.GetCurrentStructure().GetDistributionParameters());
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return false;
     document.SetDistributionParameters(dialog.GetParameters());
     return true;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "gui/shared/DialogRunner.h"
 #include "input/validation/DialogChecks.h"
 #include "model/DistributionParameters.h"
 
@@ -37,4 +38,5 @@ private:
 // The distribution-parameters command: the dialog modally on a copy of the current structure's
 // parameters; after OK they go back into the current structure and the document recomputes.
 // True after OK.
-bool RunDistributionParametersCommand(CTolvanDoc& document, QWidget* parent);
+bool RunDistributionParametersCommand(CTolvanDoc& document, const DialogRunner& runDialog,
+                                      QWidget* parent);

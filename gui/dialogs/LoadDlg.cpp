@@ -12,14 +12,14 @@
 #include "document/TolvanDoc.h"
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "gui/dialogs/SpecialFileGroup.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/PlainButton.h"
 #include "gui/shared/TabOrder.h"
 #include "gui/shared/WaitCursor.h"
 #include "input/files/LoadLibrary.h"
 #include "platform/MessageService.h"
 
-CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                   QWidget* parent)
     : QDialog(parent), m_logic(document, sources), m_active(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Apply live load "));
@@ -49,7 +49,7 @@ CLoadDlg::CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
     lists->addWidget(activeGroup, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
-    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "Browse...", this));
+    layout->addWidget(new CSpecialFileGroup(m_logic.Tree(), *m_tree, "Browse...", runDialog, this));
     layout->addWidget(buttons);
     resize(640, 460);
     SetTabOrderByLayout(*this);
@@ -107,8 +107,9 @@ void CLoadDlg::reject()
     QDialog::reject();
 }
 
-bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent)
+bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                   QWidget* parent)
 {
-    CLoadDlg dialog(document, sources, parent);
-    return RunModal(dialog) == QDialog::Accepted;
+    CLoadDlg dialog(document, sources, runDialog, parent);
+    return runDialog(dialog) == QDialog::Accepted;
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "gui/shared/DialogRunner.h"
+
 #include "input/dialogs/LoadDlgLogic.h"
 
 class CLoadTreeWidget;
@@ -14,7 +16,8 @@ class CLoadDlg : public QDialog {
     Q_OBJECT
 public:
     // Reads the library again (under a wait cursor) and shows it with the active loads.
-    CLoadDlg(CTolvanDoc& document, ILoadSources& sources, QWidget* parent = nullptr);
+    CLoadDlg(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+             QWidget* parent = nullptr);
 
     // The active loads of the opening come back.
     void reject() override;
@@ -34,4 +37,5 @@ private:
 };
 
 // The load-case command's dialog, modal; true after OK (the caller reassesses).
-bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, QWidget* parent);
+bool RunLoadDialog(CTolvanDoc& document, ILoadSources& sources, const DialogRunner& runDialog,
+                   QWidget* parent);

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "gui/shared/DialogRunner.h"
 #include "input/validation/DialogChecks.h"
 #include "platform/MessageService.h"
 
@@ -48,10 +47,11 @@ void CLoadPositionDlg::accept()
     QDialog::accept();
 }
 
-std::optional<int> RunLoadPositionDialog(QWidget* parent, int position)
+std::optional<int> RunLoadPositionDialog(const DialogRunner& runDialog, QWidget* parent,
+                                         int position)
 {
     CLoadPositionDlg dialog(position, parent);
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.GetPosition();
 }

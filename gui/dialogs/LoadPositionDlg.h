@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "gui/shared/DialogRunner.h"
+
 class QLineEdit;
 
 class CLoadPositionDlg : public QDialog {
@@ -26,4 +28,5 @@ private:
 };
 
 // The dialog modally from a position; the entered position after OK.
-std::optional<int> RunLoadPositionDialog(QWidget* parent, int position);
+std::optional<int> RunLoadPositionDialog(const DialogRunner& runDialog, QWidget* parent,
+                                         int position);

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 
 #include "document/TolvanDoc.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/DocumentDialogs.h"
 #include "input/validation/DialogChecks.h"
 
@@ -44,11 +43,11 @@ void CSegmentNumberDlg::accept()
     QDialog::accept();
 }
 
-bool RunSegmentCountCommand(CTolvanDoc& document, QWidget* parent)
+bool RunSegmentCountCommand(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent)
 {
     CSegmentNumberDlg dialog(document.GetMessages(), parent);
     dialog.SetSegmentCount(document.GetCurrentStructure().GetSegmentCount());
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return false;
     document.SetSegmentCount(dialog.GetSegmentCount());
     return true;

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "gui/shared/DialogRunner.h"
+
 class CTolvanDoc;
 class IMessageService;
 class QLineEdit;
@@ -27,4 +29,4 @@ private:
 
 // The segment-count command: the dialog modally with the current structure's count; after OK
 // the current structure takes the new count and the document recomputes. True after OK.
-bool RunSegmentCountCommand(CTolvanDoc& document, QWidget* parent);
+bool RunSegmentCountCommand(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent);

@@ -16,10 +16,12 @@
 #include "platform/StringTable.h"
 
 CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget,
-                                     const char* buttonText, QWidget* parent)
+                                     const char* buttonText, DialogRunner runDialog,
+                                     QWidget* parent)
     : QGroupBox(QStringLiteral("Read special load cases from file"), parent),
       m_tree(tree),
       m_treeWidget(treeWidget),
+      m_runDialog(std::move(runDialog)),
       m_path(new QLineEdit(this))
 {
     // The path only shows the last file read; typing a path reads nothing.
@@ -36,8 +38,9 @@ CSpecialFileGroup::CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& t
 void CSpecialFileGroup::OnBrowse()
 {
     RunGuarded(m_tree.GetDocument().GetMessages(), [this] {
-        const std::string path = m_tree.Browse(
-            [this] { return PromptOpenFile(window(), LoadResourceString(IDS_LOAD_FILE_FILTER)); });
+        const std::string path = m_tree.Browse([this] {
+            return PromptOpenFile(m_runDialog, window(), LoadResourceString(IDS_LOAD_FILE_FILTER));
+        });
         m_treeWidget.AddNewNodes();
         if (!path.empty())
             m_path->setText(QString::fromStdString(path));

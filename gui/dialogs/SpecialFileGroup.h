@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include "gui/shared/DialogRunner.h"
+
 class CLoadTreeDlgLogic;
 class CLoadTreeWidget;
 class QLineEdit;
@@ -11,13 +13,15 @@ class QLineEdit;
 class CSpecialFileGroup : public QGroupBox {
     Q_OBJECT
 public:
+    // The browsing file dialog runs with runDialog.
     CSpecialFileGroup(CLoadTreeDlgLogic& tree, CLoadTreeWidget& treeWidget, const char* buttonText,
-                      QWidget* parent);
+                      DialogRunner runDialog, QWidget* parent);
 
 private:
     void OnBrowse();
 
     CLoadTreeDlgLogic& m_tree;
     CLoadTreeWidget& m_treeWidget;
+    DialogRunner m_runDialog;
     QLineEdit* m_path; // owned by the group
 };

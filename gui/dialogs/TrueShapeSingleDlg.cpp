@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/PlainButton.h"
 #include "gui/shared/PointFilePrompt.h"
 #include "gui/shared/TableListCtrl.h"
@@ -34,8 +33,11 @@ QLineEdit* NamedEdit(const char* name)
 } // namespace
 
 CTrueShapeSingleDlg::CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs,
-                                         QWidget* parent)
-    : QDialog(parent), m_grid(new CTableListCtrl(this)), m_logic(m_grid->Grid())
+                                         DialogRunner runDialog, QWidget* parent)
+    : QDialog(parent),
+      m_grid(new CTableListCtrl(this)),
+      m_logic(m_grid->Grid()),
+      m_runDialog(std::move(runDialog))
 {
     setWindowTitle(QStringLiteral("True shape data"));
     m_grid->setObjectName(QStringLiteral("pointGrid"));
@@ -188,7 +190,7 @@ void CTrueShapeSingleDlg::OnLoadFromFile()
 {
     RunGuarded([this] {
         bool skipped = false;
-        const bool read = PromptLoadPointFile(*m_grid, skipped);
+        const bool read = PromptLoadPointFile(m_runDialog, *m_grid, skipped);
         m_logic.OnPointFileLoaded(read, skipped);
     });
 }
@@ -211,10 +213,11 @@ void CTrueShapeSingleDlg::reject()
 }
 
 std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
-                                                 const CDoublePoint& lhs, QWidget* parent)
+                                                 const CDoublePoint& lhs,
+                                                 const DialogRunner& runDialog, QWidget* parent)
 {
-    CTrueShapeSingleDlg dialog(data, lhs, parent);
-    if (RunModal(dialog) != QDialog::Accepted || !dialog.GetData())
+    CTrueShapeSingleDlg dialog(data, lhs, runDialog, parent);
+    if (runDialog(dialog) != QDialog::Accepted || !dialog.GetData())
         return std::nullopt;
     return TrueShapeEntry{*dialog.GetData(), dialog.GetLHS()};
 }

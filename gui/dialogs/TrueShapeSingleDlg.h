@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "gui/shared/DialogRunner.h"
 #include "input/dialogs/TrueShapeSingleDlgLogic.h"
 
 class CTableListCtrl;
@@ -19,8 +20,8 @@ class CTrueShapeSingleDlg : public QDialog {
 public:
     // data: the arch's measured shape (copied; null when it has none); lhs: its left springing.
     // The dialog shows them at once. After OK GetData() is the new shape and GetLHS() the LHS
-    // entered; after Cancel GetData() is null.
-    CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs,
+    // entered; after Cancel GetData() is null. The point-file dialog runs with runDialog.
+    CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs, DialogRunner runDialog,
                         QWidget* parent = nullptr);
     ~CTrueShapeSingleDlg() override;
 
@@ -48,6 +49,7 @@ private:
 
     CTableListCtrl* m_grid; // owned through the Qt parent, as every widget below
     CTrueShapeSingleDlgLogic m_logic;
+    DialogRunner m_runDialog;
     QRadioButton* m_xzRadio = nullptr;
     QRadioButton* m_tapesRadio = nullptr;
     QPushButton* m_copyButton = nullptr;
@@ -58,4 +60,5 @@ private:
 // The dialog modally for an arch's measured shape (null for none) and left springing; the new
 // shape and LHS after OK, nothing after Cancel.
 std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
-                                                 const CDoublePoint& lhs, QWidget* parent);
+                                                 const CDoublePoint& lhs,
+                                                 const DialogRunner& runDialog, QWidget* parent);

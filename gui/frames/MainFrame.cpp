@@ -35,11 +35,12 @@ constexpr int ZOOM_PLACE_WIDTH = 205;
 } // namespace
 
 CMainFrame::CMainFrame(ISettings& profile, IApplicationCommands* application,
-                       IDocumentWindows* windows, QWidget* parent)
+                       IDocumentWindows* windows, DialogRunner runDialog, QWidget* parent)
     : QMainWindow(parent),
       m_profile(profile),
       m_application(application),
       m_windows(windows),
+      m_runDialog(std::move(runDialog)),
       m_mdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_mdiArea);

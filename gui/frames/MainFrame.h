@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "commands/CommandRecord.h"
+#include "gui/shared/DialogRunner.h"
 
 class CChildFrame;
 class CTolvanTextView;
@@ -31,9 +32,10 @@ class CMainFrame : public QMainWindow {
 public:
     // The profile keeps the window's placement. The application's commands and the documents'
     // windows are not owned; without them the frame has no application commands and closes
-    // without asking.
+    // without asking. The print and preview dialogs run with runDialog.
     explicit CMainFrame(ISettings& profile, IApplicationCommands* application = nullptr,
-                        IDocumentWindows* windows = nullptr, QWidget* parent = nullptr);
+                        IDocumentWindows* windows = nullptr, DialogRunner runDialog = ExecDialog,
+                        QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Size and place of a first run, then the menus, toolbar, zoom box and status bar, each
@@ -112,6 +114,7 @@ private:
     ISettings& m_profile;
     IApplicationCommands* m_application;
     IDocumentWindows* m_windows;
+    DialogRunner m_runDialog;
     QStatusBar* m_statusBar = nullptr; // the parts are owned by the window
     QToolBar* m_toolBar = nullptr;
     CZoomCombo* m_zoomCombo = nullptr;

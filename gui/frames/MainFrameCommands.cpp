@@ -210,7 +210,7 @@ CViewPrinter CMainFrame::ActivePrintJob() const
 void CMainFrame::PreviewActiveView()
 {
     if (QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr)
-        ActivePrintJob().Preview(*printer, this);
+        ActivePrintJob().Preview(*printer, m_runDialog, this);
 }
 
 void CMainFrame::CopyActiveView()
@@ -226,7 +226,8 @@ void CMainFrame::RunPrintJob(CViewPrinter job, bool withDialog)
     QPrinter* printer = m_application ? m_application->GetPrinter() : nullptr;
     if (!printer)
         return;
-    const bool printed = withDialog ? job.Print(*printer, this) : job.PrintDirect(*printer, this);
+    const bool printed = withDialog ? job.Print(*printer, m_runDialog, this)
+                                    : job.PrintDirect(*printer, m_runDialog, this);
     if (printed)
         ShowPdfPrinted(job.GetPdfPath());
 }

@@ -17,15 +17,17 @@ constexpr int SPLITTER_ID = 59648;
 
 } // namespace
 
-QWidget* CSplitterFrame::OnCreateClient(CTolvanDoc& document, CChildFrame& frame)
+QWidget* CSplitterFrame::OnCreateClient(CTolvanDoc& document, CChildFrame& frame,
+                                        const ViewDialogFactories& viewDialogs)
 {
-    return new CSplitterFrame(document, frame);
+    return new CSplitterFrame(document, frame, viewDialogs);
 }
 
-CSplitterFrame::CSplitterFrame(CTolvanDoc& document, CChildFrame& frame)
+CSplitterFrame::CSplitterFrame(CTolvanDoc& document, CChildFrame& frame,
+                               const ViewDialogFactories& viewDialogs)
     : QSplitter(Qt::Vertical),
       m_form(new CParameterForm(document)),
-      m_view(new CTolvanView(document))
+      m_view(new CTolvanView(document, viewDialogs))
 {
     setObjectName(QStringLiteral("splitter%1").arg(SPLITTER_ID));
     setChildrenCollapsible(false);

@@ -8,14 +8,18 @@ class CChildFrame;
 class CParameterForm;
 class CTolvanDoc;
 class CTolvanView;
+struct ViewDialogFactories;
 
 class CSplitterFrame : public QSplitter {
     Q_OBJECT
 public:
-    // The splitter of the frame with its two panes; the view becomes the frame's active view.
-    static QWidget* OnCreateClient(CTolvanDoc& document, CChildFrame& frame);
+    // The splitter of the frame with its two panes; the view, which opens its dialogs and
+    // windows with viewDialogs, becomes the frame's active view.
+    static QWidget* OnCreateClient(CTolvanDoc& document, CChildFrame& frame,
+                                   const ViewDialogFactories& viewDialogs);
 
-    CSplitterFrame(CTolvanDoc& document, CChildFrame& frame);
+    CSplitterFrame(CTolvanDoc& document, CChildFrame& frame,
+                   const ViewDialogFactories& viewDialogs);
 
     CParameterForm* GetParameterForm() const { return m_form; }
     CTolvanView* GetView() const { return m_view; }

@@ -35,8 +35,12 @@ QString Text(const std::string& text)
 
 } // namespace
 
-CMultiArchPropPage::CMultiArchPropPage(AddressOpener openAddress, QWidget* parent)
-    : CBasePropertyPage(parent), m_table(new CTableListCtrl(GetBody())), m_logic(m_table->Grid())
+CMultiArchPropPage::CMultiArchPropPage(AddressOpener openAddress, DialogRunner runDialog,
+                                       QWidget* parent)
+    : CBasePropertyPage(parent),
+      m_table(new CTableListCtrl(GetBody())),
+      m_logic(m_table->Grid()),
+      m_runDialog(std::move(runDialog))
 {
     m_table->setObjectName(QStringLiteral("archGrid"));
     m_table->setMinimumHeight(220);
@@ -147,7 +151,7 @@ CMultiArchPropPageLogic::PageCommands CMultiArchPropPage::Commands()
     commands.showControls = [this] { ShowControls(); };
     commands.queueTrueShapeEdit = [this](int row) { QueueTrueShapeEdit(row); };
     commands.runTrueShapeDialog = [this](const CTrueShapeData* data, const CDoublePoint& lhs) {
-        return RunTrueShapeDialog(data, lhs, this);
+        return RunTrueShapeDialog(data, lhs, m_runDialog, this);
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/DialogRunner.h"
 #include "gui/shared/ProgramServices.h"
 #include "input/pages/MultiArchPropPageLogic.h"
 
@@ -19,8 +20,10 @@ class QPushButton;
 class CMultiArchPropPage : public CBasePropertyPage {
     Q_OBJECT
 public:
-    // The skew documentation link opens its address with the opener.
-    explicit CMultiArchPropPage(AddressOpener openAddress, QWidget* parent = nullptr);
+    // The skew documentation link opens its address with the opener; the true shape dialog
+    // runs with runDialog.
+    CMultiArchPropPage(AddressOpener openAddress, DialogRunner runDialog,
+                       QWidget* parent = nullptr);
 
     // The table's columns; the logic works on the document's current structure.
     void OnInitDialog() override;
@@ -44,6 +47,7 @@ private:
 
     CTableListCtrl* m_table; // owned through the Qt parent, as every widget below
     CMultiArchPropPageLogic m_logic;
+    DialogRunner m_runDialog;
     std::array<QLineEdit*, ARCH_FIELD_COUNT> m_edits{};
     QCheckBox* m_skewCheck = nullptr;
     QLabel* m_skewLabel = nullptr;

@@ -6,7 +6,6 @@
 #include "gui/pages/NewBridgePropPage.h"
 #include "gui/pages/PiersPropPage.h"
 #include "gui/pages/SingleRoadPropPage.h"
-#include "gui/shared/DialogRunner.h"
 
 namespace {
 
@@ -18,20 +17,24 @@ CBasePropertyPage* MakePage()
 
 } // namespace
 
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress)
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress,
+                                                           const DialogRunner& runDialog)
 {
     return {
         {"Bridge Details", MakePage<CNewBridgePropPage>},
-        {"Arches", [openAddress] { return new CMultiArchPropPage(openAddress); }},
+        {"Arches",
+         [openAddress, runDialog] { return new CMultiArchPropPage(openAddress, runDialog); }},
         {"Piers, abutments and fill", MakePage<CPiersPropPage>},
         {"Backing", MakePage<CBackingPropPage>},
-        {"Road", MakePage<CSingleRoadPropPage>},
+        {"Road", [runDialog] { return new CSingleRoadPropPage(runDialog); }},
     };
 }
 
 bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
-                      const AddressOpener& openAddress, QWidget* parent)
+                      const AddressOpener& openAddress, const DialogRunner& runDialog,
+                      QWidget* parent)
 {
-    CMultiPropSheet sheet(document, BridgePropertyPages(openAddress), startPage, wizard, parent);
-    return RunModal(sheet) == QDialog::Accepted;
+    CMultiPropSheet sheet(document, BridgePropertyPages(openAddress, runDialog), startPage, wizard,
+                          parent);
+    return runDialog(sheet) == QDialog::Accepted;
 }

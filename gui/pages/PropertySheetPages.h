@@ -3,16 +3,19 @@
 
 #include <vector>
 
+#include "gui/shared/DialogRunner.h"
 #include "gui/shared/MultiPropSheet.h"
 #include "gui/shared/ProgramServices.h"
 #include "view/PropertyPages.h"
 
 // The five pages with their captions, in the order of the PROPERTY_PAGE_ numbers; the pages'
-// links open their addresses with the opener.
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress);
+// links open their addresses with the opener, their dialogs run with runDialog.
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress,
+                                                           const DialogRunner& runDialog);
 
 // The sheet of the document at the start page, as tabs or as the new-bridge wizard, run
-// modally; true after OK or Finish. A Cancel rolls the sheet's edit back (to the state of the
+// modally with runDialog, as are the pages' dialogs; true after OK or Finish. A Cancel rolls the sheet's edit back (to the state of the
 // last Apply); after the wizard the caller closes the new document.
 bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
-                      const AddressOpener& openAddress, QWidget* parent);
+                      const AddressOpener& openAddress, const DialogRunner& runDialog,
+                      QWidget* parent);

@@ -51,8 +51,11 @@ constexpr std::array<FieldEdit, ROAD_FIELD_COUNT> FIELD_EDITS = {{
 
 } // namespace
 
-CSingleRoadPropPage::CSingleRoadPropPage(QWidget* parent)
-    : CBasePropertyPage(parent), m_grid(new CTableListCtrl(GetBody())), m_logic(m_grid->Grid())
+CSingleRoadPropPage::CSingleRoadPropPage(DialogRunner runDialog, QWidget* parent)
+    : CBasePropertyPage(parent),
+      m_grid(new CTableListCtrl(GetBody())),
+      m_logic(m_grid->Grid()),
+      m_runDialog(std::move(runDialog))
 {
     auto* layout = new QVBoxLayout(GetBody());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -251,7 +254,7 @@ void CSingleRoadPropPage::OnLoadFromFile()
 {
     RunGuarded(GetDocument().GetMessages(), [this] {
         bool skipped = false;
-        const bool read = PromptLoadPointFile(*m_grid, skipped);
+        const bool read = PromptLoadPointFile(m_runDialog, *m_grid, skipped);
         m_logic.OnPointFileLoaded(read, skipped);
     });
     Validate(true);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "gui/shared/BasePropertyPage.h"
+#include "gui/shared/DialogRunner.h"
 #include "input/grid/TableOwner.h"
 #include "input/pages/SingleRoadPropPageLogic.h"
 
@@ -16,7 +17,8 @@ class QRadioButton;
 class CSingleRoadPropPage : public CBasePropertyPage, private ITableOwner {
     Q_OBJECT
 public:
-    explicit CSingleRoadPropPage(QWidget* parent = nullptr);
+    // The point-file dialog runs with runDialog.
+    explicit CSingleRoadPropPage(DialogRunner runDialog, QWidget* parent = nullptr);
     ~CSingleRoadPropPage() override;
 
     // The structure's property-sheet flag set; the table's columns.
@@ -50,6 +52,7 @@ private:
 
     CTableListCtrl* m_grid; // owned through the Qt parent, as every widget below
     CSingleRoadPropPageLogic m_logic;
+    DialogRunner m_runDialog;
     std::array<QRadioButton*, 5> m_methodButtons{};
     std::array<QLineEdit*, ROAD_FIELD_COUNT> m_edits{};
     std::array<QPushButton*, 4> m_rowButtons{};

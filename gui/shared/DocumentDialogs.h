@@ -5,12 +5,14 @@
 #include <map>
 
 #include "commands/CommandContext.h"
+#include "gui/shared/DialogRunner.h"
 
 class CTolvanDoc;
 class QWidget;
 
-// Runs the dialog on the document; true after OK.
-using DocumentDialogRunner = bool (*)(CTolvanDoc& document, QWidget* parent);
+// Runs the dialog on the document with the runner; true after OK.
+using DocumentDialogRunner = bool (*)(CTolvanDoc& document, const DialogRunner& runDialog,
+                                      QWidget* parent);
 
 class CDocumentDialogs {
 public:

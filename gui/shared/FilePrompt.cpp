@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "gui/shared/DialogRunner.h"
-
 namespace {
 
 // A filter of name|patterns| pairs, patterns separated by ";", as the dialog's name filters
@@ -28,20 +26,21 @@ QStringList NameFilters(const std::string& filter)
 
 } // namespace
 
-std::string PromptOpenFile(QWidget* parent, const std::string& filter)
+std::string PromptOpenFile(const DialogRunner& runDialog, QWidget* parent,
+                           const std::string& filter)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(filter));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::string PromptSaveFile(QWidget* parent, const std::string& caption,
-                           const std::string& proposedName, const std::string& filter,
-                           const std::string& defaultSuffix)
+std::string PromptSaveFile(const DialogRunner& runDialog, QWidget* parent,
+                           const std::string& caption, const std::string& proposedName,
+                           const std::string& filter, const std::string& defaultSuffix)
 {
     QFileDialog dialog(parent, QString::fromStdString(caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -49,7 +48,7 @@ std::string PromptSaveFile(QWidget* parent, const std::string& caption,
     dialog.setNameFilters(NameFilters(filter));
     dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
     dialog.selectFile(QString::fromStdString(proposedName));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
     return dialog.selectedFiles().front().toStdString();
 }

@@ -7,9 +7,9 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
-bool PromptLoadPointFile(CTableListCtrl& grid, bool& skipped)
+bool PromptLoadPointFile(const DialogRunner& runDialog, CTableListCtrl& grid, bool& skipped)
 {
     const std::string path =
-        PromptOpenFile(grid.window(), LoadResourceString(IDS_POINT_FILE_FILTER));
+        PromptOpenFile(runDialog, grid.window(), LoadResourceString(IDS_POINT_FILE_FILTER));
     return !path.empty() && LoadPointFile(path, grid.Grid(), skipped);
 }

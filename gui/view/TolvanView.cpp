@@ -58,9 +58,10 @@ ViewKey Key(const QKeyEvent& event)
 
 } // namespace
 
-CTolvanView::CTolvanView(CTolvanDoc& document, QWidget* parent)
+CTolvanView::CTolvanView(CTolvanDoc& document, ViewDialogFactories dialogs, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_document(document),
+      m_dialogs(std::move(dialogs)),
       m_interaction(document, *this),
       m_commands(document, m_interaction)
 {
@@ -112,11 +113,10 @@ void CTolvanView::OnInitialUpdate()
 
 void CTolvanView::OnActivateView(bool activate)
 {
-    const ViewDialogFactories& factories = GetViewDialogFactories();
     if (activate)
         UpdateZoomCombo();
-    if (factories.enableZoomBox)
-        factories.enableZoomBox(activate);
+    if (m_dialogs.enableZoomBox)
+        m_dialogs.enableZoomBox(activate);
 }
 
 // ---- mapping ----
@@ -185,9 +185,8 @@ void CTolvanView::SetZoom(double zoom)
 
 void CTolvanView::UpdateZoomCombo()
 {
-    const ViewDialogFactories& factories = GetViewDialogFactories();
-    if (factories.showZoomText)
-        factories.showZoomText(std::to_string(static_cast<int>(m_zoom * 100 + 0.5)) + "%");
+    if (m_dialogs.showZoomText)
+        m_dialogs.showZoomText(std::to_string(static_cast<int>(m_zoom * 100 + 0.5)) + "%");
 }
 
 CPoint CTolvanView::GetScrollPosition() const
@@ -393,11 +392,10 @@ bool CTolvanView::focusNextPrevChild(bool next)
 
 void CTolvanView::OnAutorun()
 {
-    const ViewDialogFactories& f = GetViewDialogFactories();
     try {
-        if (!f.autorunSelection(m_document, this))
+        if (!m_dialogs.autorunSelection(m_document, this))
             return;
-        const AutorunResultsDialog results = f.autorunResults(*this);
+        const AutorunResultsDialog results = m_dialogs.autorunResults(*this);
         ShowInSlot(m_autorunResultsDlg, results);
         if (results.runAutorun)
             results.runAutorun();

@@ -11,6 +11,7 @@
 
 #include "commands/ViewCommands.h"
 #include "document/DocumentObserver.h"
+#include "gui/view/ViewDialogFactories.h"
 #include "platform/Rect.h"
 #include "view/BridgeDrawing.h"
 #include "view/ViewHost.h"
@@ -20,12 +21,12 @@
 class CTolvanDoc;
 class QDialog;
 class QPainter;
-struct ModelessDialog;
 
 class CTolvanView : public QAbstractScrollArea, public IDocumentObserver, private IViewHost {
     Q_OBJECT
 public:
-    explicit CTolvanView(CTolvanDoc& document, QWidget* parent = nullptr);
+    // dialogs: what opens the view's dialogs and windows; a kind left empty stays disabled.
+    CTolvanView(CTolvanDoc& document, ViewDialogFactories dialogs, QWidget* parent = nullptr);
     // Closes the thrust and arch modification dialogs, then the structure, safety-factor
     // and Autorun results dialogs and the report window.
     ~CTolvanView() override;
@@ -173,7 +174,7 @@ private:
     // ---- commands (TolvanViewCommands.cpp) ----
     void RunHandler(ViewHandler handler, int argument);
     // Whether the record of a command names a handler of the view or a provided dialog.
-    static bool HasHandler(unsigned id);
+    bool HasHandler(unsigned id) const;
     ViewDialogSlots GetDialogSlots() const;
     void RunViewCommand(unsigned id);
     void OnAddLoad();
@@ -192,6 +193,7 @@ private:
     static void ResetSlots(std::vector<DialogSlot>& dialogSlots, int n);
 
     CTolvanDoc& m_document;
+    const ViewDialogFactories m_dialogs;
     CViewInteraction m_interaction;
     CViewCommands m_commands;
     std::vector<DialogSlot> m_archModifyDlgs; // one slot per span

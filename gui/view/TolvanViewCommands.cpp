@@ -26,18 +26,16 @@ void CTolvanView::RunHandler(ViewHandler handler, int argument)
     switch (handler) {
     case ViewHandler::PropertySheet: EditStructure(argument, false); break;
     case ViewHandler::ArchModify:
-        OpenSpanDialog(m_archModifyDlgs, m_interaction.GetHitArch(),
-                       GetViewDialogFactories().archModify);
+        OpenSpanDialog(m_archModifyDlgs, m_interaction.GetHitArch(), m_dialogs.archModify);
         break;
     case ViewHandler::ThrustModify:
-        OpenSpanDialog(m_thrustModifyDlgs, m_interaction.GetHitArch(),
-                       GetViewDialogFactories().thrustModify);
+        OpenSpanDialog(m_thrustModifyDlgs, m_interaction.GetHitArch(), m_dialogs.thrustModify);
         break;
     case ViewHandler::StructureModify:
-        OpenSingleDialog(m_structureModifyDlg, GetViewDialogFactories().structureModify);
+        OpenSingleDialog(m_structureModifyDlg, m_dialogs.structureModify);
         break;
     case ViewHandler::SafetyFactorsModify:
-        OpenSingleDialog(m_safetyFactorsModifyDlg, GetViewDialogFactories().safetyFactorsModify);
+        OpenSingleDialog(m_safetyFactorsModifyDlg, m_dialogs.safetyFactorsModify);
         break;
     case ViewHandler::Autorun: OnAutorun(); break;
     case ViewHandler::ShowResults: OnShowResults(); break;
@@ -52,13 +50,13 @@ void CTolvanView::RunHandler(ViewHandler handler, int argument)
 }
 
 // A view handler, or a dialog somebody provides.
-bool CTolvanView::HasHandler(unsigned id)
+bool CTolvanView::HasHandler(unsigned id) const
 {
     const CommandRecord* record = FindCommand(id);
     if (!record)
         return false;
     if (const auto* dialog = std::get_if<DocumentDialog>(&record->handler))
-        return GetViewDialogFactories().documentDialogs.count(*dialog) > 0;
+        return m_dialogs.documentDialogs.count(*dialog) > 0;
     return std::holds_alternative<ViewHandler>(record->handler);
 }
 
@@ -70,10 +68,8 @@ ViewDialogSlots CTolvanView::GetDialogSlots() const
     dialogSlots.structureModify = m_structureModifyDlg.IsOpen();
     dialogSlots.safetyFactorsModify = m_safetyFactorsModifyDlg.IsOpen();
     dialogSlots.autorunResults = m_autorunResultsDlg.IsOpen();
-    dialogSlots.available = [](ViewDialog kind) {
-        return GetViewDialogFactories().IsAvailable(kind);
-    };
-    dialogSlots.handled = HasHandler;
+    dialogSlots.available = [this](ViewDialog kind) { return m_dialogs.IsAvailable(kind); };
+    dialogSlots.handled = [this](unsigned id) { return HasHandler(id); };
     return dialogSlots;
 }
 
@@ -99,7 +95,7 @@ void CTolvanView::RunViewCommand(unsigned id)
         RunHandler(*own, record->argument);
         return;
     }
-    const auto& dialogs = GetViewDialogFactories().documentDialogs;
+    const auto& dialogs = m_dialogs.documentDialogs;
     if (const auto* kind = std::get_if<DocumentDialog>(&record->handler)) {
         if (const auto dialog = dialogs.find(*kind); dialog != dialogs.end())
             dialog->second(m_document, this);
@@ -118,7 +114,7 @@ void CTolvanView::AddLoad()
 
 void CTolvanView::OnAddLoad()
 {
-    if (!GetViewDialogFactories().loadCases(m_document, this))
+    if (!m_dialogs.loadCases(m_document, this))
         return;
     m_interaction.SetSelectedLoad(m_document.GetActiveLoadCount() - 1);
     m_document.ReassessLiveLoads(false);
@@ -128,13 +124,13 @@ void CTolvanView::OnSetLoadPosition()
 {
     const int selected = m_interaction.GetSelectedLoad();
     const int position = static_cast<int>(m_document.GetActiveLoad(selected).GetPosition());
-    if (const std::optional<int> entered = GetViewDialogFactories().loadPosition(this, position))
+    if (const std::optional<int> entered = m_dialogs.loadPosition(this, position))
         MoveLoad(selected, *entered);
 }
 
 void CTolvanView::OnOptions()
 {
-    if (GetViewDialogFactories().options(this))
+    if (m_dialogs.options(this))
         m_document.RecomputeAll();
 }
 

@@ -181,8 +181,7 @@ void CTolvanView::OpenSingleDialog(DialogSlot& slot,
 
 void CTolvanView::EditStructure(int page, bool wizard)
 {
-    const ViewDialogFactories& f = GetViewDialogFactories();
-    if (!f.propertySheet)
+    if (!m_dialogs.propertySheet)
         return;
     if (AnyModifyDialogOpen())
         ShowMessage(m_document.GetMessages(), ADJUSTMENT_DIALOGS_OPEN, MessageIcon::Warning);
@@ -192,8 +191,11 @@ void CTolvanView::EditStructure(int page, bool wizard)
             m_commands.TogglePassivePressure();
     }
     // The sheet has rolled back a cancelled edit.
-    if (!f.propertySheet(*this, page, wizard) && wizard && f.closeDocument)
-        f.closeDocument(m_document); // deletes this view: nothing may follow
+    if (m_dialogs.propertySheet(*this, page, wizard) || !wizard || !m_dialogs.closeDocument)
+        return;
+    // The closing deletes this view with its table: the call runs on a copy.
+    const auto closeDocument = m_dialogs.closeDocument;
+    closeDocument(m_document); // nothing may follow
 }
 
 // ---- the report window ----
@@ -208,5 +210,5 @@ void CTolvanView::OnShowResults()
             m_reportWindow->activateWindow();
         return;
     }
-    m_reportWindow = GetViewDialogFactories().reportWindow(*this);
+    m_reportWindow = m_dialogs.reportWindow(*this);
 }

@@ -1,7 +1,5 @@
-// The process-wide table of the view's dialogs.
+// Which of the view's dialogs and windows the table provides.
 #include "gui/view/ViewDialogFactories.h"
-
-#include <utility>
 
 bool ViewDialogFactories::IsAvailable(ViewDialog kind) const
 {
@@ -19,15 +17,4 @@ bool ViewDialogFactories::IsAvailable(ViewDialog kind) const
     case ViewDialog::SafetyFactorsModify: return static_cast<bool>(safetyFactorsModify);
     }
     return false;
-}
-
-ViewDialogFactories& GetViewDialogFactories()
-{
-    static ViewDialogFactories factories;
-    return factories;
-}
-
-ViewDialogFactories SetViewDialogFactories(ViewDialogFactories factories)
-{
-    return std::exchange(GetViewDialogFactories(), std::move(factories));
 }

@@ -1,6 +1,6 @@
-// The dialogs and windows the graphical view opens, provided by the application at start-up
-// so that the view needs none of their headers. A kind left empty keeps its commands
-// disabled.
+// The dialogs and windows the graphical view opens, made by the application and handed to
+// each view it makes, so that the view needs none of their headers. A kind left empty keeps
+// its commands disabled.
 #pragma once
 
 #include <functional>
@@ -63,8 +63,3 @@ struct ViewDialogFactories {
     // Whether a kind has a provider.
     bool IsAvailable(ViewDialog kind) const;
 };
-
-// The process-wide table; the application fills it before its first document.
-ViewDialogFactories& GetViewDialogFactories();
-// Replaces the table and returns the one before (tests).
-ViewDialogFactories SetViewDialogFactories(ViewDialogFactories factories);

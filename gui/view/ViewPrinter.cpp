@@ -14,7 +14,6 @@
 #include <exception>
 
 #include "document/TolvanDoc.h"
-#include "gui/shared/DialogRunner.h"
 #include "gui/shared/FilePrompt.h"
 #include "gui/shared/QtDisplayListPainter.h"
 #include "gui/view/QtPrintFonts.h"
@@ -110,14 +109,15 @@ std::string CViewPrinter::PdfPrintedText(const std::string& pdfPath)
 
 // ---- jobs ----
 
-bool CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer, QWidget* parent)
+bool CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer, const DialogRunner& runDialog,
+                                        QWidget* parent)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         return true;
     const std::string path = m_document.GetPathName();
     const QFileInfo bridge(QString::fromStdString(path));
     const QString pdf = path.empty()
-                            ? AskPdfPath(parent)
+                            ? AskPdfPath(runDialog, parent)
                             : bridge.absoluteDir().filePath(bridge.completeBaseName() + ".pdf");
     if (pdf.isEmpty())
         return false;
@@ -127,12 +127,12 @@ bool CViewPrinter::UsePdfWithoutPrinter(QPrinter& printer, QWidget* parent)
 }
 
 // The title of a bridge never saved may carry the modified mark, which no file name should.
-QString CViewPrinter::AskPdfPath(QWidget* parent) const
+QString CViewPrinter::AskPdfPath(const DialogRunner& runDialog, QWidget* parent) const
 {
     const QFileInfo proposed(QString::fromStdString(m_document.ProposedSaveName()));
     const std::string name = proposed.completeBaseName().toStdString() + ".pdf";
     return QString::fromStdString(
-        PromptSaveFile(parent, kPdfPromptCaption, name, kPdfFilter, "pdf"));
+        PromptSaveFile(runDialog, parent, kPdfPromptCaption, name, kPdfFilter, "pdf"));
 }
 
 bool CViewPrinter::Finish(const QPrinter& printer, bool printed)
@@ -142,27 +142,27 @@ bool CViewPrinter::Finish(const QPrinter& printer, bool printed)
     return printed;
 }
 
-bool CViewPrinter::Print(QPrinter& printer, QWidget* parent)
+bool CViewPrinter::Print(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent)
 {
     m_pdfPath.clear();
-    if (!UsePdfWithoutPrinter(printer, parent))
+    if (!UsePdfWithoutPrinter(printer, runDialog, parent))
         return false;
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, kDialogMaxPage);
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return false;
     return Finish(printer, PaintJob(printer));
 }
 
-bool CViewPrinter::PrintDirect(QPrinter& printer, QWidget* parent)
+bool CViewPrinter::PrintDirect(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent)
 {
-    if (!UsePdfWithoutPrinter(printer, parent))
+    if (!UsePdfWithoutPrinter(printer, runDialog, parent))
         return false;
     printer.setPrintRange(QPrinter::AllPages);
     return Finish(printer, PaintJob(printer));
 }
 
-void CViewPrinter::Preview(QPrinter& printer, QWidget* parent)
+void CViewPrinter::Preview(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent)
 {
     printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -173,7 +173,7 @@ void CViewPrinter::Preview(QPrinter& printer, QWidget* parent)
             ShowMessage(m_document.GetMessages(), e.what(), MessageIcon::Error);
         }
     });
-    RunModal(dialog);
+    runDialog(dialog);
 }
 
 bool CViewPrinter::PaintJob(QPrinter& printer)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "gui/shared/DialogRunner.h"
 #include "view/PrintLayout.h"
 
 class CTolvanDoc;
@@ -39,13 +40,14 @@ public:
     static std::string PdfPrintedText(const std::string& pdfPath);
 
     // The print dialog (pages 1 to 999), then the pages; false when cancelled or refused.
-    // Without a printer a bridge never saved first asks where to write the PDF.
-    bool Print(QPrinter& printer, QWidget* parent);
+    // Without a printer a bridge never saved first asks where to write the PDF. The dialogs
+    // here run with runDialog.
+    bool Print(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent);
     // Every page straight to the printer; false when refused or, without a printer, when the
     // prompt for the PDF of a bridge never saved was cancelled.
-    bool PrintDirect(QPrinter& printer, QWidget* parent);
+    bool PrintDirect(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent);
     // The preview dialog, which paints every page whenever it needs them.
-    void Preview(QPrinter& printer, QWidget* parent);
+    void Preview(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent);
     // The pages of the printer's range; false, after a message, when none could be printed.
     bool PaintJob(QPrinter& printer);
 
@@ -56,10 +58,10 @@ public:
 private:
     // Without an installed printer the printer writes <bridge name>.pdf beside the bridge, or,
     // for a bridge never saved, where the user chooses; false when that prompt was cancelled.
-    bool UsePdfWithoutPrinter(QPrinter& printer, QWidget* parent);
+    bool UsePdfWithoutPrinter(QPrinter& printer, const DialogRunner& runDialog, QWidget* parent);
     // The PDF's path chosen in a prompt that proposes the document's title; empty when
     // cancelled.
-    QString AskPdfPath(QWidget* parent) const;
+    QString AskPdfPath(const DialogRunner& runDialog, QWidget* parent) const;
     // Notes the file a job wrote; returns printed.
     bool Finish(const QPrinter& printer, bool printed);
     void PaintPage(QPainter& painter, const PrintDevice& device, const IPrintFonts& fonts,

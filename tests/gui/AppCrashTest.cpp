@@ -17,7 +17,7 @@ int RunCrashingChild(const QString& configFolder)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder);
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     if (!app.InitInstance({}))
         return 2;
     std::raise(SIGSEGV);
@@ -49,7 +49,7 @@ void AppCrashTest::crashReportIsWrittenAndShownOnceAtTheNextStart()
 
     DialogScript script;
     {
-        CTolvanApp app;
+        CTolvanApp app({.runDialog = script.Runner()});
         QVERIFY(app.InitInstance({}));
     }
     QCOMPARE(script.Count("QMessageBox"), 1);
@@ -67,7 +67,7 @@ void AppCrashTest::crashReportIsWrittenAndShownOnceAtTheNextStart()
     QVERIFY(text.contains("Backtrace:"));
 
     {
-        CTolvanApp app;
+        CTolvanApp app({.runDialog = script.Runner()});
         QVERIFY(app.InitInstance({}));
     }
     QCOMPARE(script.Count("QMessageBox"), 1);

@@ -87,7 +87,8 @@ void AppDialogsTest::StartApp(std::shared_ptr<ISettings> profile)
         return m_openerWorks;
     };
     services.settings = std::move(profile);
-    m_app = std::make_unique<CTolvanApp>(services);
+    m_app = std::make_unique<CTolvanApp>(
+        AppServices{.services = services, .runDialog = m_script->Runner()});
     QVERIFY(m_app->InitInstance({}));
     m_opened.clear();
     m_openerWorks = true;

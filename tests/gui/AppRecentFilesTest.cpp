@@ -45,7 +45,7 @@ void AppRecentFilesTest::keepsTheSixNewestBetweenRuns()
         QVERIFY(WriteBridgeFile(paths.back()));
     }
     {
-        CTolvanApp app;
+        CTolvanApp app({.runDialog = script.Runner()});
         StartQuietly(app, script);
         for (const QString& path : paths)
             QVERIFY(app.GetDocManager().OpenDocumentFile(path.toStdString()));
@@ -73,7 +73,7 @@ void AppRecentFilesTest::aMissingFileIsReportedAndLeavesTheList()
     const QString gone = environment.Path("gone.brg");
     QVERIFY(WriteBridgeFile(kept));
     QVERIFY(WriteBridgeFile(gone));
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     StartQuietly(app, script);
     QVERIFY(app.GetDocManager().OpenDocumentFile(kept.toStdString()));
     QVERIFY(app.GetDocManager().OpenDocumentFile(gone.toStdString()));
@@ -100,7 +100,7 @@ void AppRecentFilesTest::reopeningAnOpenFileActivatesItsWindow()
     const QString second = environment.Path("second.brg");
     QVERIFY(WriteBridgeFile(first));
     QVERIFY(WriteBridgeFile(second));
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     StartQuietly(app, script);
     CTolvanDoc* opened = app.GetDocManager().OpenDocumentFile(first.toStdString());
     app.GetDocManager().OpenDocumentFile(second.toStdString());
@@ -116,7 +116,7 @@ void AppRecentFilesTest::reopeningAnOpenFileBringsTheMainWindowBack()
     DialogScript script;
     const QString path = environment.Path("open.brg");
     QVERIFY(WriteBridgeFile(path));
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     StartQuietly(app, script);
     QVERIFY(app.GetDocManager().OpenDocumentFile(path.toStdString()));
     app.GetMainFrame()->showMinimized();

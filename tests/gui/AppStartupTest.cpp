@@ -46,7 +46,7 @@ void AppStartupTest::startsWithoutDocumentAndShowsAboutOncePerVersion()
     AppTestEnvironment environment;
     DialogScript script;
     {
-        CTolvanApp app;
+        CTolvanApp app({.runDialog = script.Runner()});
         QVERIFY(app.InitInstance({}));
         QCOMPARE(WindowCount(app), 0);
         QCOMPARE(app.GetActiveDocument(), nullptr);
@@ -57,7 +57,7 @@ void AppStartupTest::startsWithoutDocumentAndShowsAboutOncePerVersion()
         app.ExitInstance();
     }
     {
-        CTolvanApp app;
+        CTolvanApp app({.runDialog = script.Runner()});
         QVERIFY(app.InitInstance({}));
         app.ExitInstance();
     }
@@ -72,7 +72,7 @@ void AppStartupTest::opensTheFileNamedOnTheCommandLine()
     const QString path = environment.Path("Bridge One.brg");
     QVERIFY(WriteBridgeFile(path));
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY(app.InitInstance({path}));
     QCOMPARE(WindowCount(app), 1);
     CTolvanDoc* document = app.GetActiveDocument();
@@ -88,7 +88,7 @@ void AppStartupTest::opensTheExampleBridgeOfTheStartScript()
 {
     AppTestEnvironment environment;
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY(app.InitInstance({TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"}));
     QCOMPARE(WindowCount(app), 1);
     QCOMPARE(app.GetActiveFrame()->windowTitle(), QString("single-arch.brg"));
@@ -132,7 +132,7 @@ void AppStartupTest::versionNoticeAtStartup()
     }
     DialogScript script;
     script.OnDialog("CVersionDlg", [answer](QDialog&) { return answer; });
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QCOMPARE(app.InitInstance({}), started);
     QCOMPARE(script.Count("CVersionDlg"), shown ? 1 : 0);
     QCOMPARE(app.GetMainFrame() != nullptr, started);
@@ -149,7 +149,7 @@ void AppStartupTest::startUpValues()
                          CTolvanApp::GetVersionString().c_str());
     }
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QVERIFY(app.InitInstance({}));
     QCOMPARE(QString::fromStdString(app.GetProgramFolder()),
@@ -168,7 +168,7 @@ void AppStartupTest::newCreatesOneGraphicalDocumentAndStartsTheWizard()
 {
     AppTestEnvironment environment;
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY(app.InitInstance({}));
     const int dialogsAtStart = static_cast<int>(script.Shown().size());
     app.OnFileNew();
@@ -188,7 +188,7 @@ void AppStartupTest::closingAsksForGraphicalWindowsOnly()
 {
     AppTestEnvironment environment;
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY(app.InitInstance({}));
     app.OnFileNew();
     CChildFrame* graphical = app.GetActiveFrame();
@@ -219,7 +219,7 @@ void AppStartupTest::fileDialogOffersBridgeFilesThenAllFiles()
 {
     AppTestEnvironment environment;
     DialogScript script;
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY(app.InitInstance({}));
     const CDocManagerEx::FileFilters filters = app.GetDocManager().BuildFileFilters(nullptr);
     QCOMPARE(filters.filters, QStringList({"Tolvan-K Files (*.brg)", "All Files (*.*)"}));

@@ -57,17 +57,17 @@ struct ShownDialog {
     QMessageBox::StandardButtons buttons; // the buttons of a message box
 };
 
-// Installs itself as the dialog runner. Message boxes must be expected in order; dialogs are
-// accepted unless a handler for their class says otherwise.
+// Answers the dialogs run with its runner. Message boxes must be expected in order; dialogs
+// are accepted unless a handler for their class says otherwise.
 class DialogScript {
 public:
     using Handler = std::function<int(QDialog&)>;
 
-    DialogScript()
+    // The runner to hand to whatever runs the dialogs; it must not outlive the script.
+    DialogRunner Runner()
     {
-        m_previous = SetDialogRunner([this](QDialog& dialog) { return Run(dialog); });
+        return [this](QDialog& dialog) { return Run(dialog); };
     }
-    ~DialogScript() { SetDialogRunner(m_previous); }
 
     // pressHelp: the Help button is pressed first (the box must stay open).
     void ExpectMessage(const QString& textPart,
@@ -154,7 +154,6 @@ private:
         return box.result();
     }
 
-    DialogRunner m_previous;
     std::deque<Expected> m_expected;
     std::map<QString, Handler> m_handlers;
     std::map<QString, Handler> m_nextHandlers;
@@ -210,9 +209,11 @@ inline void InModalLoop(DialogScript& script, const QString& className,
 // service.
 class ScriptedMessages {
 public:
-    ScriptedMessages() : m_service([](QMessageBox& box) { RunModal(box); }) {}
+    ScriptedMessages() : m_service([run = m_script.Runner()](QMessageBox& box) { run(box); }) {}
 
     DialogScript& Script() { return m_script; }
+    // The script's runner, for the dialogs a test runs.
+    DialogRunner Runner() { return m_script.Runner(); }
 
 private:
     DialogScript m_script;

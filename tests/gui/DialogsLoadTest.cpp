@@ -58,7 +58,8 @@ struct Shown {
     CLoadTreeWidget* tree;
 
     explicit Shown(Fixture& f)
-        : dialog(f.doc, f.sources), tree(Child<CLoadTreeWidget>(dialog, "loadTree"))
+        : dialog(f.doc, f.sources, f.script.Runner()),
+          tree(Child<CLoadTreeWidget>(dialog, "loadTree"))
     {
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))

@@ -180,7 +180,7 @@ void FramesDialogsTest::notesOfTheDocumentPassedIn()
         shown = dialog.findChild<QPlainTextEdit*>("notesEdit")->toPlainText();
         return int(QDialog::Rejected);
     });
-    QVERIFY(!RunNotesCommand(other, nullptr));
+    QVERIFY(!RunNotesCommand(other, app.Script().Runner(), nullptr));
     QCOMPARE(shown, QString("Notes of the other bridge."));
     FRAMES_CHECK_NO_PROBLEMS(app);
 }
@@ -239,9 +239,9 @@ void FramesDialogsTest::cancelChangesNothing()
                 notesEdit->setPlainText("changed");
             return int(QDialog::Rejected);
         });
-    QVERIFY(!RunNotesCommand(*document, nullptr));
-    QVERIFY(!RunSegmentCountCommand(*document, nullptr));
-    QVERIFY(!RunDistributionParametersCommand(*document, nullptr));
+    QVERIFY(!RunNotesCommand(*document, app.Script().Runner(), nullptr));
+    QVERIFY(!RunSegmentCountCommand(*document, app.Script().Runner(), nullptr));
+    QVERIFY(!RunDistributionParametersCommand(*document, app.Script().Runner(), nullptr));
     QCOMPARE(document->GetNotes(), notes);
     QCOMPARE(document->GetCurrentStructure().GetSegmentCount(), segments);
     QCOMPARE(document->GetCurrentStructure().GetDistributionParameters(), parameters);

@@ -210,7 +210,7 @@ void FramesPrintTest::commandLinePrintOfAFileThatCannotOpenFails()
     const QString path = UnopenableFilePath(environment.Path(""), file);
     DialogScript script;
     script.ExpectMessage(OpeningMessage(message, path));
-    CTolvanApp app;
+    CTolvanApp app({.runDialog = script.Runner()});
     QVERIFY2(!app.InitInstance({"-p", path}), "the run ends");
     QVERIFY(app.ExitInstance() != 0);
     QVERIFY(!app.GetMainFrame()->isVisible());

@@ -64,11 +64,12 @@ inline QList<unsigned> DisabledMenuItems(CMainFrame& frame)
 // The application started without the About box, with an example bridge open when asked.
 class FramesApp {
 public:
-    explicit FramesApp(const char* example = nullptr)
-        : FramesApp(example ? QStringList{ExamplePath(example)} : QStringList())
+    explicit FramesApp(const char* example = nullptr, AppServices given = {})
+        : FramesApp(example ? QStringList{ExamplePath(example)} : QStringList(), std::move(given))
     {}
     // Started with these command-line parameters.
-    explicit FramesApp(const QStringList& arguments)
+    explicit FramesApp(const QStringList& arguments, AppServices given = {})
+        : m_app(Scripted(std::move(given)))
     {
         QSettings profile("ZELKO", "Tolvan-K");
         profile.setValue("UserSettings/ShowHelpAboutAtStartup",
@@ -93,6 +94,15 @@ public:
     QStringList Problems() const { return m_script.Problems(); }
 
 private:
+    // The given services, the dialogs run by the script and the application's profile in the
+    // private folder (the given one was made before that folder was in use).
+    AppServices Scripted(AppServices given)
+    {
+        given.runDialog = m_script.Runner();
+        given.services.settings = std::make_shared<CQtSettings>();
+        return given;
+    }
+
     AppTestEnvironment m_environment;
     DialogScript m_script;
     CTolvanApp m_app;

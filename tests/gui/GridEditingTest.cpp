@@ -566,7 +566,7 @@ void GridEditingTest::pointFileDialog()
         return int(QDialog::Accepted);
     });
     bool skipped = false;
-    QVERIFY(PromptLoadPointFile(*d.grid, skipped));
+    QVERIFY(PromptLoadPointFile(d.script.Runner(), *d.grid, skipped));
     QVERIFY(skipped);
     QCOMPARE(filters, (QStringList{"DSV files (*.sur *.csv *.tsv *.txt)", "All files (*)"}));
     QCOMPARE(d.grid->Grid().GetClipboardText(),
@@ -575,9 +575,9 @@ void GridEditingTest::pointFileDialog()
 
     chosen = folder.path();
     d.script.ExpectMessage("The file could not be opened. Is it opened in another program?");
-    QVERIFY(!PromptLoadPointFile(*d.grid, skipped));
+    QVERIFY(!PromptLoadPointFile(d.script.Runner(), *d.grid, skipped));
     chosen.clear();
-    QVERIFY(!PromptLoadPointFile(*d.grid, skipped));
+    QVERIFY(!PromptLoadPointFile(d.script.Runner(), *d.grid, skipped));
     QCOMPARE(d.grid->Grid().GetRowCount(), 2);
     CHECK_NO_PROBLEMS(d);
 }

@@ -47,11 +47,14 @@ namespace {
 // The arches page of a sheet outside the wizard, shown.
 class ArchesSheet {
 public:
-    ArchesSheet(CTolvanDoc& document, QWidget* parent)
-        : sheet(document, BridgePropertyPages([this](const std::string& address) {
-                    opened.push_back(address);
-                    return true;
-                }),
+    ArchesSheet(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent)
+        : sheet(document,
+                BridgePropertyPages(
+                    [this](const std::string& address) {
+                        opened.push_back(address);
+                        return true;
+                    },
+                    runDialog),
                 PROPERTY_PAGE_ARCHES, false, parent)
     {
         sheet.show();
@@ -104,7 +107,7 @@ struct ArchesDocument {
         StageBridge(document, structure);
         before = document.GetCurrentStructure();
         if (app.Started())
-            page.emplace(document, &app.Frame());
+            page.emplace(document, app.Script().Runner(), &app.Frame());
     }
     const CStructure& Current() const { return document.GetCurrentStructure(); }
 
@@ -203,7 +206,7 @@ void PagesArchesTest::typedBridgeIsTheBridgeBuiltDirectly()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    ArchesSheet page(document, &app.Frame());
+    ArchesSheet page(document, app.Script().Runner(), &app.Frame());
     QCOMPARE(page.Text(0, ArchShapeColumn), std::string("Circular"));
     // The quarter rise of a circular arch is passed over.
     page.TypeRow(0, SpanColumn, {"10000", "3000", "500", "500", "0"});
@@ -247,7 +250,7 @@ void PagesArchesTest::failingRowKeepsThePageWithTheEditorOnTheBadCell()
 {
     FramesApp app("three-span.brg");
     QVERIFY(app.Started());
-    ArchesSheet page(*app.Document(), &app.Frame());
+    ArchesSheet page(*app.Document(), app.Script().Runner(), &app.Frame());
     page.TypeRow(1, LhsXColumn, {"100"});
     const QString message = "LHS:x value in Arch 2 must be >= ";
     QVERIFY(page.ErrorLabel()->isVisible());
@@ -272,7 +275,7 @@ void PagesArchesTest::trueShapeOpensTheMeasuredShapeDialogAfterTheChoice()
     QVERIFY(app.Started());
     CTolvanDoc document;
     StageBridge(document, ThreeSpans());
-    ArchesSheet page(document, &app.Frame());
+    ArchesSheet page(document, app.Script().Runner(), &app.Frame());
     app.Script().OnDialog("CTrueShapeSingleDlg", [](QDialog&) { return int(QDialog::Rejected); });
     ClickCell(*page.grid, 1, ArchShapeColumn);
     CInPlaceList* list = page.grid->viewport()->findChild<CInPlaceList*>();
@@ -296,7 +299,7 @@ void PagesArchesTest::shortenedSpanKeepsThePierFillingItsGap()
     QVERIFY(app.Started());
     CTolvanDoc document;
     StageBridge(document, TwoSpans(0));
-    ArchesSheet page(document, &app.Frame());
+    ArchesSheet page(document, app.Script().Runner(), &app.Frame());
     page.TypeRow(0, SpanColumn, {"8000"});
     QCOMPARE(page.Text(1, LhsXColumn), std::string("9000"));
     QCOMPARE(page.Text(1, ArchPierColumn), std::string("1000"));
@@ -408,7 +411,7 @@ void PagesArchesTest::insertedArchKeepsItsSpringingRing()
         ringed.GetArch(0)->SetCrownThickness(450);
         ringed.GetArch(0)->SetSpringingThickness(550);
         StageBridge(*app.Document(), ringed);
-        ArchesSheet page(*app.Document(), &app.Frame());
+        ArchesSheet page(*app.Document(), app.Script().Runner(), &app.Frame());
         page.Press("insertAfterButton");
         QVERIFY(page.ErrorLabel()->isHidden());
         const CStructure inserted = app.Document()->GetCurrentStructure();
@@ -466,7 +469,7 @@ void PagesArchesTest::skewControlsAndTheirDocumentation()
     skewed.SetSkew(20, SkewMode::CentresOnSkew);
     CTolvanDoc document(services);
     StageBridge(document, skewed);
-    ArchesSheet page(document, &app.Frame());
+    ArchesSheet page(document, app.Script().Runner(), &app.Frame());
     auto* check = page.sheet.findChild<QCheckBox*>(QStringLiteral("skewCheck"));
     auto* angle = page.sheet.findChild<QLineEdit*>(QStringLiteral("skewEdit"));
     auto* mode = page.sheet.findChild<QComboBox*>(QStringLiteral("skewModeCombo"));

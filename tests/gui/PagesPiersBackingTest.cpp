@@ -113,8 +113,8 @@ public:
 private:
     void Show(int page)
     {
-        sheet = std::make_unique<CMultiPropSheet>(document, BridgePropertyPages(IgnoreAddress),
-                                                  page, false);
+        sheet = std::make_unique<CMultiPropSheet>(
+            document, BridgePropertyPages(IgnoreAddress, script.Runner()), page, false);
         sheet->resize(760, 560);
         sheet->show();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));

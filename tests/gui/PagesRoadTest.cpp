@@ -121,8 +121,9 @@ struct RoadSheet {
     {
         if (!app.Started())
             return false;
-        sheet = std::make_unique<CMultiPropSheet>(document(), BridgePropertyPages(IgnoreAddress),
-                                                  PROPERTY_PAGE_ROAD, false, &app.Frame());
+        sheet = std::make_unique<CMultiPropSheet>(
+            document(), BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
+            PROPERTY_PAGE_ROAD, false, &app.Frame());
         return Shown(*sheet);
     }
 
@@ -444,8 +445,8 @@ void PagesRoadTest::wizardEndsOnTheRoadPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_ROAD, true,
-                          &app.Frame());
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
+                          PROPERTY_PAGE_ROAD, true, &app.Frame());
     QVERIFY(Shown(sheet));
     QCOMPARE(sheet.GetActiveIndex(), int(PROPERTY_PAGE_ROAD));
     QVERIFY(Child<QPushButton>(sheet, "backButton")->isEnabled());
@@ -475,8 +476,8 @@ void PagesRoadTest::wizardRefusesARoadUnderTheArch()
     QVERIFY(app.Started());
     CTolvanDoc document;
     StageBridge(document, *test_bridges::SingleArchBridge(false));
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_ROAD, true,
-                          &app.Frame());
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
+                          PROPERTY_PAGE_ROAD, true, &app.Frame());
     QVERIFY(Shown(sheet));
     QCOMPARE(Rows(sheet), std::vector<std::string>{"1 --- 0"});
     const QString message = "The road surface runs below the extrados of Arch 1 at x = 4000 mm: "

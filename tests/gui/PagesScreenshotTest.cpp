@@ -32,7 +32,8 @@ void SaveSheetOfThreeSpans(int page, const QString& name)
 {
     FramesApp app("three-span.brg");
     QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(), BridgePropertyPages(IgnoreAddress), page, false,
+    CMultiPropSheet sheet(*app.Document(),
+                          BridgePropertyPages(IgnoreAddress, app.Script().Runner()), page, false,
                           &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -47,8 +48,8 @@ void PagesScreenshotTest::wizardFirstPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress), PROPERTY_PAGE_DETAILS, true,
-                          &app.Frame());
+    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
+                          PROPERTY_PAGE_DETAILS, true, &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, "property-sheet-wizard.png"));

@@ -42,8 +42,8 @@ namespace {
 // The bridge's own sheet outside the wizard, shown on a page.
 class BridgeSheet {
 public:
-    BridgeSheet(CTolvanDoc& document, int page, QWidget* parent)
-        : sheet(document, BridgePropertyPages(IgnoreAddress), page, false, parent)
+    BridgeSheet(CTolvanDoc& document, int page, const DialogRunner& runDialog, QWidget* parent)
+        : sheet(document, BridgePropertyPages(IgnoreAddress, runDialog), page, false, parent)
     {
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -152,7 +152,7 @@ void PagesSheetChecksTest::okAndApplyShowThePageThatRefusesTheBridge()
     FramesApp app(qPrintable(example));
     QVERIFY(app.Started());
     CTolvanDoc& document = *app.Document();
-    BridgeSheet page(document, firstPage, &app.Frame());
+    BridgeSheet page(document, firstPage, app.Script().Runner(), &app.Frame());
     ClickTab(page.sheet, PROPERTY_PAGE_ARCHES);
     QCOMPARE(page.sheet.GetActiveIndex(), PROPERTY_PAGE_ARCHES);
     MakeEdit(page, static_cast<ArchEdit>(edit));
@@ -208,7 +208,7 @@ void PagesSheetChecksTest::measuredShapeKeepsThePiersFillingTheirGaps()
                           Qt::LeftButton);
         return dialog.result();
     });
-    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, app.Script().Runner(), &app.Frame());
     page.ChooseShape(row, row == 2 ? 2 : 4); // from Pointed, from Elliptic
     QTRY_COMPARE(app.Script().Count("CTrueShapeSingleDlg"), 1);
     QCOMPARE(page.ArchText(row, ArchShapeColumn), std::string("True shape"));
@@ -231,7 +231,7 @@ void PagesSheetChecksTest::visitWithNothingTypedLeavesTheSavedSkewAsSaved()
     QVERIFY(app.Started());
     CTolvanDoc& document = *app.Document();
     {
-        BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+        BridgeSheet page(document, PROPERTY_PAGE_ARCHES, app.Script().Runner(), &app.Frame());
         QTest::mouseClick(Child<QCheckBox>(page.sheet, "skewCheck"), Qt::LeftButton);
         auto* mode = Child<QComboBox>(page.sheet, "skewModeCombo");
         QVERIFY(mode->isEnabled());
@@ -247,7 +247,7 @@ void PagesSheetChecksTest::visitWithNothingTypedLeavesTheSavedSkewAsSaved()
     QVERIFY(!document.IsModified());
     const CStructure saved = document.GetCurrentStructure();
 
-    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, &app.Frame());
+    BridgeSheet page(document, PROPERTY_PAGE_ARCHES, app.Script().Runner(), &app.Frame());
     page.Press("okButton");
     QCOMPARE(page.sheet.result(), int(QDialog::Accepted));
     QVERIFY(document.GetCurrentStructure() == saved);

@@ -63,7 +63,7 @@ void ViewClipboardTest::svgAndBitmapOfTheWindow()
 {
     CTolvanDoc doc;
     QVERIFY(doc.OpenDocumentFile(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"));
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(ShowView(view, 900, 500));
 
     const std::unique_ptr<QMimeData> data = CViewClipboard::DrawingData(view);

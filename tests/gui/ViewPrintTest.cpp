@@ -147,7 +147,7 @@ void ViewPrintTest::examplesPrintToPdf()
     CTolvanDoc doc;
     QVERIFY(doc.OpenDocumentFile(path.toStdString()));
     AddLorry(doc);
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(ShowView(view, 1400, 600));
 
     const QString stem = QFileInfo(path).completeBaseName();
@@ -262,7 +262,7 @@ void ViewPrintTest::titleBlockOfABridgeWithoutDetails()
     const QString first = PdfText(pdf, 1);
     QVERIFY(first.contains("Page 1 of 2"));
     QVERIFY(!first.contains("Partial Factors")); // without a graphical view: the header only
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(CViewPrinter(doc, &view, CViewPrinter::ReportSource::AsShown).PaintJob(*printer));
     const QString block = PdfText(pdf, 1);
     QVERIFY2(block.contains("Date"), qPrintable(block));
@@ -312,7 +312,7 @@ void ViewPrintTest::tenMillimetresOrTheUnprintableMargin()
     const QString pdf = Printout(QStringLiteral("margin-%1.pdf").arg(QTest::currentDataTag()));
     const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf, margin);
     CTolvanDoc doc;
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(CViewPrinter(doc, &view, CViewPrinter::ReportSource::AsShown).PaintJob(*printer));
     const QImage page = PdfPageImage(pdf, 1, 254);
     const int x = LeftmostDark(page, 300, 1800);

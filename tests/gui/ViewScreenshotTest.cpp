@@ -73,7 +73,7 @@ void ViewScreenshotTest::rendersExampleBridge()
     if (withLoad)
         AddLorry(doc);
 
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(ShowView(view, 1400, 600));
     const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString name = QFileInfo(path).completeBaseName() + (withLoad ? "-load" : "") + ".png";
@@ -110,7 +110,7 @@ void ViewScreenshotTest::zoomTwoScrollsOverTwiceTheWindow()
 {
     CTolvanDoc doc;
     QVERIFY(doc.OpenDocumentFile(TOLVAN_SOURCE_ROOT "/examples/single-arch.brg"));
-    CTolvanView view(doc);
+    CTolvanView view(doc, ViewDialogFactories{});
     QVERIFY(ShowView(view, 800, 400));
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
     view.SetZoom(2.0);

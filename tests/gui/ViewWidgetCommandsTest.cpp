@@ -214,8 +214,8 @@ void ViewWidgetCommandsTest::everyCommandsStateOnOneAndThreeSpans_data()
 void ViewWidgetCommandsTest::everyCommandsStateOnOneAndThreeSpans()
 {
     QFETCH(QString, example);
-    ViewApp app(qPrintable(example));
     StubDialogs stubs;
+    ViewApp app(qPrintable(example), stubs.Factories());
     const bool one = app.Doc().GetModifiedStructure().GetArchCount() == 1;
     app.AddLorry(3000);
     app.RightClick(app.OnWheel(0));
@@ -257,8 +257,8 @@ void ViewWidgetCommandsTest::theEightContextMenus()
     QFETCH(double, y);
     QFETCH(QString, menu);
     QFETCH(QStringList, items);
-    ViewApp app("three-span.brg");
     StubDialogs stubs;
+    ViewApp app("three-span.brg", stubs.Factories());
     if (qIsNaN(y)) {
         const CRoad& road = *app.Doc().GetModifiedStructure().GetRoad();
         y = (road.GetSurfaceLevel(x) + road.GetSurfacingBaseLevel(x)) / 2;
@@ -314,8 +314,8 @@ void ViewWidgetCommandsTest::everyItemReachesItsTargetInTheApplication()
 // No timer polls the states: each check follows its change before any event is processed.
 void ViewWidgetCommandsTest::statesFollowTheDocumentAndTheViewAtOnce()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     CMainFrame& frame = app.App().Frame();
     for (const QTimer* timer : frame.findChildren<QTimer*>())
         QVERIFY2(!timer->isActive() || timer->isSingleShot(), "a timer repeats");

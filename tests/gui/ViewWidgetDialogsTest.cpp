@@ -99,14 +99,15 @@ private slots:
     void atMostOneReportWindow();
     void autorunExceptionNamesTheFileOnly();
     void modalCommandsAndTheirFollowUp();
+    void aViewOpensOnlyTheDialogsItWasGiven();
     void worstPositionWithAFailureAlready();
     void theViewsWindowsGoInOrder();
 };
 
 void ViewWidgetDialogsTest::oneDialogPerSpanAndSlot()
 {
-    ViewApp app("three-span.brg");
     StubDialogs stubs;
+    ViewApp app("three-span.brg", stubs.Factories());
     HitArch(app, 0);
     app.App().Frame().OnCommand(MODIFY_ARCH);
     app.App().Frame().OnCommand(MODIFY_ARCH);
@@ -133,8 +134,8 @@ void ViewWidgetDialogsTest::oneDialogPerSpanAndSlot()
 
 void ViewWidgetDialogsTest::aClosedDialogEmptiesItsSlot()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     app.App().Frame().OnCommand(MODIFY_STRUCTURE);
     QVERIFY(!Enabled(app, MODIFY_STRUCTURE));
     app.View().GetStructureModifyDialog()->close();
@@ -147,8 +148,8 @@ void ViewWidgetDialogsTest::aClosedDialogEmptiesItsSlot()
 
 void ViewWidgetDialogsTest::disabledWhileTheirStateForbids()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     QVERIFY(Enabled(app, PASSIVE_PRESSURE));
     app.Doc().SetThrustAdjustment(0, 1, 1.0, 0.0, 0.5);
     QVERIFY(!Enabled(app, PASSIVE_PRESSURE));
@@ -169,8 +170,8 @@ void ViewWidgetDialogsTest::disabledWhileTheirStateForbids()
 
 void ViewWidgetDialogsTest::cancelledSheetSwitchesPassiveOffAndRestores()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     HitArch(app, 0);
     app.App().Frame().OnCommand(MODIFY_ARCH);
     app.App().Frame().OnCommand(PASSIVE_PRESSURE);
@@ -199,8 +200,8 @@ void ViewWidgetDialogsTest::cancelledSheetSwitchesPassiveOffAndRestores()
 
 void ViewWidgetDialogsTest::sheetThatChangesTheSpansClosesTheSpanDialogs()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     HitArch(app, 0);
     app.App().Frame().OnCommand(MODIFY_ARCH);
     app.App().Frame().OnCommand(ADJUST_THRUST);
@@ -282,9 +283,9 @@ void ViewWidgetDialogsTest::spanListChangeTakesEverySpanModificationBack()
 
 void ViewWidgetDialogsTest::cancelledWizardClosesTheNewDocument()
 {
-    FramesApp app;
-    QVERIFY(app.Started());
     StubDialogs stubs;
+    FramesApp app(nullptr, AppServices{.viewDialogs = stubs.Factories()});
+    QVERIFY(app.Started());
     stubs.accept = false;
     app.App().OnFileNew();
     QCOMPARE(stubs.opened, std::vector<std::string>{"sheet 0 wizard"});
@@ -353,8 +354,8 @@ void ViewWidgetDialogsTest::openingTheSheetKeepsTheResultsDrawn()
 
 void ViewWidgetDialogsTest::refreshReachesTheOpenDialogs()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     HitArch(app, 0);
     for (unsigned id : {MODIFY_ARCH, ADJUST_THRUST, MODIFY_STRUCTURE, MODIFY_SAFETY_FACTORS})
         app.App().Frame().OnCommand(id);
@@ -391,8 +392,8 @@ void ViewWidgetDialogsTest::atMostOneReportWindow()
 
 void ViewWidgetDialogsTest::autorunExceptionNamesTheFileOnly()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     stubs.autorun = [] { throw std::runtime_error("roll failed"); };
     app.App().Script().ExpectMessage("Exception!\nError: roll failed\nDate: ");
     app.App().Frame().OnCommand(AUTORUN);
@@ -406,8 +407,8 @@ void ViewWidgetDialogsTest::autorunExceptionNamesTheFileOnly()
 
 void ViewWidgetDialogsTest::modalCommandsAndTheirFollowUp()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     app.AddLorry(1000);
     stubs.loadCases = [&app](CTolvanDoc&) {
         app.AddLorry(4000);
@@ -425,6 +426,22 @@ void ViewWidgetDialogsTest::modalCommandsAndTheirFollowUp()
     QCOMPARE(app.Doc().GetActiveLoad(1).GetPosition(), 2500.0);
     QCOMPARE(stubs.opened, (std::vector<std::string>{"loads", "position 4000", "notes", "segments",
                                                      "options", "position 2500"}));
+    FRAMES_CHECK_NO_PROBLEMS(app.App());
+}
+
+// A second view of the document, made without dialogs, neither enables nor opens those the
+// application gave its own view.
+void ViewWidgetDialogsTest::aViewOpensOnlyTheDialogsItWasGiven()
+{
+    StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
+    CTolvanView bare(app.Doc(), ViewDialogFactories{});
+    for (unsigned id : {NOTES, SEGMENT_COUNT, OPTIONS, EDIT_ARCH, ADD_LOAD, MODIFY_STRUCTURE}) {
+        QVERIFY2(app.View().GetCommandState(id).enabled, qPrintable(QString::number(id)));
+        QVERIFY2(!bare.GetCommandState(id).enabled, qPrintable(QString::number(id)));
+        bare.OnCommand(id);
+    }
+    QCOMPARE(stubs.opened, std::vector<std::string>{});
     FRAMES_CHECK_NO_PROBLEMS(app.App());
 }
 
@@ -448,8 +465,8 @@ void ViewWidgetDialogsTest::worstPositionWithAFailureAlready()
 
 void ViewWidgetDialogsTest::theViewsWindowsGoInOrder()
 {
-    ViewApp app("three-span.brg");
     StubDialogs stubs;
+    ViewApp app("three-span.brg", stubs.Factories());
     HitArch(app, 2);
     app.App().Frame().OnCommand(MODIFY_ARCH);
     HitArch(app, 0);

@@ -40,8 +40,8 @@ private slots:
 
 void ViewWidgetEventsTest::rightClickOnEmptySpaceShowsTheStructureMenu()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     const CRect extent = app.Doc().GetModifiedStructure().GetExtent();
     const QPoint click = app.At(extent.left + 1500, extent.bottom - 300);
     app.RightClick(click);
@@ -59,8 +59,8 @@ void ViewWidgetEventsTest::rightClickOnEmptySpaceShowsTheStructureMenu()
 
 void ViewWidgetEventsTest::rightClickOnALoadSelectsItAndShowsTheLoadMenu()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     app.AddLorry(1000);
     app.AddLorry(6000, 1, 1);
     app.RightClick(app.OnWheel(1));
@@ -81,8 +81,8 @@ void ViewWidgetEventsTest::rightClickOnALoadSelectsItAndShowsTheLoadMenu()
 
 void ViewWidgetEventsTest::aContextMenuItemRunsItsCommand()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     app.AddLorry(1000);
     app.AddLorry(6000);
     app.RightClick(app.OnWheel(0));
@@ -240,8 +240,8 @@ void ViewWidgetEventsTest::theMenuKeysOpenTheMenuOfTheKeyboardItem()
     QFETCH(bool, load);
     QFETCH(QString, menu);
     QFETCH(QString, command);
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     if (load)
         app.View().SetSelectedLoad(app.AddLorry(3000));
     app.App().Frame().activateWindow();
@@ -388,8 +388,8 @@ void ViewWidgetEventsTest::draggingAcrossTheSpanBuildsTheEnvelope()
 // The window sends press, release, press, double-click, release.
 void ViewWidgetEventsTest::aDoubleClickOnALoadAddsLoadsWithoutDragging()
 {
-    ViewApp app("single-arch.brg");
     StubDialogs stubs;
+    ViewApp app("single-arch.brg", stubs.Factories());
     const int load = app.AddLorry(3000);
     bool draggingInDialog = true;
     stubs.loadCases = [&](CTolvanDoc&) {

@@ -22,13 +22,13 @@
 #include "gui/view/ViewDialogFactories.h"
 #include "model/Structure.h"
 
-// Stand-ins for the dialogs other parts of the program provide; the application's own
-// windows (report, zoom box, closing) stay. Restores the table on destruction.
+// Stand-ins for the dialogs other parts of the program provide, for the application to hand
+// its views; it adds its own windows (report, zoom box, closing). Outlives that application.
 class StubDialogs {
 public:
-    StubDialogs() : m_previous(GetViewDialogFactories())
+    StubDialogs()
     {
-        ViewDialogFactories f = m_previous;
+        ViewDialogFactories& f = m_factories;
         f.propertySheet = [this](CTolvanView& view, int page, bool wizard) {
             opened.push_back("sheet " + std::to_string(page) + (wizard ? " wizard" : ""));
             return sheet ? sheet(view, page, wizard) : accept;
@@ -63,9 +63,9 @@ public:
             };
             return results;
         };
-        SetViewDialogFactories(std::move(f));
     }
-    ~StubDialogs() { SetViewDialogFactories(m_previous); }
+
+    const ViewDialogFactories& Factories() const { return m_factories; }
 
     // The answer of every modal stand-in.
     bool accept = true;
@@ -102,14 +102,16 @@ private:
         return ModelessDialog{dialog, [this, name] { ++refreshes[name]; }};
     }
 
-    ViewDialogFactories m_previous;
+    ViewDialogFactories m_factories;
     QObject m_context; // ends the connections to dialogs that outlive the stand-ins
 };
 
 // The application with an example open, its document window maximised.
 class ViewApp {
 public:
-    explicit ViewApp(const char* example) : m_app(example)
+    // dialogs: stand-ins the application hands its views in place of its own.
+    explicit ViewApp(const char* example, const ViewDialogFactories& dialogs = {})
+        : m_app(example, AppServices{.viewDialogs = dialogs})
     {
         if (!m_app.Started() || !m_app.App().GetActiveFrame())
             return;

@@ -205,6 +205,7 @@ void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog()
     Prepare(before);
     DialogScript& script = m_app->Script();
     const int shown = script.Shown().size();
+    const DialogScript stray; // the application was not given it: it sees nothing
     if (dialog.isEmpty())
         script.ExpectMessage(message, QMessageBox::StandardButton(answer));
     else
@@ -218,6 +219,7 @@ void WorkflowDialogsTest::menuItemOpensAndClosesItsDialog()
     QCOMPARE(script.Shown().size(), shown + 1);
     if (!dialog.isEmpty())
         QCOMPARE(script.Shown().back().className, dialog);
+    QCOMPARE(stray.Shown().size(), 0);
     FRAMES_CHECK_NO_PROBLEMS(*m_app);
 }
 
