@@ -179,8 +179,8 @@ void CTolvanApp::CreateTemplates()
 
 bool CTolvanApp::CreateMainFrame()
 {
-    m_mainFrame =
-        std::make_unique<CMainFrame>(*m_services.settings, this, m_docManager.get(), m_runDialog);
+    m_mainFrame = std::make_unique<CMainFrame>(*m_services.settings, m_services.messages, this,
+                                               m_docManager.get(), m_runDialog);
     if (!m_mainFrame->LoadFrame()) {
         m_mainFrame.reset();
         return false;

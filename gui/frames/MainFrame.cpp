@@ -34,10 +34,12 @@ constexpr int ZOOM_PLACE_WIDTH = 205;
 
 } // namespace
 
-CMainFrame::CMainFrame(ISettings& profile, IApplicationCommands* application,
-                       IDocumentWindows* windows, DialogRunner runDialog, QWidget* parent)
+CMainFrame::CMainFrame(ISettings& profile, IMessageService& messages,
+                       IApplicationCommands* application, IDocumentWindows* windows,
+                       DialogRunner runDialog, QWidget* parent)
     : QMainWindow(parent),
       m_profile(profile),
+      m_messages(messages),
       m_application(application),
       m_windows(windows),
       m_runDialog(std::move(runDialog)),

@@ -19,6 +19,7 @@ class CViewPrinter;
 class CZoomCombo;
 class IApplicationCommands;
 class IDocumentWindows;
+class IMessageService;
 class ISettings;
 class QAction;
 class QLabel;
@@ -32,10 +33,11 @@ class CMainFrame : public QMainWindow {
 public:
     // The profile keeps the window's placement. The application's commands and the documents'
     // windows are not owned; without them the frame has no application commands and closes
-    // without asking. The print and preview dialogs run with runDialog.
-    explicit CMainFrame(ISettings& profile, IApplicationCommands* application = nullptr,
-                        IDocumentWindows* windows = nullptr, DialogRunner runDialog = ExecDialog,
-                        QWidget* parent = nullptr);
+    // without asking. The print and preview dialogs run with runDialog; what a command throws
+    // is shown through messages.
+    CMainFrame(ISettings& profile, IMessageService& messages,
+               IApplicationCommands* application = nullptr, IDocumentWindows* windows = nullptr,
+               DialogRunner runDialog = ExecDialog, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Size and place of a first run, then the menus, toolbar, zoom box and status bar, each
@@ -112,6 +114,7 @@ private:
     void CloseActiveDocument();
 
     ISettings& m_profile;
+    IMessageService& m_messages; // shows what a command throws
     IApplicationCommands* m_application;
     IDocumentWindows* m_windows;
     DialogRunner m_runDialog;

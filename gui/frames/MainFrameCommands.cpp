@@ -66,7 +66,7 @@ void CMainFrame::OnCommand(unsigned id)
             view->OnCommand(id);
         return;
     }
-    RunGuarded([&] {
+    RunGuarded(m_messages, [&] {
         if (!UpdateCommand(id).enabled)
             return;
         if (record->run) {

@@ -40,7 +40,7 @@ private:
 void FramesPlacementTest::firstRunSizeAndPlace()
 {
     ProfileInUse profile;
-    CMainFrame frame(profile.Profile());
+    CMainFrame frame(profile.Profile(), MessagesInUse());
     QVERIFY(frame.LoadFrame());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int width = screen.width() * 6 / 7;
@@ -52,7 +52,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
 {
     ProfileInUse profile;
     {
-        CMainFrame frame(profile.Profile());
+        CMainFrame frame(profile.Profile(), MessagesInUse());
         QVERIFY(frame.LoadFrame());
         frame.show();
         frame.setGeometry(30, 40, 640, 420);
@@ -67,7 +67,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
     QCOMPARE(stored.value("WNDSTATUS/SHOWCMD").toInt(), 1);
     QCOMPARE(stored.value("WNDSTATUS/FLAG").toInt(), 0);
 
-    CMainFrame frame(profile.Profile());
+    CMainFrame frame(profile.Profile(), MessagesInUse());
     QVERIFY(frame.LoadFrame());
     frame.show();
     const QRect firstRun = frame.geometry();
@@ -85,7 +85,7 @@ void FramesPlacementTest::placementSavedOnCloseAndRestoredAtFirstActivation()
 void FramesPlacementTest::emptyProfileGivesTheStoredDefaults()
 {
     ProfileInUse profile;
-    CMainFrame frame(profile.Profile());
+    CMainFrame frame(profile.Profile(), MessagesInUse());
     QVERIFY(frame.LoadFrame());
     frame.show();
     frame.ActivateFrame();
@@ -94,3 +94,4 @@ void FramesPlacementTest::emptyProfileGivesTheStoredDefaults()
 
 TOLVAN_QTEST_MAIN(FramesPlacementTest)
 #include "FramesPlacementTest.moc"
+#include "platform/MessageService.h"
