@@ -101,8 +101,8 @@ void RegisterLoadDialogs(const ViewDialogHost& host, ViewDialogFactories& f)
     f.autorunSelection = [&sources, run = host.runDialog](CTolvanDoc& document, QWidget* parent) {
         return RunAutoLoadDialog(document, sources, run, parent);
     };
-    f.loadPosition = [run = host.runDialog](QWidget* parent, int position) {
-        return RunLoadPositionDialog(run, parent, position);
+    f.loadPosition = [run = host.runDialog](CTolvanDoc& document, QWidget* parent, int position) {
+        return RunLoadPositionDialog(document.GetMessages(), run, parent, position);
     };
     f.autorunResults = OpenAutorunResults;
 }

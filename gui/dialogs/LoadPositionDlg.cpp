@@ -10,8 +10,11 @@
 #include "input/validation/DialogChecks.h"
 #include "platform/MessageService.h"
 
-CLoadPositionDlg::CLoadPositionDlg(int position, QWidget* parent)
-    : QDialog(parent), m_edit(new QLineEdit(QString::number(position), this)), m_position(position)
+CLoadPositionDlg::CLoadPositionDlg(IMessageService& messages, int position, QWidget* parent)
+    : QDialog(parent),
+      m_messages(messages),
+      m_edit(new QLineEdit(QString::number(position), this)),
+      m_position(position)
 {
     setWindowTitle(QStringLiteral("Set Load Position"));
     m_edit->setObjectName(QStringLiteral("positionEdit"));
@@ -37,7 +40,7 @@ void CLoadPositionDlg::showEvent(QShowEvent* event)
 void CLoadPositionDlg::accept()
 {
     int position = 0;
-    if (!ReadIntFieldInRange(MessagesInUse(), m_edit->text().toStdString(), MIN_LOAD_POSITION,
+    if (!ReadIntFieldInRange(m_messages, m_edit->text().toStdString(), MIN_LOAD_POSITION,
                              MAX_LOAD_POSITION, position)) {
         m_edit->selectAll();
         m_edit->setFocus(Qt::OtherFocusReason);
@@ -47,10 +50,10 @@ void CLoadPositionDlg::accept()
     QDialog::accept();
 }
 
-std::optional<int> RunLoadPositionDialog(const DialogRunner& runDialog, QWidget* parent,
-                                         int position)
+std::optional<int> RunLoadPositionDialog(IMessageService& messages, const DialogRunner& runDialog,
+                                         QWidget* parent, int position)
 {
-    CLoadPositionDlg dialog(position, parent);
+    CLoadPositionDlg dialog(messages, position, parent);
     if (runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.GetPosition();

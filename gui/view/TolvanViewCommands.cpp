@@ -124,7 +124,7 @@ void CTolvanView::OnSetLoadPosition()
 {
     const int selected = m_interaction.GetSelectedLoad();
     const int position = static_cast<int>(m_document.GetActiveLoad(selected).GetPosition());
-    if (const std::optional<int> entered = m_dialogs.loadPosition(this, position))
+    if (const std::optional<int> entered = m_dialogs.loadPosition(m_document, this, position))
         MoveLoad(selected, *entered);
 }
 

@@ -42,7 +42,8 @@ struct ViewDialogFactories {
     // The options; true after OK (the view then recomputes).
     std::function<bool(QWidget* parent)> options;
     // The load position dialog from a position (whole mm); the entered one after OK.
-    std::function<std::optional<int>(QWidget* parent, int position)> loadPosition;
+    std::function<std::optional<int>(CTolvanDoc& document, QWidget* parent, int position)>
+        loadPosition;
 
     // ---- modeless ----
     std::function<ModelessDialog(CTolvanView& view, int span)> archModify;

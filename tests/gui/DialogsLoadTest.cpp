@@ -17,6 +17,7 @@
 #include "gui/dialogs/LoadTreeWidget.h"
 #include "support/AutorunTestSupport.h"
 #include "support/QtTestMain.h"
+#include "support/ScriptedMessageService.h"
 #include "tests/gui/AppTestSupport.h"
 #include "tests/gui/LoadDialogTestSupport.h"
 
@@ -39,6 +40,7 @@ private slots:
     void autorunSelectionRefusesAnEmptySelection();
     void loadPositionDialogChecksItsValue_data();
     void loadPositionDialogChecksItsValue();
+    void loadPositionRefusalGoesToTheServiceItWasMadeWith();
     void screenshots();
 };
 
@@ -306,7 +308,7 @@ void DialogsLoadTest::loadPositionDialogChecksItsValue()
     QFETCH(QString, message);
     QFETCH(int, accepted);
     Fixture f;
-    CLoadPositionDlg dialog(-2840);
+    CLoadPositionDlg dialog(f.doc.GetMessages(), -2840);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Load Position"));
@@ -326,6 +328,20 @@ void DialogsLoadTest::loadPositionDialogChecksItsValue()
         QCOMPARE(edit->selectedText(), typed);
     }
     CHECK_NO_PROBLEMS(f);
+}
+
+void DialogsLoadTest::loadPositionRefusalGoesToTheServiceItWasMadeWith()
+{
+    ScriptedMessageService given;
+    CLoadPositionDlg dialog(given, 0);
+    const ScriptedMessageService inUse; // fails on any message
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClicks(Child<QLineEdit>(dialog, "positionEdit"), "12.5");
+    given.Expect("Please enter an integer.");
+    ClickBox(dialog, QDialogButtonBox::Ok);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(given.Shown().size(), std::size_t(1));
 }
 
 void DialogsLoadTest::screenshots()

@@ -45,7 +45,7 @@ public:
             opened.push_back("options");
             return accept;
         };
-        f.loadPosition = [this](QWidget*, int position) -> std::optional<int> {
+        f.loadPosition = [this](CTolvanDoc&, QWidget*, int position) -> std::optional<int> {
             opened.push_back("position " + std::to_string(position));
             return accept ? std::optional<int>(enteredPosition) : std::nullopt;
         };
