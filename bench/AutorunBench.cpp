@@ -48,7 +48,7 @@ struct Example {
 void BM_AutorunShippedLoads(benchmark::State& state)
 {
     Example example;
-    CTableGrid table;
+    CTableGrid table(example.doc.GetMessages());
     QuietView view;
     CLogDlgLogic logic(example.doc, table, view, {});
     logic.SetupColumns();

@@ -38,7 +38,7 @@ QHBoxLayout* RowBesideGroup(const QMargins& inside)
 
 CLogDlg::CLogDlg(CTolvanDoc& document, AutorunViewLinks links, QWidget* parent, AutorunRoll roll)
     : QDialog(parent),
-      m_table(new CTableListCtrl(this)),
+      m_table(new CTableListCtrl(document.GetMessages(), this)),
       m_status(new QLabel(this)),
       m_logic(document, m_table->Grid(), *this, std::move(links), std::move(roll)),
       m_messages(document.GetMessages())

@@ -32,10 +32,11 @@ QLineEdit* NamedEdit(const char* name)
 
 } // namespace
 
-CTrueShapeSingleDlg::CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs,
-                                         DialogRunner runDialog, QWidget* parent)
+CTrueShapeSingleDlg::CTrueShapeSingleDlg(IMessageService& messages, const CTrueShapeData* data,
+                                         const CDoublePoint& lhs, DialogRunner runDialog,
+                                         QWidget* parent)
     : QDialog(parent),
-      m_grid(new CTableListCtrl(this)),
+      m_grid(new CTableListCtrl(messages, this)),
       m_logic(m_grid->Grid()),
       m_runDialog(std::move(runDialog))
 {
@@ -172,23 +173,23 @@ void CTrueShapeSingleDlg::OnCopyFirstPoint()
 
 void CTrueShapeSingleDlg::OnInsertBefore()
 {
-    RunGuarded([this] { m_logic.OnInsertBefore(); });
+    RunGuarded(m_grid->Grid().Messages(), [this] { m_logic.OnInsertBefore(); });
 }
 
 void CTrueShapeSingleDlg::OnInsertAfter()
 {
-    RunGuarded([this] { m_logic.OnInsertAfter(); });
+    RunGuarded(m_grid->Grid().Messages(), [this] { m_logic.OnInsertAfter(); });
 }
 
 void CTrueShapeSingleDlg::OnDelete()
 {
-    RunGuarded([this] { m_logic.OnDelete(); });
+    RunGuarded(m_grid->Grid().Messages(), [this] { m_logic.OnDelete(); });
 }
 
 // The edits keep what was typed; only the rows come from the file.
 void CTrueShapeSingleDlg::OnLoadFromFile()
 {
-    RunGuarded([this] {
+    RunGuarded(m_grid->Grid().Messages(), [this] {
         bool skipped = false;
         const bool read = PromptLoadPointFile(m_runDialog, *m_grid, skipped);
         m_logic.OnPointFileLoaded(read, skipped);
@@ -201,7 +202,7 @@ void CTrueShapeSingleDlg::accept()
     for (int field = 0; field < TRUE_SHAPE_FIELD_COUNT; ++field)
         texts[field] = m_edits[field]->text().toStdString();
     bool accepted = false;
-    RunGuarded([&] { accepted = m_logic.OnOK(texts); });
+    RunGuarded(m_grid->Grid().Messages(), [&] { accepted = m_logic.OnOK(texts); });
     if (accepted)
         QDialog::accept();
 }
@@ -212,11 +213,12 @@ void CTrueShapeSingleDlg::reject()
     QDialog::reject();
 }
 
-std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
+std::optional<TrueShapeEntry> RunTrueShapeDialog(IMessageService& messages,
+                                                 const CTrueShapeData* data,
                                                  const CDoublePoint& lhs,
                                                  const DialogRunner& runDialog, QWidget* parent)
 {
-    CTrueShapeSingleDlg dialog(data, lhs, runDialog, parent);
+    CTrueShapeSingleDlg dialog(messages, data, lhs, runDialog, parent);
     if (runDialog(dialog) != QDialog::Accepted || !dialog.GetData())
         return std::nullopt;
     return TrueShapeEntry{*dialog.GetData(), dialog.GetLHS()};

@@ -10,6 +10,7 @@
 #include "input/dialogs/TrueShapeSingleDlgLogic.h"
 
 class CTableListCtrl;
+class IMessageService;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,8 +22,9 @@ public:
     // data: the arch's measured shape (copied; null when it has none); lhs: its left springing.
     // The dialog shows them at once. After OK GetData() is the new shape and GetLHS() the LHS
     // entered; after Cancel GetData() is null. The point-file dialog runs with runDialog.
-    CTrueShapeSingleDlg(const CTrueShapeData* data, const CDoublePoint& lhs, DialogRunner runDialog,
-                        QWidget* parent = nullptr);
+    // What a step throws, the table's bad cells and the refusals of OK go to messages.
+    CTrueShapeSingleDlg(IMessageService& messages, const CTrueShapeData* data,
+                        const CDoublePoint& lhs, DialogRunner runDialog, QWidget* parent = nullptr);
     ~CTrueShapeSingleDlg() override;
 
     // Owned by the dialog: the caller copies it before the dialog goes.
@@ -59,6 +61,7 @@ private:
 
 // The dialog modally for an arch's measured shape (null for none) and left springing; the new
 // shape and LHS after OK, nothing after Cancel.
-std::optional<TrueShapeEntry> RunTrueShapeDialog(const CTrueShapeData* data,
+std::optional<TrueShapeEntry> RunTrueShapeDialog(IMessageService& messages,
+                                                 const CTrueShapeData* data,
                                                  const CDoublePoint& lhs,
                                                  const DialogRunner& runDialog, QWidget* parent);

@@ -10,10 +10,10 @@
 #include "gui/shared/TabOrder.h"
 #include "gui/shared/TableListCtrl.h"
 
-CBackingPropPage::CBackingPropPage(QWidget* parent)
+CBackingPropPage::CBackingPropPage(IMessageService& messages, QWidget* parent)
     : CBasePropertyPage(parent),
       m_sameForAll(new QCheckBox(QStringLiteral("Same backing for all"), GetBody())),
-      m_grid(new CTableListCtrl(GetBody())),
+      m_grid(new CTableListCtrl(messages, GetBody())),
       m_logic(m_grid->Grid())
 {
     m_grid->setObjectName(QStringLiteral("backingGrid"));

@@ -7,12 +7,14 @@
 #include "input/pages/BackingPropPageLogic.h"
 
 class CTableListCtrl;
+class IMessageService;
 class QCheckBox;
 
 class CBackingPropPage : public CBasePropertyPage, public ITableOwner {
     Q_OBJECT
 public:
-    explicit CBackingPropPage(QWidget* parent = nullptr);
+    // The table's bad cells and guarded steps are shown through messages.
+    explicit CBackingPropPage(IMessageService& messages, QWidget* parent = nullptr);
     ~CBackingPropPage() override;
 
     void OnInitDialog() override;

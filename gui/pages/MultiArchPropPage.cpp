@@ -35,10 +35,10 @@ QString Text(const std::string& text)
 
 } // namespace
 
-CMultiArchPropPage::CMultiArchPropPage(AddressOpener openAddress, DialogRunner runDialog,
-                                       QWidget* parent)
+CMultiArchPropPage::CMultiArchPropPage(IMessageService& messages, AddressOpener openAddress,
+                                       DialogRunner runDialog, QWidget* parent)
     : CBasePropertyPage(parent),
-      m_table(new CTableListCtrl(GetBody())),
+      m_table(new CTableListCtrl(messages, GetBody())),
       m_logic(m_table->Grid()),
       m_runDialog(std::move(runDialog))
 {
@@ -151,7 +151,7 @@ CMultiArchPropPageLogic::PageCommands CMultiArchPropPage::Commands()
     commands.showControls = [this] { ShowControls(); };
     commands.queueTrueShapeEdit = [this](int row) { QueueTrueShapeEdit(row); };
     commands.runTrueShapeDialog = [this](const CTrueShapeData* data, const CDoublePoint& lhs) {
-        return RunTrueShapeDialog(data, lhs, m_runDialog, this);
+        return RunTrueShapeDialog(m_table->Grid().Messages(), data, lhs, m_runDialog, this);
     };
     return commands;
 }

@@ -11,6 +11,7 @@
 
 class CHyperlinkStatic;
 class CTableListCtrl;
+class IMessageService;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,8 +22,8 @@ class CMultiArchPropPage : public CBasePropertyPage {
     Q_OBJECT
 public:
     // The skew documentation link opens its address with the opener; the true shape dialog
-    // runs with runDialog.
-    CMultiArchPropPage(AddressOpener openAddress, DialogRunner runDialog,
+    // runs with runDialog; the table's bad cells and refusals are shown through messages.
+    CMultiArchPropPage(IMessageService& messages, AddressOpener openAddress, DialogRunner runDialog,
                        QWidget* parent = nullptr);
 
     // The table's columns; the logic works on the document's current structure.

@@ -31,8 +31,10 @@ QLabel* AddLabel(const char* text, QWidget* parent)
 
 } // namespace
 
-CPiersPropPage::CPiersPropPage(QWidget* parent)
-    : CBasePropertyPage(parent), m_grid(new CTableListCtrl(GetBody())), m_logic(m_grid->Grid())
+CPiersPropPage::CPiersPropPage(IMessageService& messages, QWidget* parent)
+    : CBasePropertyPage(parent),
+      m_grid(new CTableListCtrl(messages, GetBody())),
+      m_logic(m_grid->Grid())
 {
     m_grid->setObjectName(QStringLiteral("pierGrid"));
     m_grid->Grid().SetOwner(this);

@@ -10,6 +10,7 @@
 #include "input/pages/PiersPropPageLogic.h"
 
 class CTableListCtrl;
+class IMessageService;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -17,7 +18,8 @@ class QLineEdit;
 class CPiersPropPage : public CBasePropertyPage, public ITableOwner {
     Q_OBJECT
 public:
-    explicit CPiersPropPage(QWidget* parent = nullptr);
+    // The table's bad cells and guarded steps are shown through messages.
+    explicit CPiersPropPage(IMessageService& messages, QWidget* parent = nullptr);
     ~CPiersPropPage() override;
 
     void OnInitDialog() override;

@@ -1,6 +1,9 @@
 // The bridge property sheet's page table.
 #include "gui/pages/PropertySheetPages.h"
 
+#include <functional>
+
+#include "document/TolvanDoc.h"
 #include "gui/pages/BackingPropPage.h"
 #include "gui/pages/MultiArchPropPage.h"
 #include "gui/pages/NewBridgePropPage.h"
@@ -15,18 +18,28 @@ CBasePropertyPage* MakePage()
     return new Page;
 }
 
+// A page whose table shows its messages through the given service.
+template <class Page>
+std::function<CBasePropertyPage*()> MakeTablePage(IMessageService& messages)
+{
+    return [&messages] { return new Page(messages); };
+}
+
 } // namespace
 
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress,
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(IMessageService& messages,
+                                                           const AddressOpener& openAddress,
                                                            const DialogRunner& runDialog)
 {
     return {
         {"Bridge Details", MakePage<CNewBridgePropPage>},
         {"Arches",
-         [openAddress, runDialog] { return new CMultiArchPropPage(openAddress, runDialog); }},
-        {"Piers, abutments and fill", MakePage<CPiersPropPage>},
-        {"Backing", MakePage<CBackingPropPage>},
-        {"Road", [runDialog] { return new CSingleRoadPropPage(runDialog); }},
+         [&messages, openAddress, runDialog] {
+             return new CMultiArchPropPage(messages, openAddress, runDialog);
+         }},
+        {"Piers, abutments and fill", MakeTablePage<CPiersPropPage>(messages)},
+        {"Backing", MakeTablePage<CBackingPropPage>(messages)},
+        {"Road", [&messages, runDialog] { return new CSingleRoadPropPage(messages, runDialog); }},
     };
 }
 
@@ -34,7 +47,8 @@ bool RunPropertySheet(CTolvanDoc& document, int startPage, bool wizard,
                       const AddressOpener& openAddress, const DialogRunner& runDialog,
                       QWidget* parent)
 {
-    CMultiPropSheet sheet(document, BridgePropertyPages(openAddress, runDialog), startPage, wizard,
-                          parent);
+    CMultiPropSheet sheet(document,
+                          BridgePropertyPages(document.GetMessages(), openAddress, runDialog),
+                          startPage, wizard, parent);
     return runDialog(sheet) == QDialog::Accepted;
 }

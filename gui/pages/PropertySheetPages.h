@@ -8,9 +8,13 @@
 #include "gui/shared/ProgramServices.h"
 #include "view/PropertyPages.h"
 
+class IMessageService;
+
 // The five pages with their captions, in the order of the PROPERTY_PAGE_ numbers; the pages'
-// links open their addresses with the opener, their dialogs run with runDialog.
-std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(const AddressOpener& openAddress,
+// links open their addresses with the opener, their dialogs run with runDialog, their messages
+// go to messages.
+std::vector<CMultiPropSheet::PageSlot> BridgePropertyPages(IMessageService& messages,
+                                                           const AddressOpener& openAddress,
                                                            const DialogRunner& runDialog);
 
 // The sheet of the document at the start page, as tabs or as the new-bridge wizard, run

@@ -51,9 +51,10 @@ constexpr std::array<FieldEdit, ROAD_FIELD_COUNT> FIELD_EDITS = {{
 
 } // namespace
 
-CSingleRoadPropPage::CSingleRoadPropPage(DialogRunner runDialog, QWidget* parent)
+CSingleRoadPropPage::CSingleRoadPropPage(IMessageService& messages, DialogRunner runDialog,
+                                         QWidget* parent)
     : CBasePropertyPage(parent),
-      m_grid(new CTableListCtrl(GetBody())),
+      m_grid(new CTableListCtrl(messages, GetBody())),
       m_logic(m_grid->Grid()),
       m_runDialog(std::move(runDialog))
 {

@@ -10,6 +10,7 @@
 #include "input/pages/SingleRoadPropPageLogic.h"
 
 class CTableListCtrl;
+class IMessageService;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -18,7 +19,9 @@ class CSingleRoadPropPage : public CBasePropertyPage, private ITableOwner {
     Q_OBJECT
 public:
     // The point-file dialog runs with runDialog.
-    explicit CSingleRoadPropPage(DialogRunner runDialog, QWidget* parent = nullptr);
+    // The table's bad cells and the point file's warnings are shown through messages.
+    CSingleRoadPropPage(IMessageService& messages, DialogRunner runDialog,
+                        QWidget* parent = nullptr);
     ~CSingleRoadPropPage() override;
 
     // The structure's property-sheet flag set; the table's columns.

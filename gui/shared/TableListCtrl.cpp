@@ -46,8 +46,9 @@ std::optional<GridKey> GridOwnKey(const QKeyEvent& event)
 
 } // namespace
 
-CTableListCtrl::CTableListCtrl(QWidget* parent)
+CTableListCtrl::CTableListCtrl(IMessageService& messages, QWidget* parent)
     : QTableView(parent),
+      m_grid(messages),
       m_model(new CTableGridModel(m_grid, this)),
       m_header(new CCtrlListHeaderEx(this))
 {

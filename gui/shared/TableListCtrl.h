@@ -13,12 +13,13 @@
 class CCtrlListHeaderEx;
 class CMyInPlaceEdit;
 class CTableGridModel;
+class IMessageService;
 
 class CTableListCtrl : public QTableView, public ITableGridView, public IInPlaceHost {
     Q_OBJECT
 
 public:
-    explicit CTableListCtrl(QWidget* parent = nullptr);
+    explicit CTableListCtrl(IMessageService& messages, QWidget* parent = nullptr);
     ~CTableListCtrl() override;
 
     CTableGrid& Grid() override { return m_grid; }

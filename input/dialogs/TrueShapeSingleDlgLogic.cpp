@@ -18,9 +18,9 @@ enum TrueShapeColumn { PointColumn, FirstValueColumn, SecondValueColumn };
 
 const char* const VALUE_WIDTH_SAMPLE = "XXXXXXXX";
 
-bool Refuse(const std::string& text)
+bool Refuse(IMessageService& messages, const std::string& text)
 {
-    ShowMessage(text, MessageIcon::Error);
+    ShowMessage(messages, text, MessageIcon::Error);
     return false;
 }
 
@@ -110,7 +110,7 @@ void CTrueShapeSingleDlgLogic::OnDelete()
 
 void CTrueShapeSingleDlgLogic::OnPointFileLoaded(bool read, bool skipped)
 {
-    WarnSkippedPointLines(read, skipped);
+    WarnSkippedPointLines(m_grid.Messages(), read, skipped);
 }
 
 // ---- OK and Cancel ----
@@ -118,7 +118,7 @@ void CTrueShapeSingleDlgLogic::OnPointFileLoaded(bool read, bool skipped)
 bool CTrueShapeSingleDlgLogic::OnOK(const TrueShapeFieldTexts& texts)
 {
     if (m_grid.GetRowCount() < MIN_TRUE_SHAPE_POINTS)
-        return Refuse(LoadResourceString(IDS_AT_LEAST_7_POINTS));
+        return Refuse(m_grid.Messages(), LoadResourceString(IDS_AT_LEAST_7_POINTS));
     Polyline points;
     if (!ReadRows(points))
         return false;
@@ -191,9 +191,9 @@ bool CTrueShapeSingleDlgLogic::CheckRange(int row, int column, int value)
 bool CTrueShapeSingleDlgLogic::CheckOrder(const CDoublePoint& previous, const CDoublePoint& point)
 {
     if (point.x < previous.x)
-        return Refuse(LoadResourceString(IDS_X_MUST_NOT_DECREASE));
+        return Refuse(m_grid.Messages(), LoadResourceString(IDS_X_MUST_NOT_DECREASE));
     if (point.x == previous.x && point.y == previous.y)
-        return Refuse(LoadResourceString(IDS_ADJACENT_POINTS_EQUAL));
+        return Refuse(m_grid.Messages(), LoadResourceString(IDS_ADJACENT_POINTS_EQUAL));
     return true;
 }
 
@@ -202,9 +202,9 @@ bool CTrueShapeSingleDlgLogic::CheckOrder(const CDoublePoint& previous, const CD
 bool CTrueShapeSingleDlgLogic::CheckTapeEnds(const Polyline& points)
 {
     if (points.front().x != 0.0 || points.back().y != 0.0)
-        return Refuse(LoadResourceString(IDS_END_TAPES_NOT_ZERO));
+        return Refuse(m_grid.Messages(), LoadResourceString(IDS_END_TAPES_NOT_ZERO));
     if (points.back().x != points.front().y)
-        return Refuse(LoadResourceString(IDS_LAST_LEFT_TAPE_NOT_FIRST_RIGHT));
+        return Refuse(m_grid.Messages(), LoadResourceString(IDS_LAST_LEFT_TAPE_NOT_FIRST_RIGHT));
     return true;
 }
 
@@ -239,14 +239,14 @@ bool CTrueShapeSingleDlgLogic::CheckTapesMeet(const Polyline& points, int lhsZ, 
 
 bool CTrueShapeSingleDlgLogic::RefuseField(TrueShapeField field, const std::string& text)
 {
-    Refuse(text);
+    Refuse(m_grid.Messages(), text);
     m_commands.focusField(field);
     return false;
 }
 
 bool CTrueShapeSingleDlgLogic::RefuseCell(int row, int column, const std::string& text)
 {
-    Refuse(text);
+    Refuse(m_grid.Messages(), text);
     m_commands.focusGrid();
     m_grid.SetCurrentRow(row);
     m_grid.EditCell(row, column);

@@ -55,10 +55,10 @@ bool LoadPointFile(const std::string& path, CTableGrid& grid, bool& skipped)
     std::string reason;
     switch (ReadBoundedTextFile(path, text, reason)) {
     case BoundedReadResult::CannotOpen:
-        ShowMessage(POINT_FILE_CANNOT_OPEN_MESSAGE, MessageIcon::Warning);
+        ShowMessage(grid.Messages(), POINT_FILE_CANNOT_OPEN_MESSAGE, MessageIcon::Warning);
         return false;
     case BoundedReadResult::TooLarge:
-        ShowMessage(FILE_TOO_LARGE_MESSAGE, MessageIcon::Warning);
+        ShowMessage(grid.Messages(), FILE_TOO_LARGE_MESSAGE, MessageIcon::Warning);
         return false;
     case BoundedReadResult::Read: break;
     }

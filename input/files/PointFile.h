@@ -16,5 +16,6 @@ inline constexpr const char* POINT_FILE_CANNOT_OPEN_MESSAGE =
 bool LoadRowsFromFile(std::istream& file, CTableGrid& grid);
 
 // Reads the point file at path into the grid (a regular file of at most 16 MiB); a file that
-// cannot be read leaves the grid alone and is reported with a warning. True when it was read.
+// cannot be read leaves the grid alone and is reported with a warning through the grid's
+// messages. True when it was read.
 bool LoadPointFile(const std::string& path, CTableGrid& grid, bool& skipped);

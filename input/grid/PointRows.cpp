@@ -54,8 +54,8 @@ void ShowPointRows(CTableGrid& grid, const Polyline& points)
     }
 }
 
-void WarnSkippedPointLines(bool read, bool skipped)
+void WarnSkippedPointLines(IMessageService& messages, bool read, bool skipped)
 {
     if (read && skipped)
-        ShowMessage(POINT_FILE_SKIPPED_MESSAGE, MessageIcon::Warning);
+        ShowMessage(messages, POINT_FILE_SKIPPED_MESSAGE, MessageIcon::Warning);
 }

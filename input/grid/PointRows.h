@@ -7,6 +7,7 @@
 #include "model/DoublePoint.h"
 
 class CTableGrid;
+class IMessageService;
 
 inline constexpr const char* POINT_FILE_SKIPPED_MESSAGE =
     "There were errors in the file and one or more lines were skipped";
@@ -22,4 +23,4 @@ bool DeletePointRow(CTableGrid& grid);
 // One row per point, its values cut to whole numbers.
 void ShowPointRows(CTableGrid& grid, const Polyline& points);
 // After a point file was offered: the warning when one was read with lines skipped.
-void WarnSkippedPointLines(bool read, bool skipped);
+void WarnSkippedPointLines(IMessageService& messages, bool read, bool skipped);

@@ -68,8 +68,8 @@ const std::vector<std::string>& CTableGrid::BackingTypeNames()
     return names;
 }
 
-CTableGrid::CTableGrid()
-    : m_measure([](const std::string& text) {
+CTableGrid::CTableGrid(IMessageService& messages)
+    : m_messages(messages), m_measure([](const std::string& text) {
           return static_cast<int>(text.size()) * DEFAULT_CHARACTER_WIDTH;
       })
 {}
@@ -299,7 +299,7 @@ bool CTableGrid::GetCellDouble(int row, int column, double& value, bool quiet)
 
 void CTableGrid::ReportBadCell(int row, int column, unsigned messageId, bool focusRow)
 {
-    ShowMessage(LoadResourceString(messageId), MessageIcon::Warning);
+    ShowMessage(m_messages, LoadResourceString(messageId), MessageIcon::Warning);
     if (focusRow && m_highlight) {
         if (m_view)
             m_view->TakeFocus();
@@ -413,7 +413,7 @@ std::string CTableGrid::GetClipboardText() const
 void CTableGrid::NotifyOwner(const std::function<void(ITableOwner&)>& call)
 {
     if (m_owner)
-        RunGuarded([&] { call(*m_owner); });
+        RunGuarded(m_messages, [&] { call(*m_owner); });
 }
 
 void CTableGrid::Redraw()

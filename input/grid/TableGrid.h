@@ -10,6 +10,7 @@
 #include "input/grid/CellID.h"
 #include "input/grid/CellMarks.h"
 
+class IMessageService;
 class ITableGridView;
 class ITableOwner;
 struct CCellEdit;
@@ -58,7 +59,10 @@ public:
     static const std::vector<std::string>& ArchShapeNames();
     static const std::vector<std::string>& BackingTypeNames();
 
-    CTableGrid();
+    // Bad cells and what the owner's handlers throw are shown through messages.
+    explicit CTableGrid(IMessageService& messages);
+
+    IMessageService& Messages() const { return m_messages; }
 
     // ---- set-up ----
     void SetOwner(ITableOwner* owner) { m_owner = owner; }
@@ -195,6 +199,7 @@ private:
     void NotifyOwner(const std::function<void(ITableOwner&)>& call);
     void Redraw();
 
+    IMessageService& m_messages;
     std::vector<Column> m_columns;
     std::vector<std::vector<std::string>> m_rows;
     CCellMarks m_marks;

@@ -585,7 +585,7 @@ void CMultiArchPropPageLogic::ShowError(const std::string& text, CheckMode mode)
     if (m_commands.showLabel)
         m_commands.showLabel(text);
     if (mode == CheckMode::Final && !text.empty())
-        ShowMessage(text, MessageIcon::Error);
+        ShowMessage(m_grid.Messages(), text, MessageIcon::Error);
 }
 
 bool CMultiArchPropPageLogic::RefuseCell(int row, int column, const std::string& message,

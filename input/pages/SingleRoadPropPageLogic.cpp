@@ -211,7 +211,7 @@ bool CSingleRoadPropPageLogic::OnDelete()
 
 void CSingleRoadPropPageLogic::OnPointFileLoaded(bool read, bool skipped)
 {
-    WarnSkippedPointLines(read, skipped);
+    WarnSkippedPointLines(m_grid.Messages(), read, skipped);
 }
 
 // ---- the check ----

@@ -55,7 +55,7 @@ void ShowAndWait(QDialog& dialog)
 void DialogsTrueShapeTest::showsTheArchsTapesAndSwitchesToXZ()
 {
     const CTrueShapeData data(TAPES, TrueShapeMethod::TwoTapes, 0, 450);
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(2000.6, -120.2), ExecDialog);
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(2000.6, -120.2), ExecDialog);
     ShowAndWait(dialog);
     QCOMPARE(dialog.windowTitle(), QString("True shape data"));
     auto* tapes = Child<QRadioButton>(dialog, "tapesRadio");
@@ -85,7 +85,7 @@ void DialogsTrueShapeTest::showsTheArchsTapesAndSwitchesToXZ()
 void DialogsTrueShapeTest::copiesTheFirstPointToTheLHS()
 {
     const CTrueShapeData data(Polyline{{125, -40}, {900, 300}}, TrueShapeMethod::XZDistances, 0, 0);
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0), ExecDialog);
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(0, 0), ExecDialog);
     ShowAndWait(dialog);
     QTest::mouseClick(Child<QPushButton>(dialog, "copyButton"), Qt::LeftButton);
     QCOMPARE(Child<QLineEdit>(dialog, "lhsXEdit")->text(), QString("125"));
@@ -97,7 +97,7 @@ void DialogsTrueShapeTest::okRefusesAndKeepsTheDialogOpen()
     ScriptedMessages screen;
     const CTrueShapeData data(Polyline(TAPES.begin(), TAPES.end() - 1), TrueShapeMethod::TwoTapes,
                               0, 0);
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0), screen.Runner());
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(0, 0), screen.Runner());
     ShowAndWait(dialog);
     screen.Script().ExpectMessage("There must be at least 7 points");
     QTest::keyClick(&dialog, Qt::Key_Return);
@@ -147,7 +147,7 @@ void DialogsTrueShapeTest::okOfLoadedPointsHandsBackTheShape()
         return shown.result();
     });
     const std::optional<TrueShapeEntry> edit =
-        RunTrueShapeDialog(nullptr, CDoublePoint(0, 0), screen.Runner(), nullptr);
+        RunTrueShapeDialog(MessagesInUse(), nullptr, CDoublePoint(0, 0), screen.Runner(), nullptr);
     QVERIFY(edit.has_value());
     QCOMPARE(lhsZAfterLoad, QString("350"));
     QCOMPARE(edit->data.GetMethod(), TrueShapeMethod::XZDistances);
@@ -165,8 +165,9 @@ void DialogsTrueShapeTest::cancelHandsBackNothing()
         shown.reject();
         return shown.result();
     });
-    QVERIFY(!RunTrueShapeDialog(&data, CDoublePoint(0, 0), screen.Runner(), nullptr));
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0), screen.Runner());
+    QVERIFY(
+        !RunTrueShapeDialog(MessagesInUse(), &data, CDoublePoint(0, 0), screen.Runner(), nullptr));
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(0, 0), screen.Runner());
     dialog.reject();
     QCOMPARE(dialog.GetData(), nullptr);
     CHECK_NO_PROBLEMS(screen.Script());
@@ -177,7 +178,7 @@ void DialogsTrueShapeTest::tabFromTheGridReachesOk()
 {
     ScriptedMessages screen;
     const CTrueShapeData data(TAPES, TrueShapeMethod::TwoTapes, 0, 450);
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(0, 0), screen.Runner());
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(0, 0), screen.Runner());
     ShowAndWait(dialog);
     QPushButton* ok = Child<QDialogButtonBox>(dialog, "")->button(QDialogButtonBox::Ok);
     Grid(dialog)->setFocus();
@@ -193,7 +194,7 @@ void DialogsTrueShapeTest::tabFromTheGridReachesOk()
 void DialogsTrueShapeTest::screenshot()
 {
     const CTrueShapeData data(TAPES, TrueShapeMethod::TwoTapes, 0, 450);
-    CTrueShapeSingleDlg dialog(&data, CDoublePoint(2000, -120), ExecDialog);
+    CTrueShapeSingleDlg dialog(MessagesInUse(), &data, CDoublePoint(2000, -120), ExecDialog);
     ShowAndWait(dialog);
     Grid(dialog)->Grid().SetCurrentRow(3);
     QVERIFY(QDir().mkpath(QStringLiteral(TOLVAN_BINARY_ROOT "/screenshots")));
@@ -204,3 +205,4 @@ void DialogsTrueShapeTest::screenshot()
 
 TOLVAN_QTEST_MAIN(DialogsTrueShapeTest)
 #include "DialogsTrueShapeTest.moc"
+#include "platform/MessageService.h"

@@ -55,7 +55,7 @@ namespace {
 class GridDialog {
 public:
     explicit GridDialog(TableKind kind, int rows = 3)
-        : grid(new CTableListCtrl(&dialog)), owner(grid->Grid())
+        : grid(new CTableListCtrl(MessagesInUse(), &dialog)), owner(grid->Grid())
     {
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(grid);
@@ -489,7 +489,7 @@ void GridEditingTest::destroyingTheGridWithAnOpenEditorTellsNoOne()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     for (const int column : {2, 4}) {
-        auto* grid = new CTableListCtrl(&dialog);
+        auto* grid = new CTableListCtrl(MessagesInUse(), &dialog);
         FillGrid(grid->Grid(), 3, 6, TableKind::Arches);
         grid->Grid().SetOwner(&owner);
         grid->resize(700, 200);
@@ -518,7 +518,7 @@ void GridEditingTest::doubleClickNamesTheRow()
 
 void GridEditingTest::copiesTheTableWithHeadingsOnOneLine()
 {
-    CTableListCtrl grid;
+    CTableListCtrl grid(MessagesInUse());
     CTableGrid& g = grid.Grid();
     g.SetTableKind(TableKind::AutorunResults);
     g.AddColumn("Load case", 0);
@@ -535,7 +535,7 @@ void GridEditingTest::copiesTheTableWithHeadingsOnOneLine()
 
 void GridEditingTest::tallHeaderHasRoomForTwoLines()
 {
-    CTableListCtrl grid;
+    CTableListCtrl grid(MessagesInUse());
     grid.Grid().AddColumn("Ring Thickness\nCrown [mm]", 0, "Ring Thickness");
     grid.show();
     const int normal = grid.horizontalHeader()->height();
@@ -584,3 +584,4 @@ void GridEditingTest::pointFileDialog()
 
 TOLVAN_QTEST_MAIN(GridEditingTest)
 #include "GridEditingTest.moc"
+#include "platform/MessageService.h"

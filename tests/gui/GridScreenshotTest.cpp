@@ -34,7 +34,7 @@ QColor Pixel(const QImage& image, const QPoint& point)
 
 void GridScreenshotTest::archTable()
 {
-    CTableListCtrl grid;
+    CTableListCtrl grid(MessagesInUse());
     CTableGrid& g = grid.Grid();
     for (int c = 0; c < ARCH_COLUMN_COUNT; ++c)
         g.AddColumn(ArchColumnHeadings()[c].heading, c, ArchColumnHeadings()[c].widthSample);
@@ -73,3 +73,4 @@ void GridScreenshotTest::archTable()
 
 TOLVAN_QTEST_MAIN(GridScreenshotTest)
 #include "GridScreenshotTest.moc"
+#include "platform/MessageService.h"

@@ -50,6 +50,7 @@ public:
     ArchesSheet(CTolvanDoc& document, const DialogRunner& runDialog, QWidget* parent)
         : sheet(document,
                 BridgePropertyPages(
+                    document.GetMessages(),
                     [this](const std::string& address) {
                         opened.push_back(address);
                         return true;

@@ -114,7 +114,8 @@ private:
     void Show(int page)
     {
         sheet = std::make_unique<CMultiPropSheet>(
-            document, BridgePropertyPages(IgnoreAddress, script.Runner()), page, false);
+            document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, script.Runner()),
+            page, false);
         sheet->resize(760, 560);
         sheet->show();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));

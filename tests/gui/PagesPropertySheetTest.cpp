@@ -441,8 +441,9 @@ void PagesPropertySheetTest::cancelOfTheBridgeSheetRestoresTheStructure()
     QVERIFY(app.Started());
     CTolvanDoc& document = *app.Document();
     const CStructure before = document.GetCurrentStructure();
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
-                          PROPERTY_PAGE_DETAILS, false, &app.Frame());
+    CMultiPropSheet sheet(
+        document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, app.Script().Runner()),
+        PROPERTY_PAGE_DETAILS, false, &app.Frame());
     QVERIFY(Shown(sheet));
     Type(sheet, "nameEdit", "Changed name");
     ClickTab(sheet, PROPERTY_PAGE_ARCHES);

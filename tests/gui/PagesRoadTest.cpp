@@ -122,7 +122,8 @@ struct RoadSheet {
         if (!app.Started())
             return false;
         sheet = std::make_unique<CMultiPropSheet>(
-            document(), BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
+            document(),
+            BridgePropertyPages(document().GetMessages(), IgnoreAddress, app.Script().Runner()),
             PROPERTY_PAGE_ROAD, false, &app.Frame());
         return Shown(*sheet);
     }
@@ -445,8 +446,9 @@ void PagesRoadTest::wizardEndsOnTheRoadPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
-                          PROPERTY_PAGE_ROAD, true, &app.Frame());
+    CMultiPropSheet sheet(
+        document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, app.Script().Runner()),
+        PROPERTY_PAGE_ROAD, true, &app.Frame());
     QVERIFY(Shown(sheet));
     QCOMPARE(sheet.GetActiveIndex(), int(PROPERTY_PAGE_ROAD));
     QVERIFY(Child<QPushButton>(sheet, "backButton")->isEnabled());
@@ -476,8 +478,9 @@ void PagesRoadTest::wizardRefusesARoadUnderTheArch()
     QVERIFY(app.Started());
     CTolvanDoc document;
     StageBridge(document, *test_bridges::SingleArchBridge(false));
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
-                          PROPERTY_PAGE_ROAD, true, &app.Frame());
+    CMultiPropSheet sheet(
+        document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, app.Script().Runner()),
+        PROPERTY_PAGE_ROAD, true, &app.Frame());
     QVERIFY(Shown(sheet));
     QCOMPARE(Rows(sheet), std::vector<std::string>{"1 --- 0"});
     const QString message = "The road surface runs below the extrados of Arch 1 at x = 4000 mm: "

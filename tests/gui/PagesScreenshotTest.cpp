@@ -32,9 +32,10 @@ void SaveSheetOfThreeSpans(int page, const QString& name)
 {
     FramesApp app("three-span.brg");
     QVERIFY(app.Started());
-    CMultiPropSheet sheet(*app.Document(),
-                          BridgePropertyPages(IgnoreAddress, app.Script().Runner()), page, false,
-                          &app.Frame());
+    CMultiPropSheet sheet(
+        *app.Document(),
+        BridgePropertyPages(app.Document()->GetMessages(), IgnoreAddress, app.Script().Runner()),
+        page, false, &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, name));
@@ -48,8 +49,9 @@ void PagesScreenshotTest::wizardFirstPage()
     FramesApp app;
     QVERIFY(app.Started());
     CTolvanDoc document;
-    CMultiPropSheet sheet(document, BridgePropertyPages(IgnoreAddress, app.Script().Runner()),
-                          PROPERTY_PAGE_DETAILS, true, &app.Frame());
+    CMultiPropSheet sheet(
+        document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, app.Script().Runner()),
+        PROPERTY_PAGE_DETAILS, true, &app.Frame());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QVERIFY(SaveScreenshot(sheet, "property-sheet-wizard.png"));

@@ -43,7 +43,8 @@ namespace {
 class BridgeSheet {
 public:
     BridgeSheet(CTolvanDoc& document, int page, const DialogRunner& runDialog, QWidget* parent)
-        : sheet(document, BridgePropertyPages(IgnoreAddress, runDialog), page, false, parent)
+        : sheet(document, BridgePropertyPages(document.GetMessages(), IgnoreAddress, runDialog),
+                page, false, parent)
     {
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));

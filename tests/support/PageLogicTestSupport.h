@@ -15,7 +15,7 @@ template <class Logic>
 struct PageLogicFixture {
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    CTableGrid grid;
+    CTableGrid grid{messages};
     Logic logic{grid};
     int applied = 0;
 

@@ -20,6 +20,7 @@
 #include "model/Envelope.h"
 #include "model/Geometry.h"
 #include "model/Structure.h"
+#include "platform/MessageService.h"
 #include "platform/TextFormat.h"
 #include "support/AutorunTestSupport.h"
 #include "support/ScriptedMessageService.h"
@@ -59,7 +60,7 @@ struct Links {
 // A document with a bridge, an Autorun selection and the results dialog's logic over it.
 struct Autorun {
     CTolvanDoc doc;
-    CTableGrid table;
+    CTableGrid table{MessagesInUse()};
     RecordingView view;
     Links links;
     std::unique_ptr<CLogDlgLogic> logic;

@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> Shown() const { return RowTexts(grid); }
 
     ScriptedMessageService messages;
-    CTableGrid grid;
+    CTableGrid grid{messages};
     RecordingView view;
     CTrueShapeSingleDlgLogic dialog;
     std::vector<std::string> focus;
@@ -341,6 +341,20 @@ TEST_F(TrueShapeDialogTest, SkippedLinesOfAPointFileAreReported)
     dialog.OnPointFileLoaded(true, true);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown().back().icon, MessageIcon::Warning);
+}
+
+// The refusals of OK and the point file's warning go to the grid's service, not to the one in
+// use.
+TEST_F(TrueShapeDialogTest, MessagesGoToTheServiceTheGridWasMadeWith)
+{
+    dialog.OnInitDialog();
+    Enter(TrueShapeMethod::XZDistances, {{"0", "0"}});
+    const ScriptedMessageService inUse; // fails on any message
+    messages.Expect("There must be at least 7 points");
+    EXPECT_FALSE(dialog.OnOK(FIELDS));
+    messages.Expect("There were errors in the file and one or more lines were skipped");
+    dialog.OnPointFileLoaded(true, true);
+    EXPECT_EQ(messages.Shown().size(), 2u);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     std::vector<std::string> Rows() const { return RowTexts(grid); }
 
     ScriptedMessageService messages;
-    CTableGrid grid;
+    CTableGrid grid{messages};
 };
 
 TEST_F(PointFileTest, LinesAndTheirPoints)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/MessageService.h"
 #include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
 
@@ -12,7 +13,7 @@ namespace {
 class TableGridInputTest : public ::testing::Test {
 protected:
     ScriptedMessageService messages;
-    CTableGrid grid;
+    CTableGrid grid{messages};
 };
 
 // ---- arrow keys ----
@@ -59,7 +60,7 @@ TEST_F(TableGridInputTest, ArrowKeysWalkOverDisabledCellsAndStopAtTheEnds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTableGrid g;
+        CTableGrid g{MessagesInUse()};
         WalkGrid(g);
         RecordingView view(g);
         g.SetCurrentCell(c.from);
@@ -105,7 +106,7 @@ TEST_F(TableGridInputTest, TabPastTheEndsLeavesTheGrid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTableGrid g;
+        CTableGrid g{MessagesInUse()};
         WalkGrid(g);
         g.SetCurrentCell(c.from);
         EXPECT_EQ(g.OnKeyDown(c.key), c.stays);
@@ -127,7 +128,7 @@ TEST_F(TableGridInputTest, EnteringWithTheKeyboardMakesAFirstCellCurrent)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTableGrid g;
+        CTableGrid g{MessagesInUse()};
         WalkGrid(g);
         g.SetCurrentCell(c.from);
         g.EnsureCurrentCell();
@@ -238,7 +239,7 @@ struct ClickTable {
     {
         grid.OnLeftButtonDown(40 * column + x, 20 * row + 10, CGridViewport{0, 0, 0, 20, 5});
     }
-    CTableGrid grid;
+    CTableGrid grid{MessagesInUse()};
     RecordingView view;
     RecordingOwner owner;
 };

@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
+#include "input/files/PointFile.h"
+#include "input/grid/TableOwner.h"
+#include "platform/MessageService.h"
 #include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class TableGridTest : public ::testing::Test {
 protected:
     ScriptedMessageService messages;
-    CTableGrid grid;
+    CTableGrid grid{messages};
 };
 
 TEST_F(TableGridTest, ReadersParseTheFirst19Characters)
@@ -256,7 +263,7 @@ TEST_F(TableGridTest, ColourRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTableGrid g;
+        CTableGrid g{MessagesInUse()};
         g.SetPalette({LIST_BK, LIST_TEXT, INACTIVE});
         FillGrid(g, c.rows, 3, TableKind::AutorunResults);
         g.SetCellText(0, 1, c.text);
@@ -329,6 +336,46 @@ TEST_F(TableGridTest, ClipboardHeadingsAreCutTo99Characters)
     grid.AddColumn(std::string(120, 'h'), 0);
     grid.SetCellText(0, 0, std::string(120, 'c'));
     EXPECT_EQ(grid.GetClipboardText(), std::string(99, 'h') + "\n" + std::string(120, 'c') + "\n");
+}
+
+class RefusingOwner : public ITableOwner {
+public:
+    void OnCellEdited(const CCellEdit&) override { throw std::runtime_error("Edit refused."); }
+};
+
+// What the grid reports, and what is read into it, goes to the service it was made with even
+// while another one is in use.
+TEST(TableGridMessagesTest, MessagesGoToTheServiceTheGridWasMadeWith)
+{
+    ScriptedMessageService given;
+    RefusingOwner owner;
+    CTableGrid grid(given);
+    FillGrid(grid, 2, 3, TableKind::Piers);
+    grid.SetCellText(1, 1, "x");
+    grid.SetOwner(&owner);
+    const ScriptedMessageService inUse; // fails on any message
+    TempFolder folder;
+    const struct {
+        std::function<bool()> step; // false when refused
+        std::string message;
+    } cases[] = {
+        {[&] {
+             int value = 0;
+             return grid.GetCellInt(1, 1, value, false);
+         },
+         "Please enter a valid integer."},
+        {[&] { return grid.OnEndEdit(0, 2, "3") != AfterEdit::CloseEditor; }, "Edit refused."},
+        {[&] {
+             bool skipped = false;
+             return LoadPointFile(folder / "missing.csv", grid, skipped);
+         },
+         "The file could not be opened."},
+    };
+    for (const auto& c : cases) {
+        given.Expect(c.message);
+        EXPECT_FALSE(c.step()) << c.message;
+    }
+    EXPECT_EQ(given.Shown().size(), 3u);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ protected:
     }
 
     ScriptedMessageService messages;
-    CTableGrid grid;
+    CTableGrid grid{messages};
     RecordingView view{grid};
     CStructure current;
     CMultiArchPropPageLogic page{grid};

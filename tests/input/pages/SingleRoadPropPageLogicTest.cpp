@@ -12,6 +12,7 @@
 #include "input/grid/PointRows.h"
 #include "input/pages/SingleRoadPropPageLogic.h"
 #include "platform/BoundedFile.h"
+#include "platform/MessageService.h"
 #include "support/GridTestSupport.h"
 #include "support/ScriptedMessageService.h"
 #include "support/StagedBridge.h"
@@ -75,7 +76,7 @@ protected:
 
     ScriptedMessageService messages;
     CTolvanDoc doc;
-    CTableGrid grid;
+    CTableGrid grid{messages};
     RecordingView view;
     CSingleRoadPropPageLogic page;
     RoadFieldTexts texts;
@@ -149,7 +150,7 @@ TEST_F(RoadPageTest, EachMethodStartsWithItsRows)
         // rows yet.
         std::unique_ptr<CStructure> bridge = SingleArchBridge();
         bridge->SetRoad(c.from, Polyline{{0, 3000}}, 1, 150, 23.0, 40, 18.5);
-        CTableGrid fresh;
+        CTableGrid fresh{MessagesInUse()};
         CSingleRoadPropPageLogic road(fresh);
         road.OnInitDialog();
         road.OnSetActive(*bridge);
