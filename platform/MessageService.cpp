@@ -74,8 +74,3 @@ bool RunGuarded(IMessageService& service, const std::function<void()>& action)
     }
     return false;
 }
-
-bool RunGuarded(const std::function<void()>& action)
-{
-    return RunGuarded(Messages(), action);
-}

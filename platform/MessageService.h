@@ -38,7 +38,6 @@ MessageAnswer ShowMessage(IMessageService& service, const std::string& text,
 MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::Information,
                           MessageButtons buttons = MessageButtons::Ok);
 
-// Runs an action; an exception it throws is shown through the message service instead of
-// leaving the caller (an event handler). False when it threw.
+// Runs an action; an exception it throws is shown through service instead of leaving the
+// caller (an event handler). False when it threw.
 bool RunGuarded(IMessageService& service, const std::function<void()>& action);
-bool RunGuarded(const std::function<void()>& action);
